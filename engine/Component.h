@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+
+// Base of every component. The runtime calls the hooks in the frame order of the engine.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    const char* TypeName() const override { return "Component"; }
+
+    SceneObject* GetSceneObject() const { return sceneObject; }
+    Transform* GetTransform() const;
+
+    // Enabled flag of the component itself (transforms are always enabled).
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    // Enabled and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a routine on this component: it runs at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+    // Calls `action` after `seconds` of scaled time, as a routine of this component.
+    RoutineHandle InvokeAfter(std::function<void()> action, float seconds);
+
+    // Hooks.
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    // Runs once, before the first OnFrame; a returned routine runs like any other.
+    virtual Routine OnFirstFrame() { return {}; }
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnDestroyed() {}
+    virtual void OnFocusChanged(bool /*focused*/) {}
+    virtual void OnPauseChanged(bool /*paused*/) {}
+    virtual void OnQuitting() {}
+    virtual void OnGuiPass() {}
+    virtual void OnContactBegan(Collider* /*other*/) {}
+    virtual void OnContactEnded(Collider* /*other*/) {}
+
+    // Runtime bookkeeping.
+    struct Lifecycle {
+        bool created = false;       // OnCreated has run
+        bool enabledHooked = false; // OnEnabled ran last (not OnDisabled)
+        bool firstFrameDone = false;
+        bool firstFramePending = false;
+        bool destroyRequested = false;
+        int frameSlot = -1;         // index in the runtime's frame list
+    };
+    Lifecycle& GetLifecycle() { return lifecycle; }
+    bool GetLifecycleDestroyRequested() const { return lifecycle.destroyRequested; }
+    std::vector<std::shared_ptr<RoutineState>>& Routines() { return routines; }
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+    SceneObject* sceneObject = nullptr;
+    bool enabled = true;
+    Lifecycle lifecycle;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+};
+
+}  // namespace engine
+
+#include "engine/SceneObject.h"

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class FieldVisitor;
+
+// Shared liveness record: outlives the object so weak references can answer "not alive"
+// after the object's memory is gone.
+struct Lifetime {
+    bool alive = true;
+};
+
+// Base of every engine object: scene objects, components and assets.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& GetName() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    uint64_t GetInstanceId() const { return instanceId; }
+    bool IsAlive() const { return lifetime->alive; }
+    const std::shared_ptr<Lifetime>& GetLifetime() const { return lifetime; }
+
+    // Short type name as registered (without namespace); "Object" when unregistered.
+    virtual const char* TypeName() const { return "Object"; }
+    // Describes the serialisable fields; overrides call their base first.
+    virtual void Describe(FieldVisitor& visitor);
+
+protected:
+    // Marks the object destroyed for every weak reference (its memory may live on a little).
+    void MarkDead() { lifetime->alive = false; }
+    friend class Runtime;
+
+private:
+    std::string name;
+    uint64_t instanceId;
+    std::shared_ptr<Lifetime> lifetime;
+};
+
+// "Alive": set and not destroyed.
+inline bool IsAlive(const Object* object) { return object != nullptr && object->IsAlive(); }
+
+// A weak reference to an engine object: answers none once the object has been destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : ptr(object), life(object ? object->GetLifetime() : nullptr) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : ptr(other.Raw()), life(other.RawLife()) {}
+
+    T* Get() const { return (life && life->alive) ? ptr : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsAlive() const { return Get() != nullptr; }
+    // Same target, whatever its liveness.
+    bool operator==(const Ref& other) const { return ptr == other.ptr; }
+    bool operator==(const T* other) const { return ptr == other; }
+    void Reset() { ptr = nullptr; life.reset(); }
+
+    T* Raw() const { return ptr; }
+    const std::shared_ptr<Lifetime>& RawLife() const { return life; }
+
+private:
+    T* ptr = nullptr;
+    std::shared_ptr<Lifetime> life;
+};
+
+// Requests destruction at the end of the current frame (or the first frame end after `delay` seconds).
+void Destroy(Object* object, float delay = 0.0f);
+// Destroys at once.
+void DestroyImmediate(Object* object);
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+// Assets by resource path, loaded once and shared for the run. Files live under
+// <content>/Resources: "<path>.asset.json" for settings assets, "<path>.template.json" for object templates.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path contentDir);
+    ~Resources();
+
+    // The asset at `path`, loaded on first use; none when there is no such resource (no log line).
+    Object* LoadAsset(std::string_view path);
+    template <class T>
+    T* Load(std::string_view path) {
+        return dynamic_cast<T*>(LoadAsset(path));
+    }
+    // Every asset of type T under a folder (loaded).
+    template <class T>
+    std::vector<T*> LoadAll(std::string_view folder) {
+        std::vector<T*> out;
+        for (auto& p : List(folder))
+            if (T* t = Load<T>(p)) out.push_back(t);
+        return out;
+    }
+    // Resource paths under a folder, sorted.
+    std::vector<std::string> List(std::string_view folder) const;
+    // Registers an asset made in code under a path (tests, generated content).
+    Object* Add(std::string path, std::unique_ptr<Object> asset);
+    // Every loaded asset.
+    std::vector<Object*> Loaded() const;
+    // The path an asset was loaded from; empty for others.
+    std::string PathOf(const Object* asset) const;
+
+    // Streaming-assets files: <content>/StreamingAssets/<relative>.
+    std::filesystem::path StreamingAssetsPath() const;
+    std::optional<std::string> ReadStreamingText(std::string_view relative) const;
+    std::optional<std::vector<unsigned char>> ReadStreamingBytes(std::string_view relative) const;
+
+    const std::filesystem::path& ContentDir() const { return contentDir; }
+
+private:
+    std::filesystem::path contentDir;
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> assets;
+    std::map<std::string, bool, std::less<>> missing;
+};
+
+// Copies an object (a template or a live object) with its children, components and inner references.
+SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class Transform;
+class Scene;
+
+// A scene object: name, active flag, layer, a transform and components.
+class SceneObject : public Object {
+public:
+    explicit SceneObject(std::string name = "SceneObject");
+    ~SceneObject() override;
+
+    const char* TypeName() const override { return "SceneObject"; }
+    void Describe(FieldVisitor& visitor) override;
+
+    // Creates an object in the active scene (or under `parent`). Use this, not the constructor.
+    static SceneObject* Create(std::string name = "SceneObject", Transform* parent = nullptr);
+
+    Transform* GetTransform() const { return transform; }
+    Scene* GetScene() const;
+    void SetScene(Scene* value) { scene = value; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool value);
+    int layer = 0;
+    std::string tag = "Untagged";
+
+    // Adds a component: OnCreated runs inside this call when the object is active, OnEnabled at once after.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+    // Adds a component by registered type name; none (with an error line) when unknown.
+    Component* AddComponentByName(std::string_view typeName);
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->GetLifecycleDestroyRequested()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->GetLifecycleDestroyRequested()) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    std::vector<SceneObject*> ChildObjects() const;
+    SceneObject* ParentObject() const;
+
+    // Kept across scene loads (roots only; a child's root is moved).
+    void KeepAcrossLoads();
+
+    bool destroyRequested = false;
+
+private:
+    friend class Runtime;
+    friend class Component;
+    Component* Attach(std::unique_ptr<Component> component);
+
+    std::vector<std::unique_ptr<Component>> components;
+    Transform* transform = nullptr;
+    Scene* scene = nullptr;
+    bool activeSelf = true;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return sceneObject ? sceneObject->template GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (SceneObject* child : ChildObjects())
+        if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !ActiveInHierarchy()) return out;
+    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (SceneObject* child : ChildObjects()) {
+        auto sub = child->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->ParentObject())
+        if (T* found = o->GetComponent<T>()) return found;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up, builds and plays the demo headless from the splash scene. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh default
+./build/default/apps/game "$@"

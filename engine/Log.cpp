@@ -1,0 +1,72 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    bool echo = true;
+    size_t nextSink = 1;
+    std::map<size_t, std::vector<LogLine>*> sinks;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+    switch (type) {
+        case LogType::Error: return "error";
+        case LogType::Assert: return "assert";
+        case LogType::Warning: return "warning";
+        case LogType::Log: return "log";
+        case LogType::Exception: return "exception";
+    }
+    return "log";
+}
+
+namespace Debug {
+
+void Log(std::string_view message, LogType type) {
+    LogState& state = State();
+    if (state.echo) {
+        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
+    }
+    for (auto& [id, lines] : state.sinks) lines->push_back(LogLine{type, std::string(message)});
+}
+
+void SetEcho(bool echo) { State().echo = echo; }
+
+}  // namespace Debug
+
+LogCapture::LogCapture(bool silence) : previousEcho(State().echo) {
+    sinkId = State().nextSink++;
+    State().sinks[sinkId] = &lines;
+    if (silence) State().echo = false;
+}
+
+LogCapture::~LogCapture() {
+    State().sinks.erase(sinkId);
+    State().echo = previousEcho;
+}
+
+int LogCapture::Count(LogType type, std::string_view text) const {
+    int n = 0;
+    for (auto& line : lines)
+        if (line.type == type && line.message.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (auto& line : lines)
+        if (line.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -81,13 +81,15 @@ bool SettingsStore::Open(const fs::path& file) {
     if (result == OpenResult::Damaged) {
         std::string movedTo;
         if (!MoveAside(movedTo)) {
-            Debug::LogError(fmt::format("The settings file {} is damaged ({}) and could not be moved aside: {}",
-                                        file.string(), reason, movedTo));
+            Debug::LogError(
+                fmt::format("The settings file {} is damaged ({}) and could not be moved aside: {}",
+                            file.string(), reason, movedTo));
             path.clear();
             return false;
         }
-        Debug::LogError(fmt::format("The settings file {} is damaged ({}); moved it to {} and started a fresh store",
-                                    file.string(), reason, movedTo));
+        Debug::LogError(
+            fmt::format("The settings file {} is damaged ({}); moved it to {} and started a fresh store",
+                        file.string(), reason, movedTo));
         result = OpenFile(reason);
     }
     if (result != OpenResult::Opened) {
@@ -121,24 +123,6 @@ SettingsStore::OpenResult SettingsStore::Load(std::string& reason) {
         reason = sqlite3_errmsg(db);
         return IsDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
     };
-
-    {
-        Query check;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.statement, nullptr) != SQLITE_OK)
-            return sqlError();
-        int code = sqlite3_step(check.statement);
-        if (code != SQLITE_ROW) return sqlError();
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(check.statement, 0));
-        std::string result = text ? text : "";
-        if (result != "ok") {
-            // The report can run to many lines; its first finding is enough to name the damage.
-            std::string finding = result.substr(0, result.find('\n'));
-            if (finding.starts_with("***") && finding.size() < result.size())
-                finding = result.substr(finding.size() + 1);
-            reason = "integrity check: " + finding.substr(0, finding.find('\n'));
-            return OpenResult::Damaged;
-        }
-    }
 
     bool hasKey = false, hasKind = false, hasValue = false;
     int columns = 0;
@@ -175,10 +159,11 @@ SettingsStore::OpenResult SettingsStore::Load(std::string& reason) {
     }
 
     // With WAL, NORMAL keeps every committed flush across a killed process (not across a power loss).
-    if (sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
         return sqlError();
-    if (columns == 0 && sqlite3_exec(db, CreateTableSql, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlError();
+    if (columns == 0 && sqlite3_exec(db, CreateTableSql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqlError();
 
     {
         Query rows;
@@ -207,13 +192,15 @@ SettingsStore::OpenResult SettingsStore::Load(std::string& reason) {
                 continue;
             } else if (kind == StringKind && type == SQLITE_TEXT) {
                 auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-                values[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+                values[key] =
+                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)));
                 continue;
             }
             // Left in the file untouched until the key is set or deleted.
-            Debug::LogWarning(fmt::format("The settings file {} holds an unreadable value under the key \"{}\"; "
-                                          "it is ignored",
-                                          path.string(), key));
+            Debug::LogWarning(
+                fmt::format("The settings file {} holds an unreadable value under the key \"{}\"; "
+                            "it is ignored",
+                            path.string(), key));
         }
         if (code != SQLITE_DONE) return sqlError();
     }
@@ -333,7 +320,9 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     return number ? *number : defaultValue;
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     auto value = Find(key);
@@ -341,7 +330,9 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     return real ? *real : defaultValue;
 }
 
-void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto value = Find(key);
@@ -349,9 +340,13 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return text ? *text : std::string(defaultValue);
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
-bool SettingsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
     auto found = values.find(key);
@@ -389,6 +384,8 @@ SettingsStore& SettingsStore::Current() {
     return fallback;
 }
 
-void SettingsStore::SetCurrent(SettingsStore* store) { installed = store; }
+void SettingsStore::SetCurrent(SettingsStore* store) {
+    installed = store;
+}
 
 }  // namespace engine

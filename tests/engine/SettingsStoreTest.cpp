@@ -1,5 +1,3 @@
-#include "engine/SettingsStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -19,6 +17,7 @@
 #include <variant>
 
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -42,7 +41,9 @@ class Raw {
 public:
     explicit Raw(const fs::path& file) { sqlite3_open(file.c_str(), &db); }
     ~Raw() { sqlite3_close(db); }
-    bool Exec(const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Exec(const std::string& sql) {
+        return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     // Every stored key with its value as text.
     std::map<std::string, std::string> Rows() {
         std::map<std::string, std::string> rows;
@@ -51,7 +52,8 @@ public:
         while (sqlite3_step(statement) == SQLITE_ROW) {
             auto text = [&](int column) {
                 auto bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                return std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+                return std::string(bytes ? bytes : "",
+                                   static_cast<size_t>(sqlite3_column_bytes(statement, column)));
             };
             rows[text(0)] = text(1);
         }
@@ -147,8 +149,19 @@ TEST_F(SettingsStore, ValuesOfEachKindSurviveARestart) {
 
 TEST_F(SettingsStore, KeysWithQuotesAndOddCharactersAreStoredAsTheyAre) {
     const std::vector<std::string> keys = {
-        "it's", "say \"hi\"", "'); DROP TABLE settings; --", "", "%_*?[]", "back\\slash", std::string("nul\0key", 7),
-        "ключ 🔑", "  spaced  ", "\n\t", "Key", "key", "Profile_03PlayerMoney",
+        "it's",
+        "say \"hi\"",
+        "'); DROP TABLE settings; --",
+        "",
+        "%_*?[]",
+        "back\\slash",
+        std::string("nul\0key", 7),
+        "ключ 🔑",
+        "  spaced  ",
+        "\n\t",
+        "Key",
+        "key",
+        "Profile_03PlayerMoney",
     };
     {
         Store store;
@@ -267,17 +280,24 @@ TEST_F(SettingsStore, DamagedFileIsReportedMovedAsideAndReplaced) {
     const std::vector<Case> cases = {
         {"text file", [](const fs::path& f) { WriteBytes(f, "volume=0.5\nlanguage=2\n"); }, 0},
         {"foreign database",
-         [](const fs::path& f) { Raw(f).Exec("CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)"); },
+         [](const fs::path& f) {
+             Raw(f).Exec(
+                 "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
+         },
          0},
         {"settings table of another shape",
-         [](const fs::path& f) { Raw(f).Exec("CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('a', 'b')"); },
+         [](const fs::path& f) {
+             Raw(f).Exec(
+                 "CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('a', 'b')");
+         },
          0},
         {"corrupt pages",
          [](const fs::path& f) {
              {
                  Store store;
                  store.Open(f);
-                 for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+                 for (int i = 0; i < 300; ++i)
+                     store.SetString("key" + std::to_string(i), std::string(200, 'v'));
              }
              std::string bytes = ReadBytes(f);
              for (size_t i = 4096; i < 4096 * 3 && i < bytes.size(); ++i) bytes[i] = '\xAB';
@@ -291,7 +311,8 @@ TEST_F(SettingsStore, DamagedFileIsReportedMovedAsideAndReplaced) {
         fs::path caseFile = dir / c.name / "settings.db";
         fs::create_directories(caseFile.parent_path());
         c.make(caseFile);
-        for (int n = 1; n <= c.earlierAsides; ++n) WriteBytes(caseFile.string() + ".damaged-" + std::to_string(n), "x");
+        for (int n = 1; n <= c.earlierAsides; ++n)
+            WriteBytes(caseFile.string() + ".damaged-" + std::to_string(n), "x");
         const std::string original = ReadBytes(caseFile);
         const fs::path aside = caseFile.string() + ".damaged-" + std::to_string(c.earlierAsides + 1);
 
@@ -441,7 +462,8 @@ TEST_F(SettingsStore, CurrentIsTheInstalledStoreElseTheDefaultFile) {
             Store::SetCurrent(&destroyed);
         }
         Store& current = Store::Current();
-        if (&current == &installed || !current.IsOpen() || current.Path() != dataHome / "shift" / "settings.db")
+        if (&current == &installed || !current.IsOpen() ||
+            current.Path() != dataHome / "shift" / "settings.db")
             return 1;
         current.SetInt("from the default store", 7);
         return current.Flush() ? 0 : 2;

@@ -300,9 +300,10 @@ void SettingsStore::LogSqlError(std::string_view what) const {
     Debug::LogError(fmt::format("{} {}: {}", what, path.string(), sqlite3_errmsg(db)));
 }
 
-const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
+template <typename T>
+const T* SettingsStore::Find(std::string_view key) const {
     auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
 void SettingsStore::Set(std::string_view key, Value value) {
@@ -315,8 +316,7 @@ void SettingsStore::Set(std::string_view key, Value value) {
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    auto value = Find(key);
-    auto number = value ? std::get_if<int>(value) : nullptr;
+    auto number = Find<int>(key);
     return number ? *number : defaultValue;
 }
 
@@ -325,8 +325,7 @@ void SettingsStore::SetInt(std::string_view key, int value) {
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto value = Find(key);
-    auto real = value ? std::get_if<float>(value) : nullptr;
+    auto real = Find<float>(key);
     return real ? *real : defaultValue;
 }
 
@@ -335,8 +334,7 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto value = Find(key);
-    auto text = value ? std::get_if<std::string>(value) : nullptr;
+    auto text = Find<std::string>(key);
     return text ? *text : std::string(defaultValue);
 }
 
@@ -345,7 +343,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-    return Find(key) != nullptr;
+    return values.find(key) != values.end();
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {

@@ -75,7 +75,9 @@ private:
     bool Prepare(const char* sql, sqlite3_stmt*& statement);
     void CloseFile();
     void Set(std::string_view key, Value value);
-    const Value* Find(std::string_view key) const;
+    // The value under `key` when it holds a T.
+    template <typename T>
+    const T* Find(std::string_view key) const;
     void LogSqlError(std::string_view what) const;
 
     std::filesystem::path path;

@@ -11,15 +11,22 @@ namespace {
 
 float* Channel(engine::Color& color, char cChan) {
     switch (cChan) {
-        case 'r': return &color.r;
-        case 'g': return &color.g;
-        case 'b': return &color.b;
-        case 'a': return &color.a;
-        default: return nullptr;
+        case 'r':
+            return &color.r;
+        case 'g':
+            return &color.g;
+        case 'b':
+            return &color.b;
+        case 'a':
+            return &color.a;
+        default:
+            return nullptr;
     }
 }
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::round(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(std::round(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 

@@ -32,28 +32,40 @@ F InverseLerpOf(F from, F to, F value) {
 
 }  // namespace
 
-int CoreMath::IntSqrt(int num) { return NewtonSqrt<int>(num); }
+int CoreMath::IntSqrt(int num) {
+    return NewtonSqrt<int>(num);
+}
 
-int64_t CoreMath::LongSqrt(int64_t num) { return NewtonSqrt<int64_t>(num); }
+int64_t CoreMath::LongSqrt(int64_t num) {
+    return NewtonSqrt<int64_t>(num);
+}
 
 float CoreMath::Lerp(float a, float b, float t) {
     t = Clamp(t, 0.0f, 1.0f);
     return t * b + (1.0f - t) * a;
 }
 
-float CoreMath::InverseLerp(float from, float to, float value) { return InverseLerpOf(from, to, value); }
+float CoreMath::InverseLerp(float from, float to, float value) {
+    return InverseLerpOf(from, to, value);
+}
 
-double CoreMath::InverseLerp(double from, double to, double value) { return InverseLerpOf(from, to, value); }
+double CoreMath::InverseLerp(double from, double to, double value) {
+    return InverseLerpOf(from, to, value);
+}
 
-int CoreMath::Squared(int i) { return IntWrap::Mul(i, i); }
+int CoreMath::Squared(int i) {
+    return IntWrap::Mul(i, i);
+}
 
 std::array<int, 2> CoreMath::LongToInts(int64_t a) {
     const uint64_t bits = static_cast<uint64_t>(a);
-    return {static_cast<int32_t>(static_cast<uint32_t>(bits)), static_cast<int32_t>(static_cast<uint32_t>(bits >> 32))};
+    return {static_cast<int32_t>(static_cast<uint32_t>(bits)),
+            static_cast<int32_t>(static_cast<uint32_t>(bits >> 32))};
 }
 
 int64_t CoreMath::IntsToLong(int a1, int a2) {
-    return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(a2)) << 32) | static_cast<uint32_t>(a1));
+    return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(a2)) << 32) |
+                                static_cast<uint32_t>(a1));
 }
 
 int CoreMath::IntLerp(int a, int b, int t) {

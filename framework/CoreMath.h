@@ -38,7 +38,8 @@ struct CoreMath {
 
     // t clamped to [0, 1000]; (b*t + (1000 - t)*a) / 1000 truncated toward zero.
     static int IntLerp(int a, int b, int t);
-    // val clamped to [min, max]; (val - min) / (max - min). Throws the zero-denominator error when min == max.
+    // val clamped to [min, max]; (val - min) / (max - min). Throws the zero-denominator error when min ==
+    // max.
     static Rational IntInverseLerp(int min, int max, int val);
 };
 

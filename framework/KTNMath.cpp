@@ -38,6 +38,8 @@ int KTNMath::Vector3IntDot(const glm::ivec3& a, const glm::ivec3& b) {
     return W::Add(W::Add(W::Mul(a.x, b.x), W::Mul(a.y, b.y)), W::Mul(a.z, b.z));
 }
 
-bool KTNMath::IsNaN(const glm::vec3& a) { return std::isnan(a.x) || std::isnan(a.y) || std::isnan(a.z); }
+bool KTNMath::IsNaN(const glm::vec3& a) {
+    return std::isnan(a.x) || std::isnan(a.y) || std::isnan(a.z);
+}
 
 }  // namespace KTN

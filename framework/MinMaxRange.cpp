@@ -21,9 +21,13 @@ float MinMaxRange::Value() const {
     return CoreMath::Lerp(rangeStart, rangeEnd, static_cast<float>(unit(random())));
 }
 
-bool MinMaxRange::IsInRange(float value) const { return rangeStart <= value && value <= rangeEnd; }
+bool MinMaxRange::IsInRange(float value) const {
+    return rangeStart <= value && value <= rangeEnd;
+}
 
-float MinMaxRange::rangeMiddle() const { return rangeStart + (rangeEnd - rangeStart) * 0.5f; }
+float MinMaxRange::rangeMiddle() const {
+    return rangeStart + (rangeEnd - rangeStart) * 0.5f;
+}
 
 int MinMaxRangeInt::Value() const {
     if (rangeStart > rangeEnd) throw std::out_of_range("rangeStart cannot be greater than rangeEnd.");
@@ -32,7 +36,9 @@ int MinMaxRangeInt::Value() const {
     return draw(random());
 }
 
-bool MinMaxRangeInt::IsInRange(int value) const { return rangeStart <= value && value <= rangeEnd; }
+bool MinMaxRangeInt::IsInRange(int value) const {
+    return rangeStart <= value && value <= rangeEnd;
+}
 
 int MinMaxRangeInt::rangeMiddle() const {
     // In 64 bits so that ranges wider than half the int range still give their middle.

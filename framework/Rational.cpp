@@ -31,7 +31,9 @@ Rational::Rational() = default;
 
 Rational::Rational(int int_value) : _numerator(int_value), _denominator(1) {}
 
-Rational::Rational(int new_numerator, int new_denominator) { Set(new_numerator, new_denominator); }
+Rational::Rational(int new_numerator, int new_denominator) {
+    Set(new_numerator, new_denominator);
+}
 
 void Rational::Set(int new_numerator, int new_denominator) {
     if (new_denominator == 0) throw std::domain_error(kZeroDenominator);
@@ -45,23 +47,41 @@ void Rational::Set(int new_numerator, int new_denominator) {
     _regularize();
 }
 
-int Rational::Gcd(int a, int b) { return static_cast<int32_t>(Gcd64(a, b)); }
+int Rational::Gcd(int a, int b) {
+    return static_cast<int32_t>(Gcd64(a, b));
+}
 
-int Rational::Floor(Rational r) { return r.Floor(); }
+int Rational::Floor(Rational r) {
+    return r.Floor();
+}
 
-int Rational::Floor() const { return IntWrap::Div(_numerator, _denominator); }
+int Rational::Floor() const {
+    return IntWrap::Div(_numerator, _denominator);
+}
 
-int Rational::ToDeci() const { return IntWrap::Div(IntWrap::Mul(_numerator, 10), _denominator); }
+int Rational::ToDeci() const {
+    return IntWrap::Div(IntWrap::Mul(_numerator, 10), _denominator);
+}
 
-int Rational::ToCenti() const { return IntWrap::Div(IntWrap::Mul(_numerator, 100), _denominator); }
+int Rational::ToCenti() const {
+    return IntWrap::Div(IntWrap::Mul(_numerator, 100), _denominator);
+}
 
-int Rational::ToMilli() const { return IntWrap::Div(IntWrap::Mul(_numerator, 1000), _denominator); }
+int Rational::ToMilli() const {
+    return IntWrap::Div(IntWrap::Mul(_numerator, 1000), _denominator);
+}
 
-Rational::operator double() const { return static_cast<double>(_numerator) / static_cast<double>(_denominator); }
+Rational::operator double() const {
+    return static_cast<double>(_numerator) / static_cast<double>(_denominator);
+}
 
-Rational::operator float() const { return static_cast<float>(_numerator) / static_cast<float>(_denominator); }
+Rational::operator float() const {
+    return static_cast<float>(_numerator) / static_cast<float>(_denominator);
+}
 
-Rational Rational::operator+() const { return *this; }
+Rational Rational::operator+() const {
+    return *this;
+}
 
 Rational Rational::operator-() const {
     Rational r;
@@ -150,7 +170,8 @@ std::string Rational::ToString() const {
 }
 
 int Rational::GetHashCode() const {
-    return static_cast<int32_t>(static_cast<uint32_t>(_numerator) | (static_cast<uint32_t>(_denominator) << 16));
+    return static_cast<int32_t>(static_cast<uint32_t>(_numerator) |
+                                (static_cast<uint32_t>(_denominator) << 16));
 }
 
 }  // namespace KTN::Core

@@ -6,7 +6,8 @@
 namespace KTN {
 
 engine::Rect RectExtensions::AddMargin(const engine::Rect& rect, const glm::vec2& margin) {
-    return {rect.x - margin.x / 2.0f, rect.y - margin.y / 2.0f, rect.width + margin.x, rect.height + margin.y};
+    return {rect.x - margin.x / 2.0f, rect.y - margin.y / 2.0f, rect.width + margin.x,
+            rect.height + margin.y};
 }
 
 engine::Rect RectExtensions::AddMargin(const engine::Rect& rect, float margin) {
@@ -23,7 +24,8 @@ glm::vec2 RectExtensions::AnchorPos(const engine::Rect& rect, engine::TextAnchor
     return {columns[value % 3], rows[value / 3]};
 }
 
-std::vector<engine::Rect> RectExtensions::HorizontalSplit(const engine::Rect& rect, std::span<const float> ratios) {
+std::vector<engine::Rect> RectExtensions::HorizontalSplit(const engine::Rect& rect,
+                                                          std::span<const float> ratios) {
     std::vector<engine::Rect> parts;
     parts.reserve(ratios.size());
     const float sum = std::accumulate(ratios.begin(), ratios.end(), 0.0f);

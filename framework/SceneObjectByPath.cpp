@@ -20,7 +20,8 @@ engine::SceneObject* FindActive(std::string_view path) {
     if (fromRoot) path.remove_prefix(1);
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     for (engine::SceneObject* object : runtime->AllObjects()) {
         if (object->IsTemplate() || object->GetName() != first) continue;
         if (fromRoot && object->GetTransform()->GetParent()) continue;
@@ -49,6 +50,8 @@ void SceneObjectByPath::Set(engine::SceneObject* sceneObject) {
     sceneObjectName = sceneObject->GetName();
 }
 
-bool SceneObjectByPath::IsValid() { return sceneObjectName.empty() || Get() != nullptr; }
+bool SceneObjectByPath::IsValid() {
+    return sceneObjectName.empty() || Get() != nullptr;
+}
 
 }  // namespace KTN

@@ -46,7 +46,8 @@ struct SceneObjectExtensions {
     }
 
     // Stops the routine held in `routine` if any, then starts `body` on `owner` and keeps its handle there.
-    static void StopAndStartRoutine(engine::Component* owner, engine::RoutineHandle& routine, engine::Routine body);
+    static void StopAndStartRoutine(engine::Component* owner, engine::RoutineHandle& routine,
+                                    engine::Routine body);
     // Stops the routine held in `routine` if any and clears the handle.
     static void DestroyRoutine(engine::Component* owner, engine::RoutineHandle& routine);
 

@@ -9,10 +9,14 @@ namespace KTN {
 namespace {
 
 // The engine's sign: +1 for zero and above.
-float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 
 // Below the smallest positive float: zero in all but sign.
-bool IsExactlyZero(float v) { return std::abs(v) < std::numeric_limits<float>::denorm_min(); }
+bool IsExactlyZero(float v) {
+    return std::abs(v) < std::numeric_limits<float>::denorm_min();
+}
 
 // The engine's normalisation: vectors too short to have a direction become zero.
 glm::vec3 Normalized(const glm::vec3& v) {
@@ -22,9 +26,13 @@ glm::vec3 Normalized(const glm::vec3& v) {
 
 }  // namespace
 
-bool Vector2Extensions::IsZero(float f) { return std::abs(f) < 1e-5f; }
+bool Vector2Extensions::IsZero(float f) {
+    return std::abs(f) < 1e-5f;
+}
 
-bool Vector2Extensions::IsAlmost(float a, float b) { return std::abs(a - b) < 1e-5f; }
+bool Vector2Extensions::IsAlmost(float a, float b) {
+    return std::abs(a - b) < 1e-5f;
+}
 
 std::optional<glm::vec2> Vector2Extensions::FindInterSection(const glm::vec2& p0, const glm::vec2& k0,
                                                              const glm::vec2& p1, const glm::vec2& k1) {
@@ -87,7 +95,8 @@ bool Vector3Extensions::IntersectionXZ(glm::vec3& result, const glm::vec3& p0, c
     return found;
 }
 
-std::optional<glm::vec3> Vector3Extensions::RayIntersectSphere(const glm::vec3& origin, const glm::vec3& direction,
+std::optional<glm::vec3> Vector3Extensions::RayIntersectSphere(const glm::vec3& origin,
+                                                               const glm::vec3& direction,
                                                                const glm::vec3& center, float radius) {
     const float a = glm::dot(direction, direction);
     if (a == 0.0f) return std::nullopt;

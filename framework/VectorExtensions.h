@@ -21,15 +21,16 @@ struct Vector2Extensions {
     static bool IsAlmost(float a, float b);
 
     // The meeting point of the lines p0 + s*k0 and p1 + t*k1; none when they are parallel.
-    static std::optional<glm::vec2> FindInterSection(const glm::vec2& p0, const glm::vec2& k0, const glm::vec2& p1,
-                                                     const glm::vec2& k1);
+    static std::optional<glm::vec2> FindInterSection(const glm::vec2& p0, const glm::vec2& k0,
+                                                     const glm::vec2& p1, const glm::vec2& k1);
     // FindInterSection into result; false with result untouched when the lines do not meet.
     static bool Intersection(glm::vec2& result, const glm::vec2& p0, const glm::vec2& k0, const glm::vec2& p1,
                              const glm::vec2& k1);
     // Whether the segments p0-p1 and q0-q1 cross (end points count). The ratios locate the crossing
     // on each segment; both are -1 for parallel segments.
     static bool LineSegmentsIntersect(const glm::vec2& p0, const glm::vec2& p1, const glm::vec2& q0,
-                                      const glm::vec2& q1, glm::vec2& intersection, float& ratioP, float& ratioQ);
+                                      const glm::vec2& q1, glm::vec2& intersection, float& ratioP,
+                                      float& ratioQ);
 };
 
 // 3D vector helpers; the extended value comes first.
@@ -41,8 +42,8 @@ struct Vector3Extensions {
     // Signed angle in radians between the two directions, the sign taken from the up part of a x b.
     static float RealAngle(const glm::vec3& a, const glm::vec3& b);
     // Vector2Extensions::Intersection on the (x, z) parts; only result.x and result.z are written.
-    static bool IntersectionXZ(glm::vec3& result, const glm::vec3& p0, const glm::vec3& k0, const glm::vec3& p1,
-                               const glm::vec3& k1);
+    static bool IntersectionXZ(glm::vec3& result, const glm::vec3& p0, const glm::vec3& k0,
+                               const glm::vec3& p1, const glm::vec3& k1);
     // The first point strictly ahead of the origin where the ray meets the sphere.
     static std::optional<glm::vec3> RayIntersectSphere(const glm::vec3& origin, const glm::vec3& direction,
                                                        const glm::vec3& center, float radius);

@@ -1,11 +1,10 @@
-#include "framework/CoreMath.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <stdexcept>
 
+#include "framework/CoreMath.h"
 #include "framework/KTNMath.h"
 
 using KTN::KTNMath;
@@ -47,7 +46,11 @@ TEST(CoreMath, InverseLerpOnRisingAndFallingRanges) {
     struct Case {
         float from, to, value, expected;
     };
-    for (Case c : {Case{0, 10, 5, 0.5f}, {0, 10, -1, 0}, {0, 10, 11, 1}, {10, 0, 12, 0}, {10, 0, -1, 1},
+    for (Case c : {Case{0, 10, 5, 0.5f},
+                   {0, 10, -1, 0},
+                   {0, 10, 11, 1},
+                   {10, 0, 12, 0},
+                   {10, 0, -1, 1},
                    {10, 0, 2.5f, 0.75f}}) {
         EXPECT_FLOAT_EQ(CoreMath::InverseLerp(c.from, c.to, c.value), c.expected) << c.from << " " << c.to;
         EXPECT_DOUBLE_EQ(CoreMath::InverseLerp(double(c.from), double(c.to), double(c.value)), c.expected);
@@ -59,7 +62,7 @@ TEST(CoreMath, IntLerpInThousandthsClampsT) {
     EXPECT_EQ(CoreMath::IntLerp(0, 10, 500), 5);
     EXPECT_EQ(CoreMath::IntLerp(0, 10, 2000), 10);
     EXPECT_EQ(CoreMath::IntLerp(0, 10, -5), 0);
-    EXPECT_EQ(CoreMath::IntLerp(10, 0, 333), 6);   // 6670 / 1000
+    EXPECT_EQ(CoreMath::IntLerp(10, 0, 333), 6);    // 6670 / 1000
     EXPECT_EQ(CoreMath::IntLerp(0, -10, 250), -2);  // -2.5 truncated toward zero
 }
 

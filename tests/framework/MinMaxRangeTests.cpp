@@ -1,9 +1,9 @@
-#include "framework/MinMaxRange.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <stdexcept>
+
+#include "framework/MinMaxRange.h"
 
 using KTN::Core::MinMaxRange;
 using KTN::Core::MinMaxRangeInt;
@@ -20,7 +20,9 @@ TEST(MinMaxRangeInt, EqualEndsAlwaysGiveTheStart) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(range.Value(), 3);
 }
 
-TEST(MinMaxRangeInt, ReversedEndsThrow) { EXPECT_THROW(MinMaxRangeInt(5, 3).Value(), std::out_of_range); }
+TEST(MinMaxRangeInt, ReversedEndsThrow) {
+    EXPECT_THROW(MinMaxRangeInt(5, 3).Value(), std::out_of_range);
+}
 
 TEST(MinMaxRangeInt, IsInRangeIncludesBothEndsAndMiddleTruncates) {
     MinMaxRangeInt range(-3, 4);

@@ -1,8 +1,8 @@
-#include "framework/Rational.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "framework/Rational.h"
 
 using KTN::Core::Rational;
 

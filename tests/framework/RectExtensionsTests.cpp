@@ -1,5 +1,3 @@
-#include "framework/RectExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "framework/ColorExtensions.h"
+#include "framework/RectExtensions.h"
 
 using engine::Color;
 using engine::Rect;

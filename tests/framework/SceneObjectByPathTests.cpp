@@ -1,9 +1,8 @@
-#include "framework/SceneObjectByPath.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "framework/SceneObjectByPath.h"
 
 using engine::SceneObject;
 using KTN::SceneObjectByPath;

@@ -1,5 +1,3 @@
-#include "framework/TransformExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "framework/TransformExtensions.h"
 
 using engine::Ref;
 using engine::Routine;
@@ -140,8 +139,13 @@ TEST_F(TransformExtensionsTest, IsInLayerMaskTestsTheLayersBit) {
         int layer, mask;
         bool in;
     };
-    for (Case c : {Case{0, 1, true}, {0, 2, false}, {5, 1 << 5, true}, {5, ~(1 << 5), false}, {31, int(0x80000000u), true},
-                   {3, -1, true}, {3, 0, false}}) {
+    for (Case c : {Case{0, 1, true},
+                   {0, 2, false},
+                   {5, 1 << 5, true},
+                   {5, ~(1 << 5), false},
+                   {31, int(0x80000000u), true},
+                   {3, -1, true},
+                   {3, 0, false}}) {
         o->layer = c.layer;
         EXPECT_EQ(SceneObjectExtensions::IsInLayerMask(o, c.mask), c.in) << c.layer << " " << c.mask;
     }

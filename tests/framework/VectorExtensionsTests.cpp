@@ -1,9 +1,9 @@
-#include "framework/VectorExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "framework/VectorExtensions.h"
 
 using KTN::Matrix4xExtensions;
 using KTN::Vector2Extensions;
@@ -78,15 +78,16 @@ TEST(Vector2Extensions, LineSegmentsIntersect) {
     };
     const Case cases[] = {
         {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true, 0.5f, 0.5f, {1, 1}},
-        {{0, 0}, {1, 0}, {1, 0}, {1, 1}, true, 1.0f, 0.0f, {1, 0}},    // meeting at end points
-        {{0, 0}, {1, 0}, {2, -1}, {2, 1}, false, 2.0f, 0.5f, {0, 0}},  // the lines meet past p1
-        {{0, 0}, {1, 0}, {0, 1}, {1, 1}, false, -1.0f, -1.0f, {0, 0}}, // parallel
-        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, false, -1.0f, -1.0f, {0, 0}}, // collinear
+        {{0, 0}, {1, 0}, {1, 0}, {1, 1}, true, 1.0f, 0.0f, {1, 0}},     // meeting at end points
+        {{0, 0}, {1, 0}, {2, -1}, {2, 1}, false, 2.0f, 0.5f, {0, 0}},   // the lines meet past p1
+        {{0, 0}, {1, 0}, {0, 1}, {1, 1}, false, -1.0f, -1.0f, {0, 0}},  // parallel
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, false, -1.0f, -1.0f, {0, 0}},  // collinear
     };
     for (const Case& c : cases) {
         glm::vec2 at(9, 9);
         float ratioP = 9, ratioQ = 9;
-        EXPECT_EQ(Vector2Extensions::LineSegmentsIntersect(c.p0, c.p1, c.q0, c.q1, at, ratioP, ratioQ), c.crosses);
+        EXPECT_EQ(Vector2Extensions::LineSegmentsIntersect(c.p0, c.p1, c.q0, c.q1, at, ratioP, ratioQ),
+                  c.crosses);
         EXPECT_NEAR(ratioP, c.ratioP, 1e-5f);
         EXPECT_NEAR(ratioQ, c.ratioQ, 1e-5f);
         ExpectNear(at, c.at);
@@ -111,7 +112,8 @@ TEST(Vector3Extensions, RayIntersectSphere) {
     ExpectNear(*hit, {0, 0, 12});
     EXPECT_FALSE(Vector3Extensions::RayIntersectSphere({0, 0, 0}, {0, 0, -1}, center, 2));  // sphere behind
     EXPECT_FALSE(Vector3Extensions::RayIntersectSphere({0, 0, 0}, {0, 1, 0}, center, 2));   // misses
-    EXPECT_FALSE(Vector3Extensions::RayIntersectSphere({0, 0, 12}, {0, 0, 1}, center, 2));  // leaving at t = 0
+    EXPECT_FALSE(
+        Vector3Extensions::RayIntersectSphere({0, 0, 12}, {0, 0, 1}, center, 2));  // leaving at t = 0
     EXPECT_FALSE(Vector3Extensions::RayIntersectSphere({0, 0, 0}, {0, 0, 0}, center, 2));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "framework/GameEvent.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class FloatEvent : public GameEvent<float> {};
 class StringEvent : public GameEvent<std::string> {};
 class StringArrayEvent : public GameEvent<std::vector<std::string>> {};
 class IntArrayEvent : public GameEvent<std::vector<int>> {};
+class ColorEvent : public GameEvent<engine::Color> {};
 class TransformEvent : public GameEvent<engine::Transform*> {};
 class SceneObjectEvent : public GameEvent<engine::SceneObject*> {};
 class Vector2Event : public GameEvent<glm::vec2> {};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Runtime.h"
 #include "framework/Exceptions.h"
 #include "framework/GameEvent.h"
 #include "framework/GameEventSystem.h"
@@ -340,4 +341,30 @@ TEST(GameEventSystem, EventThatGoesAwayLeavesNoEntryBehind) {
     }
     EXPECT_EQ(GameEventSystem::Instance().Listeners().count(address), 0u);
     GameEventSystem::UnregisterFromAllEvents(&owner);  // would run a detach on the dead event
+}
+
+namespace {
+
+struct Listening : engine::Component {
+    int calls = 0;
+    void OnThing(int) { ++calls; }
+};
+
+}  // namespace
+
+TEST(GameEventSystem, ListenerBoundToADestroyedComponentIsSkipped) {
+    engine::Runtime runtime;
+    auto* gone = engine::SceneObject::Create("Gone")->AddComponent<Listening>();
+    auto* kept = engine::SceneObject::Create("Kept")->AddComponent<Listening>();
+    GameEvent<int> event;
+    event.AddListener(Listener::Of(gone, &Listening::OnThing), gone);
+    event.AddListener(Listener::Of(kept, &Listening::OnThing), kept);
+    engine::Destroy(gone->GetSceneObject());
+    event.Invoke(1);  // destruction is carried out at the end of the frame
+    EXPECT_EQ(gone->calls, 1);
+    runtime.Step(0.02f);
+    EXPECT_NO_THROW(event.Invoke(2));
+    EXPECT_EQ(kept->calls, 2);
+    GameEventSystem::UnregisterFromAllEvents(gone);
+    GameEventSystem::UnregisterFromAllEvents(kept);
 }

@@ -12,7 +12,6 @@
 
 namespace engine {
 namespace {
-Runtime* current = nullptr;
 // Frame times are sums of floats: compare clocks with a little slack so 5 frames of 0.02 s make 0.1 s.
 constexpr double kTimeEpsilon = 1e-6;
 
@@ -62,12 +61,7 @@ Runtime::~Runtime() {
     if (current == this) current = previous;
 }
 
-Runtime& Runtime::Current() {
-    if (!current) throw std::logic_error("no engine runtime");
-    return *current;
-}
-
-Runtime* Runtime::TryCurrent() { return current; }
+void Runtime::ThrowNoRuntime() { throw std::logic_error("no engine runtime"); }
 
 void Runtime::StepFrames(int count, float frameTime) {
     for (int i = 0; i < count && !quitRequested; ++i) Step(frameTime);
@@ -213,9 +207,9 @@ void Runtime::RunWaiters(WaitList& list) {
             list.waiting.push_back(std::move(s));
             continue;
         }
-        s->condition = nullptr;
-        s->custom.reset();
-        Resume(s);
+        if (s->condition) s->condition = nullptr;
+        if (s->custom) s->custom.reset();
+        Resume(std::move(s));
     }
     list.batch.clear();
 }
@@ -233,27 +227,28 @@ RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     state->current = state->root;
     state->owner = owner;
     owner->routines.push_back(state);
-    Resume(state);
-    return RoutineHandle(state);
+    RoutineHandle handle(state);
+    Resume(std::move(state));
+    return handle;
 }
 
-void Runtime::Resume(const std::shared_ptr<RoutineState>& state) {
-    std::shared_ptr<RoutineState> previousResuming = std::move(resuming);
-    resuming = state;
+void Runtime::Resume(std::shared_ptr<RoutineState> state) {
+    RoutineState* previousResuming = resuming;
+    resuming = state.get();
     state->running = true;
     state->wait = WaitKind::None;
     state->current.resume();
     state->running = false;
-    resuming = std::move(previousResuming);
+    resuming = previousResuming;
     if (state->stopped || state->done) {
         Finish(state);
         return;
     }
     Schedule(state.get());
     switch (state->wait) {
-        case WaitKind::EndOfFrame: endOfFrameWaiters.waiting.push_back(state); break;
-        case WaitKind::FixedStep: fixedWaiters.waiting.push_back(state); break;
-        default: frameWaiters.waiting.push_back(state); break;
+        case WaitKind::EndOfFrame: endOfFrameWaiters.waiting.push_back(std::move(state)); break;
+        case WaitKind::FixedStep: fixedWaiters.waiting.push_back(std::move(state)); break;
+        default: frameWaiters.waiting.push_back(std::move(state)); break;
     }
 }
 

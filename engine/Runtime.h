@@ -43,8 +43,11 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static Runtime* TryCurrent();
+    static Runtime& Current() {
+        if (!current) ThrowNoRuntime();
+        return *current;
+    }
+    static Runtime* TryCurrent() { return current; }
 
     // One frame of `frameTime` unscaled seconds.
     void Step(float frameTime);
@@ -108,7 +111,7 @@ private:
     void CarryOutDestruction();
     void DestroyObjectNow(SceneObject* object);
     void DestroyComponentNow(Component* component);
-    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Resume(std::shared_ptr<RoutineState> state);
     void CompactFrameList();
     template <class F>
     void CallHook(Component* c, F&& f);
@@ -142,13 +145,15 @@ private:
     WaitList frameWaiters;
     WaitList endOfFrameWaiters;
     WaitList fixedWaiters;
-    std::shared_ptr<RoutineState> resuming;  // the routine being resumed now
+    RoutineState* resuming = nullptr;  // the routine being resumed now
 
     bool inFrame = false;
     bool quitRequested = false;
     bool focused = true;
     bool paused = false;
     Runtime* previous = nullptr;
+    static inline Runtime* current = nullptr;
+    [[noreturn]] static void ThrowNoRuntime();
 };
 
 template <class T>

@@ -64,6 +64,7 @@ public:
         bool firstFramePending = false;
         bool destroyRequested = false;
         int frameSlot = -1;         // index in the runtime's frame list
+        bool noFrameHooks = false;  // transforms: never in the frame list
     };
     Lifecycle& GetLifecycle() { return lifecycle; }
     bool GetLifecycleDestroyRequested() const { return lifecycle.destroyRequested; }

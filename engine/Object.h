@@ -37,6 +37,7 @@ protected:
     // Marks the object destroyed for every weak reference (its memory may live on a little).
     void MarkDead() { lifetime->alive = false; }
     friend class Runtime;
+    friend class SceneObject;
 
 private:
     std::string name;

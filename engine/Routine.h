@@ -58,7 +58,13 @@ public:
     };
 
     struct NestedAwaiter {
-        Routine inner;
+        Handle inner;  // owned: destroyed with the awaiter, when the outer routine goes on or is destroyed
+        explicit NestedAwaiter(Handle h) : inner(h) {}
+        NestedAwaiter(NestedAwaiter&& o) noexcept : inner(o.inner) { o.inner = {}; }
+        NestedAwaiter(const NestedAwaiter&) = delete;
+        ~NestedAwaiter() {
+            if (inner) inner.destroy();
+        }
         bool await_ready() noexcept;
         std::coroutine_handle<> await_suspend(Handle outer) noexcept;
         void await_resume() noexcept {}
@@ -90,7 +96,7 @@ public:
         WaitAwaiter await_transform(std::shared_ptr<W> w) {
             return await_transform(std::shared_ptr<CustomWait>(std::move(w)));
         }
-        NestedAwaiter await_transform(Routine&& inner) { return NestedAwaiter{std::move(inner)}; }
+        NestedAwaiter await_transform(Routine&& inner);
     };
 
     Routine() = default;

@@ -32,14 +32,22 @@ struct TimeState {
 // The engine runtime: owns every scene object, steps frames in the engine's order and runs routines.
 // One runtime is current at a time (the last one constructed); tests make a fresh one each.
 class Runtime {
+    struct WaitList {
+        std::vector<std::shared_ptr<RoutineState>> waiting;
+        std::vector<std::shared_ptr<RoutineState>> batch;
+    };
+
 public:
     explicit Runtime(std::filesystem::path contentDir = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static Runtime* TryCurrent();
+    static Runtime& Current() {
+        if (!current) ThrowNoRuntime();
+        return *current;
+    }
+    static Runtime* TryCurrent() { return current; }
 
     // One frame of `frameTime` unscaled seconds.
     void Step(float frameTime);
@@ -72,6 +80,12 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     SceneObject* FindObject(std::string_view name) const;  // active objects only
 
+    // Engine systems stepped each frame (animation, tweens, video, audio, presentation, contacts).
+    enum class Phase { Input, FixedStep, Animation, Presentation };
+    using SystemId = size_t;
+    SystemId AddSystem(Phase phase, std::function<void()> step);
+    void RemoveSystem(SystemId id);
+
     // Routines.
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
@@ -89,16 +103,27 @@ private:
     void RunFixedSteps();
     void RunFirstFrames();
     void RunFrameHooks();
-    void RunWaiters(std::vector<std::shared_ptr<RoutineState>>& list);
+    void RunWaiters(WaitList& list);
+    bool Ready(RoutineState& state) const;
+    void Finish(const std::shared_ptr<RoutineState>& state);
     void RunLateFrameHooks();
     void RunEndOfFrameWaits();
     void CarryOutDestruction();
     void DestroyObjectNow(SceneObject* object);
     void DestroyComponentNow(Component* component);
-    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Resume(std::shared_ptr<RoutineState> state);
     void CompactFrameList();
     template <class F>
     void CallHook(Component* c, F&& f);
+
+    void RunSystems(Phase phase);
+    struct System {
+        SystemId id;
+        Phase phase;
+        std::function<void()> step;
+    };
+    std::vector<System> systems;
+    SystemId nextSystemId = 1;
 
     std::filesystem::path contentDir;
     TimeState time;
@@ -109,7 +134,7 @@ private:
     std::map<uint64_t, std::unique_ptr<SceneObject>> objects;  // by instance id: creation order
     std::vector<Component*> frameList;        // enabled components on active objects
     bool frameListDirty = false;
-    std::vector<Component*> firstFrameList;   // waiting for OnFirstFrame
+    std::vector<Ref<Component>> firstFrameList;  // waiting for OnFirstFrame
     struct PendingDestroy {
         Object* object;
         std::shared_ptr<Lifetime> life;
@@ -117,23 +142,25 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroy;
 
-    std::vector<std::shared_ptr<RoutineState>> frameWaiters;
-    std::vector<std::shared_ptr<RoutineState>> endOfFrameWaiters;
-    std::vector<std::shared_ptr<RoutineState>> fixedWaiters;
-    std::shared_ptr<RoutineState> resuming;  // the routine being resumed now
+    WaitList frameWaiters;
+    WaitList endOfFrameWaiters;
+    WaitList fixedWaiters;
+    RoutineState* resuming = nullptr;  // the routine being resumed now
 
     bool inFrame = false;
     bool quitRequested = false;
     bool focused = true;
     bool paused = false;
     Runtime* previous = nullptr;
+    static inline Runtime* current = nullptr;
+    [[noreturn]] static void ThrowNoRuntime();
 };
 
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (auto& [id, object] : objects) {
-        if (object->destroyRequested && !object->IsAlive()) continue;
+        if (object->IsTemplate()) continue;
         if (!includeInactive && !object->ActiveInHierarchy()) continue;
         for (T* t : object->template GetComponents<T>()) out.push_back(t);
     }
@@ -143,6 +170,7 @@ std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
     for (auto& [id, object] : objects) {
+        if (object->IsTemplate()) continue;
         if (!includeInactive && !object->ActiveInHierarchy()) continue;
         if (T* t = object->template GetComponent<T>()) return t;
     }

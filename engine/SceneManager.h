@@ -24,6 +24,7 @@ public:
     // Root objects in creation order (active and inactive).
     std::vector<SceneObject*> RootObjects() const;
     bool IsKeptScene() const { return handle == 1; }
+    bool hidden = false;  // the holder of object templates
 };
 
 enum class LoadSceneMode { Single, Additive };
@@ -59,12 +60,16 @@ public:
 
     Scene* CreateScene(std::string name);
     Scene* GetActiveScene() const { return activeScene; }
+    // The active scene, or a new empty one when none is loaded.
+    Scene* ActiveOrDefault();
     void SetActiveScene(Scene* scene);
     Scene* GetSceneByPath(std::string_view path) const;
     Scene* GetSceneByName(std::string_view name) const;
     Scene* GetSceneAt(int index) const;  // loaded scenes in load order, kept scene excluded
     int SceneCount() const;
     Scene* KeptScene() const { return keptScene.get(); }
+    // Holder of object templates: its objects are inactive, hidden from searches and never get hooks.
+    Scene* TemplateScene() const { return templateScene.get(); }
 
     // Called by the runtime: carries out queued loads and advances operations.
     void ProcessQueued();
@@ -90,6 +95,7 @@ private:
     std::map<std::string, std::function<void(Scene&)>, std::less<>> builders;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> keptScene;
+    std::unique_ptr<Scene> templateScene;
     Scene* activeScene = nullptr;
     std::vector<Pending> queued;      // synchronous loads waiting for the frame end
     std::vector<Pending> operations;  // asynchronous, in request order

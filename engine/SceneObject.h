@@ -31,6 +31,8 @@ public:
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const;
     void SetActive(bool value);
+    // Called when reparenting changes whether the object is active in the hierarchy.
+    void OnParentActivationChanged(bool nowActive);
     int layer = 0;
     std::string tag = "Untagged";
 
@@ -75,6 +77,8 @@ public:
     void KeepAcrossLoads();
 
     bool destroyRequested = false;
+    // Part of an object template (a hidden holder scene): never found by searches, never gets hooks.
+    bool IsTemplate() const;
 
 private:
     friend class Runtime;
@@ -85,6 +89,7 @@ private:
     Transform* transform = nullptr;
     Scene* scene = nullptr;
     bool activeSelf = true;
+    bool registered = false;  // owned by the runtime (hooks run)
 };
 
 }  // namespace engine

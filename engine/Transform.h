@@ -49,6 +49,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Runtime;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
 };

@@ -1,0 +1,522 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+
+namespace engine {
+namespace {
+// Frame times are sums of floats: compare clocks with a little slack so 5 frames of 0.02 s make 0.1 s.
+constexpr double kTimeEpsilon = 1e-6;
+
+void LogHookFailure(const char* hook, Component* c, const std::exception* e) {
+    std::string line = std::string(hook) + " of " + c->TypeName() + " failed";
+    if (e) line += std::string(": ") + e->what();
+    Debug::Log(line, LogType::Exception);
+}
+}  // namespace
+
+template <class F>
+void Runtime::CallHook(Component* c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogHookFailure("hook", c, &e);
+    } catch (...) {
+        LogHookFailure("hook", c, nullptr);
+    }
+}
+
+Runtime::Runtime(std::filesystem::path dir)
+    : contentDir(std::move(dir)),
+      scenes(std::make_unique<SceneManager>(*this)),
+      resources(std::make_unique<Resources>(contentDir)),
+      input(std::make_unique<Input>()) {
+    previous = current;
+    current = this;
+}
+
+Runtime::~Runtime() {
+    // Routines first (their frames may hold references to objects), then every object with its hooks.
+    quitRequested = true;
+    for (auto& [id, object] : objects)
+        for (auto& c : object->components) StopRoutinesOf(c.get());
+    std::vector<SceneObject*> roots;
+    for (auto& [id, object] : objects)
+        if (!object->GetTransform()->GetParent()) roots.push_back(object.get());
+    for (SceneObject* root : roots)
+        if (objects.count(root->GetInstanceId())) DestroyObjectNow(root);
+    objects.clear();
+    frameWaiters = {};
+    endOfFrameWaiters = {};
+    fixedWaiters = {};
+    scenes.reset();
+    resources.reset();
+    if (current == this) current = previous;
+}
+
+void Runtime::ThrowNoRuntime() { throw std::logic_error("no engine runtime"); }
+
+void Runtime::StepFrames(int count, float frameTime) {
+    for (int i = 0; i < count && !quitRequested; ++i) Step(frameTime);
+}
+
+void Runtime::Step(float frameTime) {
+    inFrame = true;
+    time.frameCount++;
+    time.unscaledDeltaTime = frameTime;
+    time.realTime += frameTime;
+    time.deltaTime = std::min(frameTime, time.maximumDeltaTime) * time.timeScale;
+    time.time += time.deltaTime;
+
+    scenes->ProcessOperations();
+    input->BeginFrame();
+    RunSystems(Phase::Input);
+    RunFixedSteps();
+    RunFirstFrames();
+    RunFrameHooks();
+    RunWaiters(frameWaiters);
+    RunSystems(Phase::Animation);
+    RunLateFrameHooks();
+    RunSystems(Phase::Presentation);
+    RunEndOfFrameWaits();
+    CarryOutDestruction();
+    inFrame = false;
+    scenes->ProcessQueued();
+}
+
+Runtime::SystemId Runtime::AddSystem(Phase phase, std::function<void()> step) {
+    systems.push_back({nextSystemId, phase, std::move(step)});
+    return nextSystemId++;
+}
+
+void Runtime::RemoveSystem(SystemId id) {
+    std::erase_if(systems, [id](const System& s) { return s.id == id; });
+}
+
+void Runtime::RunSystems(Phase phase) {
+    for (size_t i = 0; i < systems.size(); ++i)
+        if (systems[i].phase == phase) systems[i].step();
+}
+
+void Runtime::CompactFrameList() {
+    if (!frameListDirty) return;
+    size_t out = 0;
+    for (size_t i = 0; i < frameList.size(); ++i) {
+        if (!frameList[i]) continue;
+        frameList[out] = frameList[i];
+        frameList[out]->lifecycle.frameSlot = static_cast<int>(out);
+        ++out;
+    }
+    frameList.resize(out);
+    frameListDirty = false;
+}
+
+void Runtime::RunFixedSteps() {
+    while (time.fixedTime + time.fixedStep <= time.time + kTimeEpsilon) {
+        time.fixedTime += time.fixedStep;
+        time.fixedStepCount++;
+        float frameDelta = time.deltaTime;
+        time.deltaTime = time.fixedStep;
+        time.inFixedStep = true;
+        CompactFrameList();
+        size_t n = frameList.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = frameList[i];
+            if (c && c->lifecycle.firstFrameDone) CallHook(c, [c] { c->OnFixedStep(); });
+        }
+        RunSystems(Phase::FixedStep);
+        RunWaiters(fixedWaiters);
+        time.inFixedStep = false;
+        time.deltaTime = frameDelta;
+    }
+}
+
+void Runtime::RunFirstFrames() {
+    std::vector<Ref<Component>> batch;
+    batch.swap(firstFrameList);
+    for (auto& ref : batch) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->lifecycle.firstFramePending = false;
+        if (c->lifecycle.firstFrameDone || !c->lifecycle.enabledHooked) continue;
+        c->lifecycle.firstFrameDone = true;
+        Routine routine;
+        CallHook(c, [&] { routine = c->OnFirstFrame(); });
+        if (!routine.Empty() && c->IsAlive() && c->GetSceneObject()->ActiveInHierarchy())
+            StartRoutine(c, std::move(routine));
+    }
+}
+
+void Runtime::RunFrameHooks() {
+    CompactFrameList();
+    size_t n = frameList.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = frameList[i];
+        if (c && c->lifecycle.firstFrameDone) CallHook(c, [c] { c->OnFrame(); });
+    }
+}
+
+void Runtime::RunLateFrameHooks() {
+    CompactFrameList();
+    size_t n = frameList.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = frameList[i];
+        if (c && c->lifecycle.firstFrameDone) CallHook(c, [c] { c->OnLateFrame(); });
+    }
+}
+
+void Runtime::RunEndOfFrameWaits() { RunWaiters(endOfFrameWaiters); }
+
+bool Runtime::Ready(RoutineState& s) const {
+    switch (s.wait) {
+        case WaitKind::EndOfFrame: return true;
+        case WaitKind::FixedStep: return time.fixedStepCount > s.queuedFixedStep;
+        default: break;
+    }
+    if (time.frameCount <= s.queuedFrame) return false;
+    switch (s.wait) {
+        case WaitKind::Seconds: return time.time + kTimeEpsilon >= s.until;
+        case WaitKind::RealSeconds: return time.realTime + kTimeEpsilon >= s.until;
+        case WaitKind::Until: return s.condition();
+        case WaitKind::While: return !s.condition();
+        case WaitKind::Custom: return !s.custom->KeepWaiting();
+        default: return true;
+    }
+}
+
+void Runtime::RunWaiters(WaitList& list) {
+    list.batch.swap(list.waiting);
+    for (auto& s : list.batch) {
+        if (s->stopped || s->done) continue;
+        bool ready = false;
+        try {
+            ready = Ready(*s);
+        } catch (const std::exception& e) {
+            Debug::Log(std::string("wait condition failed: ") + e.what(), LogType::Exception);
+            StopRoutine(s);
+            continue;
+        }
+        if (!ready) {
+            list.waiting.push_back(std::move(s));
+            continue;
+        }
+        if (s->condition) s->condition = nullptr;
+        if (s->custom) s->custom.reset();
+        Resume(std::move(s));
+    }
+    list.batch.clear();
+}
+
+RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
+    if (routine.Empty() || !IsAlive(owner)) return {};
+    if (!owner->GetSceneObject() || !owner->GetSceneObject()->ActiveInHierarchy()) {
+        Debug::LogError(std::string("Routine couldn't be started because the object of ") + owner->TypeName() +
+                        " is inactive");
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->root = routine.Release();
+    state->root.promise().root = state.get();
+    state->current = state->root;
+    state->owner = owner;
+    owner->routines.push_back(state);
+    RoutineHandle handle(state);
+    Resume(std::move(state));
+    return handle;
+}
+
+void Runtime::Resume(std::shared_ptr<RoutineState> state) {
+    RoutineState* previousResuming = resuming;
+    resuming = state.get();
+    state->running = true;
+    state->wait = WaitKind::None;
+    state->current.resume();
+    state->running = false;
+    resuming = previousResuming;
+    if (state->stopped || state->done) {
+        Finish(state);
+        return;
+    }
+    Schedule(state.get());
+    switch (state->wait) {
+        case WaitKind::EndOfFrame: endOfFrameWaiters.waiting.push_back(std::move(state)); break;
+        case WaitKind::FixedStep: fixedWaiters.waiting.push_back(std::move(state)); break;
+        default: frameWaiters.waiting.push_back(std::move(state)); break;
+    }
+}
+
+void Runtime::Schedule(RoutineState* state) {
+    if (state->wait == WaitKind::None) {
+        state->wait = WaitKind::NextFrame;
+        state->queuedFrame = time.frameCount;
+    }
+}
+
+void Runtime::Finish(const std::shared_ptr<RoutineState>& state) {
+    if (!state->stopped && IsAlive(state->owner)) {
+        auto& list = state->owner->routines;
+        auto it = std::find(list.begin(), list.end(), state);
+        if (it != list.end()) list.erase(it);
+    }
+    state->done = true;
+    if (state->root) {
+        auto root = state->root;
+        state->root = {};
+        root.destroy();
+    }
+}
+
+void Runtime::StopRoutine(const std::shared_ptr<RoutineState>& state) {
+    if (!state || state->done || state->stopped) return;
+    if (IsAlive(state->owner)) {
+        auto& list = state->owner->routines;
+        auto it = std::find(list.begin(), list.end(), state);
+        if (it != list.end()) list.erase(it);
+    }
+    state->stopped = true;
+    if (!state->running && state->root) {
+        auto root = state->root;
+        state->root = {};
+        root.destroy();
+    }
+}
+
+void Runtime::StopRoutinesOf(Component* component) {
+    auto list = std::move(component->routines);
+    component->routines.clear();
+    for (auto& s : list) {
+        s->owner = nullptr;
+        StopRoutine(s);
+    }
+}
+
+size_t Runtime::PendingRoutineCount() const {
+    size_t n = 0;
+    for (auto* l : {&frameWaiters, &endOfFrameWaiters, &fixedWaiters})
+        for (auto& s : l->waiting)
+            if (!s->stopped && !s->done) ++n;
+    return n;
+}
+
+// Lifecycle.
+
+void Runtime::ActivateComponent(Component* c) {
+    SceneObject* object = c->GetSceneObject();
+    if (!object || object->IsTemplate() || !object->ActiveInHierarchy()) return;
+    auto& lc = c->lifecycle;
+    if (lc.noFrameHooks) return;
+    if (!lc.created) {
+        lc.created = true;
+        CallHook(c, [c] { c->OnCreated(); });
+        if (!c->IsAlive() || !object->ActiveInHierarchy()) return;
+    }
+    if (c->enabled && !lc.enabledHooked) {
+        lc.enabledHooked = true;
+        lc.frameSlot = static_cast<int>(frameList.size());
+        frameList.push_back(c);
+        if (!lc.firstFrameDone && !lc.firstFramePending) {
+            lc.firstFramePending = true;
+            firstFrameList.emplace_back(c);
+        }
+        CallHook(c, [c] { c->OnEnabled(); });
+    }
+}
+
+void Runtime::DeactivateComponent(Component* c) {
+    auto& lc = c->lifecycle;
+    if (!lc.enabledHooked) return;
+    lc.enabledHooked = false;
+    if (lc.frameSlot >= 0 && lc.frameSlot < static_cast<int>(frameList.size()) && frameList[lc.frameSlot] == c) {
+        frameList[lc.frameSlot] = nullptr;
+        frameListDirty = true;
+    }
+    lc.frameSlot = -1;
+    CallHook(c, [c] { c->OnDisabled(); });
+}
+
+namespace {
+// The object and its descendants that follow its activation (those active themselves), parents first.
+void CollectFollowing(SceneObject* object, std::vector<SceneObject*>& out) {
+    out.push_back(object);
+    for (Transform* child : object->GetTransform()->Children())
+        if (child->GetSceneObject()->ActiveSelf()) CollectFollowing(child->GetSceneObject(), out);
+}
+}  // namespace
+
+void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
+    std::vector<SceneObject*> affected;
+    CollectFollowing(object, affected);
+    std::vector<Ref<Component>> components;
+    for (SceneObject* o : affected)
+        for (auto& c : o->components) components.emplace_back(c.get());
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        if (active) {
+            ActivateComponent(c);
+        } else {
+            DeactivateComponent(c);
+            StopRoutinesOf(c);
+        }
+    }
+}
+
+void Runtime::Quit() {
+    if (quitRequested) return;
+    quitRequested = true;
+    for (SceneObject* o : AllObjects()) {
+        if (o->IsTemplate()) continue;
+        for (auto& c : o->components)
+            if (c->lifecycle.created) {
+                Component* raw = c.get();
+                CallHook(raw, [raw] { raw->OnQuitting(); });
+            }
+    }
+}
+
+void Runtime::SetFocus(bool value) {
+    if (focused == value) return;
+    focused = value;
+    for (SceneObject* o : AllObjects())
+        for (auto& c : o->components)
+            if (c->lifecycle.enabledHooked) {
+                Component* raw = c.get();
+                CallHook(raw, [raw, value] { raw->OnFocusChanged(value); });
+            }
+}
+
+void Runtime::SetPaused(bool value) {
+    if (paused == value) return;
+    paused = value;
+    for (SceneObject* o : AllObjects())
+        for (auto& c : o->components)
+            if (c->lifecycle.enabledHooked) {
+                Component* raw = c.get();
+                CallHook(raw, [raw, value] { raw->OnPauseChanged(value); });
+            }
+}
+
+// Objects.
+
+SceneObject* Runtime::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<SceneObject>(std::move(name));
+    SceneObject* object = owned.get();
+    objects.emplace(object->GetInstanceId(), std::move(owned));
+    object->registered = true;
+    if (parent) {
+        object->GetTransform()->SetParent(parent, false);
+    } else {
+        object->SetScene(scenes->ActiveOrDefault());
+    }
+    return object;
+}
+
+std::vector<SceneObject*> Runtime::AllObjects() const {
+    std::vector<SceneObject*> out;
+    out.reserve(objects.size());
+    for (auto& [id, o] : objects) out.push_back(o.get());
+    return out;
+}
+
+SceneObject* Runtime::FindObject(std::string_view name) const {
+    for (auto& [id, o] : objects)
+        if (!o->IsTemplate() && o->GetName() == name && o->ActiveInHierarchy()) return o.get();
+    return nullptr;
+}
+
+void Runtime::KeepAcrossLoads(SceneObject* object) {
+    if (!IsAlive(object)) return;
+    Transform* root = object->GetTransform()->Root();
+    root->GetSceneObject()->SetScene(scenes->KeptScene());
+}
+
+void Runtime::RequestDestroy(Object* object, float delay) {
+    if (!IsAlive(object)) return;
+    pendingDestroy.push_back({object, object->GetLifetime(), time.time + delay});
+}
+
+void Runtime::CarryOutDestruction() {
+    for (size_t i = 0; i < pendingDestroy.size(); ++i) {
+        PendingDestroy& p = pendingDestroy[i];
+        if (!p.life->alive || p.at > time.time + kTimeEpsilon) continue;
+        Object* object = p.object;
+        p.object = nullptr;
+        DestroyNow(object);
+    }
+    std::erase_if(pendingDestroy, [](const PendingDestroy& p) { return p.object == nullptr || !p.life->alive; });
+}
+
+void Runtime::DestroyNow(Object* object) {
+    if (!IsAlive(object)) return;
+    if (auto* so = dynamic_cast<SceneObject*>(object)) {
+        DestroyObjectNow(so);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            DestroyObjectNow(c->GetSceneObject());
+        } else {
+            DestroyComponentNow(c);
+        }
+    } else {
+        object->MarkDead();
+    }
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    if (!IsAlive(c)) return;
+    SceneObject* object = c->GetSceneObject();
+    c->lifecycle.destroyRequested = true;
+    DeactivateComponent(c);
+    StopRoutinesOf(c);
+    if (c->lifecycle.created) CallHook(c, [c] { c->OnDestroyed(); });
+    c->MarkDead();
+    auto& list = object->components;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Runtime::DestroyObjectNow(SceneObject* object) {
+    if (!IsAlive(object)) return;
+    std::vector<SceneObject*> all;
+    std::vector<SceneObject*> stack{object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        all.push_back(o);
+        for (Transform* child : o->GetTransform()->Children()) stack.push_back(child->GetSceneObject());
+    }
+    for (SceneObject* o : all) o->destroyRequested = true;
+    for (SceneObject* o : all)
+        for (auto& c : o->components) {
+            c->lifecycle.destroyRequested = true;
+            DeactivateComponent(c.get());
+            StopRoutinesOf(c.get());
+        }
+    for (SceneObject* o : all)
+        for (size_t i = 0; i < o->components.size(); ++i) {
+            Component* c = o->components[i].get();
+            if (c->lifecycle.created && c->IsAlive()) CallHook(c, [c] { c->OnDestroyed(); });
+        }
+    for (SceneObject* o : all) {
+        for (auto& c : o->components) {
+            StopRoutinesOf(c.get());  // routines started from OnDestroyed
+            c->MarkDead();
+        }
+        o->MarkDead();
+    }
+    if (Transform* parent = object->GetTransform()->GetParent()) {
+        auto& siblings = parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object->GetTransform()), siblings.end());
+        object->GetTransform()->parent = nullptr;
+    }
+    // Children first, so no transform outlives its parent's bookkeeping.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) objects.erase((*it)->GetInstanceId());
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/SceneObject.h"
+
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string objectName) {
+    SetName(std::move(objectName));
+    auto t = std::make_unique<Transform>();
+    t->lifecycle.noFrameHooks = true;
+    t->sceneObject = this;
+    transform = t.get();
+    components.push_back(std::move(t));
+}
+
+SceneObject::~SceneObject() {
+    for (auto& c : components) c->MarkDead();
+}
+
+SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+    return Runtime::Current().CreateObject(std::move(name), parent);
+}
+
+Scene* SceneObject::GetScene() const {
+    const SceneObject* o = this;
+    while (Transform* p = o->transform->GetParent()) o = p->GetSceneObject();
+    return o->scene;
+}
+
+bool SceneObject::IsTemplate() const {
+    Scene* s = GetScene();
+    return s && s->hidden;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->ParentObject())
+        if (!o->activeSelf) return false;
+    return true;
+}
+
+SceneObject* SceneObject::ParentObject() const {
+    Transform* p = transform->GetParent();
+    return p ? p->GetSceneObject() : nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::ChildObjects() const {
+    std::vector<SceneObject*> out;
+    out.reserve(transform->Children().size());
+    for (Transform* t : transform->Children()) out.push_back(t->GetSceneObject());
+    return out;
+}
+
+void SceneObject::SetActive(bool value) {
+    if (activeSelf == value) return;
+    bool was = ActiveInHierarchy();
+    activeSelf = value;
+    bool now = ActiveInHierarchy();
+    if (was != now && registered && !IsTemplate())
+        if (Runtime* runtime = Runtime::TryCurrent()) runtime->OnHierarchyActivationChanged(this, now);
+}
+
+void SceneObject::OnParentActivationChanged(bool nowActive) {
+    if (registered && !IsTemplate())
+        if (Runtime* runtime = Runtime::TryCurrent()) runtime->OnHierarchyActivationChanged(this, nowActive);
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->sceneObject = this;
+    components.push_back(std::move(component));
+    if (registered)
+        if (Runtime* runtime = Runtime::TryCurrent()) runtime->ActivateComponent(raw);
+    return raw;
+}
+
+void SceneObject::KeepAcrossLoads() {
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->KeepAcrossLoads(this);
+}
+
+}  // namespace engine

@@ -23,8 +23,9 @@ SceneObject* Copy(const SceneObject* original, Transform* parent, std::unordered
         return nullptr;
     }
     std::vector<Object*> externals;
-    JsonRefsOut out;
+    JsonWriteOptions out;
     out.externals = &externals;
+    out.exactFloats = true;
     nlohmann::json document = SceneFile::Write({original}, out, &written);
     // Named before it is built, so its hooks see the copy's name.
     document["objects"][0]["name"] = original->GetName() + "(Clone)";

@@ -49,7 +49,7 @@ std::string TypeLabel(const RefKind& kind) {
 
 // ---------------------------------------------------------------- writer
 
-JsonWriter::JsonWriter(json& out, JsonRefsOut refsOut, std::string whereText)
+JsonWriter::JsonWriter(json& out, JsonWriteOptions refsOut, std::string whereText)
     : refs(refsOut), where(std::move(whereText)) {
     if (!out.is_object()) out = json::object();
     stack.push_back(&out);
@@ -68,14 +68,17 @@ void JsonWriter::Bool(std::string_view name, bool& value) { Slot(name) = value; 
 void JsonWriter::Int32(std::string_view name, int32_t& value) { Slot(name) = value; }
 void JsonWriter::Int64(std::string_view name, int64_t& value) { Slot(name) = value; }
 void JsonWriter::UInt32(std::string_view name, uint32_t& value) { Slot(name) = value; }
-void JsonWriter::Float(std::string_view name, float& value) { Slot(name) = ShortestDouble(value); }
+void JsonWriter::Float(std::string_view name, float& value) {
+    Slot(name) = refs.exactFloats ? static_cast<double>(value) : ShortestDouble(value);
+}
 void JsonWriter::Double(std::string_view name, double& value) { Slot(name) = value; }
 void JsonWriter::String(std::string_view name, std::string& value) { Slot(name) = value; }
 
 void JsonWriter::Floats(std::string_view name, float* values, const char* const* components, int count) {
     json& slot = Slot(name);
     slot = json::object();
-    for (int i = 0; i < count; ++i) slot[components[i]] = ShortestDouble(values[i]);
+    for (int i = 0; i < count; ++i)
+        slot[components[i]] = refs.exactFloats ? static_cast<double>(values[i]) : ShortestDouble(values[i]);
 }
 
 void JsonWriter::Reference(std::string_view name, Object*& target, const RefKind&) {
@@ -132,7 +135,7 @@ void JsonWriter::EndArray() { stack.pop_back(); }
 
 // ---------------------------------------------------------------- reader
 
-JsonReader::JsonReader(const json& in, JsonRefsIn refsIn, std::string whereText, bool log)
+JsonReader::JsonReader(const json& in, JsonReadOptions refsIn, std::string whereText, bool log)
     : refs(refsIn), where(std::move(whereText)), logErrors(log) {
     stack.push_back(Frame{&in, 0, {}});
 }
@@ -321,14 +324,14 @@ bool JsonReader::BeginArray(std::string_view name, size_t& count) {
 
 void JsonReader::EndArray() { stack.pop_back(); }
 
-json FieldsToJson(RecordRef record, const JsonRefsOut& refs) {
+json FieldsToJson(RecordRef record, const JsonWriteOptions& refs) {
     json out = json::object();
     JsonWriter writer(out, refs);
     record.Describe(writer);
     return out;
 }
 
-int FieldsFromJson(RecordRef record, const json& in, const JsonRefsIn& refs, std::string where, bool logErrors) {
+int FieldsFromJson(RecordRef record, const json& in, const JsonReadOptions& refs, std::string where, bool logErrors) {
     if (!in.is_object()) {
         if (logErrors) Debug::LogError(Prefix(where) + "expected an object of fields, found " + in.type_name());
         return 1;

@@ -14,14 +14,16 @@ class Resources;
 // an object of the same document by local id ({"ref": id}); for in-memory copies only, any other
 // object by its index in `externals` ({"external": index}); an asset by resource path
 // ({"asset": "path"}); otherwise null, with a warning. Without `resources` the current runtime's are used.
-struct JsonRefsOut {
+struct JsonWriteOptions {
     const std::unordered_map<const Object*, int64_t>* localIds = nullptr;
     std::vector<Object*>* externals = nullptr;
     const Resources* resources = nullptr;
+    // Floats as their exact double (in-memory copies) rather than their shortest decimal form (files).
+    bool exactFloats = false;
 };
 
-// How the JSON reader resolves the same forms.
-struct JsonRefsIn {
+// How the JSON reader resolves references.
+struct JsonReadOptions {
     const std::unordered_map<int64_t, Object*>* localIds = nullptr;
     const std::vector<Object*>* externals = nullptr;
     Resources* resources = nullptr;
@@ -32,7 +34,7 @@ struct JsonRefsIn {
 class JsonWriter final : public FieldVisitor {
 public:
     // `where` names the record in warning lines.
-    JsonWriter(nlohmann::json& out, JsonRefsOut refs = {}, std::string where = {});
+    JsonWriter(nlohmann::json& out, JsonWriteOptions refs = {}, std::string where = {});
 
     bool IsReading() const override { return false; }
     void Bool(std::string_view name, bool& value) override;
@@ -53,7 +55,7 @@ private:
     nlohmann::json& Slot(std::string_view name);
 
     std::vector<nlohmann::json*> stack;
-    JsonRefsOut refs;
+    JsonWriteOptions refs;
     std::string where;
 };
 
@@ -63,7 +65,7 @@ class JsonReader final : public FieldVisitor {
 public:
     // `where` starts every error line ("file: object 'Root' (MyComp)"); with logErrors false they
     // are only counted.
-    JsonReader(const nlohmann::json& in, JsonRefsIn refs = {}, std::string where = {}, bool logErrors = true);
+    JsonReader(const nlohmann::json& in, JsonReadOptions refs = {}, std::string where = {}, bool logErrors = true);
 
     int ErrorCount() const { return errors; }
 
@@ -96,16 +98,16 @@ private:
     void Integer(std::string_view name, I& value);
 
     std::vector<Frame> stack;
-    JsonRefsIn refs;
+    JsonReadOptions refs;
     std::string where;
     bool logErrors;
     int errors = 0;
 };
 
 // The fields of a record as a JSON object.
-nlohmann::json FieldsToJson(RecordRef record, const JsonRefsOut& refs = {});
+nlohmann::json FieldsToJson(RecordRef record, const JsonWriteOptions& refs = {});
 // Reads a record's fields from a JSON object; answers the number of errors.
-int FieldsFromJson(RecordRef record, const nlohmann::json& in, const JsonRefsIn& refs = {}, std::string where = {},
+int FieldsFromJson(RecordRef record, const nlohmann::json& in, const JsonReadOptions& refs = {}, std::string where = {},
                    bool logErrors = true);
 
 }  // namespace engine

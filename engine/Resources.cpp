@@ -99,7 +99,7 @@ Object* Resources::LoadSettingsAsset(const std::string& path, const std::filesys
     assets[path] = std::move(asset);
     Remember(path, raw);
     if (auto fieldsIt = document.find("fields"); fieldsIt != document.end())
-        FieldsFromJson(*raw, *fieldsIt, JsonRefsIn{nullptr, nullptr, this}, where + " (" + type + ")");
+        FieldsFromJson(*raw, *fieldsIt, JsonReadOptions{nullptr, nullptr, this}, where + " (" + type + ")");
     return raw;
 }
 

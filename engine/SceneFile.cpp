@@ -183,7 +183,7 @@ std::vector<SceneObject*> SceneFile::Build(const json& document, const BuildOpti
     }
 
     // Fields, once every object and component of the file exists.
-    JsonRefsIn refs{&ids, options.externals, options.resources};
+    JsonReadOptions refs{&ids, options.externals, options.resources};
     for (ObjectEntry& e : entries) {
         JsonReader reader(*e.entry, refs, ObjectLabel(where, e.object));
         e.object->Describe(reader);
@@ -198,7 +198,7 @@ std::vector<SceneObject*> SceneFile::Build(const json& document, const BuildOpti
     return roots;
 }
 
-json SceneFile::Write(const std::vector<const SceneObject*>& roots, JsonRefsOut refs,
+json SceneFile::Write(const std::vector<const SceneObject*>& roots, JsonWriteOptions refs,
                       std::unordered_map<const Object*, int64_t>* idsOut) {
     std::vector<const SceneObject*> order;
     std::unordered_set<const SceneObject*> rootSet(roots.begin(), roots.end());

@@ -41,7 +41,7 @@ public:
 
     // Writes objects with their descendants in the same layout. `refs` says how outside references
     // are written (its local ids are filled here); `ids` receives the ids given.
-    static nlohmann::json Write(const std::vector<const SceneObject*>& roots, JsonRefsOut refs = {},
+    static nlohmann::json Write(const std::vector<const SceneObject*>& roots, JsonWriteOptions refs = {},
                                 std::unordered_map<const Object*, int64_t>* ids = nullptr);
 };
 

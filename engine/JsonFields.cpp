@@ -45,6 +45,14 @@ std::string TypeLabel(const RefKind& kind) {
     return name.empty() ? std::string("the field's type") : std::string(name);
 }
 
+// How an object is named in messages: components by their object and type.
+std::string Label(const Object* object) {
+    if (auto* component = dynamic_cast<const Component*>(object); component && component->GetSceneObject())
+        return component->GetSceneObject()->GetName() + " (" + std::string(TypeRegistry::Global().NameOf(*object)) +
+               ")";
+    return object->GetName();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- writer
@@ -110,7 +118,7 @@ void JsonWriter::Reference(std::string_view name, Object*& target, const RefKind
         }
     }
     slot = nullptr;
-    Debug::LogWarning(Prefix(where) + "field '" + std::string(name) + "': '" + target->GetName() +
+    Debug::LogWarning(Prefix(where) + "field '" + std::string(name) + "': '" + Label(target) +
                       "' is neither in this document nor an asset; written as none");
 }
 
@@ -291,7 +299,7 @@ void JsonReader::Reference(std::string_view name, Object*& target, const RefKind
         return Error(label, "{\"ref\": id}, {\"asset\": path} or null", *v);
     }
     Object* accepted = kind.accept(found);
-    if (!accepted) return Error(label, "'" + found->GetName() + "' is not a " + TypeLabel(kind));
+    if (!accepted) return Error(label, "'" + Label(found) + "' is not a " + TypeLabel(kind));
     target = accepted;
 }
 

@@ -38,13 +38,14 @@ concept NamedRecord = DescribedRecord<T> && requires(const T& record) {
 };
 
 // Records that name their type (every engine object does); other records pass the name.
+// Writing only reads the fields, though Describe itself is not const.
 template <NamedRecord T>
-std::string ToBase64(T& record) {
-    return BinaryFields::ToBase64(record, record.TypeName());
+std::string ToBase64(const T& record) {
+    return BinaryFields::ToBase64(const_cast<T&>(record), record.TypeName());
 }
 template <DescribedRecord T>
-std::string ToBase64(T& record, std::string_view typeName) {
-    return BinaryFields::ToBase64(record, typeName);
+std::string ToBase64(const T& record, std::string_view typeName) {
+    return BinaryFields::ToBase64(const_cast<T&>(record), typeName);
 }
 template <NamedRecord T>
 bool FromBase64(std::string_view text, T& record) {

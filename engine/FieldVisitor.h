@@ -78,8 +78,7 @@ public:
     template <DescribedRecord T>
         requires(!std::is_same_v<std::remove_cv_t<T>, RecordRef>)
     RecordRef(T& record)
-        : record(const_cast<void*>(static_cast<const void*>(&record))),
-          describe([](void* p, FieldVisitor& v) { static_cast<std::remove_cv_t<T>*>(p)->Describe(v); }) {}
+        : record(&record), describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }) {}
 
     void Describe(FieldVisitor& visitor) const { describe(record, visitor); }
 

@@ -145,33 +145,52 @@ void JsonWriter::EndArray() { stack.pop_back(); }
 
 JsonReader::JsonReader(const json& in, JsonReadOptions refsIn, std::string whereText, bool log)
     : refs(refsIn), where(std::move(whereText)), logErrors(log) {
-    stack.push_back(Frame{&in, 0, {}});
+    stack.push_back(Frame{&in, 0, Spot{}});
 }
 
-const json* JsonReader::Find(std::string_view name, std::string& label) {
+const json* JsonReader::Find(std::string_view name, Spot& spot) {
     Frame& top = stack.back();
     if (top.node->is_array()) {
-        size_t index = top.next++;
-        label = top.path + "[" + std::to_string(index) + "]";
-        return index < top.node->size() ? &(*top.node)[index] : nullptr;
+        spot = Spot{{}, top.next++, true};
+        return spot.index < top.node->size() ? &(*top.node)[spot.index] : nullptr;
     }
-    label = top.path.empty() ? std::string(name) : top.path + "." + std::string(name);
+    spot = Spot{name, 0, false};
     if (!top.node->is_object()) return nullptr;
     auto it = top.node->find(name);
     return it == top.node->end() ? nullptr : &*it;
 }
 
-void JsonReader::Error(const std::string& label, const std::string& message) {
-    ++errors;
-    if (logErrors) Debug::LogError(Prefix(where) + "field '" + label + "': " + message);
+std::string JsonReader::Path(const Spot& spot) const {
+    std::string path;
+    auto append = [&path](const Spot& s) {
+        if (s.element) {
+            path += "[" + std::to_string(s.index) + "]";
+        } else {
+            if (!path.empty()) path += '.';
+            path += s.name;
+        }
+    };
+    for (size_t i = 1; i < stack.size(); ++i) append(stack[i].spot);
+    append(spot);
+    return path;
 }
 
-void JsonReader::Error(const std::string& label, std::string_view expected, const json& found) {
-    Error(label, "expected " + std::string(expected) + ", found " + found.type_name());
+void JsonReader::Error(const std::string& path, const std::string& message) {
+    ++errors;
+    if (logErrors) Debug::LogError(Prefix(where) + "field '" + path + "': " + message);
+}
+
+void JsonReader::Error(const Spot& spot, const std::string& message) {
+    ++errors;
+    if (logErrors) Debug::LogError(Prefix(where) + "field '" + Path(spot) + "': " + message);
+}
+
+void JsonReader::Error(const Spot& spot, std::string_view expected, const json& found) {
+    Error(spot, "expected " + std::string(expected) + ", found " + found.type_name());
 }
 
 void JsonReader::Bool(std::string_view name, bool& value) {
-    std::string label;
+    Spot label;
     const json* v = Find(name, label);
     if (!v) return;
     if (v->is_boolean())
@@ -182,7 +201,7 @@ void JsonReader::Bool(std::string_view name, bool& value) {
 
 template <class I>
 void JsonReader::Integer(std::string_view name, I& value) {
-    std::string label;
+    Spot label;
     const json* v = Find(name, label);
     if (!v) return;
     using Limits = std::numeric_limits<I>;
@@ -218,7 +237,7 @@ void JsonReader::Int64(std::string_view name, int64_t& value) { Integer(name, va
 void JsonReader::UInt32(std::string_view name, uint32_t& value) { Integer(name, value); }
 
 void JsonReader::Float(std::string_view name, float& value) {
-    std::string label;
+    Spot label;
     const json* v = Find(name, label);
     if (!v) return;
     if (v->is_number())
@@ -228,7 +247,7 @@ void JsonReader::Float(std::string_view name, float& value) {
 }
 
 void JsonReader::Double(std::string_view name, double& value) {
-    std::string label;
+    Spot label;
     const json* v = Find(name, label);
     if (!v) return;
     if (v->is_number())
@@ -238,7 +257,7 @@ void JsonReader::Double(std::string_view name, double& value) {
 }
 
 void JsonReader::String(std::string_view name, std::string& value) {
-    std::string label;
+    Spot label;
     const json* v = Find(name, label);
     if (!v) return;
     if (v->is_string())
@@ -248,14 +267,15 @@ void JsonReader::String(std::string_view name, std::string& value) {
 }
 
 void JsonReader::Floats(std::string_view name, float* values, const char* const* components, int count) {
-    std::string label;
+    Spot label;
     const json* v = Find(name, label);
     if (!v) return;
     if (v->is_object()) {
         // Check first so that a bad component leaves the whole value as it was.
         for (int i = 0; i < count; ++i)
             if (auto it = v->find(components[i]); it != v->end() && !it->is_number())
-                return Error(label + "." + components[i], "a number", *it);
+                return Error(Path(label) + "." + components[i],
+                             std::string("expected a number, found ") + it->type_name());
         for (int i = 0; i < count; ++i)
             if (auto it = v->find(components[i]); it != v->end()) values[i] = static_cast<float>(it->get<double>());
         return;
@@ -270,7 +290,7 @@ void JsonReader::Floats(std::string_view name, float* values, const char* const*
 }
 
 void JsonReader::Reference(std::string_view name, Object*& target, const RefKind& kind) {
-    std::string label;
+    Spot label;
     const json* v = Find(name, label);
     if (!v) return;
     if (v->is_null()) {
@@ -304,21 +324,21 @@ void JsonReader::Reference(std::string_view name, Object*& target, const RefKind
 }
 
 bool JsonReader::BeginRecord(std::string_view name) {
-    std::string label;
+    Spot label;
     const json* v = Find(name, label);
     if (!v) return false;
     if (!v->is_object()) {
         Error(label, "an object", *v);
         return false;
     }
-    stack.push_back(Frame{v, 0, std::move(label)});
+    stack.push_back(Frame{v, 0, label});
     return true;
 }
 
 void JsonReader::EndRecord() { stack.pop_back(); }
 
 bool JsonReader::BeginArray(std::string_view name, size_t& count) {
-    std::string label;
+    Spot label;
     const json* v = Find(name, label);
     if (!v) return false;
     if (!v->is_array()) {
@@ -326,7 +346,7 @@ bool JsonReader::BeginArray(std::string_view name, size_t& count) {
         return false;
     }
     count = v->size();
-    stack.push_back(Frame{v, 0, std::move(label)});
+    stack.push_back(Frame{v, 0, label});
     return true;
 }
 

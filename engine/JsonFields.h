@@ -85,15 +85,24 @@ public:
     void EndArray() override;
 
 private:
+    // Where a value sits in its frame: a field name, or an element index in an array.
+    struct Spot {
+        std::string_view name;
+        size_t index = 0;
+        bool element = false;
+    };
     struct Frame {
         const nlohmann::json* node;
-        size_t next;       // next element of an array
-        std::string path;  // field path of this frame, for error lines
+        size_t next;  // next element of an array
+        Spot spot;    // where this frame's value sits in the one below
     };
-    // The value for `name` in the current frame, or none when absent; `label` gets its field path.
-    const nlohmann::json* Find(std::string_view name, std::string& label);
-    void Error(const std::string& label, std::string_view expected, const nlohmann::json& found);
-    void Error(const std::string& label, const std::string& message);
+    // The value for `name` in the current frame, or none when absent.
+    const nlohmann::json* Find(std::string_view name, Spot& spot);
+    // Field path for error lines ("inner.list[1]"), made only when there is an error.
+    std::string Path(const Spot& spot) const;
+    void Error(const Spot& spot, std::string_view expected, const nlohmann::json& found);
+    void Error(const Spot& spot, const std::string& message);
+    void Error(const std::string& path, const std::string& message);
     template <class I>
     void Integer(std::string_view name, I& value);
 

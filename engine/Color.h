@@ -1,13 +1,14 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 
-// An RGBA colour with components in 0..1.
+// An RGBA colour of four float channels, nominally 0 to 1.
 struct Color {
     float r = 0.0f;
     float g = 0.0f;
     float b = 0.0f;
-    float a = 1.0f;
+    float a = 0.0f;
 
     bool operator==(const Color&) const = default;
 
@@ -29,5 +30,14 @@ inline constexpr Color Color::green{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr Color Color::blue{0.0f, 0.0f, 1.0f, 1.0f};
 inline constexpr Color Color::yellow{1.0f, 0.92f, 0.016f, 1.0f};
 inline constexpr Color Color::gray{0.5f, 0.5f, 0.5f, 1.0f};
+
+// A colour of four 8-bit channels.
+struct Color32 {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+    bool operator==(const Color32&) const = default;
+};
 
 }  // namespace engine

@@ -14,7 +14,8 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
+    // Never destroyed: destructors of other statics may still log at exit.
+    static LogState& state = *new LogState;
     return state;
 }
 

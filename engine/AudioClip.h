@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/Asset.h"
+
+namespace engine {
+
+// A sound asset. There is no audio output: a clip is known by its name and its length, which is all
+// that playback tracking needs.
+class AudioClip : public Asset {
+public:
+    AudioClip() = default;
+    AudioClip(std::string name, float length);
+
+    const char* TypeName() const override { return "AudioClip"; }
+
+    float length = 0.0f;  // seconds
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "framework/TransformExtensions.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+
+namespace KTN {
+
+using engine::SceneObject;
+using engine::Transform;
+
+std::string TransformExtensions::HierarchyPath(const Transform* transform, bool slashAtStart) {
+    std::string path;
+    for (const Transform* node = transform; node; node = node->GetParent()) {
+        path.insert(0, node->GetSceneObject()->GetName());
+        if (node->GetParent() || slashAtStart) path.insert(0, "/");
+    }
+    return path;
+}
+
+void TransformExtensions::Reset(Transform* transform) {
+    transform->localPosition = glm::vec3(0.0f);
+    transform->localScale = glm::vec3(1.0f);
+    transform->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+Transform* TransformExtensions::FindRecursive(Transform* transform, std::string_view name) {
+    if (!transform) return nullptr;
+    if (transform->GetSceneObject()->GetName() == name) return transform;
+    const auto& children = transform->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Transform* found = FindRecursive(*it, name)) return found;
+    return nullptr;
+}
+
+void TransformExtensions::SetChildrenActive(Transform* transform, bool active) {
+    // A copy: activation hooks may reparent children while we go.
+    const std::vector<Transform*> children = transform->Children();
+    for (Transform* child : children)
+        if (engine::IsAlive(child)) child->GetSceneObject()->SetActive(active);
+}
+
+void TransformExtensions::DestroyAllChildren(Transform* transform) {
+    const std::vector<Transform*> children = transform->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) engine::Destroy((*it)->GetSceneObject());
+}
+
+void TransformExtensions::DestroyImmediateAllChildren(Transform* transform) {
+    // A copy: each destruction removes the child from the list, and its hooks may destroy siblings.
+    std::vector<engine::Ref<SceneObject>> children;
+    for (Transform* child : transform->Children()) children.emplace_back(child->GetSceneObject());
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (SceneObject* child = it->Get()) engine::DestroyImmediate(child);
+}
+
+bool SceneObjectExtensions::IsInLayerMask(const SceneObject* sceneObject, int layerMask) {
+    const int layer = sceneObject->layer;
+    if (layer < 0 || layer > 31) return false;
+    return ((static_cast<uint32_t>(layerMask) >> layer) & 1u) != 0;
+}
+
+std::string SceneObjectExtensions::HierarchyPath(const SceneObject* sceneObject) {
+    if (!sceneObject) return {};
+    return TransformExtensions::HierarchyPath(sceneObject->GetTransform(), true);
+}
+
+std::string SceneObjectExtensions::HierarchyPath(const engine::Component* component) {
+    if (!component) return {};
+    return TransformExtensions::HierarchyPath(component->GetTransform(), true);
+}
+
+void SceneObjectExtensions::SetChildrenActive(SceneObject* sceneObject, bool active) {
+    TransformExtensions::SetChildrenActive(sceneObject->GetTransform(), active);
+}
+
+void SceneObjectExtensions::DestroyAllChildren(SceneObject* sceneObject) {
+    TransformExtensions::DestroyImmediateAllChildren(sceneObject->GetTransform());
+}
+
+void SceneObjectExtensions::StopAndStartRoutine(engine::Component* owner, engine::RoutineHandle& routine,
+                                                engine::Routine body) {
+    if (routine) owner->StopRoutine(routine);
+    routine = owner->StartRoutine(std::move(body));
+}
+
+void SceneObjectExtensions::DestroyRoutine(engine::Component* /*owner*/, engine::RoutineHandle& routine) {
+    // The handle stops its routine whichever component runs it.
+    if (routine) routine.Stop();
+    routine = engine::RoutineHandle();
+}
+
+SceneObject* SceneObjectExtensions::Find(const engine::Scene* scene, std::string_view name) {
+    for (SceneObject* root : scene->RootObjects()) {
+        if (root->GetName() == name) return root;
+        if (Transform* found = TransformExtensions::FindRecursive(root->GetTransform(), name))
+            return found->GetSceneObject();
+    }
+    return nullptr;
+}
+
+}  // namespace KTN

@@ -56,27 +56,25 @@ public:
         Raw(s.data(), s.size());
     }
 
+    void Integer(int64_t i) {
+        if (i >= INT32_MIN && i <= INT32_MAX) {
+            U8(kInt32);
+            auto narrow = static_cast<int32_t>(i);
+            Raw(&narrow, 4);
+        } else {
+            U8(kInt64);
+            Raw(&i, 8);
+        }
+    }
+
     void Value(const json& v) {
         switch (v.type()) {
             case json::value_t::boolean: U8(v.get<bool>() ? kTrue : kFalse); break;
-            case json::value_t::number_integer: {
-                auto i = v.get<int64_t>();
-                if (i >= INT32_MIN && i <= INT32_MAX) {
-                    U8(kInt32);
-                    auto narrow = static_cast<int32_t>(i);
-                    Raw(&narrow, 4);
-                } else {
-                    U8(kInt64);
-                    Raw(&i, 8);
-                }
-                break;
-            }
+            case json::value_t::number_integer: Integer(v.get<int64_t>()); break;
             case json::value_t::number_unsigned: {
                 auto u = v.get<uint64_t>();
-                if (u <= INT32_MAX) {
-                    U8(kInt32);
-                    auto narrow = static_cast<int32_t>(u);
-                    Raw(&narrow, 4);
+                if (u <= static_cast<uint64_t>(INT64_MAX)) {
+                    Integer(static_cast<int64_t>(u));
                 } else {
                     U8(kUInt64);
                     Raw(&u, 8);

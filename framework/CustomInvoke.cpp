@@ -23,7 +23,8 @@ engine::Routine AfterLevelTime(CustomInvoke::Action action, int levelTime) {
     action();
 }
 
-engine::Routine Repeating(CustomInvoke::Action action, CustomInvoke::Action endAction, float interval, float time) {
+engine::Routine Repeating(CustomInvoke::Action action, CustomInvoke::Action endAction, float interval,
+                          float time) {
     float total = 0.0f;
     while (total < time) {
         co_await engine::WaitForSeconds{interval};
@@ -43,11 +44,13 @@ engine::RoutineHandle CustomInvoke::Invoke(engine::Component* component, Action 
     return component->StartRoutine(AfterLevelTime(std::move(action), levelTime));
 }
 
-engine::RoutineHandle CustomInvoke::InvokeRepeating(engine::Component* component, Action action, Action endAction,
-                                                    float interval, float time) {
+engine::RoutineHandle CustomInvoke::InvokeRepeating(engine::Component* component, Action action,
+                                                    Action endAction, float interval, float time) {
     return component->StartRoutine(Repeating(std::move(action), std::move(endAction), interval, time));
 }
 
-void CustomInvoke::StopAllRoutines(engine::Component* component) { component->StopAllRoutines(); }
+void CustomInvoke::StopAllRoutines(engine::Component* component) {
+    component->StopAllRoutines();
+}
 
 }  // namespace KTN

@@ -22,8 +22,8 @@ public:
     static engine::RoutineHandle Invoke(engine::Component* component, Action action, int levelTime);
     // Runs the action every `interval` seconds of game time, the first one interval after the start, until
     // the intervals add up to `time`; then the end action when one is given.
-    static engine::RoutineHandle InvokeRepeating(engine::Component* component, Action action, Action endAction,
-                                                 float interval, float time);
+    static engine::RoutineHandle InvokeRepeating(engine::Component* component, Action action,
+                                                 Action endAction, float interval, float time);
     // Stops every routine running on the component, delayed calls included.
     static void StopAllRoutines(engine::Component* component);
 };

@@ -4,6 +4,8 @@
 
 namespace KTN {
 
-int TimeExtensions::timeMilli() { return static_cast<int>(engine::Time::TimeSinceStart() * 1000.0); }
+int TimeExtensions::timeMilli() {
+    return static_cast<int>(engine::Time::TimeSinceStart() * 1000.0);
+}
 
 }  // namespace KTN

@@ -27,12 +27,17 @@ void TimeScale::SaveTimeScale() {
     previousTimeScale = current > 0.0f ? current : 1.0f;
 }
 
-void TimeScale::RestoreTimeScale() { engine::Time::SetTimeScale(previousTimeScale > 0.0f ? previousTimeScale : 1.0f); }
+void TimeScale::RestoreTimeScale() {
+    engine::Time::SetTimeScale(previousTimeScale > 0.0f ? previousTimeScale : 1.0f);
+}
 
-void TimeScale::Set(float t) { engine::Time::SetTimeScale(t); }
+void TimeScale::Set(float t) {
+    engine::Time::SetTimeScale(t);
+}
 
 void TimeScale::Force(float scale) {
-    if (scale <= 0.0f) throw std::invalid_argument("scale should not be forced to 0, use Pause " + GetHistory());
+    if (scale <= 0.0f)
+        throw std::invalid_argument("scale should not be forced to 0, use Pause " + GetHistory());
     engine::Time::SetTimeScale(scale);
 }
 

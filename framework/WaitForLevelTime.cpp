@@ -7,7 +7,9 @@
 
 namespace KTN {
 
-bool WaitForLevelTime::KeepWaiting() { return LevelScheduler::levelTime() < waitForTime; }
+bool WaitForLevelTime::KeepWaiting() {
+    return LevelScheduler::levelTime() < waitForTime;
+}
 
 WaitForLevelTime& WaitForLevelTime::Set(int time) {
     waitForTime = time;
@@ -26,6 +28,8 @@ WaitForLevelTime& WaitForDurationInLevel::Set(int time) {
     return *this;
 }
 
-bool PausableWaitForLevelTime::KeepWaiting() { return pause || WaitForLevelTime::KeepWaiting(); }
+bool PausableWaitForLevelTime::KeepWaiting() {
+    return pause || WaitForLevelTime::KeepWaiting();
+}
 
 }  // namespace KTN

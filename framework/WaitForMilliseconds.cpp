@@ -4,8 +4,11 @@
 
 namespace KTN {
 
-WaitForMilliseconds::WaitForMilliseconds(int milliseconds) : endTime(TimeExtensions::timeMilli() + milliseconds) {}
+WaitForMilliseconds::WaitForMilliseconds(int milliseconds)
+    : endTime(TimeExtensions::timeMilli() + milliseconds) {}
 
-bool WaitForMilliseconds::KeepWaiting() { return TimeExtensions::timeMilli() < endTime; }
+bool WaitForMilliseconds::KeepWaiting() {
+    return TimeExtensions::timeMilli() < endTime;
+}
 
 }  // namespace KTN

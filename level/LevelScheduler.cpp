@@ -22,10 +22,12 @@ void LevelScheduler::floatLevelTime(float value) {
     levelTime(static_cast<int>(value));
 }
 
-bool LevelScheduler::ShouldUpdate() const { return gameStarted && !PausedInUi; }
+bool LevelScheduler::ShouldUpdate() const {
+    return gameStarted && !PausedInUi;
+}
 
 void LevelScheduler::OnCreated() {
-    instance = this;
+    Singleton::OnCreated();
     gameStarted = false;
     levelTime(0);
 }

@@ -1,17 +1,14 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "framework/Singleton.h"
 
 class LevelBalancing;
 
 // The level's shift runner and the owner of the level clock. The clock is class-wide: it outlives the
 // scheduler object and is read directly by every level-time wait and gameplay component.
-class LevelScheduler : public engine::Component {
+// The scheduler of the running level is Instance(); there is none outside a level.
+class LevelScheduler : public KTN::Singleton<LevelScheduler> {
 public:
     const char* TypeName() const override { return "LevelScheduler"; }
-
-    // The scheduler of the running level; none outside a level.
-    static LevelScheduler* Instance() { return instance.Get(); }
 
     // The level clock in whole milliseconds. A write is ignored while an in-level cinematic pauses the
     // level; otherwise it sets the float clock to the same value.
@@ -39,7 +36,6 @@ public:
     void OnFrame() override;
 
 private:
-    static inline engine::Ref<LevelScheduler> instance;
     static inline float _fLevelTime = 0.0f;
     static inline float _fLevelDeltaTime = 0.0f;
     static inline int _intLevelTime = 0;

@@ -52,7 +52,8 @@ TEST_F(LevelWaits, LevelTimeCallRunsAtFirstFrameAtOrAfterItsTimeAndNeverWhileClo
     LevelScheduler::levelTime(1000);
     std::vector<int> ranAt;
     for (int delay : {300, 126, 125, 1, 0})
-        CustomInvoke::Invoke(host, [&ranAt] { ranAt.push_back(Clock()); }, delay);
+        CustomInvoke::Invoke(
+            host, [&ranAt] { ranAt.push_back(Clock()); }, delay);
     EXPECT_TRUE(ranAt.empty()) << "a delayed call never runs inside the call that makes it";
 
     Frames(1);
@@ -72,7 +73,8 @@ TEST_F(LevelWaits, LevelTimeCallHoldsWhileInLevelCinematicPausesEvenPastItsTime)
     auto* loader = engine::SceneObject::Create("Cinematic")->AddComponent<InGameCinematicSceneLoader>();
     LevelScheduler::levelTime(1000);
     int calls = 0;
-    CustomInvoke::Invoke(host, [&calls] { ++calls; }, 40);
+    CustomInvoke::Invoke(
+        host, [&calls] { ++calls; }, 40);
 
     loader->Pause = true;
     LevelScheduler::levelTime(5000);
@@ -97,8 +99,12 @@ TEST_F(LevelWaits, DurationEndTimeClampsNegativeAndSaturatesHugeInConstructorAnd
         int clock, duration, end;
     };
     const Case cases[] = {
-        {1000, -5, 0},       {1000, 0, 1000},       {1000, 500, 1500}, {1000, INT_MAX - 1000, INT_MAX},
-        {1000, INT_MAX, INT_MAX}, {0, INT_MAX, INT_MAX},
+        {1000, -5, 0},
+        {1000, 0, 1000},
+        {1000, 500, 1500},
+        {1000, INT_MAX - 1000, INT_MAX},
+        {1000, INT_MAX, INT_MAX},
+        {0, INT_MAX, INT_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "clock " << c.clock << ", duration " << c.duration);
@@ -154,7 +160,8 @@ TEST_F(LevelWaits, StoredPausableWaitIsReArmedHeldByItsPauseAndCancelled) {
 
     wait->CancelWait();
     Frames(1);
-    EXPECT_EQ(log, (std::vector<int>{250, 1000, 1125})) << "cancelling ends the far-off wait at its next check";
+    EXPECT_EQ(log, (std::vector<int>{250, 1000, 1125}))
+        << "cancelling ends the far-off wait at its next check";
 }
 
 TEST_F(LevelWaits, GameTimeWaitsRunWhileLevelClockIsHeldAndStopUnderTimeScaleZero) {
@@ -162,7 +169,8 @@ TEST_F(LevelWaits, GameTimeWaitsRunWhileLevelClockIsHeldAndStopUnderTimeScaleZer
     Frames(1);  // game time 125 ms
     std::vector<int> milliseconds, seconds;
     host->StartRoutine(WaitThenRecord(std::make_shared<KTN::WaitForMilliseconds>(300), &milliseconds));
-    CustomInvoke::Invoke(host, [&seconds] { seconds.push_back(1); }, 0.25f);
+    CustomInvoke::Invoke(
+        host, [&seconds] { seconds.push_back(1); }, 0.25f);
 
     KTN::TimeScale::Pause();
     Frames(10);
@@ -183,7 +191,8 @@ TEST_F(LevelWaits, RepeatedCallRunsUntilIntervalsReachTimeThenEndAction) {
         float interval, time;
         int calls;
     };
-    for (const Case& c : {Case{0.3f, 1.0f, 4}, Case{0.25f, 1.0f, 4}, Case{0.5f, 1.0f, 2}, Case{0.3f, 0.0f, 0}}) {
+    for (const Case& c :
+         {Case{0.3f, 1.0f, 4}, Case{0.25f, 1.0f, 4}, Case{0.5f, 1.0f, 2}, Case{0.3f, 0.0f, 0}}) {
         SCOPED_TRACE(testing::Message() << "interval " << c.interval << ", time " << c.time);
         std::vector<char> log;
         CustomInvoke::InvokeRepeating(
@@ -200,8 +209,8 @@ TEST_F(LevelWaits, RepeatedCallRunsUntilIntervalsReachTimeThenEndAction) {
 
 TEST_F(LevelWaits, RepeatedCallStartsOneIntervalAfterTheCall) {
     std::vector<double> at;
-    CustomInvoke::InvokeRepeating(host, [&at] { at.push_back(engine::Time::TimeSinceStart()); }, nullptr, 0.25f,
-                                  0.6f);
+    CustomInvoke::InvokeRepeating(
+        host, [&at] { at.push_back(engine::Time::TimeSinceStart()); }, nullptr, 0.25f, 0.6f);
     Frames(10);
     ASSERT_EQ(at.size(), 3u);
     EXPECT_DOUBLE_EQ(at[0], 0.25);
@@ -214,7 +223,8 @@ TEST_F(LevelWaits, DelayedCallDiesWithItsComponentsRoutines) {
         void (*cancel)(Host*, engine::RoutineHandle&);
     };
     const Case cases[] = {
-        {"object deactivated", [](Host* h, engine::RoutineHandle&) { h->GetSceneObject()->SetActive(false); }},
+        {"object deactivated",
+         [](Host* h, engine::RoutineHandle&) { h->GetSceneObject()->SetActive(false); }},
         {"object destroyed", [](Host* h, engine::RoutineHandle&) { engine::Destroy(h->GetSceneObject()); }},
         {"routines stopped", [](Host* h, engine::RoutineHandle&) { CustomInvoke::StopAllRoutines(h); }},
         {"handle stopped", [](Host*, engine::RoutineHandle& handle) { handle.Stop(); }},
@@ -222,14 +232,17 @@ TEST_F(LevelWaits, DelayedCallDiesWithItsComponentsRoutines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         auto* owner = engine::SceneObject::Create("Owner")->AddComponent<Host>();
+        engine::Ref<Host> alive = owner;
         int calls = 0;
-        engine::RoutineHandle level = CustomInvoke::Invoke(owner, [&calls] { ++calls; }, 400);
-        engine::RoutineHandle game = CustomInvoke::Invoke(owner, [&calls] { ++calls; }, 0.4f);
+        engine::RoutineHandle level = CustomInvoke::Invoke(
+            owner, [&calls] { ++calls; }, 400);
+        engine::RoutineHandle game = CustomInvoke::Invoke(
+            owner, [&calls] { ++calls; }, 0.4f);
         Frames(1);
         c.cancel(owner, level);
         c.cancel(owner, game);
         Frames(1);
-        if (engine::IsAlive(owner)) owner->GetSceneObject()->SetActive(true);
+        if (alive) owner->GetSceneObject()->SetActive(true);
         Frames(4);
         EXPECT_EQ(calls, 0);
     }

@@ -1,3 +1,5 @@
 #include "framework/SimpleEvent.h"
 
-void SimpleEvent::Trigger() { simpleEvent.Invoke(); }
+void SimpleEvent::Trigger() {
+    simpleEvent.Invoke();
+}

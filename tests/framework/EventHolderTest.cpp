@@ -24,7 +24,7 @@ namespace {
 // records its name, so a misspelt or missing field shows up against the catalogue's own list.
 std::vector<std::string> ListedFieldNames() {
     std::vector<std::string> names;
-#define FIELD(Type, name)                                                                            \
+#define FIELD(Type, name)                                                               \
     static_assert(std::is_same_v<decltype(EventHolder::name), Type>, "type of " #name); \
     names.push_back(#name)
     // Visual effects, screen and quality
@@ -366,7 +366,9 @@ template <class T>
 void Raise(GameEvent<T>& event) {
     event.Invoke(T{});
 }
-void Raise(GameEvent<>& event) { event.Invoke(); }
+void Raise(GameEvent<>& event) {
+    event.Invoke();
+}
 
 }  // namespace
 

@@ -175,9 +175,10 @@ TEST_F(WaitForEvent, MakingAWaitInsideABlockOrWithoutOwnerFails) {
             EventWait wait(events.introFinished, host);
             ADD_FAILURE() << "made inside a block";
         } catch (const KTN::InvalidOperationException& e) {
-            EXPECT_STREQ(e.what(),
-                         "registering context is not null, don't nest registering contextes or... add a stack and "
-                         "refacto the whole thing ^^");
+            EXPECT_STREQ(
+                e.what(),
+                "registering context is not null, don't nest registering contextes or... add a stack and "
+                "refacto the whole thing ^^");
         }
     }
     EXPECT_THROW(EventWait(events.introFinished, nullptr), KTN::NullReferenceException);

@@ -28,6 +28,7 @@ struct Recorder {
     void OnRaised() { log->push_back(name); }
     void OnOther() { log->push_back(name + ".other"); }
     void OnValue(int v) { log->push_back(name + ":" + std::to_string(v)); }
+    void Peek() const { log->push_back(name + ".peek"); }
 };
 
 size_t EntriesOf(const KTN::GameEventBase& event) {
@@ -61,6 +62,7 @@ TEST(GameEventSystem, ListenersAreEqualExactlyWithSameTargetAndMethod) {
         {"same object and method", Listener::Of(&a, &Recorder::OnRaised), Listener::Of(&a, &Recorder::OnRaised), true},
         {"other object", Listener::Of(&a, &Recorder::OnRaised), Listener::Of(&b, &Recorder::OnRaised), false},
         {"other method", Listener::Of(&a, &Recorder::OnRaised), Listener::Of(&a, &Recorder::OnOther), false},
+        {"const method", Listener::Of(&a, &Recorder::Peek), Listener::Of(&a, &Recorder::Peek), true},
         {"copies of one closure", closure, copy, true},
         {"closures made separately", Listener::Of([] {}), Listener::Of([] {}), false},
     };

@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace KTN {
+
+// Keeps each managed component switched on only while no other component of its type is on an active
+// scene object, checked every frame.
+class FallbackComponent : public engine::Component {
+public:
+    const char* TypeName() const override { return "FallbackComponent"; }
+    void OnFrame() override;
+
+    std::vector<engine::Ref<engine::Component>> componentsToManage;
+};
+
+}  // namespace KTN

@@ -1,0 +1,107 @@
+#pragma once
+#include <string>
+
+#include "app/DebugLogger.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "framework/Exceptions.h"
+#include "framework/KTNComponent.h"
+#include "framework/TypeName.h"
+
+namespace KTN {
+
+// A scene manager reached through `T::Instance()`: recorded when created (the last one created wins),
+// else found by a scene search. Never created on demand.
+template <class T>
+class Singleton : public KTNComponent {
+public:
+    // The recorded instance when alive; else the search's result, recorded whatever it is.
+    static T* Instance() {
+        if (T* recorded = instance.Get()) return recorded;
+        instance = Search();
+        return instance.Get();
+    }
+    // The one active T of the loaded scenes; none when there are none or several (with an error line).
+    static T* Search() {
+        auto found = engine::Runtime::Current().FindObjectsOfType<T>();
+        if (found.size() > 1) {
+            engine::Debug::LogError(
+                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
+                "the scene might fix it.");
+            return nullptr;
+        }
+        return found.empty() ? nullptr : found.front();
+    }
+    // Records the T of this scene object; an earlier instance is replaced without being told.
+    void OnCreated() override { instance = GetComponent<T>(); }
+
+protected:
+    static inline engine::Ref<T> instance;
+};
+
+// A scene singleton created on first access when the scenes have none, on a new object named after T and
+// kept across scene loads. Nothing is created once the application quits.
+template <class T>
+class AutoSingleton : public Singleton<T> {
+public:
+    static inline bool preventAutoCreationOnQuit = false;
+
+    static T* Instance() {
+        if (T* recorded = Singleton<T>::instance.Get()) return recorded;
+        return Create();
+    }
+    static T* Create() {
+        auto& instance = Singleton<T>::instance;
+        instance = Singleton<T>::Search();
+        if (instance || preventAutoCreationOnQuit) return instance.Get();
+        engine::SceneObject* object = engine::Runtime::Current().CreateObject(ShortTypeName<T>());
+        instance = object->AddComponent<T>();
+        object->KeepAcrossLoads();
+        DebugLogger::Log("[Singleton] An instance of " + FullTypeName<T>() + " is needed in the scene, so '" +
+                         object->GetName() + "' was created and kept across scene loads.");
+        return instance.Get();
+    }
+    // True when an instance is recorded and alive; never creates one.
+    static bool HasBeenInstantiated() { return Singleton<T>::instance.IsAlive(); }
+    static void CheckInstanceAccessConditions() {
+        if (preventAutoCreationOnQuit) {
+            throw InvalidOperationException("Accessing instance of " + ShortTypeName<T>() +
+                                            " while application is quiting is forbidden");
+        }
+    }
+    void OnQuitting() override {
+        preventAutoCreationOnQuit = true;
+        Singleton<T>::instance.Reset();
+    }
+};
+
+// A manager found or created on first access; the first one lives across scene loads and later copies
+// destroy their own scene object as they are created.
+template <class T>
+class PersistentSingleton : public KTNComponent {
+public:
+    static T* Instance() {
+        if (T* recorded = instance.Get()) return recorded;
+        instance = engine::Runtime::Current().FindObjectOfType<T>();
+        if (!instance) {
+            engine::SceneObject* object = engine::Runtime::Current().CreateObject("");
+            instance = object->AddComponent<T>();
+            object->SetName(FullTypeName<T>());
+        }
+        return instance.Get();
+    }
+    void OnCreated() override {
+        if (!instance) {
+            instance = static_cast<T*>(this);
+            GetSceneObject()->KeepAcrossLoads();
+        } else if (instance.Get() != this) {
+            engine::Destroy(GetSceneObject());
+        }
+    }
+
+protected:
+    static inline engine::Ref<T> instance;
+};
+
+}  // namespace KTN

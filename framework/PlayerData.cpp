@@ -34,16 +34,22 @@ PlayerData& PlayerData::Data() {
     return installedData ? *installedData : local;
 }
 
-void PlayerData::SetData(PlayerData* backEnd) { installedData = backEnd; }
+void PlayerData::SetData(PlayerData* backEnd) {
+    installedData = backEnd;
+}
 
 void PlayerData::DropCache() {
     _currentProfileIndex.reset();
     _currentProfileKeys.clear();
 }
 
-int PlayerData::ProfilesCount() { return Data().LoadIntInternal(profilesCount, 0); }
+int PlayerData::ProfilesCount() {
+    return Data().LoadIntInternal(profilesCount, 0);
+}
 
-void PlayerData::SetProfilesCount(int count) { Data().SaveIntInternal(profilesCount, count); }
+void PlayerData::SetProfilesCount(int count) {
+    Data().SaveIntInternal(profilesCount, count);
+}
 
 bool PlayerData::HasProfile(int profileIndex) {
     return Data().InternalHasKey(GetKeyForProfile(profileNameKey, profileIndex));
@@ -89,7 +95,8 @@ void PlayerData::DeleteProfile(int profileIndex) {
         return;
     }
     PlayerData& data = Data();
-    for (const std::string& key : GetProfileKeys(profileIndex)) data.InternalDelete(GetKeyForProfile(key, profileIndex));
+    for (const std::string& key : GetProfileKeys(profileIndex))
+        data.InternalDelete(GetKeyForProfile(key, profileIndex));
     data.InternalDelete(GetKeyForProfile(profileKeyList, profileIndex));
     data.InternalDelete(GetKeyForProfile(profileNameKey, profileIndex));
     // This write flushes the deletions with it, in one transaction.
@@ -151,7 +158,8 @@ void PlayerData::SaveString(std::string_view key, std::string_view value) {
     data.SaveStringInternal(currentKey, value);
     const std::string read = data.LoadStringInternal(currentKey, "");
     if (read != value)
-        LogSaveError(fmt::format("ERROR CHECKING SAVED STRING FOR {} saved \"{}\" got \"{}", currentKey, value, read));
+        LogSaveError(
+            fmt::format("ERROR CHECKING SAVED STRING FOR {} saved \"{}\" got \"{}", currentKey, value, read));
 }
 
 void PlayerData::SaveInt(std::string_view key, int value) {
@@ -160,7 +168,8 @@ void PlayerData::SaveInt(std::string_view key, int value) {
     data.SaveIntInternal(currentKey, value);
     const int read = data.LoadIntInternal(currentKey, 0);
     if (read != value)
-        LogSaveError(fmt::format("ERROR CHECKING SAVED INT FOR {} saved \"{}\" got \"{}", currentKey, value, read));
+        LogSaveError(
+            fmt::format("ERROR CHECKING SAVED INT FOR {} saved \"{}\" got \"{}", currentKey, value, read));
 }
 
 void PlayerData::SaveFloat(std::string_view key, float value) {
@@ -169,7 +178,8 @@ void PlayerData::SaveFloat(std::string_view key, float value) {
     data.SaveFloatInternal(currentKey, value);
     const float read = data.LoadFloatInternal(currentKey, 0.0f);
     if (std::fabs(read - value) > floatTolerance)
-        LogSaveError(fmt::format("ERROR CHECKING SAVED FLOAT FOR {} saved \"{}\" got \"{}", currentKey, value, read));
+        LogSaveError(
+            fmt::format("ERROR CHECKING SAVED FLOAT FOR {} saved \"{}\" got \"{}", currentKey, value, read));
 }
 
 std::string PlayerData::LoadString(std::string_view key, std::string_view defaultValue) {
@@ -184,7 +194,9 @@ float PlayerData::LoadFloat(std::string_view key, float defaultValue) {
     return Data().LoadFloatInternal(GetKeyForCurrentProfile(key, false), defaultValue);
 }
 
-bool PlayerData::HasKey(std::string_view key) { return Data().InternalHasKey(GetKeyForCurrentProfile(key, false)); }
+bool PlayerData::HasKey(std::string_view key) {
+    return Data().InternalHasKey(GetKeyForCurrentProfile(key, false));
+}
 
 void PlayerData::Delete(std::string_view key) {
     const int index = CurrentProfileIndex();
@@ -202,14 +214,16 @@ void PlayerData::ShowProfileKeys() {
     const int current = CurrentProfileIndex();
     for (int i = 0; i <= 4; ++i) {
         const std::string name = GetProfileName(i);
-        const std::string shown = i == current ? StringExtensions::InGreen(name) : StringExtensions::InRed(name);
+        const std::string shown =
+            i == current ? StringExtensions::InGreen(name) : StringExtensions::InRed(name);
         CheatMessages::Display(fmt::format("Profile {} {} = {}", i, shown, GetRawProfileKeys(i)), 30.0f);
     }
     CheatMessages::Display("Curent profile keys", 0.0f);
     for (const std::string& key : _currentProfileKeys) CheatMessages::Display(key, 0.0f);
 }
 
-std::string PlayerData::ProfileValueText(const std::string& key, const std::string& valueText, bool isDefault) {
+std::string PlayerData::ProfileValueText(const std::string& key, const std::string& valueText,
+                                         bool isDefault) {
     return StringExtensions::InCyan(key) + " " +
            (isDefault ? StringExtensions::InRed(valueText) : StringExtensions::InGreen(valueText));
 }
@@ -236,7 +250,8 @@ PlayerData::ProfileFloat::ProfileFloat(std::string key, float defaultValue)
 
 PlayerData::ProfileString::ProfileString(std::string key, std::string defaultValue)
     : ProfileVariable<std::string>(
-          std::move(key), std::move(defaultValue), [](const std::string& k, const std::string& v) { SaveString(k, v); },
+          std::move(key), std::move(defaultValue),
+          [](const std::string& k, const std::string& v) { SaveString(k, v); },
           [](const std::string& k, const std::string& d) { return LoadString(k, d); }) {}
 
 }  // namespace KTN

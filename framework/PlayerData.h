@@ -51,7 +51,8 @@ public:
     static void SetProfilesCount(int count);
     static bool HasProfile(int profileIndex);
     static int CurrentProfileIndex();
-    // Selects the profile (which need not exist) and raises `onProfileSelected`; nothing when already current.
+    // Selects the profile (which need not exist) and raises `onProfileSelected`; nothing when already
+    // current.
     static void SetCurrentProfileIndex(int profileIndex);
     static std::string CurrentProfileName() { return GetProfileName(CurrentProfileIndex()); }
     static void SetCurrentProfileName(std::string_view name) { SetProfileName(CurrentProfileIndex(), name); }
@@ -100,12 +101,14 @@ protected:
     virtual void SaveStringInternal(std::string_view key, std::string_view value) = 0;
     virtual void SaveIntInternal(std::string_view key, int value) = 0;
     virtual void SaveFloatInternal(std::string_view key, float value) = 0;
-    virtual void SaveObjectInternal(std::string_view key, engine::RecordRef value, std::string_view typeName) = 0;
+    virtual void SaveObjectInternal(std::string_view key, engine::RecordRef value,
+                                    std::string_view typeName) = 0;
     virtual std::string LoadStringInternal(std::string_view key, std::string_view defaultValue) = 0;
     virtual int LoadIntInternal(std::string_view key, int defaultValue) = 0;
     virtual float LoadFloatInternal(std::string_view key, float defaultValue) = 0;
     // Fills `value` and answers true when a valid stored record of that type is found; else leaves it.
-    virtual bool LoadObjectInternal(std::string_view key, engine::RecordRef value, std::string_view typeName) = 0;
+    virtual bool LoadObjectInternal(std::string_view key, engine::RecordRef value,
+                                    std::string_view typeName) = 0;
     virtual bool InternalHasKey(std::string_view key) = 0;
     virtual void InternalDelete(std::string_view key) = 0;
 
@@ -141,14 +144,17 @@ public:
     using SavedType<T>::SavedType;
     ~ProfileVariable() override { PlayerData::DropListeners(this); }
 
-    bool HasValue() const override { return profileIndex != -1 && profileIndex == PlayerData::CurrentProfileIndex(); }
+    bool HasValue() const override {
+        return profileIndex != -1 && profileIndex == PlayerData::CurrentProfileIndex();
+    }
     void SetHasValue(bool has) override { profileIndex = has ? PlayerData::CurrentProfileIndex() : -1; }
     void Invalidate() override { SetHasValue(false); }
     // The value's current key in cyan, a blank and the value's text, red when it is the default, else green.
     std::string ToString() override {
         const T& current = this->Value();
-        return PlayerData::ProfileValueText(PlayerData::GetKeyForProfile(this->Key, PlayerData::CurrentProfileIndex()),
-                                            detail::SavedValueText(current), current == this->defaultValue);
+        return PlayerData::ProfileValueText(
+            PlayerData::GetKeyForProfile(this->Key, PlayerData::CurrentProfileIndex()),
+            detail::SavedValueText(current), current == this->defaultValue);
     }
 
     int profileIndex = -1;  // the profile `value` belongs to; -1 for none

@@ -9,9 +9,13 @@ namespace KTN {
 
 namespace {
 
-engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
+engine::SettingsStore& Store() {
+    return engine::SettingsStore::Current();
+}
 
-[[noreturn]] void NotImplemented() { throw std::logic_error("The method or operation is not implemented."); }
+[[noreturn]] void NotImplemented() {
+    throw std::logic_error("The method or operation is not implemented.");
+}
 
 }  // namespace
 
@@ -30,7 +34,8 @@ void PlayerDataLocal::SaveFloatInternal(std::string_view key, float value) {
     Store().Flush();
 }
 
-void PlayerDataLocal::SaveObjectInternal(std::string_view key, engine::RecordRef value, std::string_view typeName) {
+void PlayerDataLocal::SaveObjectInternal(std::string_view key, engine::RecordRef value,
+                                         std::string_view typeName) {
     if (StoredSettingsSerializer::Save(key, value, typeName)) Store().Flush();
 }
 
@@ -38,29 +43,56 @@ std::string PlayerDataLocal::LoadStringInternal(std::string_view key, std::strin
     return Store().GetString(key, defaultValue);
 }
 
-int PlayerDataLocal::LoadIntInternal(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int PlayerDataLocal::LoadIntInternal(std::string_view key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
 
 float PlayerDataLocal::LoadFloatInternal(std::string_view key, float defaultValue) {
     return Store().GetFloat(key, defaultValue);
 }
 
-bool PlayerDataLocal::LoadObjectInternal(std::string_view key, engine::RecordRef value, std::string_view typeName) {
+bool PlayerDataLocal::LoadObjectInternal(std::string_view key, engine::RecordRef value,
+                                         std::string_view typeName) {
     return StoredSettingsSerializer::Load(key, value, typeName);
 }
 
-bool PlayerDataLocal::InternalHasKey(std::string_view key) { return Store().HasKey(key); }
+bool PlayerDataLocal::InternalHasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
 
-void PlayerDataLocal::InternalDelete(std::string_view key) { Store().DeleteKey(key); }
+void PlayerDataLocal::InternalDelete(std::string_view key) {
+    Store().DeleteKey(key);
+}
 
-void PlayerDataCloud::SaveStringInternal(std::string_view, std::string_view) { NotImplemented(); }
-void PlayerDataCloud::SaveIntInternal(std::string_view, int) { NotImplemented(); }
-void PlayerDataCloud::SaveFloatInternal(std::string_view, float) { NotImplemented(); }
-void PlayerDataCloud::SaveObjectInternal(std::string_view, engine::RecordRef, std::string_view) { NotImplemented(); }
-std::string PlayerDataCloud::LoadStringInternal(std::string_view, std::string_view) { NotImplemented(); }
-int PlayerDataCloud::LoadIntInternal(std::string_view, int) { NotImplemented(); }
-float PlayerDataCloud::LoadFloatInternal(std::string_view, float) { NotImplemented(); }
-bool PlayerDataCloud::LoadObjectInternal(std::string_view, engine::RecordRef, std::string_view) { NotImplemented(); }
-bool PlayerDataCloud::InternalHasKey(std::string_view) { NotImplemented(); }
-void PlayerDataCloud::InternalDelete(std::string_view) { NotImplemented(); }
+void PlayerDataCloud::SaveStringInternal(std::string_view, std::string_view) {
+    NotImplemented();
+}
+void PlayerDataCloud::SaveIntInternal(std::string_view, int) {
+    NotImplemented();
+}
+void PlayerDataCloud::SaveFloatInternal(std::string_view, float) {
+    NotImplemented();
+}
+void PlayerDataCloud::SaveObjectInternal(std::string_view, engine::RecordRef, std::string_view) {
+    NotImplemented();
+}
+std::string PlayerDataCloud::LoadStringInternal(std::string_view, std::string_view) {
+    NotImplemented();
+}
+int PlayerDataCloud::LoadIntInternal(std::string_view, int) {
+    NotImplemented();
+}
+float PlayerDataCloud::LoadFloatInternal(std::string_view, float) {
+    NotImplemented();
+}
+bool PlayerDataCloud::LoadObjectInternal(std::string_view, engine::RecordRef, std::string_view) {
+    NotImplemented();
+}
+bool PlayerDataCloud::InternalHasKey(std::string_view) {
+    NotImplemented();
+}
+void PlayerDataCloud::InternalDelete(std::string_view) {
+    NotImplemented();
+}
 
 }  // namespace KTN

@@ -13,11 +13,13 @@ protected:
     void SaveStringInternal(std::string_view key, std::string_view value) override;
     void SaveIntInternal(std::string_view key, int value) override;
     void SaveFloatInternal(std::string_view key, float value) override;
-    void SaveObjectInternal(std::string_view key, engine::RecordRef value, std::string_view typeName) override;
+    void SaveObjectInternal(std::string_view key, engine::RecordRef value,
+                            std::string_view typeName) override;
     std::string LoadStringInternal(std::string_view key, std::string_view defaultValue) override;
     int LoadIntInternal(std::string_view key, int defaultValue) override;
     float LoadFloatInternal(std::string_view key, float defaultValue) override;
-    bool LoadObjectInternal(std::string_view key, engine::RecordRef value, std::string_view typeName) override;
+    bool LoadObjectInternal(std::string_view key, engine::RecordRef value,
+                            std::string_view typeName) override;
     bool InternalHasKey(std::string_view key) override;
     void InternalDelete(std::string_view key) override;
 };
@@ -28,11 +30,13 @@ protected:
     void SaveStringInternal(std::string_view key, std::string_view value) override;
     void SaveIntInternal(std::string_view key, int value) override;
     void SaveFloatInternal(std::string_view key, float value) override;
-    void SaveObjectInternal(std::string_view key, engine::RecordRef value, std::string_view typeName) override;
+    void SaveObjectInternal(std::string_view key, engine::RecordRef value,
+                            std::string_view typeName) override;
     std::string LoadStringInternal(std::string_view key, std::string_view defaultValue) override;
     int LoadIntInternal(std::string_view key, int defaultValue) override;
     float LoadFloatInternal(std::string_view key, float defaultValue) override;
-    bool LoadObjectInternal(std::string_view key, engine::RecordRef value, std::string_view typeName) override;
+    bool LoadObjectInternal(std::string_view key, engine::RecordRef value,
+                            std::string_view typeName) override;
     bool InternalHasKey(std::string_view key) override;
     void InternalDelete(std::string_view key) override;
 };

@@ -7,13 +7,19 @@ namespace KTN {
 
 namespace {
 
-engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
+engine::SettingsStore& Store() {
+    return engine::SettingsStore::Current();
+}
 
 }  // namespace
 
-std::string detail::InGreen(const std::string& text) { return StringExtensions::InGreen(text); }
+std::string detail::InGreen(const std::string& text) {
+    return StringExtensions::InGreen(text);
+}
 
-void detail::FlushStore() { Store().Flush(); }
+void detail::FlushStore() {
+    Store().Flush();
+}
 
 SavedBool::SavedBool(std::string key, bool defaultValue)
     : SavedPlayerData<bool>(

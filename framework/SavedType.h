@@ -54,7 +54,10 @@ public:
     using LoadFunction = std::function<T(const std::string& key, const T& defaultValue)>;
 
     SavedType(std::string key, T defaultValue, SaveFunction save, LoadFunction load)
-        : Key(std::move(key)), defaultValue(std::move(defaultValue)), Save(std::move(save)), Load(std::move(load)) {}
+        : Key(std::move(key)),
+          defaultValue(std::move(defaultValue)),
+          Save(std::move(save)),
+          Load(std::move(load)) {}
     virtual ~SavedType() = default;
     SavedType(const SavedType&) = delete;
     SavedType& operator=(const SavedType&) = delete;

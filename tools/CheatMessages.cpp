@@ -43,4 +43,6 @@ const std::vector<CheatMessages::Message>& CheatMessages::Messages() {
     return messages;
 }
 
-void CheatMessages::Clear() { messages.clear(); }
+void CheatMessages::Clear() {
+    messages.clear();
+}

@@ -1,20 +1,20 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fmt/format.h>
 #include <random>
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "TempStoreFixture.h"
 #include "engine/BinaryFields.h"
 #include "engine/Log.h"
 #include "framework/PlayerDataLocal.h"
-#include "TempStoreFixture.h"
 
 using engine::LogCapture;
 using engine::LogType;
@@ -68,7 +68,8 @@ protected:
         return PlayerDataLocal::LoadIntInternal(key, defaultValue) + (key == changedKey ? 1 : 0);
     }
     float LoadFloatInternal(std::string_view key, float defaultValue) override {
-        return PlayerDataLocal::LoadFloatInternal(key, defaultValue) + (key == changedKey ? 0.0001f : 0.000004f);
+        return PlayerDataLocal::LoadFloatInternal(key, defaultValue) +
+               (key == changedKey ? 0.0001f : 0.000004f);
     }
 };
 
@@ -81,7 +82,8 @@ TEST_F(PlayerData, KeyOfAProfileCarriesItsNumberInTwoOrMoreDigits) {
         {3, "Profile_03PlayerMoney"}, {12, "Profile_12PlayerMoney"}, {100, "Profile_100PlayerMoney"},
         {0, "PlayerMoney"},           {-1, "PlayerMoney"},
     };
-    for (const auto& [profile, expected] : cases) EXPECT_EQ(Data::GetKeyForProfile("PlayerMoney", profile), expected);
+    for (const auto& [profile, expected] : cases)
+        EXPECT_EQ(Data::GetKeyForProfile("PlayerMoney", profile), expected);
 
     Data::SetCurrentProfileIndex(3);
     Data::SaveInt("PlayerMoney", 120);
@@ -116,8 +118,8 @@ TEST_F(PlayerData, KeyNewToTheProfileRewritesTheKeyListFirst) {
     data.written.clear();
     Data::SaveInt("PlayerMoney", 130);
     Data::SaveString("a#b", "x");
-    EXPECT_EQ(data.written, (std::vector<std::string>{"Profile_02PlayerMoney", "Profile_02PROFILE_KEYS",
-                                                      "Profile_02a#b"}));
+    EXPECT_EQ(data.written,
+              (std::vector<std::string>{"Profile_02PlayerMoney", "Profile_02PROFILE_KEYS", "Profile_02a#b"}));
     // A '#' inside a key splits it in the list.
     EXPECT_EQ(Data::GetProfileKeys(2), (std::unordered_set<std::string>{"PlayerMoney", "a", "b"}));
 }
@@ -200,9 +202,11 @@ TEST_F(PlayerData, NameIsCheckedAgainstTheOtherProfilesBelowTheCount) {
     Data::SetProfileName(3, "Zed");  // a name beyond the count
     ASSERT_EQ(Data::ProfilesCount(), 2);
     const std::vector<std::tuple<std::string, int, bool>> cases = {
-        {"Ann", 1, true}, {"Ann", 0, false}, {"Ann", 2, false}, {"Zed", 0, true}, {"", 4, false}, {"Cal", 0, true},
+        {"Ann", 1, true}, {"Ann", 0, false}, {"Ann", 2, false},
+        {"Zed", 0, true}, {"", 4, false},    {"Cal", 0, true},
     };
-    for (const auto& [name, profile, valid] : cases) EXPECT_EQ(Data::NameIsValid(name, profile), valid) << name << profile;
+    for (const auto& [name, profile, valid] : cases)
+        EXPECT_EQ(Data::NameIsValid(name, profile), valid) << name << profile;
 }
 
 TEST_F(PlayerData, ProgressSurvivesARestartOfTheStore) {
@@ -243,7 +247,8 @@ TEST_F(PlayerData, StoredRecordOfAnotherTypeOrDamagedGivesTheDefault) {
         {"other type", engine::ToBase64(other)},
         {"not Base64", "{\"stars\":3} rm -rf"},
         {"truncated", good.substr(0, good.size() / 2)},
-        {"one byte changed", std::string(good).replace(good.size() / 2, 1, good[good.size() / 2] == 'A' ? "B" : "A")},
+        {"one byte changed",
+         std::string(good).replace(good.size() / 2, 1, good[good.size() / 2] == 'A' ? "B" : "A")},
         {"oversized", std::string(2u << 20, 'A')},
     };
     for (const auto& [name, text] : cases) {
@@ -290,7 +295,8 @@ TEST_F(PlayerData, KilledWhileSavingLeavesEveryKeyOldOrNew) {
         int round = 0;
         const bool started = read(fds[0], &round, sizeof round) == static_cast<ssize_t>(sizeof round);
         if (started)
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<>(0, 20000)(random)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<>(0, 20000)(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -304,7 +310,8 @@ TEST_F(PlayerData, KilledWhileSavingLeavesEveryKeyOldOrNew) {
         ASSERT_TRUE(store.Open(file));
         EXPECT_TRUE(log.Lines().empty());
         std::vector<int> values;
-        for (int k = 0; k < keyCount; ++k) values.push_back(store.GetInt(fmt::format("Profile_02Key{}", k), -1));
+        for (int k = 0; k < keyCount; ++k)
+            values.push_back(store.GetInt(fmt::format("Profile_02Key{}", k), -1));
         int roundOfName = -1;
         sscanf(store.GetString("Profile_02Round").c_str(), "round %d", &roundOfName);
         // Saved in order: the name, then each key; a round the child reported finished is all there.

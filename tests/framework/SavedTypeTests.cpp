@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "TempStoreFixture.h"
 #include "framework/Exceptions.h"
 #include "framework/PlayerData.h"
 #include "framework/SavedType.h"
-#include "TempStoreFixture.h"
 
 using KTN::PlayerData;
 
@@ -16,8 +16,10 @@ TEST_F(SavedValues, SavedBoolIsTrueOnlyForAStoredOne) {
         {std::nullopt, true}, {1, true}, {0, false}, {2, false}, {-1, false},
     };
     for (const auto& [stored, expected] : cases) {
-        if (stored) store.SetInt("Music", *stored);
-        else store.DeleteKey("Music");
+        if (stored)
+            store.SetInt("Music", *stored);
+        else
+            store.DeleteKey("Music");
         KTN::SavedBool music("Music", true);
         EXPECT_EQ(music.Value(), expected) << stored.value_or(-99);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerDataLocal.h"
 #include "framework/StringExtensions.h"
@@ -22,10 +23,9 @@ PlayerData* installedData = nullptr;
 
 constexpr float floatTolerance = 0.00001f;
 
-void RaiseProfileSelected(int) {}
-void RaiseProfileCreated(int) {}
-void RaiseProfileDeleted(int) {}
-void RaiseProfileRenamed(int) {}
+EventHolder& Events() {
+    return GameEventSystem::Events();
+}
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void PlayerData::SetCurrentProfileIndex(int profileIndex) {
     Data().SaveIntInternal(profileIndexKey, profileIndex);
     _currentProfileIndex = profileIndex;
     _currentProfileKeys = GetProfileKeys(profileIndex);
-    RaiseProfileSelected(profileIndex);
+    Events().onProfileSelected.Invoke(profileIndex);
 }
 
 std::string PlayerData::GetProfileName(int profileIndex) {
@@ -79,14 +79,14 @@ std::string PlayerData::GetProfileName(int profileIndex) {
 void PlayerData::SetProfileName(int profileIndex, std::string_view name) {
     const bool differs = GetProfileName(profileIndex) != name;
     Data().SaveStringInternal(GetKeyForProfile(profileNameKey, profileIndex), name);
-    if (differs) RaiseProfileRenamed(profileIndex);
+    if (differs) Events().onProfileRenamed.Invoke(profileIndex);
 }
 
 void PlayerData::CreateProfile(int profileIndex, std::string_view name) {
     if (HasProfile(profileIndex)) DeleteProfile(profileIndex);
     SetProfileName(profileIndex, name);
     SetProfilesCount(ProfilesCount() + 1);
-    RaiseProfileCreated(profileIndex);
+    Events().onProfileCreated.Invoke(profileIndex);
 }
 
 void PlayerData::DeleteProfile(int profileIndex) {
@@ -103,7 +103,7 @@ void PlayerData::DeleteProfile(int profileIndex) {
     SetProfilesCount(ProfilesCount() - 1);
     // The deleted profile's keys are gone: a profile later made at this index must list every key it saves.
     if (_currentProfileIndex && *_currentProfileIndex == profileIndex) _currentProfileKeys.clear();
-    RaiseProfileDeleted(profileIndex);
+    Events().onProfileDeleted.Invoke(profileIndex);
 }
 
 bool PlayerData::NameIsValid(std::string_view name, int forProfile) {

@@ -14,6 +14,8 @@
 #include "TempStoreFixture.h"
 #include "engine/BinaryFields.h"
 #include "engine/Log.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
 #include "framework/PlayerDataLocal.h"
 
 using engine::LogCapture;
@@ -75,7 +77,27 @@ protected:
 
 }  // namespace
 
-class PlayerData : public TempStoreFixture {};
+class PlayerData : public TempStoreFixture {
+protected:
+    // Records the profile events as "selected 2", "deleted 3" ... in the order they are raised.
+    void ListenToProfileEvents() {
+        auto block = KTN::GameEventSystem::Context(this);
+        KTN::EventHolder& events = block;
+        auto record = [this](const char* what) {
+            return KTN::Listener::Of(
+                [this, what](const int& index) { raised.push_back(fmt::format("{} {}", what, index)); });
+        };
+        events.onProfileSelected.AddListener(record("selected"));
+        events.onProfileDeleted.AddListener(record("deleted"));
+        events.onProfileRenamed.AddListener(record("renamed"));
+        events.onProfileCreated.AddListener(record("created"));
+    }
+    void TearDown() override {
+        KTN::GameEventSystem::UnregisterFromAllEvents(this);
+        TempStoreFixture::TearDown();
+    }
+    std::vector<std::string> raised;
+};
 
 TEST_F(PlayerData, KeyOfAProfileCarriesItsNumberInTwoOrMoreDigits) {
     const std::vector<std::tuple<int, std::string>> cases = {
@@ -161,6 +183,34 @@ TEST_F(PlayerData, ReadBackMismatchIsLoggedAndShownInRed) {
         EXPECT_EQ(CheatMessages::Messages()[0].text, "<color=#FF0000FF>" + c.message + "</color>");
         EXPECT_EQ(CheatMessages::Messages()[0].endTime, 3600.0);
     }
+}
+
+TEST_F(PlayerData, CreatingOnATakenIndexReplacesTheProfile) {
+    Data::CreateProfile(3, "Ann");
+    Data::SetCurrentProfileIndex(3);
+    Data::SaveInt("PlayerMoney", 120);
+    Data::SetCurrentProfileIndex(0);
+    ListenToProfileEvents();
+
+    Data::CreateProfile(3, "Bob");
+    EXPECT_EQ(raised, (std::vector<std::string>{"deleted 3", "renamed 3", "created 3"}));
+    EXPECT_EQ(Data::ProfilesCount(), 1);
+    EXPECT_EQ(Data::GetProfileName(3), "Bob");
+    EXPECT_FALSE(store.HasKey("Profile_03PlayerMoney"));
+    EXPECT_EQ(Data::CurrentProfileIndex(), 0);  // not selected
+
+    raised.clear();
+    Data::CreateProfile(4, "");  // an empty name is no rename
+    Data::SetProfileName(3, "Bob");
+    EXPECT_EQ(raised, (std::vector<std::string>{"created 4"}));
+}
+
+TEST_F(PlayerData, SelectingAProfileStoresItAndRaisesOnce) {
+    ListenToProfileEvents();
+    Data::SetCurrentProfileIndex(2);
+    Data::SetCurrentProfileIndex(2);
+    EXPECT_EQ(raised, (std::vector<std::string>{"selected 2"}));
+    EXPECT_EQ(store.GetInt("PROFILE_INDEX"), 2);
 }
 
 TEST_F(PlayerData, DeletedKeyLeavesTheListAndProfileDeletionTakesTheRest) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/FieldVisitor.h"
 #include "framework/CoreMath.h"
 
 namespace KTN::Core {
@@ -44,6 +45,16 @@ int MinMaxRangeInt::rangeMiddle() const {
     // In 64 bits so that ranges wider than half the int range still give their middle.
     const int64_t start = rangeStart;
     return static_cast<int>(start + (static_cast<int64_t>(rangeEnd) - start) / 2);
+}
+
+void MinMaxRange::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("rangeStart", rangeStart);
+    visitor.Field("rangeEnd", rangeEnd);
+}
+
+void MinMaxRangeInt::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("rangeStart", rangeStart);
+    visitor.Field("rangeEnd", rangeEnd);
 }
 
 }  // namespace KTN::Core

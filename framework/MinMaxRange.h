@@ -1,6 +1,10 @@
 #pragma once
 #include <random>
 
+namespace engine {
+class FieldVisitor;
+}
+
 namespace KTN::Core {
 
 // Base of the random ranges that settings assets embed. One generator per value type is shared by
@@ -37,6 +41,7 @@ public:
     float Value() const override;
     bool IsInRange(float value) const override;
     float rangeMiddle() const override;
+    void Describe(engine::FieldVisitor& visitor);
 
     float rangeStart = 0.0f;
     float rangeEnd = 0.0f;
@@ -52,6 +57,7 @@ public:
     int Value() const override;
     bool IsInRange(int value) const override;
     int rangeMiddle() const override;
+    void Describe(engine::FieldVisitor& visitor);
 
     int rangeStart = 0;
     int rangeEnd = 0;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 
+#include "engine/JsonFields.h"
 #include "framework/MinMaxRange.h"
 
 using KTN::Core::MinMaxRange;
@@ -57,4 +59,23 @@ TEST(MinMaxRange, IsInRangeIncludesBothEndsAndMiddleIsHalfway) {
     EXPECT_TRUE(range.IsInRange(1.5f));
     EXPECT_FALSE(range.IsInRange(1.6f));
     EXPECT_FLOAT_EQ(range.rangeMiddle(), 1.0f);
+}
+
+TEST(MinMaxRange, RangesEmbeddedInSettingsReadTheirEnds) {
+    struct Holder {
+        KTN::Core::MinMaxRange delay;
+        KTN::Core::MinMaxRangeInt count;
+        void Describe(engine::FieldVisitor& v) {
+            v.Field("delay", delay);
+            v.Field("count", count);
+        }
+    } holder;
+    auto json = nlohmann::json::parse(R"({"delay": {"rangeStart": 0.5, "rangeEnd": 2}, "count": {"rangeStart": 3}})");
+    engine::JsonReader reader(json);
+    holder.Describe(reader);
+    EXPECT_EQ(reader.ErrorCount(), 0);
+    EXPECT_FLOAT_EQ(holder.delay.rangeStart, 0.5f);
+    EXPECT_FLOAT_EQ(holder.delay.rangeEnd, 2.0f);
+    EXPECT_EQ(holder.count.rangeStart, 3);
+    EXPECT_EQ(holder.count.rangeEnd, 0);
 }

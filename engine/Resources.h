@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Object.h"
 
 namespace engine {
 
+class Component;
 class SceneObject;
 class Transform;
 
@@ -52,12 +55,29 @@ public:
     const std::filesystem::path& ContentDir() const { return contentDir; }
 
 private:
+    Object* LoadSettingsAsset(const std::string& path, const std::filesystem::path& file);
+    Object* LoadTemplate(const std::string& path, const std::filesystem::path& file);
+    void Remember(const std::string& path, const Object* asset);
+
     std::filesystem::path contentDir;
     std::map<std::string, std::unique_ptr<Object>, std::less<>> assets;
+    // Object templates: hidden scene objects owned by the runtime.
+    std::map<std::string, Ref<SceneObject>, std::less<>> templates;
+    std::unordered_map<const Object*, std::string> paths;  // path of every asset and template
     std::map<std::string, bool, std::less<>> missing;
 };
 
-// Copies an object (a template or a live object) with its children, components and inner references.
+// Copies an object (a template or a live object) with its children, components and inner references:
+// references inside the copied hierarchy point at the copies, others are kept. The copy is named
+// after the original with "(Clone)"; it goes under `parent`, or into the active scene without one.
+// Its hooks run inside the call when it is active, after every field is set.
 SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr);
+// The same for a component's object; answers the copy's matching component.
+Component* InstantiateComponent(const Component* original, Transform* parent = nullptr);
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Instantiate(const T* original, Transform* parent = nullptr) {
+    return static_cast<T*>(InstantiateComponent(original, parent));
+}
 
 }  // namespace engine

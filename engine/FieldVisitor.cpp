@@ -1,0 +1,15 @@
+#include "engine/FieldVisitor.h"
+
+#include "engine/SceneObject.h"
+
+namespace engine::detail {
+
+Object* ComponentOn(Object* sceneObject, bool (*match)(Object*)) {
+    auto* object = dynamic_cast<SceneObject*>(sceneObject);
+    if (!object) return nullptr;
+    for (auto& component : object->Components())
+        if (!component->GetLifecycleDestroyRequested() && match(component.get())) return component.get();
+    return nullptr;
+}
+
+}  // namespace engine::detail

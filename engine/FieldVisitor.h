@@ -1,0 +1,223 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Color.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class Component;
+
+// What a reference field accepts: `accept` answers the target as the field's type, or none.
+struct RefKind {
+    const std::type_info* type;
+    Object* (*accept)(Object* target);
+};
+
+class FieldVisitor;
+
+template <class T>
+concept DescribedRecord = requires(T& record, FieldVisitor& visitor) { record.Describe(visitor); };
+
+// Walks the fields of a record. Each serialisable type lists its fields once, in
+// `void Describe(FieldVisitor& v)`, calling its base's Describe first:
+//     v.Field("count", count); v.Field("target", target);
+// The same description serves the JSON files, the Base64 stored form and look-up by name.
+// `Field` maps every supported C++ type onto the few primitive operations below.
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+
+    // True when the visitor sets the fields (loading), false when it only looks at them.
+    virtual bool IsReading() const = 0;
+
+    // bool, 32/64-bit integers, uint32, float, double, std::string, enums (underlying int),
+    // glm::vec2/vec3/vec4/quat, Color, std::vector of any of these, nested records (anything with
+    // Describe), Ref<T> and T* to engine objects (scene objects, components, assets).
+    template <class T>
+    void Field(std::string_view name, T& value);
+
+    // Primitive operations. Inside an array the name is empty and the next element is meant.
+    virtual void Bool(std::string_view name, bool& value) = 0;
+    virtual void Int32(std::string_view name, int32_t& value) = 0;
+    virtual void Int64(std::string_view name, int64_t& value) = 0;
+    virtual void UInt32(std::string_view name, uint32_t& value) = 0;
+    virtual void Float(std::string_view name, float& value) = 0;
+    virtual void Double(std::string_view name, double& value) = 0;
+    virtual void String(std::string_view name, std::string& value) = 0;
+    // A fixed group of floats with component names: vectors ("x","y"...), quaternions, colours ("r"...).
+    virtual void Floats(std::string_view name, float* values, const char* const* components, int count) = 0;
+    // A reference to an engine object; none is nullptr.
+    virtual void Reference(std::string_view name, Object*& target, const RefKind& kind) = 0;
+    // A nested record. False when there is nothing to visit (absent when reading): skip its fields.
+    virtual bool BeginRecord(std::string_view name) = 0;
+    virtual void EndRecord() = 0;
+    // An array of `count` elements (set when reading). False: skip it.
+    virtual bool BeginArray(std::string_view name, size_t& count) = 0;
+    virtual void EndArray() = 0;
+
+private:
+    template <class E, class A>
+    void VectorField(std::string_view name, std::vector<E, A>& values);
+    template <class T>
+    void ReferenceField(std::string_view name, T*& pointer);
+};
+
+// Any record seen through its field description, whatever its type.
+class RecordRef {
+public:
+    template <DescribedRecord T>
+        requires(!std::is_same_v<std::remove_cv_t<T>, RecordRef>)
+    RecordRef(T& record)
+        : record(&record), describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }) {}
+
+    void Describe(FieldVisitor& visitor) const { describe(record, visitor); }
+
+private:
+    void* record;
+    void (*describe)(void*, FieldVisitor&);
+};
+
+namespace detail {
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class>
+inline constexpr bool kUnsupported = false;
+
+inline constexpr const char* kXyzw[] = {"x", "y", "z", "w"};
+inline constexpr const char* kRgba[] = {"r", "g", "b", "a"};
+
+// The component of type `match` on a scene object (for component fields that name a template or object).
+Object* ComponentOn(Object* sceneObject, bool (*match)(Object*));
+
+template <class T>
+Object* AcceptAs(Object* target) {
+    if (!target) return nullptr;
+    if (T* typed = dynamic_cast<T*>(target)) return typed;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return ComponentOn(target, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; });
+    return nullptr;
+}
+
+template <class T>
+const RefKind& RefKindOf() {
+    static const RefKind kind{&typeid(T), &AcceptAs<T>};
+    return kind;
+}
+
+}  // namespace detail
+
+template <class T>
+void FieldVisitor::Field(std::string_view name, T& value) {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, bool>) {
+        Bool(name, value);
+    } else if constexpr (std::is_enum_v<U>) {
+        using B = std::underlying_type_t<U>;
+        if constexpr (sizeof(B) <= 4) {
+            int32_t raw = static_cast<int32_t>(value);
+            Int32(name, raw);
+            if (IsReading()) value = static_cast<U>(raw);
+        } else {
+            int64_t raw = static_cast<int64_t>(value);
+            Int64(name, raw);
+            if (IsReading()) value = static_cast<U>(raw);
+        }
+    } else if constexpr (std::is_integral_v<U>) {
+        if constexpr (std::is_signed_v<U> && sizeof(U) == 4) {
+            int32_t raw = value;
+            Int32(name, raw);
+            if (IsReading()) value = raw;
+        } else if constexpr (std::is_unsigned_v<U> && sizeof(U) == 4) {
+            uint32_t raw = value;
+            UInt32(name, raw);
+            if (IsReading()) value = raw;
+        } else if constexpr (std::is_signed_v<U> && sizeof(U) == 8) {
+            int64_t raw = value;
+            Int64(name, raw);
+            if (IsReading()) value = raw;
+        } else {
+            static_assert(detail::kUnsupported<U>, "integer fields are int32, int64 or uint32");
+        }
+    } else if constexpr (std::is_same_v<U, float>) {
+        Float(name, value);
+    } else if constexpr (std::is_same_v<U, double>) {
+        Double(name, value);
+    } else if constexpr (std::is_same_v<U, std::string>) {
+        String(name, value);
+    } else if constexpr (std::is_same_v<U, glm::vec2> || std::is_same_v<U, glm::vec3> ||
+                         std::is_same_v<U, glm::vec4>) {
+        Floats(name, &value.x, detail::kXyzw, U::length());
+    } else if constexpr (std::is_same_v<U, glm::quat>) {
+        float q[4] = {value.x, value.y, value.z, value.w};
+        Floats(name, q, detail::kXyzw, 4);
+        if (IsReading()) value = glm::quat(q[3], q[0], q[1], q[2]);
+    } else if constexpr (std::is_same_v<U, Color>) {
+        float c[4] = {value.r, value.g, value.b, value.a};
+        Floats(name, c, detail::kRgba, 4);
+        if (IsReading()) value = Color{c[0], c[1], c[2], c[3]};
+    } else if constexpr (detail::IsRef<U>::value) {
+        using E = typename detail::IsRef<U>::Element;
+        E* pointer = value.Get();
+        ReferenceField(name, pointer);
+        if (IsReading()) value = Ref<E>(pointer);
+    } else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<Object, std::remove_pointer_t<U>>) {
+        ReferenceField(name, value);
+    } else if constexpr (detail::IsVector<U>::value) {
+        VectorField(name, value);
+    } else if constexpr (DescribedRecord<U>) {
+        if (BeginRecord(name)) {
+            value.Describe(*this);
+            EndRecord();
+        }
+    } else {
+        static_assert(detail::kUnsupported<U>, "unsupported field type");
+    }
+}
+
+template <class T>
+void FieldVisitor::ReferenceField(std::string_view name, T*& pointer) {
+    Object* target = pointer;
+    Reference(name, target, detail::RefKindOf<T>());
+    if (IsReading()) pointer = dynamic_cast<T*>(detail::AcceptAs<T>(target));
+}
+
+template <class E, class A>
+void FieldVisitor::VectorField(std::string_view name, std::vector<E, A>& values) {
+    size_t count = values.size();
+    if (!BeginArray(name, count)) return;
+    if (IsReading()) {
+        values.clear();
+        values.resize(count);
+    }
+    if constexpr (std::is_same_v<E, bool>) {
+        for (size_t i = 0; i < count; ++i) {
+            bool element = values[i];
+            Bool({}, element);
+            values[i] = element;
+        }
+    } else {
+        for (auto& element : values) Field(std::string_view{}, element);
+    }
+    EndArray();
+}
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/Component.h"
+#include "engine/JsonFields.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneFile.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view kAssetSuffix = ".asset.json";
+constexpr std::string_view kTemplateSuffix = ".template.json";
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+std::string LastSegment(std::string_view path) {
+    auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path dir) : contentDir(std::move(dir)) {}
+
+Resources::~Resources() = default;
+
+Object* Resources::LoadAsset(std::string_view path) {
+    if (auto it = assets.find(path); it != assets.end()) return it->second.get();
+    if (auto it = templates.find(path); it != templates.end()) {
+        if (SceneObject* loaded = it->second.Get()) return loaded;
+        paths.erase(it->second.Raw());
+        templates.erase(it);  // destroyed: load it again
+    }
+    if (missing.find(path) != missing.end()) return nullptr;
+
+    std::string key(path);
+    std::filesystem::path base = contentDir / "Resources" / key;
+    std::filesystem::path assetFile = base;
+    assetFile += kAssetSuffix;
+    std::filesystem::path templateFile = base;
+    templateFile += kTemplateSuffix;
+    std::error_code error;
+    Object* loaded = nullptr;
+    if (std::filesystem::is_regular_file(assetFile, error))
+        loaded = LoadSettingsAsset(key, assetFile);
+    else if (std::filesystem::is_regular_file(templateFile, error))
+        loaded = LoadTemplate(key, templateFile);
+    if (!loaded) missing[key] = true;
+    return loaded;
+}
+
+Object* Resources::LoadSettingsAsset(const std::string& path, const std::filesystem::path& file) {
+    std::string where = file.string();
+    std::optional<std::string> text = ReadText(file);
+    json document = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
+    if (document.is_discarded() || !document.is_object()) {
+        Debug::LogError(where + ": not a valid asset file");
+        return nullptr;
+    }
+    auto typeIt = document.find("type");
+    if (typeIt == document.end() || !typeIt->is_string()) {
+        Debug::LogError(where + ": the asset has no type");
+        return nullptr;
+    }
+    const std::string& type = typeIt->get_ref<const std::string&>();
+    TypeRegistry& registry = TypeRegistry::Global();
+    std::unique_ptr<Object> asset;
+    if (!registry.IsA(type, "Component") && !registry.IsA(type, "SceneObject")) asset = registry.Create(type);
+    if (!asset) {
+        Debug::LogError(where + ": unknown asset type '" + type + "'");
+        return nullptr;
+    }
+    asset->SetName(LastSegment(path));
+    Object* raw = asset.get();
+    // Known before its fields are read, so assets that refer to each other resolve.
+    assets[path] = std::move(asset);
+    Remember(path, raw);
+    if (auto fieldsIt = document.find("fields"); fieldsIt != document.end())
+        FieldsFromJson(*raw, *fieldsIt, JsonReadOptions{nullptr, nullptr, this}, where + " (" + type + ")");
+    return raw;
+}
+
+Object* Resources::LoadTemplate(const std::string& path, const std::filesystem::path& file) {
+    std::string where = file.string();
+    Runtime* runtime = Runtime::TryCurrent();
+    if (!runtime) {
+        Debug::LogError(where + ": templates need an engine runtime");
+        return nullptr;
+    }
+    std::optional<std::string> text = ReadText(file);
+    json document = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
+    if (document.is_discarded()) {
+        Debug::LogError(where + ": not valid JSON");
+        return nullptr;
+    }
+    SceneFile::BuildOptions options;
+    options.where = where;
+    options.scene = runtime->Scenes().TemplateScene();
+    options.resources = this;
+    std::vector<SceneObject*> roots = SceneFile::Build(document, options);
+    if (roots.empty()) {
+        Debug::LogError(where + ": the template has no object");
+        return nullptr;
+    }
+    if (roots.size() > 1) Debug::LogWarning(where + ": a template has one root; the first one is used");
+    templates[path] = Ref<SceneObject>(roots.front());
+    Remember(path, roots.front());
+    return roots.front();
+}
+
+void Resources::Remember(const std::string& path, const Object* asset) { paths[asset] = path; }
+
+std::vector<std::string> Resources::List(std::string_view folder) const {
+    std::set<std::string> found;
+    std::string prefix(folder);
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    std::filesystem::path root = contentDir / "Resources";
+    std::filesystem::path dir = prefix.empty() ? root : root / prefix;
+    std::error_code error;
+    if (std::filesystem::is_directory(dir, error)) {
+        for (auto it = std::filesystem::recursive_directory_iterator(dir, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+            if (!it->is_regular_file(error)) continue;
+            std::string relative = it->path().lexically_relative(root).generic_string();
+            for (std::string_view suffix : {kAssetSuffix, kTemplateSuffix})
+                if (EndsWith(relative, suffix)) found.insert(relative.substr(0, relative.size() - suffix.size()));
+        }
+    }
+    std::string under = prefix.empty() ? std::string() : prefix + "/";
+    for (auto& [path, asset] : assets)
+        if (path.compare(0, under.size(), under) == 0) found.insert(path);
+    return {found.begin(), found.end()};
+}
+
+Object* Resources::Add(std::string path, std::unique_ptr<Object> asset) {
+    if (!asset) return nullptr;
+    Object* raw = asset.get();
+    if (raw->GetName().empty()) raw->SetName(LastSegment(path));
+    if (auto it = assets.find(path); it != assets.end()) paths.erase(it->second.get());
+    missing.erase(path);
+    Remember(path, raw);
+    assets[std::move(path)] = std::move(asset);
+    return raw;
+}
+
+std::vector<Object*> Resources::Loaded() const {
+    std::vector<Object*> out;
+    out.reserve(assets.size() + templates.size());
+    for (auto& [path, asset] : assets) out.push_back(asset.get());
+    for (auto& [path, root] : templates)
+        if (SceneObject* loaded = root.Get()) out.push_back(loaded);
+    return out;
+}
+
+std::string Resources::PathOf(const Object* asset) const {
+    auto it = paths.find(asset);
+    if (it == paths.end()) return {};
+    // A template that was destroyed is no longer an asset (its memory may have been reused).
+    if (auto t = templates.find(it->second); t != templates.end() && t->second.Raw() == asset && !t->second.Get())
+        return {};
+    return it->second;
+}
+
+std::filesystem::path Resources::StreamingAssetsPath() const { return contentDir / "StreamingAssets"; }
+
+std::optional<std::string> Resources::ReadStreamingText(std::string_view relative) const {
+    return ReadText(StreamingAssetsPath() / std::string(relative));
+}
+
+std::optional<std::vector<unsigned char>> Resources::ReadStreamingBytes(std::string_view relative) const {
+    std::ifstream in(StreamingAssetsPath() / std::string(relative), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/JsonFields.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+class Transform;
+
+// Scene and object-template files:
+// {"objects":[{"id":1,"name":"Root","active":true,"layer":0,"tag":"Untagged","parent":0,
+//   "components":[{"id":2,"type":"Transform","fields":{...}},{"id":3,"type":"MyComp","fields":{...}}]}]}
+// Ids are local to the file; "parent" 0 is none; a component may say "enabled": false.
+// Fields refer to objects and components of the same file by {"ref": id} and to assets by
+// {"asset": "path"}. Bad data gives error lines and the rest loads.
+class SceneFile {
+public:
+    // Fills a scene from its file: every object and component is made, every field and reference set,
+    // then the objects are activated (hooks run). False, with an error line, when the file is missing
+    // or malformed.
+    static bool Populate(Scene& scene, const std::filesystem::path& file);
+
+    struct BuildOptions {
+        std::string where;              // starts every error line (the file)
+        Scene* scene = nullptr;         // roots go into this scene...
+        Transform* parent = nullptr;    // ...or under this transform
+        const std::vector<Object*>* externals = nullptr;  // in-memory copies: outside references
+        Resources* resources = nullptr;
+        std::unordered_map<int64_t, Object*>* ids = nullptr;  // receives the local ids
+    };
+    // Builds the objects of a parsed document as described for Populate; answers its root objects,
+    // or false in `ok` when the document is not of this layout.
+    static std::vector<SceneObject*> Build(const nlohmann::json& document, const BuildOptions& options,
+                                           bool* ok = nullptr);
+
+    // Writes objects with their descendants in the same layout. `refs` says how outside references
+    // are written (its local ids are filled here); `ids` receives the ids given.
+    static nlohmann::json Write(const std::vector<const SceneObject*>& roots, JsonWriteOptions refs = {},
+                                std::unordered_map<const Object*, int64_t>* ids = nullptr);
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/TypeRegistry.h"
+
+#include "engine/Asset.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+TypeRegistry& TypeRegistry::Global() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+void TypeRegistry::Add(std::string name, std::string baseName, Factory factory, const std::type_info& type) {
+    auto it = byName.find(name);
+    if (it != byName.end() && *it->second.type != type) {
+        Debug::LogWarning("Type name " + name + " was registered for another type; the new one replaces it");
+        byType.erase(std::type_index(*it->second.type));
+    }
+    byType[std::type_index(type)] = name;
+    byName[std::move(name)] = Entry{std::move(baseName), factory, &type};
+}
+
+bool TypeRegistry::Has(std::string_view name) const { return byName.find(name) != byName.end(); }
+
+std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) const {
+    auto it = byName.find(name);
+    if (it == byName.end() || !it->second.factory) return nullptr;
+    return it->second.factory();
+}
+
+bool TypeRegistry::IsA(std::string_view name, std::string_view base) const {
+    // Bounded walk: a mistaken registration cycle must not hang.
+    for (size_t steps = 0; steps <= byName.size(); ++steps) {
+        if (name == base) return true;
+        auto it = byName.find(name);
+        if (it == byName.end() || it->second.base.empty()) return false;
+        name = it->second.base;
+    }
+    return false;
+}
+
+std::string TypeRegistry::BaseOf(std::string_view name) const {
+    auto it = byName.find(name);
+    return it == byName.end() ? std::string() : it->second.base;
+}
+
+std::string_view TypeRegistry::NameOf(const std::type_info& type) const {
+    auto it = byType.find(std::type_index(type));
+    return it == byType.end() ? std::string_view() : std::string_view(it->second);
+}
+
+std::string_view TypeRegistry::NameOf(const Object& object) const {
+    std::string_view name = NameOf(typeid(object));
+    return name.empty() ? std::string_view(object.TypeName()) : name;
+}
+
+void RegisterEngineTypes(TypeRegistry& registry) {
+    registry.Add("Object", "", nullptr, typeid(Object));
+    registry.Add("SceneObject", "Object", nullptr, typeid(SceneObject));
+    registry.Add("Component", "Object", nullptr, typeid(Component));
+    registry.Register<Transform>("Transform", "Component");
+    registry.Register<Asset>("Asset", "Object");
+}
+
+Component* SceneObject::AddComponentByName(std::string_view typeName) {
+    TypeRegistry& registry = TypeRegistry::Global();
+    if (typeName == "Transform") return GetTransform();
+    if (!registry.IsA(typeName, "Component")) {
+        Debug::LogError("Unknown component type " + std::string(typeName));
+        return nullptr;
+    }
+    std::unique_ptr<Object> made = registry.Create(typeName);
+    auto* component = dynamic_cast<Component*>(made.get());
+    if (!component) {
+        Debug::LogError("Component type " + std::string(typeName) + " cannot be created");
+        return nullptr;
+    }
+    made.release();
+    return AddComponent(std::unique_ptr<Component>(component));
+}
+
+}  // namespace engine

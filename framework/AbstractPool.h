@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -67,8 +68,11 @@ public:
     // Gives an object back. One that is not handed out (already given back) is left alone, so that it can
     // never sit twice on the free stack and be handed out to two users.
     virtual void Despawn(T* thePoolable) {
-        auto it = std::find_if(activeObjects.begin(), activeObjects.end(),
-                               [thePoolable](const Slot& slot) { return Raw(slot) == thePoolable; });
+        // The newest (short uses) or the oldest (time-to-live returns) is the common case: both ends are cheap.
+        auto it = !activeObjects.empty() && Raw(activeObjects.back()) == thePoolable
+                      ? std::prev(activeObjects.end())
+                      : std::find_if(activeObjects.begin(), activeObjects.end(),
+                                     [thePoolable](const Slot& slot) { return Raw(slot) == thePoolable; });
         if (it == activeObjects.end()) return;
         Slot slot = std::move(*it);
         activeObjects.erase(it);
@@ -100,13 +104,13 @@ protected:
     engine::Transform* ParentTransform() const { return parentTransform.Get(); }
 
     std::vector<Slot> stack;
-    std::vector<Slot> activeObjects;
+    std::deque<Slot> activeObjects;  // in spawn order
     engine::Ref<engine::Transform> parentTransform;
     int currentStackSize = 0;
 
 private:
     void ReturnAll(bool deactivate) {
-        std::vector<Slot> returned = std::move(activeObjects);
+        std::deque<Slot> returned = std::move(activeObjects);
         activeObjects.clear();
         for (Slot& slot : returned) {
             if (T* object = Get(slot)) deactivate ? OnObjectDeactivated(object) : OnObjectDespawned(object);

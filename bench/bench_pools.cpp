@@ -52,14 +52,16 @@ void Clones(benchmark::State& state, bool oldestFirst) {
     KTN::RegisterFrameworkAudioTypes(engine::TypeRegistry::Global());
     auto* original = engine::SceneObject::Create("Effect")->AddComponent<KTN::PoolableComponent>();
     KTN::ComponentPool pool;
-    pool.InitWithSize(static_cast<int>(state.range(0)), original, engine::SceneObject::Create("Effects")->GetTransform());
+    pool.InitWithSize(static_cast<int>(state.range(0)), original,
+                      engine::SceneObject::Create("Effects")->GetTransform());
     Cycle(state, pool, oldestFirst);
 }
 
 void AudioSources(benchmark::State& state, bool oldestFirst) {
     engine::Runtime runtime;
     KTN::AudioSourcePool pool;
-    pool.InitWithSize(static_cast<int>(state.range(0)), engine::SceneObject::Create("Sources")->GetTransform());
+    pool.InitWithSize(static_cast<int>(state.range(0)),
+                      engine::SceneObject::Create("Sources")->GetTransform());
     Cycle(state, pool, oldestFirst);
 }
 
@@ -77,12 +79,24 @@ void AllAtOnce(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-void PlainOldestFirst(benchmark::State& s) { PlainObjects(s, true); }
-void PlainNewestFirst(benchmark::State& s) { PlainObjects(s, false); }
-void ClonesOldestFirst(benchmark::State& s) { Clones(s, true); }
-void ClonesNewestFirst(benchmark::State& s) { Clones(s, false); }
-void SourcesOldestFirst(benchmark::State& s) { AudioSources(s, true); }
-void SourcesNewestFirst(benchmark::State& s) { AudioSources(s, false); }
+void PlainOldestFirst(benchmark::State& s) {
+    PlainObjects(s, true);
+}
+void PlainNewestFirst(benchmark::State& s) {
+    PlainObjects(s, false);
+}
+void ClonesOldestFirst(benchmark::State& s) {
+    Clones(s, true);
+}
+void ClonesNewestFirst(benchmark::State& s) {
+    Clones(s, false);
+}
+void SourcesOldestFirst(benchmark::State& s) {
+    AudioSources(s, true);
+}
+void SourcesNewestFirst(benchmark::State& s) {
+    AudioSources(s, false);
+}
 
 }  // namespace
 

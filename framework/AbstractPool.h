@@ -68,7 +68,7 @@ public:
     // Gives an object back. One that is not handed out (already given back) is left alone, so that it can
     // never sit twice on the free stack and be handed out to two users.
     virtual void Despawn(T* thePoolable) {
-        // The newest (short uses) or the oldest (time-to-live returns) is the common case: both ends are cheap.
+        // Short uses return the newest, time-to-live returns the oldest: both ends are cheap.
         auto it = !activeObjects.empty() && Raw(activeObjects.back()) == thePoolable
                       ? std::prev(activeObjects.end())
                       : std::find_if(activeObjects.begin(), activeObjects.end(),
@@ -94,12 +94,16 @@ public:
 protected:
     using Slot = std::conditional_t<std::is_base_of_v<engine::Object, T>, engine::Ref<T>, T*>;
     static T* Get(const Slot& slot) {
-        if constexpr (std::is_base_of_v<engine::Object, T>) return slot.Get();
-        else return slot;
+        if constexpr (std::is_base_of_v<engine::Object, T>)
+            return slot.Get();
+        else
+            return slot;
     }
     static T* Raw(const Slot& slot) {
-        if constexpr (std::is_base_of_v<engine::Object, T>) return slot.Raw();
-        else return slot;
+        if constexpr (std::is_base_of_v<engine::Object, T>)
+            return slot.Raw();
+        else
+            return slot;
     }
     engine::Transform* ParentTransform() const { return parentTransform.Get(); }
 

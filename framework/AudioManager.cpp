@@ -59,8 +59,10 @@ engine::Routine AudioManager::Initialize() {
 void AudioManager::InitGlobalParameter(const std::string& paramName) {
     engine::SettingsStore& store = engine::SettingsStore::Current();
     float value = 1.0f;
-    if (store.HasKey(paramName)) value = store.GetFloat(paramName);
-    else store.SetFloat(paramName, value);
+    if (store.HasKey(paramName))
+        value = store.GetFloat(paramName);
+    else
+        store.SetFloat(paramName, value);
     SetMixerFloat(paramName, ValueToDecibel(value));
 }
 
@@ -92,9 +94,11 @@ void AudioManager::Stop(engine::AudioSource* source) {
 }
 
 void AudioManager::ApplySnapshot(engine::AudioMixer* mixer, std::string_view snapshotName, float delay) {
-    engine::AudioMixerSnapshot* snapshot = engine::IsAlive(mixer) ? mixer->FindSnapshot(snapshotName) : nullptr;
+    engine::AudioMixerSnapshot* snapshot =
+        engine::IsAlive(mixer) ? mixer->FindSnapshot(snapshotName) : nullptr;
     if (!snapshot) {
-        engine::Debug::LogError("Snapshot '" + std::string(snapshotName) + "' not found. Transition aborted.");
+        engine::Debug::LogError("Snapshot '" + std::string(snapshotName) +
+                                "' not found. Transition aborted.");
         return;
     }
     snapshot->TransitionTo(delay);
@@ -118,7 +122,9 @@ void AudioManager::ChangeGlobalVolume(float volume) {
     ChangeGlobalSoundVolumeParameter(globalMasterVolumeParameter, volume);
 }
 
-float AudioManager::GetGlobalVolume() const { return GetGlobalParameter(globalMasterVolumeParameter); }
+float AudioManager::GetGlobalVolume() const {
+    return GetGlobalParameter(globalMasterVolumeParameter);
+}
 
 void AudioManager::ChangeGlobalMusicVolume(float volume) {
     ChangeGlobalSoundVolumeParameter(globalMusicVolumeParameter, volume);
@@ -128,9 +134,13 @@ void AudioManager::ChangeGlobalSFXVolume(float volume) {
     ChangeGlobalSoundVolumeParameter(globalSFXVolumeParameter, volume);
 }
 
-float AudioManager::GetGlobalMusicVolume() const { return GetGlobalParameter(globalMusicVolumeParameter); }
+float AudioManager::GetGlobalMusicVolume() const {
+    return GetGlobalParameter(globalMusicVolumeParameter);
+}
 
-float AudioManager::GetGlobalSFXVolume() const { return GetGlobalParameter(globalSFXVolumeParameter); }
+float AudioManager::GetGlobalSFXVolume() const {
+    return GetGlobalParameter(globalSFXVolumeParameter);
+}
 
 void AudioManager::ChangeGlobalSoundVolumeParameter(const std::string& paramName, float volume) {
     if (!SetMixerFloat(paramName, ValueToDecibel(volume))) return;
@@ -148,8 +158,10 @@ void AudioManager::ResumeMusicWithPreviousVolume() {
 }
 
 void AudioManager::OnFocusChanged(bool hasFocus) {
-    if (!hasFocus) SetMixerFloat(globalMasterVolumeParameter, kSilence);
-    else SetMixerFloat(globalMasterVolumeParameter, ValueToDecibel(GetGlobalVolume()));
+    if (!hasFocus)
+        SetMixerFloat(globalMasterVolumeParameter, kSilence);
+    else
+        SetMixerFloat(globalMasterVolumeParameter, ValueToDecibel(GetGlobalVolume()));
 }
 
 }  // namespace KTN

@@ -40,7 +40,8 @@ public:
     // Starts `clip` on a pooled source routed to `mixerGroup`; none before initialisation.
     virtual engine::AudioSource* Play(engine::AudioClip* clip, engine::AudioMixerGroup* mixerGroup);
     // A pooled source with the clip and the group, not started; none before initialisation.
-    virtual engine::AudioSource* GetAndSetupAudioSource(engine::AudioClip* clip, engine::AudioMixerGroup* mixerGroup);
+    virtual engine::AudioSource* GetAndSetupAudioSource(engine::AudioClip* clip,
+                                                        engine::AudioMixerGroup* mixerGroup);
     // Gives the source back to the pool, which stops it and clears its clip.
     virtual void Stop(engine::AudioSource* source);
     // Transition of `mixer` to its snapshot `snapshotName` over `delay` seconds of real time.

@@ -21,6 +21,8 @@ void AudioSourcePool::OnObjectDespawned(engine::AudioSource* theObject) {
     theObject->clip = nullptr;
 }
 
-void AudioSourcePool::OnObjectDeactivated(engine::AudioSource* theObject) { OnObjectDespawned(theObject); }
+void AudioSourcePool::OnObjectDeactivated(engine::AudioSource* theObject) {
+    OnObjectDespawned(theObject);
+}
 
 }  // namespace KTN

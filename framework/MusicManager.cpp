@@ -13,9 +13,15 @@ namespace KTN {
 
 namespace {
 
-std::string NameOf(const Music* music) { return engine::IsAlive(music) ? music->GetName() : std::string("null"); }
-const char* FlagText(bool flag) { return flag ? "True" : "False"; }
-float ClipLength(const engine::Ref<engine::AudioClip>& clip) { return clip ? clip->length : 0.0f; }
+std::string NameOf(const Music* music) {
+    return engine::IsAlive(music) ? music->GetName() : std::string("null");
+}
+const char* FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
+float ClipLength(const engine::Ref<engine::AudioClip>& clip) {
+    return clip ? clip->length : 0.0f;
+}
 
 }  // namespace
 
@@ -120,7 +126,8 @@ engine::Routine MusicManager::StartPlayingNextMusic(engine::Ref<Music> music, bo
         if (duration > 0.0f) {
             const float frameTime = engine::Time::DeltaTime();
             if (sourceNext && music) sourceNext->volume += frameTime * music->volume / duration;
-            if (sourcePlaying && currentMusic) sourcePlaying->volume -= frameTime * currentMusic->volume / duration;
+            if (sourcePlaying && currentMusic)
+                sourcePlaying->volume -= frameTime * currentMusic->volume / duration;
         }
         if (engine::Time::RealTimeSinceStart() >= end || !sourcePlaying) {
             ReturnSource(sourcePlaying);
@@ -178,13 +185,16 @@ void MusicManager::Stop(bool fadeOut) {
     StopRoutine(crossFadeRoutine);
     StopRoutine(interruptRoutine);
     ReturnSource(sourceNext);
-    if (fadeOut) StartRoutine(StopWithFadeOut(sourcePlaying, currentMusic));
-    else ReturnSource(sourcePlaying);
+    if (fadeOut)
+        StartRoutine(StopWithFadeOut(sourcePlaying, currentMusic));
+    else
+        ReturnSource(sourcePlaying);
     currentMusic.Reset();
     sourcePlaying.Reset();
 }
 
-engine::Routine MusicManager::StopWithFadeOut(engine::Ref<engine::AudioSource> audioSource, engine::Ref<Music> music) {
+engine::Routine MusicManager::StopWithFadeOut(engine::Ref<engine::AudioSource> audioSource,
+                                              engine::Ref<Music> music) {
     if (!audioSource || !music) co_return;
     const float duration = static_cast<float>(fadeOutDuration) / 1000.0f;
     for (;;) {

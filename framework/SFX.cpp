@@ -51,7 +51,9 @@ int SFX::GetSoundIndex() {
     return Core::MinMaxRangeInt(0, static_cast<int>(sounds.size())).Value();
 }
 
-engine::AudioClip* SFX::GetAudioClip(int soundIndex) const { return sounds.at(soundIndex).clip.Get(); }
+engine::AudioClip* SFX::GetAudioClip(int soundIndex) const {
+    return sounds.at(soundIndex).clip.Get();
+}
 
 float SFX::GetVolume(int soundIndex) const {
     float volume = sounds.at(soundIndex).volume * globalVolume;

@@ -11,15 +11,22 @@ namespace KTN {
 
 namespace {
 
-float ClipLength(const engine::AudioSource& source) { return source.clip ? source.clip->length : 0.0f; }
+float ClipLength(const engine::AudioSource& source) {
+    return source.clip ? source.clip->length : 0.0f;
+}
 
 }  // namespace
 
-void SFXAbstractPlayer::OnCreated() { currentlyPlaying.clear(); }
+void SFXAbstractPlayer::OnCreated() {
+    currentlyPlaying.clear();
+}
 
-void SFXAbstractPlayer::OnDisabled() { StopAll(); }
+void SFXAbstractPlayer::OnDisabled() {
+    StopAll();
+}
 
-engine::AudioSource* SFXAbstractPlayer::GetAndSetupAudioSource(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup) {
+engine::AudioSource* SFXAbstractPlayer::GetAndSetupAudioSource(SFX* sfx,
+                                                               engine::AudioMixerGroup* audioMixerGroup) {
     AudioManager* audio = AudioManager::Instance();
     if (!audio) return nullptr;
     const int index = sfx->GetSoundIndex();
@@ -60,7 +67,8 @@ engine::Routine SFXAbstractPlayer::WaitForEndOfSound(engine::Ref<engine::AudioSo
     StopAudioSource(audioSource.Raw());
 }
 
-engine::Routine SFXAbstractPlayer::LoopingSound(engine::Ref<engine::AudioSource> audioSource, engine::Ref<SFX> sfx) {
+engine::Routine SFXAbstractPlayer::LoopingSound(engine::Ref<engine::AudioSource> audioSource,
+                                                engine::Ref<SFX> sfx) {
     for (;;) {
         co_await engine::WaitForSeconds{audioSource ? ClipLength(*audioSource) : 0.0f};
         if (!audioSource || !sfx) co_return;
@@ -91,7 +99,8 @@ void SFXAbstractPlayer::Stop(SFX* sfx) {
 }
 
 void SFXAbstractPlayer::StopAudioSource(engine::AudioSource* audioSource) {
-    if (AudioManager* audio = AudioManager::Instance(); audio && engine::IsAlive(audioSource)) audio->Stop(audioSource);
+    if (AudioManager* audio = AudioManager::Instance(); audio && engine::IsAlive(audioSource))
+        audio->Stop(audioSource);
     for (size_t i = currentlyPlaying.size(); i-- > 0;) {
         if (currentlyPlaying[i].audioSource.Raw() == audioSource) {
             currentlyPlaying.erase(currentlyPlaying.begin() + static_cast<std::ptrdiff_t>(i));
@@ -107,11 +116,13 @@ SFXAbstractPlayer::SFXPlaying* SFXAbstractPlayer::Newest(SFX* sfx) {
 }
 
 void SFXAbstractPlayer::SetPitch(SFX* sfx, float pitch) {
-    if (SFXPlaying* playing = Newest(sfx); playing && playing->audioSource) playing->audioSource->pitch = pitch;
+    if (SFXPlaying* playing = Newest(sfx); playing && playing->audioSource)
+        playing->audioSource->pitch = pitch;
 }
 
 void SFXAbstractPlayer::SetVolume(SFX* sfx, float volume) {
-    if (SFXPlaying* playing = Newest(sfx); playing && playing->audioSource) playing->audioSource->volume = volume;
+    if (SFXPlaying* playing = Newest(sfx); playing && playing->audioSource)
+        playing->audioSource->volume = volume;
 }
 
 void SFXPlayer::Describe(engine::FieldVisitor& v) {
@@ -119,7 +130,9 @@ void SFXPlayer::Describe(engine::FieldVisitor& v) {
     v.Field("audioMixerGroup", audioMixerGroup);
 }
 
-void SFXPlayer::Play(SFX* sfx) { Internal_Play(sfx, audioMixerGroup.Get()); }
+void SFXPlayer::Play(SFX* sfx) {
+    Internal_Play(sfx, audioMixerGroup.Get());
+}
 
 void SFXPlayer::PlayNoOverlap(SFX* sfx) {
     StopAll();

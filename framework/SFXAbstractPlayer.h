@@ -27,7 +27,8 @@ public:
 
     // A source playing one sound of `sfx`, set up with that sound's volume, pitch and the pan.
     virtual engine::AudioSource* GetAndSetupAudioSource(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup);
-    virtual void SetupAudioSource(engine::AudioSource* audioSource, SFX* sfx, int sfxSoundIndex, bool getAudioClip);
+    virtual void SetupAudioSource(engine::AudioSource* audioSource, SFX* sfx, int sfxSoundIndex,
+                                  bool getAudioClip);
     // Skipped without an effect or a group (and, with an error line, for an effect without sounds).
     virtual void Internal_Play(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup);
     virtual void Internal_PlayNoOverlap(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup);

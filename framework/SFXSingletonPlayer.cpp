@@ -29,7 +29,9 @@ void SFXSingletonPlayer::OnCreated() {
     SFXAbstractPlayer::OnCreated();
 }
 
-void SFXSingletonPlayer::OnQuitting() { applicationQuitting = true; }
+void SFXSingletonPlayer::OnQuitting() {
+    applicationQuitting = true;
+}
 
 void SFXSingletonPlayer::Play(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup) {
     Internal_Play(sfx, audioMixerGroup);
@@ -42,7 +44,8 @@ void SFXSingletonPlayer::PlayNoOverlap(SFX* sfx, engine::AudioMixerGroup* audioM
 
 void SFXSingletonPlayer::StaticPlay(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup) {
     if (MusicManager* music = MusicManager::Instance(); music && music->DebugSounds)
-        engine::Debug::LogError("StaticPlay " + (engine::IsAlive(sfx) ? sfx->GetName() : std::string("null")));
+        engine::Debug::LogError("StaticPlay " +
+                                (engine::IsAlive(sfx) ? sfx->GetName() : std::string("null")));
     if (SFXSingletonPlayer* player = Instance()) player->Internal_Play(sfx, audioMixerGroup);
 }
 

@@ -120,10 +120,13 @@ TEST_F(ObjectPoolTest, PoolsInitialisedWithoutTheirParentOrTemplateThrow) {
         sources.InitWithSize(3, nullptr);
         FAIL() << "no parent accepted";
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "This type of AbstractPool requires a Transform 'theParentTransform' to be initialized.");
+        EXPECT_STREQ(
+            e.what(),
+            "This type of AbstractPool requires a Transform 'theParentTransform' to be initialized.");
     }
     KTN::ComponentPool clones;
-    const char* noTemplate = "This type of AbstractPool requires a PoolableComponent 'thePoolable' to be initialized.";
+    const char* noTemplate =
+        "This type of AbstractPool requires a PoolableComponent 'thePoolable' to be initialized.";
     try {
         clones.InitWithSize(3, SceneObject::Create("Parent")->GetTransform());
         FAIL() << "two-argument form accepted";

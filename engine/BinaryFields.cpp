@@ -56,27 +56,25 @@ public:
         Raw(s.data(), s.size());
     }
 
+    void Integer(int64_t i) {
+        if (i >= INT32_MIN && i <= INT32_MAX) {
+            U8(kInt32);
+            auto narrow = static_cast<int32_t>(i);
+            Raw(&narrow, 4);
+        } else {
+            U8(kInt64);
+            Raw(&i, 8);
+        }
+    }
+
     void Value(const json& v) {
         switch (v.type()) {
             case json::value_t::boolean: U8(v.get<bool>() ? kTrue : kFalse); break;
-            case json::value_t::number_integer: {
-                auto i = v.get<int64_t>();
-                if (i >= INT32_MIN && i <= INT32_MAX) {
-                    U8(kInt32);
-                    auto narrow = static_cast<int32_t>(i);
-                    Raw(&narrow, 4);
-                } else {
-                    U8(kInt64);
-                    Raw(&i, 8);
-                }
-                break;
-            }
+            case json::value_t::number_integer: Integer(v.get<int64_t>()); break;
             case json::value_t::number_unsigned: {
                 auto u = v.get<uint64_t>();
-                if (u <= INT32_MAX) {
-                    U8(kInt32);
-                    auto narrow = static_cast<int32_t>(u);
-                    Raw(&narrow, 4);
+                if (u <= static_cast<uint64_t>(INT64_MAX)) {
+                    Integer(static_cast<int64_t>(u));
                 } else {
                     U8(kUInt64);
                     Raw(&u, 8);
@@ -135,6 +133,13 @@ public:
         p += size;
         return true;
     }
+    template <class T>
+    bool Fixed(json& out) {
+        T v{};
+        if (!Raw(&v, sizeof v)) return false;
+        out = v;
+        return true;
+    }
     size_t Left() const { return static_cast<size_t>(end - p); }
     const unsigned char* Position() const { return p; }
 
@@ -146,36 +151,11 @@ public:
             case kNull: out = nullptr; return true;
             case kFalse: out = false; return true;
             case kTrue: out = true; return true;
-            case kInt32: {
-                int32_t v = 0;
-                if (!Raw(&v, 4)) return false;
-                out = v;
-                return true;
-            }
-            case kInt64: {
-                int64_t v = 0;
-                if (!Raw(&v, 8)) return false;
-                out = v;
-                return true;
-            }
-            case kUInt64: {
-                uint64_t v = 0;
-                if (!Raw(&v, 8)) return false;
-                out = v;
-                return true;
-            }
-            case kFloat32: {
-                float v = 0;
-                if (!Raw(&v, 4)) return false;
-                out = static_cast<double>(v);
-                return true;
-            }
-            case kFloat64: {
-                double v = 0;
-                if (!Raw(&v, 8)) return false;
-                out = v;
-                return true;
-            }
+            case kInt32: return Fixed<int32_t>(out);
+            case kInt64: return Fixed<int64_t>(out);
+            case kUInt64: return Fixed<uint64_t>(out);
+            case kFloat32: return Fixed<float>(out);
+            case kFloat64: return Fixed<double>(out);
             case kString: {
                 std::string s;
                 if (!Text(s)) return false;

@@ -189,14 +189,32 @@ void JsonReader::Error(const Spot& spot, std::string_view expected, const json& 
     Error(spot, "expected " + std::string(expected) + ", found " + found.type_name());
 }
 
+
+template <class Fits>
+const json* JsonReader::Expect(std::string_view name, Fits&& fits, std::string_view expected) {
+    Spot spot;
+    const json* v = Find(name, spot);
+    if (!v || fits(*v)) return v;
+    Error(spot, expected, *v);
+    return nullptr;
+}
+
 void JsonReader::Bool(std::string_view name, bool& value) {
-    Spot label;
-    const json* v = Find(name, label);
-    if (!v) return;
-    if (v->is_boolean())
-        value = v->get<bool>();
-    else
-        Error(label, "true or false", *v);
+    if (auto* v = Expect(name, [](const json& j) { return j.is_boolean(); }, "true or false")) value = v->get<bool>();
+}
+
+void JsonReader::Float(std::string_view name, float& value) {
+    if (auto* v = Expect(name, [](const json& j) { return j.is_number(); }, "a number"))
+        value = static_cast<float>(v->get<double>());
+}
+
+void JsonReader::Double(std::string_view name, double& value) {
+    if (auto* v = Expect(name, [](const json& j) { return j.is_number(); }, "a number")) value = v->get<double>();
+}
+
+void JsonReader::String(std::string_view name, std::string& value) {
+    if (auto* v = Expect(name, [](const json& j) { return j.is_string(); }, "a string"))
+        value = v->get_ref<const std::string&>();
 }
 
 template <class I>
@@ -222,7 +240,7 @@ void JsonReader::Integer(std::string_view name, I& value) {
         // 3.0 is an integer written as a float; 2.5 is not.
         double raw = v->get<double>();
         if (raw != std::floor(raw)) return Error(label, "expected an integer, found " + v->dump());
-        if (raw >= static_cast<double>(Limits::min()) && raw <= static_cast<double>(Limits::max())) {
+        if (raw >= static_cast<double>(Limits::min()) && raw < static_cast<double>(Limits::max()) + 1.0) {
             value = static_cast<I>(raw);
             return;
         }
@@ -236,35 +254,8 @@ void JsonReader::Int32(std::string_view name, int32_t& value) { Integer(name, va
 void JsonReader::Int64(std::string_view name, int64_t& value) { Integer(name, value); }
 void JsonReader::UInt32(std::string_view name, uint32_t& value) { Integer(name, value); }
 
-void JsonReader::Float(std::string_view name, float& value) {
-    Spot label;
-    const json* v = Find(name, label);
-    if (!v) return;
-    if (v->is_number())
-        value = static_cast<float>(v->get<double>());
-    else
-        Error(label, "a number", *v);
-}
 
-void JsonReader::Double(std::string_view name, double& value) {
-    Spot label;
-    const json* v = Find(name, label);
-    if (!v) return;
-    if (v->is_number())
-        value = v->get<double>();
-    else
-        Error(label, "a number", *v);
-}
 
-void JsonReader::String(std::string_view name, std::string& value) {
-    Spot label;
-    const json* v = Find(name, label);
-    if (!v) return;
-    if (v->is_string())
-        value = v->get_ref<const std::string&>();
-    else
-        Error(label, "a string", *v);
-}
 
 void JsonReader::Floats(std::string_view name, float* values, const char* const* components, int count) {
     Spot label;

@@ -120,15 +120,21 @@ Object* Resources::LoadTemplate(const std::string& path, const std::filesystem::
     options.where = where;
     options.scene = runtime->Scenes().TemplateScene();
     options.resources = this;
+    SceneObject* root = nullptr;
+    // Known before its fields are read, so assets that refer back to it resolve.
+    options.made = [&](const std::vector<SceneObject*>& roots) {
+        if (roots.empty()) return;
+        root = roots.front();
+        templates[path] = Ref<SceneObject>(root);
+        Remember(path, root);
+    };
     std::vector<SceneObject*> roots = SceneFile::Build(document, options);
-    if (roots.empty()) {
+    if (!root) {
         Debug::LogError(where + ": the template has no object");
         return nullptr;
     }
     if (roots.size() > 1) Debug::LogWarning(where + ": a template has one root; the first one is used");
-    templates[path] = Ref<SceneObject>(roots.front());
-    Remember(path, roots.front());
-    return roots.front();
+    return root;
 }
 
 void Resources::Remember(const std::string& path, const Object* asset) { paths[asset] = path; }

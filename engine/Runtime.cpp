@@ -85,6 +85,7 @@ void Runtime::Step(float frameTime) {
     RunSystems(Phase::Animation);
     RunLateFrameHooks();
     RunSystems(Phase::Presentation);
+    if (debugGuiEnabled) Broadcast(true, [](Component* c) { c->OnGuiPass(); });
     RunEndOfFrameWaits();
     CarryOutDestruction();
     inFrame = false;
@@ -368,39 +369,35 @@ void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
     }
 }
 
+template <class F>
+void Runtime::Broadcast(bool onlyEnabled, F&& hook) {
+    // Snapshot first: hooks may add or destroy components.
+    std::vector<Ref<Component>> targets;
+    for (auto& [id, o] : objects) {
+        if (o->IsTemplate()) continue;
+        for (auto& c : o->components)
+            if (onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created) targets.emplace_back(c.get());
+    }
+    for (auto& ref : targets)
+        if (Component* c = ref.Get()) CallHook(c, [&] { hook(c); });
+}
+
 void Runtime::Quit() {
     if (quitRequested) return;
     quitRequested = true;
-    for (SceneObject* o : AllObjects()) {
-        if (o->IsTemplate()) continue;
-        for (auto& c : o->components)
-            if (c->lifecycle.created) {
-                Component* raw = c.get();
-                CallHook(raw, [raw] { raw->OnQuitting(); });
-            }
-    }
+    Broadcast(false, [](Component* c) { c->OnQuitting(); });
 }
 
 void Runtime::SetFocus(bool value) {
     if (focused == value) return;
     focused = value;
-    for (SceneObject* o : AllObjects())
-        for (auto& c : o->components)
-            if (c->lifecycle.enabledHooked) {
-                Component* raw = c.get();
-                CallHook(raw, [raw, value] { raw->OnFocusChanged(value); });
-            }
+    Broadcast(true, [value](Component* c) { c->OnFocusChanged(value); });
 }
 
 void Runtime::SetPaused(bool value) {
     if (paused == value) return;
     paused = value;
-    for (SceneObject* o : AllObjects())
-        for (auto& c : o->components)
-            if (c->lifecycle.enabledHooked) {
-                Component* raw = c.get();
-                CallHook(raw, [raw, value] { raw->OnPauseChanged(value); });
-            }
+    Broadcast(true, [value](Component* c) { c->OnPauseChanged(value); });
 }
 
 // Objects.

@@ -66,6 +66,8 @@ public:
     void SetFocus(bool focused);
     void SetPaused(bool paused);
     bool HasFocus() const { return focused; }
+    // When set, every enabled component gets OnGuiPass once per frame, after presentation.
+    bool debugGuiEnabled = false;
 
     // Objects.
     SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -115,6 +117,8 @@ private:
     void CompactFrameList();
     template <class F>
     void CallHook(Component* c, F&& f);
+    template <class F>
+    void Broadcast(bool onlyEnabled, F&& hook);
 
     void RunSystems(Phase phase);
     struct System {

@@ -182,6 +182,8 @@ std::vector<SceneObject*> SceneFile::Build(const json& document, const BuildOpti
         }
     }
 
+    if (options.made) options.made(roots);
+
     // Fields, once every object and component of the file exists.
     JsonReadOptions refs{&ids, options.externals, options.resources};
     for (ObjectEntry& e : entries) {
@@ -193,8 +195,15 @@ std::vector<SceneObject*> SceneFile::Build(const json& document, const BuildOpti
     // Activation: inner objects first (their roots are still inactive), then the roots, which runs the hooks.
     for (ObjectEntry& e : entries)
         if (e.parentId != 0) e.object->SetActive(e.active);
+    // A hook may destroy objects of this file: only those still alive are activated and answered.
+    std::vector<std::pair<Ref<SceneObject>, bool>> rootStates;
     for (ObjectEntry& e : entries)
-        if (e.parentId == 0) e.object->SetActive(e.active);
+        if (e.parentId == 0) rootStates.emplace_back(e.object, e.active);
+    roots.clear();
+    for (auto& [root, active] : rootStates)
+        if (SceneObject* object = root.Get()) object->SetActive(active);
+    for (auto& [root, active] : rootStates)
+        if (SceneObject* object = root.Get()) roots.push_back(object);
     return roots;
 }
 

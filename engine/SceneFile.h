@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
@@ -33,9 +34,12 @@ public:
         const std::vector<Object*>* externals = nullptr;  // in-memory copies: outside references
         Resources* resources = nullptr;
         std::unordered_map<int64_t, Object*>* ids = nullptr;  // receives the local ids
+        // Called once every object and component exists, before any field is read (templates make
+        // themselves known here, so that assets referring back to them resolve).
+        std::function<void(const std::vector<SceneObject*>& roots)> made;
     };
-    // Builds the objects of a parsed document as described for Populate; answers its root objects,
-    // or false in `ok` when the document is not of this layout.
+    // Builds the objects of a parsed document as described for Populate; answers its root objects
+    // (those still alive after their hooks), or false in `ok` when the document is not of this layout.
     static std::vector<SceneObject*> Build(const nlohmann::json& document, const BuildOptions& options,
                                            bool* ok = nullptr);
 

@@ -6,10 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#if __has_include("engine/SceneFile.h")
 #include "engine/SceneFile.h"
-#define ENGINE_HAS_SCENE_FILES 1
-#endif
 
 namespace engine {
 
@@ -166,10 +163,8 @@ Scene* SceneManager::DoLoad(const std::string& path, LoadSceneMode mode) {
         it->second(*raw);
         ok = true;
     } else {
-#ifdef ENGINE_HAS_SCENE_FILES
         std::filesystem::path file = runtime.ContentDir() / (path + ".scene.json");
         ok = SceneFile::Populate(*raw, file);
-#endif
     }
     if (!ok) Debug::LogError("Scene '" + path + "' couldn't be loaded");
     raw->isLoaded = true;

@@ -66,7 +66,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {
     TypeRegistry& registry = TypeRegistry::Global();
-    if (typeName == "Transform") return GetTransform();
+    if (typeName == "Transform") return GetTransform();  // every object has exactly one
     if (!registry.IsA(typeName, "Component")) {
         Debug::LogError("Unknown component type " + std::string(typeName));
         return nullptr;

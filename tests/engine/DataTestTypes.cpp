@@ -18,6 +18,11 @@ void Settings::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("other", other);
 }
 
+void LoopSettings::Describe(engine::FieldVisitor& visitor) {
+    Settings::Describe(visitor);
+    visitor.Field("probe", probe);
+}
+
 void Probe::Describe(engine::FieldVisitor& v) {
     Component::Describe(v);
     v.Field("count", count);
@@ -58,6 +63,7 @@ void RegisterDataTestTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     engine::RegisterEngineTypes(registry);
     registry.Register<Settings>("DataSettings", "Asset");
+    registry.Register<LoopSettings>("DataLoopSettings", "DataSettings");
     registry.Register<Probe>("DataProbe", "Component");
 }
 

@@ -29,6 +29,16 @@ public:
     engine::Ref<Settings> other;
 };
 
+class Probe;
+
+// A settings asset that names a component of an object template.
+class LoopSettings : public Settings {
+public:
+    const char* TypeName() const override { return "DataLoopSettings"; }
+    void Describe(engine::FieldVisitor& v) override;
+    Probe* probe = nullptr;
+};
+
 // Records what its fields held when OnCreated ran, and every hook in `Journal()`.
 class Probe : public engine::Component {
 public:

@@ -35,6 +35,18 @@ TEST_F(ResourcesTest, AssetIsLoadedOnceAndShared) {
     EXPECT_EQ(resources.PathOf(first), "Parameters/DataSettings");
 }
 
+TEST_F(ResourcesTest, TemplateAndAssetThatReferToEachOtherLoad) {
+    auto* looped = resources.Load<SceneObject>("Templates/Looped");
+    ASSERT_NE(looped, nullptr);
+    auto* probe = looped->GetComponent<datatest::Probe>();
+    ASSERT_NE(probe, nullptr);
+    auto* settings = dynamic_cast<datatest::LoopSettings*>(probe->settings.Get());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->speed, 7.0f);  // the base's fields too
+    EXPECT_EQ(settings->probe, probe);
+    EXPECT_EQ(resources.PathOf(looped), "Templates/Looped");
+}
+
 TEST_F(ResourcesTest, MissingAssetIsNoneWithoutALogLine) {
     LogCapture log;
     EXPECT_EQ(resources.LoadAsset("Parameters/Nothing"), nullptr);
@@ -63,7 +75,7 @@ TEST_F(ResourcesTest, ListsPathsUnderAFolder) {
     resources.Add("Parameters/Made", std::make_unique<Settings>());
     EXPECT_EQ(resources.List("Parameters"),
               (std::vector<std::string>{"Parameters/DataOther", "Parameters/DataSettings", "Parameters/Made"}));
-    EXPECT_EQ(resources.List("Templates/"), std::vector<std::string>{"Templates/Customer"});
+    EXPECT_EQ(resources.List("Templates/"), (std::vector<std::string>{"Templates/Customer", "Templates/Looped"}));
     EXPECT_EQ(resources.LoadAll<Settings>("Parameters").size(), 3u);
     EXPECT_EQ(resources.Load<Settings>("Parameters/Made")->GetName(), "Made");
     EXPECT_TRUE(resources.List("Nowhere").empty());

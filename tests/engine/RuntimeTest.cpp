@@ -364,6 +364,27 @@ TEST_F(RuntimeTest, FindObjectsOfTypeCanIncludeInactive) {
     EXPECT_EQ(runtime.FindObjectsOfType<Recorder>(true).size(), 2u);
 }
 
+TEST_F(RuntimeTest, ApplicationHooksReachEnabledComponents) {
+    struct AppProbe : Component {
+        void OnFocusChanged(bool focused) override { journal.push_back(focused ? "focus" : "blur"); }
+        void OnPauseChanged(bool paused) override { journal.push_back(paused ? "pause" : "resume"); }
+        void OnGuiPass() override { journal.push_back("gui"); }
+        void OnQuitting() override { journal.push_back("quit"); }
+    };
+    SceneObject::Create("On")->AddComponent<AppProbe>();
+    SceneObject::Create("Off")->AddComponent<AppProbe>()->SetEnabled(false);
+    runtime.SetFocus(false);
+    runtime.SetFocus(false);  // no change, no call
+    runtime.SetPaused(true);
+    runtime.Step(kFrame);
+    runtime.debugGuiEnabled = true;
+    runtime.Step(kFrame);
+    runtime.Quit();
+    // Quitting reaches every created component, enabled or not.
+    EXPECT_EQ(journal, (std::vector<std::string>{"blur", "pause", "gui", "quit", "quit"}));
+    EXPECT_TRUE(runtime.QuitRequested());
+}
+
 TEST_F(RuntimeTest, FailingHookIsLoggedAndTheFrameGoesOn) {
     struct Thrower : Component {
         void OnFrame() override { throw std::runtime_error("hook broke"); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// A walk of a character to a destination.
+class MoveToParam {};

@@ -1,0 +1,56 @@
+#include "framework/CustomInvoke.h"
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "framework/WaitForLevelTime.h"
+#include "story/PausableWaitCinematic.h"
+
+namespace KTN {
+
+namespace {
+
+engine::Routine AfterSeconds(CustomInvoke::Action action, float time) {
+    co_await engine::WaitForSeconds{time};
+    action();
+}
+
+engine::Routine AfterLevelTime(CustomInvoke::Action action, int levelTime) {
+    // The end time saturates at the int maximum instead of wrapping to a time already passed.
+    auto wait = std::make_shared<PausableWaitCinematic>();
+    wait->Set(WaitForDurationInLevel::Time(levelTime));
+    co_await wait;
+    action();
+}
+
+engine::Routine Repeating(CustomInvoke::Action action, CustomInvoke::Action endAction, float interval,
+                          float time) {
+    float total = 0.0f;
+    while (total < time) {
+        co_await engine::WaitForSeconds{interval};
+        action();
+        total += interval;
+    }
+    if (endAction) endAction();
+}
+
+}  // namespace
+
+engine::RoutineHandle CustomInvoke::Invoke(engine::Component* component, Action action, float time) {
+    return component->StartRoutine(AfterSeconds(std::move(action), time));
+}
+
+engine::RoutineHandle CustomInvoke::Invoke(engine::Component* component, Action action, int levelTime) {
+    return component->StartRoutine(AfterLevelTime(std::move(action), levelTime));
+}
+
+engine::RoutineHandle CustomInvoke::InvokeRepeating(engine::Component* component, Action action,
+                                                    Action endAction, float interval, float time) {
+    return component->StartRoutine(Repeating(std::move(action), std::move(endAction), interval, time));
+}
+
+void CustomInvoke::StopAllRoutines(engine::Component* component) {
+    component->StopAllRoutines();
+}
+
+}  // namespace KTN

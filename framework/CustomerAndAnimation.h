@@ -1,0 +1,10 @@
+#pragma once
+#include "characters/TimedAnimation.h"
+
+class Customer;
+
+// A customer starting a timed piece of work and the animation it plays; copied to each listener.
+struct CustomerAndAnimation {
+    TimedAnimation animation;
+    Customer* customer = nullptr;
+};

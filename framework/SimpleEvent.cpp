@@ -1,0 +1,3 @@
+#include "framework/SimpleEvent.h"
+
+void SimpleEvent::Trigger() { simpleEvent.Invoke(); }

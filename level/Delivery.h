@@ -1,0 +1,4 @@
+#pragma once
+
+// A delivery record, one per parcel kind.
+class Delivery {};

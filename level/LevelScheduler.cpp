@@ -1,0 +1,44 @@
+#include "level/LevelScheduler.h"
+
+#include "engine/Time.h"
+#include "story/InGameCinematicSceneLoader.h"
+
+namespace {
+bool ClockFrozen() {
+    const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
+    return loader != nullptr && loader->Pause;
+}
+}  // namespace
+
+void LevelScheduler::levelTime(int value) {
+    if (ClockFrozen()) return;
+    _intLevelTime = value;
+    _fLevelTime = static_cast<float>(value);
+}
+
+void LevelScheduler::floatLevelTime(float value) {
+    if (ClockFrozen()) return;
+    _fLevelTime = value;
+    levelTime(static_cast<int>(value));
+}
+
+bool LevelScheduler::ShouldUpdate() const {
+    return gameStarted && !PausedInUi;
+}
+
+void LevelScheduler::OnCreated() {
+    Singleton::OnCreated();
+    gameStarted = false;
+    levelTime(0);
+}
+
+void LevelScheduler::OnFrame() {
+    if (!ShouldUpdate()) {
+        _fLevelDeltaTime = 0.0f;
+        return;
+    }
+    // Each frame gains the whole milliseconds of its own frame time; the remainder is dropped.
+    const float delta = engine::Time::DeltaTime();
+    floatLevelTime(floatLevelTime() + delta * 1000.0f);
+    _fLevelDeltaTime = delta;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The record of one likes update.
+class SmcToken {};

@@ -1,0 +1,8 @@
+#pragma once
+#include "framework/KTNComponent.h"
+
+// The scene component that owns a set of compound recipes and the ingredient buttons they use.
+class CompoundAssembler : public KTN::KTNComponent {
+public:
+    const char* TypeName() const override { return "CompoundAssembler"; }
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// A service result that puts a product into the inventory.
+class LootObject {};

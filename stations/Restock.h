@@ -1,0 +1,4 @@
+#pragma once
+
+// A service result that refills item buttons.
+class Restock {};

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+// Plays another level's intro cinematic inside the running level; while Pause is set the running level
+// stands still: its clock ignores writes, and level-time waits and characters hold.
+class InGameCinematicSceneLoader : public engine::Component {
+public:
+    const char* TypeName() const override { return "InGameCinematicSceneLoader"; }
+
+    // The first loader enabled; none once it is destroyed.
+    static InGameCinematicSceneLoader* Instance() { return instance.Get(); }
+
+    // The running level is paused by an in-level cinematic.
+    bool Pause = false;
+
+    void PauseSceneWithoutShift(bool pause) { Pause = pause; }
+
+    // Keeps itself across scene loads and becomes the instance unless one exists.
+    void OnEnabled() override;
+
+private:
+    static inline engine::Ref<InGameCinematicSceneLoader> instance;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "framework/WaitForLevelTime.h"
+
+// A level-time wait that also holds while an in-level cinematic pauses the level. Without an in-level
+// cinematic loader it waits on the level clock alone.
+class PausableWaitCinematic : public KTN::WaitForLevelTime {
+public:
+    PausableWaitCinematic() : WaitForLevelTime(0) {}
+
+    bool KeepWaiting() override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+// The player of video animatics and of the intro video.
+class TestAnimaticPlayer : public engine::Component {
+public:
+    // What ended: the animatic's name and whether it was skipped.
+    struct AnimaticEventData {
+        std::string Name;
+        bool Skipped = false;
+    };
+
+    const char* TypeName() const override { return "TestAnimaticPlayer"; }
+};

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "level/LevelScheduler.h"
+#include "story/InGameCinematicSceneLoader.h"
+
+namespace {
+
+class LevelClock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LevelScheduler::levelTime(500);
+        scheduler = engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>();
+    }
+    engine::Runtime runtime;
+    LevelScheduler* scheduler = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LevelClock, CreationResetsClockAndHoldsItUntilTheShiftStarts) {
+    EXPECT_EQ(LevelScheduler::Instance(), scheduler);
+    EXPECT_EQ(LevelScheduler::levelTime(), 0);
+    runtime.StepFrames(3, 0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 0);
+    EXPECT_EQ(LevelScheduler::floatLevelDeltaTime(), 0.0f);
+}
+
+TEST_F(LevelClock, EachFrameAddsOnlyTheWholeMillisecondsOfItsFrameTime) {
+    scheduler->gameStarted = true;
+    struct Case {
+        float frame;
+        int frames, gained;
+    };
+    for (const Case& c : {Case{1.0f / 60.0f, 60, 960}, Case{1.0f / 30.0f, 30, 990}, Case{0.02f, 50, 1000}}) {
+        SCOPED_TRACE(c.frame);
+        const int start = LevelScheduler::levelTime();
+        runtime.StepFrames(c.frames, c.frame);
+        EXPECT_EQ(LevelScheduler::levelTime() - start, c.gained);
+        EXPECT_EQ(LevelScheduler::floatLevelTime(), static_cast<float>(LevelScheduler::levelTime()));
+        EXPECT_EQ(LevelScheduler::floatLevelDeltaTime(), c.frame);
+    }
+}
+
+TEST_F(LevelClock, HeldByInterfacePauseAndTimeScaleZero) {
+    scheduler->gameStarted = true;
+    scheduler->PausedInUi = true;
+    runtime.StepFrames(3, 0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 0);
+    EXPECT_EQ(LevelScheduler::floatLevelDeltaTime(), 0.0f);
+    scheduler->PausedInUi = false;
+    engine::Time::SetTimeScale(0.0f);
+    runtime.StepFrames(3, 0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 0);
+    engine::Time::SetTimeScale(1.0f);
+    runtime.Step(0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 100);
+}
+
+TEST_F(LevelClock, WritesAreIgnoredWhileAnInLevelCinematicPausesTheLevel) {
+    auto* loader = engine::SceneObject::Create("Cinematic")->AddComponent<InGameCinematicSceneLoader>();
+    EXPECT_EQ(InGameCinematicSceneLoader::Instance(), loader);
+    scheduler->gameStarted = true;
+    loader->Pause = true;
+    LevelScheduler::levelTime(4000);
+    LevelScheduler::floatLevelTime(4000.0f);
+    runtime.StepFrames(2, 0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 0);
+    EXPECT_EQ(LevelScheduler::floatLevelTime(), 0.0f);
+    EXPECT_EQ(LevelScheduler::floatLevelDeltaTime(), 0.1f) << "the frame time is still given";
+
+    loader->Pause = false;
+    LevelScheduler::floatLevelTime(1234.9f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 1234);
+    EXPECT_EQ(LevelScheduler::floatLevelTime(), 1234.0f);
+}

@@ -89,8 +89,7 @@ TEST_F(AudioManagerTest, MasterVolumeComesBackAtTheSameLevelAfterARestart) {
     EXPECT_NEAR(before, kHalfDb, 1e-3f);
     engine::DestroyImmediate(first->GetSceneObject());
     mixer.SetFloat(kMaster, 12.0f);
-    store.Close();
-    ASSERT_TRUE(store.Open(dir / "settings.db"));  // what the next run finds
+    Restart();  // what the next run finds
     MakeAudioManager(1);
     EXPECT_FLOAT_EQ(Param(kMaster), before);
 }

@@ -2,12 +2,10 @@
 // A runtime with a temporary settings store, a master mixer exposing the three volumes, and helpers to
 // make an audio manager the way a start-up scene does (fields set before its hooks run).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
-#include <string>
 
+#include "TempStoreFixture.h"
 #include "engine/AudioMixer.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
@@ -19,22 +17,13 @@ inline constexpr const char* kMaster = "GlobalMasterVolume";
 inline constexpr const char* kMusic = "GlobalMusicVolume";
 inline constexpr const char* kSfx = "GlobalSFXVolume";
 
-class AudioFixture : public ::testing::Test {
+class AudioFixture : public TempStoreFixture {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "audio-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        store.Open(dir / "settings.db");
-        engine::SettingsStore::SetCurrent(&store);
+        TempStoreFixture::SetUp();
         for (const char* name : {kMaster, kMusic, kSfx}) mixer.ExposeParameter(name, 12.0f);
         sfxGroup = mixer.AddGroup("SFX");
         musicGroup = mixer.AddGroup("Music");
-    }
-    void TearDown() override {
-        engine::SettingsStore::SetCurrent(nullptr);
-        store.Close();
-        std::filesystem::remove_all(dir);
     }
 
     KTN::AudioManager* MakeAudioManager(int poolSize = 30) {
@@ -54,7 +43,7 @@ protected:
     // What a second process would read from the file: only flushed values.
     bool FileHasKey(const char* key, float* value = nullptr) {
         engine::SettingsStore reader;
-        reader.Open(dir / "settings.db");
+        reader.Open(file);
         if (value) *value = reader.GetFloat(key, NAN);
         return reader.HasKey(key);
     }
@@ -63,8 +52,6 @@ protected:
     engine::AudioMixer mixer{"Master"};
     engine::AudioMixerGroup* sfxGroup = nullptr;
     engine::AudioMixerGroup* musicGroup = nullptr;
-    std::filesystem::path dir;
-    engine::SettingsStore store;
 };
 
 }  // namespace audiotest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/TypeRegistry.h"
 #include "framework/AudioSourcePool.h"
+#include "framework/FrameworkAudioTypes.h"
+#include "framework/Music.h"
 #include "framework/MusicManager.h"
 #include "framework/SFX.h"
 #include "framework/SFXAbstractPlayer.h"
@@ -208,6 +212,35 @@ TEST_F(SFXPlayerTest, EffectWithoutSoundsIsReportedAndSkipped) {
     SFXSingletonPlayer::StaticPlay(&empty, sfxGroup);
     EXPECT_EQ(log.Count(LogType::Error, "SFX 'Empty' has no sound to play"), 1);
     EXPECT_EQ(ActiveSources(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioAssets, EffectAndMusicLoadTheirFieldsFromJson) {
+    KTN::RegisterFrameworkAudioTypes(engine::TypeRegistry::Global());
+    engine::Runtime runtime{
+        (std::filesystem::path(TEST_FIXTURE_DIR) / ".." / "framework" / "fixtures").lexically_normal()};
+    auto* click = runtime.GetResources().Load<SFX>("Audio/Click");
+    ASSERT_NE(click, nullptr);
+    ASSERT_EQ(click->sounds.size(), 2u);
+    EXPECT_FLOAT_EQ(click->sounds[0].volume, 0.5f);
+    EXPECT_FLOAT_EQ(click->sounds[0].pitch, 2.0f);
+    EXPECT_FLOAT_EQ(click->sounds[1].volume, 1.0f);  // a sound added without values plays at full volume
+    EXPECT_FLOAT_EQ(click->globalVolume, 0.8f);
+    EXPECT_TRUE(click->randomizeVolume);
+    EXPECT_FLOAT_EQ(click->randomVolumeRange.rangeStart, -0.1f);
+    EXPECT_FLOAT_EQ(click->randomPitchRange.rangeEnd, 1.5f);
+    EXPECT_FLOAT_EQ(click->panStereo, -1.0f);
+    EXPECT_TRUE(click->loop);
+
+    auto* theme = runtime.GetResources().Load<KTN::Music>("Audio/Theme");
+    ASSERT_NE(theme, nullptr);
+    EXPECT_TRUE(theme->loop);
+    EXPECT_FLOAT_EQ(theme->volume, 0.6f);
+    EXPECT_FLOAT_EQ(theme->pitch, 1.1f);
+    EXPECT_FLOAT_EQ(theme->panStereo, 0.25f);
 }
 
 }  // namespace

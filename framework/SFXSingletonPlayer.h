@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/AudioMixer.h"
+#include "engine/Object.h"
+#include "framework/SFXAbstractPlayer.h"
+
+namespace KTN {
+
+// The scene-wide effects player behind nearly every sound of the game. Made on first use in a scene that
+// has none; it is not kept across scene loads, so the next scene makes its own.
+class SFXSingletonPlayer : public SFXAbstractPlayer {
+public:
+    const char* TypeName() const override { return "SFXSingletonPlayer"; }
+
+    // The recorded player, else the first active one of the loaded scenes, else a new one (none once the
+    // application quits).
+    static SFXSingletonPlayer* Instance();
+    static bool HasInstance() { return _Instance.IsAlive(); }
+
+    // A second player reports itself and stays unused.
+    void OnCreated() override;
+    void OnQuitting() override;
+
+    void Play(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup);
+    void PlayNoOverlap(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup);
+
+    static void StaticPlay(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup);
+    static void StaticStop(SFX* sfx);
+    static void StaticPlayNoOverlap(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup);
+
+    static inline bool applicationQuitting = false;
+
+private:
+    static inline engine::Ref<SFXSingletonPlayer> _Instance;
+};
+
+}  // namespace KTN

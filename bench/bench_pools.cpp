@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
 #include "framework/AudioSourcePool.h"
-#include "framework/FrameworkAudioTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/PoolableComponent.h"
 
 namespace {
@@ -49,7 +49,7 @@ void PlainObjects(benchmark::State& state, bool oldestFirst) {
 
 void Clones(benchmark::State& state, bool oldestFirst) {
     engine::Runtime runtime;
-    KTN::RegisterFrameworkAudioTypes(engine::TypeRegistry::Global());
+    KTN::RegisterFrameworkTypes(engine::TypeRegistry::Global());
     auto* original = engine::SceneObject::Create("Effect")->AddComponent<KTN::PoolableComponent>();
     KTN::ComponentPool pool;
     pool.InitWithSize(static_cast<int>(state.range(0)), original,
@@ -67,7 +67,7 @@ void AudioSources(benchmark::State& state, bool oldestFirst) {
 
 void AllAtOnce(benchmark::State& state) {
     engine::Runtime runtime;
-    KTN::RegisterFrameworkAudioTypes(engine::TypeRegistry::Global());
+    KTN::RegisterFrameworkTypes(engine::TypeRegistry::Global());
     auto* original = engine::SceneObject::Create("Effect")->AddComponent<KTN::PoolableComponent>();
     KTN::ComponentPool pool;
     const int count = static_cast<int>(state.range(0));

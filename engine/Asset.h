@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -7,6 +9,9 @@ namespace engine {
 class Asset : public Object {
 public:
     const char* TypeName() const override { return "Asset"; }
+    // A part of this asset named by the rest of a resource path ("Audio/Mixer/Music": the mixer's group
+    // "Music"); none when it has no such part.
+    virtual Object* SubAsset(std::string_view /*name*/) { return nullptr; }
 };
 
 }  // namespace engine

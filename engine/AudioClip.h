@@ -13,6 +13,7 @@ public:
     AudioClip(std::string name, float length);
 
     const char* TypeName() const override { return "AudioClip"; }
+    void Describe(FieldVisitor& visitor) override;
 
     float length = 0.0f;  // seconds
 };

@@ -56,6 +56,10 @@ public:
     ~AudioMixer() override;
 
     const char* TypeName() const override { return "AudioMixer"; }
+    // Parameters, groups (by parent path) and snapshots with their targets.
+    void Describe(FieldVisitor& visitor) override;
+    // A group by name or path, or a snapshot by name.
+    Object* SubAsset(std::string_view name) override;
 
     // Adds a parameter (or resets an existing one) with its initial value.
     void ExposeParameter(std::string name, float initial);

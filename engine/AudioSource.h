@@ -17,6 +17,7 @@ public:
     ~AudioSource() override;
 
     const char* TypeName() const override { return "AudioSource"; }
+    void Describe(FieldVisitor& visitor) override;
 
     Ref<AudioClip> clip;
     Ref<AudioMixerGroup> outputAudioMixerGroup;

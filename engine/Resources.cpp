@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
+#include "engine/Asset.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneFile.h"
@@ -68,8 +69,16 @@ Object* Resources::LoadAsset(std::string_view path) {
         loaded = LoadSettingsAsset(key, assetFile);
     else if (std::filesystem::is_regular_file(templateFile, error))
         loaded = LoadTemplate(key, templateFile);
+    if (!loaded) loaded = LoadSubAsset(key);
     if (!loaded) missing[key] = true;
     return loaded;
+}
+
+Object* Resources::LoadSubAsset(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return nullptr;
+    auto* owner = dynamic_cast<Asset*>(LoadAsset(std::string_view(path).substr(0, slash)));
+    return owner ? owner->SubAsset(std::string_view(path).substr(slash + 1)) : nullptr;
 }
 
 Object* Resources::LoadSettingsAsset(const std::string& path, const std::filesystem::path& file) {

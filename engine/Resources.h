@@ -55,6 +55,7 @@ public:
     const std::filesystem::path& ContentDir() const { return contentDir; }
 
 private:
+    Object* LoadSubAsset(const std::string& path);
     Object* LoadSettingsAsset(const std::string& path, const std::filesystem::path& file);
     Object* LoadTemplate(const std::string& path, const std::filesystem::path& file);
     void Remember(const std::string& path, const Object* asset);

@@ -1,6 +1,9 @@
 #include "engine/TypeRegistry.h"
 
 #include "engine/Asset.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioMixer.h"
+#include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -62,6 +65,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add("Component", "Object", nullptr, typeid(Component));
     registry.Register<Transform>("Transform", "Component");
     registry.Register<Asset>("Asset", "Object");
+    registry.Register<AudioClip>("AudioClip", "Asset");
+    registry.Register<AudioMixer>("AudioMixer", "Asset");
+    registry.Add("AudioMixerGroup", "Asset", nullptr, typeid(AudioMixerGroup));
+    registry.Add("AudioMixerSnapshot", "Asset", nullptr, typeid(AudioMixerSnapshot));
+    registry.Register<AudioSource>("AudioSource", "Component");
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

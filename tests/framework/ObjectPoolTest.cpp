@@ -15,7 +15,7 @@
 #include "engine/TypeRegistry.h"
 #include "framework/AudioSourcePool.h"
 #include "framework/AutoDespawnPool.h"
-#include "framework/FrameworkAudioTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/PoolableComponent.h"
 
 using engine::LogCapture;
@@ -49,7 +49,7 @@ class ObjectPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& registry = engine::TypeRegistry::Global();
-        KTN::RegisterFrameworkAudioTypes(registry);
+        KTN::RegisterFrameworkTypes(registry);
         registry.Register<CountingPoolable>("CountingPoolable", "AutoDespawnPoolableComponent");
     }
     // A live object carrying the poolable, as a scene would hold it.

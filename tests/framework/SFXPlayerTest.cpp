@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "framework/AudioSourcePool.h"
-#include "framework/FrameworkAudioTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/Music.h"
 #include "framework/MusicManager.h"
 #include "framework/SFX.h"
@@ -219,7 +219,7 @@ TEST_F(SFXPlayerTest, EffectWithoutSoundsIsReportedAndSkipped) {
 namespace {
 
 TEST(AudioAssets, EffectAndMusicLoadTheirFieldsFromJson) {
-    KTN::RegisterFrameworkAudioTypes(engine::TypeRegistry::Global());
+    KTN::RegisterFrameworkTypes(engine::TypeRegistry::Global());
     engine::Runtime runtime{
         (std::filesystem::path(TEST_FIXTURE_DIR) / ".." / "framework" / "fixtures").lexically_normal()};
     auto* click = runtime.GetResources().Load<SFX>("Audio/Click");

@@ -1,4 +1,4 @@
-#include "framework/FrameworkAudioTypes.h"
+#include "framework/FrameworkTypes.h"
 
 #include "engine/TypeRegistry.h"
 #include "framework/AudioManager.h"
@@ -12,7 +12,7 @@
 
 namespace KTN {
 
-void RegisterFrameworkAudioTypes(engine::TypeRegistry& registry) {
+void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineTypes(registry);
     registry.Register<KTNComponent>("KTNComponent", "Component");
     registry.Register<PoolableComponent>("PoolableComponent", "KTNComponent");

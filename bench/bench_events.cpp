@@ -16,7 +16,8 @@ void RaiseGameEventClosures(benchmark::State& state) {
     const int listeners = static_cast<int>(state.range(0));
     long long total = 0;
     KTN::GameEvent<int> event;
-    for (int i = 0; i < listeners; ++i) event.DirectAddListener(KTN::Listener::Of([&total](int v) { total += v; }));
+    for (int i = 0; i < listeners; ++i)
+        event.DirectAddListener(KTN::Listener::Of([&total](int v) { total += v; }));
     int payload = 0;
     for (auto _ : state) {
         event.Invoke(++payload);

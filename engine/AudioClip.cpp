@@ -2,6 +2,8 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, float clipLength) : length(clipLength) { SetName(std::move(name)); }
+AudioClip::AudioClip(std::string name, float clipLength) : length(clipLength) {
+    SetName(std::move(name));
+}
 
 }  // namespace engine

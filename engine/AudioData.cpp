@@ -52,7 +52,8 @@ void AudioMixer::Describe(FieldVisitor& v) {
         for (auto& [name, value] : parameters) parameterRecords.push_back({name, value});
         for (size_t i = 1; i < groups.size(); ++i) {
             AudioMixerGroup* parent = groups[i]->GetParent();
-            groupRecords.push_back({groups[i]->GetName(), parent && parent != Master() ? parent->Path() : ""});
+            groupRecords.push_back(
+                {groups[i]->GetName(), parent && parent != Master() ? parent->Path() : ""});
         }
         for (auto& s : snapshots) {
             SnapshotRecord record{s->GetName(), {}};

@@ -20,9 +20,13 @@ AudioMixerSnapshot::AudioMixerSnapshot(AudioMixer& owner, std::string name) : mi
     SetName(std::move(name));
 }
 
-void AudioMixerSnapshot::SetTarget(std::string parameter, float value) { targets[std::move(parameter)] = value; }
+void AudioMixerSnapshot::SetTarget(std::string parameter, float value) {
+    targets[std::move(parameter)] = value;
+}
 
-void AudioMixerSnapshot::TransitionTo(float timeToReach) { mixer->TransitionToSnapshot(*this, timeToReach); }
+void AudioMixerSnapshot::TransitionTo(float timeToReach) {
+    mixer->TransitionToSnapshot(*this, timeToReach);
+}
 
 AudioMixer::AudioMixer(std::string name) {
     SetName(std::move(name));
@@ -31,7 +35,9 @@ AudioMixer::AudioMixer(std::string name) {
 
 AudioMixer::~AudioMixer() = default;
 
-void AudioMixer::ExposeParameter(std::string name, float initial) { parameters[std::move(name)] = initial; }
+void AudioMixer::ExposeParameter(std::string name, float initial) {
+    parameters[std::move(name)] = initial;
+}
 
 bool AudioMixer::SetFloat(std::string_view name, float value) {
     auto it = parameters.find(name);

@@ -67,7 +67,9 @@ void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
     UpdateListing();
 }
 
-void AudioSource::SetGlobalPause(bool value) { AudioSystem::Current().globalPause = value; }
+void AudioSource::SetGlobalPause(bool value) {
+    AudioSystem::Current().globalPause = value;
+}
 
 bool AudioSource::GlobalPause() {
     AudioSystem* audio = AudioSystem::TryCurrent();
@@ -78,7 +80,9 @@ void AudioSource::OnEnabled() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisabled() { Stop(); }
+void AudioSource::OnDisabled() {
+    Stop();
+}
 
 bool AudioSource::Advance(float seconds) {
     const float step = seconds * std::max(pitch, 0.0f);

@@ -23,11 +23,11 @@ public:
     Ref<AudioMixerGroup> outputAudioMixerGroup;
     bool loop = false;
     float volume = 1.0f;
-    float pitch = 1.0f;      // playback speed; 0 or less holds the position
-    float panStereo = 0.0f;  // -1 left to 1 right
-    float time = 0.0f;       // playback position of the clip, seconds
-    bool mute = false;       // silent, but playback goes on
-    bool playOnAwake = false;  // plays each time the source is enabled
+    float pitch = 1.0f;                // playback speed; 0 or less holds the position
+    float panStereo = 0.0f;            // -1 left to 1 right
+    float time = 0.0f;                 // playback position of the clip, seconds
+    bool mute = false;                 // silent, but playback goes on
+    bool playOnAwake = false;          // plays each time the source is enabled
     bool ignoreListenerPause = false;  // keeps playing through SetGlobalPause(true)
 
     // The clip plays (started and not paused); one-shots do not count.

@@ -45,17 +45,21 @@ void AudioSystem::Step(float seconds) {
         source->listed = false;
         return true;
     });
-    std::erase_if(transitions, [seconds](Ref<AudioMixer>& mixer) {
-        return !mixer || !mixer->StepTransition(seconds);
-    });
+    std::erase_if(transitions,
+                  [seconds](Ref<AudioMixer>& mixer) { return !mixer || !mixer->StepTransition(seconds); });
 }
 
-void AudioSystem::Add(AudioSource* source) { sounding.push_back(source); }
+void AudioSystem::Add(AudioSource* source) {
+    sounding.push_back(source);
+}
 
-void AudioSystem::Remove(AudioSource* source) { std::erase(sounding, source); }
+void AudioSystem::Remove(AudioSource* source) {
+    std::erase(sounding, source);
+}
 
 void AudioSystem::AddTransition(AudioMixer* mixer) {
-    if (std::find(transitions.begin(), transitions.end(), mixer) == transitions.end()) transitions.emplace_back(mixer);
+    if (std::find(transitions.begin(), transitions.end(), mixer) == transitions.end())
+        transitions.emplace_back(mixer);
 }
 
 std::vector<AudioSystem::Sound> AudioSystem::Playing() const {
@@ -64,7 +68,8 @@ std::vector<AudioSystem::Sound> AudioSystem::Playing() const {
         const bool held = globalPause && !source->ignoreListenerPause;
         AudioMixerGroup* group = source->outputAudioMixerGroup.Get();
         if (source->playing && source->clip)
-            out.push_back({source, source->clip->GetName(), source->volume, group, false, source->mute, held});
+            out.push_back(
+                {source, source->clip->GetName(), source->volume, group, false, source->mute, held});
         for (const auto& shot : source->oneShots)
             if (shot.clip)
                 out.push_back({source, shot.clip->GetName(), source->volume * shot.volumeScale, group, true,

@@ -16,7 +16,8 @@ namespace {
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr unsigned char kMagic[4] = {'F', 'L', 'D', 'B'};
-constexpr size_t kHeaderFixed = sizeof kMagic + 1 + 2 + 4 + 4;  // magic, version, name size, payload size, crc
+constexpr size_t kHeaderFixed =
+    sizeof kMagic + 1 + 2 + 4 + 4;  // magic, version, name size, payload size, crc
 constexpr int kMaxDepth = 64;
 
 uint32_t Crc32(const unsigned char* data, size_t size) {
@@ -36,7 +37,17 @@ uint32_t Crc32(const unsigned char* data, size_t size) {
 
 // Value tags of the payload: a JSON tree in binary.
 enum Tag : unsigned char {
-    kNull, kFalse, kTrue, kInt32, kInt64, kUInt64, kFloat32, kFloat64, kString, kArray, kObject
+    kNull,
+    kFalse,
+    kTrue,
+    kInt32,
+    kInt64,
+    kUInt64,
+    kFloat32,
+    kFloat64,
+    kString,
+    kArray,
+    kObject
 };
 
 class Encoder {
@@ -69,8 +80,12 @@ public:
 
     void Value(const json& v) {
         switch (v.type()) {
-            case json::value_t::boolean: U8(v.get<bool>() ? kTrue : kFalse); break;
-            case json::value_t::number_integer: Integer(v.get<int64_t>()); break;
+            case json::value_t::boolean:
+                U8(v.get<bool>() ? kTrue : kFalse);
+                break;
+            case json::value_t::number_integer:
+                Integer(v.get<int64_t>());
+                break;
             case json::value_t::number_unsigned: {
                 auto u = v.get<uint64_t>();
                 if (u <= static_cast<uint64_t>(INT64_MAX)) {
@@ -93,7 +108,10 @@ public:
                 }
                 break;
             }
-            case json::value_t::string: U8(kString); Text(v.get_ref<const std::string&>()); break;
+            case json::value_t::string:
+                U8(kString);
+                Text(v.get_ref<const std::string&>());
+                break;
             case json::value_t::array:
                 U8(kArray);
                 U32(static_cast<uint32_t>(v.size()));
@@ -107,7 +125,9 @@ public:
                     Value(element);
                 }
                 break;
-            default: U8(kNull); break;
+            default:
+                U8(kNull);
+                break;
         }
     }
 };
@@ -148,14 +168,25 @@ public:
         unsigned char tag = 0;
         if (!U8(tag)) return false;
         switch (tag) {
-            case kNull: out = nullptr; return true;
-            case kFalse: out = false; return true;
-            case kTrue: out = true; return true;
-            case kInt32: return Fixed<int32_t>(out);
-            case kInt64: return Fixed<int64_t>(out);
-            case kUInt64: return Fixed<uint64_t>(out);
-            case kFloat32: return Fixed<float>(out);
-            case kFloat64: return Fixed<double>(out);
+            case kNull:
+                out = nullptr;
+                return true;
+            case kFalse:
+                out = false;
+                return true;
+            case kTrue:
+                out = true;
+                return true;
+            case kInt32:
+                return Fixed<int32_t>(out);
+            case kInt64:
+                return Fixed<int64_t>(out);
+            case kUInt64:
+                return Fixed<uint64_t>(out);
+            case kFloat32:
+                return Fixed<float>(out);
+            case kFloat64:
+                return Fixed<double>(out);
             case kString: {
                 std::string s;
                 if (!Text(s)) return false;
@@ -186,7 +217,8 @@ public:
                 }
                 return true;
             }
-            default: return false;
+            default:
+                return false;
         }
     }
 
@@ -258,12 +290,14 @@ std::optional<std::vector<unsigned char>> Base64Decode(std::string_view text) {
     static const std::array<int8_t, 256> values = [] {
         std::array<int8_t, 256> v{};
         v.fill(-1);
-        for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<int8_t>(i);
+        for (int i = 0; i < 64; ++i)
+            v[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<int8_t>(i);
         return v;
     }();
     if (text.size() % 4 != 0) return std::nullopt;
     size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
+    if (!text.empty() && text.back() == '=')
+        padding = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
     std::vector<unsigned char> out;
     out.reserve(text.size() / 4 * 3);
     for (size_t i = 0; i < text.size(); i += 4) {
@@ -300,14 +334,16 @@ std::string BinaryFields::ToBase64(RecordRef record, std::string_view typeName) 
     out.U32(Crc32(payload.bytes.data(), payload.bytes.size()));
     out.Raw(payload.bytes.data(), payload.bytes.size());
     if (out.bytes.size() > kMaxBytes) {
-        Debug::LogError("A stored " + std::string(typeName) + " would take " + std::to_string(out.bytes.size()) +
-                        " bytes, more than the " + std::to_string(kMaxBytes) + " allowed");
+        Debug::LogError("A stored " + std::string(typeName) + " would take " +
+                        std::to_string(out.bytes.size()) + " bytes, more than the " +
+                        std::to_string(kMaxBytes) + " allowed");
         return {};
     }
     return Base64Encode(out.bytes.data(), out.bytes.size());
 }
 
-bool BinaryFields::FromBase64(std::string_view text, RecordRef record, std::string_view typeName, size_t maxBytes) {
+bool BinaryFields::FromBase64(std::string_view text, RecordRef record, std::string_view typeName,
+                              size_t maxBytes) {
     auto bytes = DecodeCapped(text, maxBytes);
     Header header;
     if (!bytes || !ReadHeader(*bytes, header) || header.typeName != typeName) return false;

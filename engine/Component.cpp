@@ -7,7 +7,9 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return sceneObject ? sceneObject->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return sceneObject ? sceneObject->GetTransform() : nullptr;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -33,7 +35,9 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle.Stop();
 }
 
-void Component::StopAllRoutines() { Runtime::Current().StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    Runtime::Current().StopRoutinesOf(this);
+}
 
 namespace {
 Routine DelayedCall(std::function<void()> action, float seconds) {

@@ -58,8 +58,8 @@ public:
 
     // Runtime bookkeeping.
     struct Lifecycle {
-        bool created = false;       // OnCreated has run
-        bool enabledHooked = false; // OnEnabled ran last (not OnDisabled)
+        bool created = false;        // OnCreated has run
+        bool enabledHooked = false;  // OnEnabled ran last (not OnDisabled)
         bool firstFrameDone = false;
         bool firstFramePending = false;
         bool destroyRequested = false;

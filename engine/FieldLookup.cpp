@@ -37,7 +37,8 @@ public:
     LookupVisitor(Mode m, std::string_view name = {}, std::string_view textIn = {}) : mode(m), text(textIn) {
         for (size_t start = 0;;) {
             size_t dot = name.find('.', start);
-            segments.push_back(name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+            segments.push_back(
+                name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
             if (dot == std::string_view::npos) break;
             start = dot + 1;
         }
@@ -51,13 +52,18 @@ public:
     bool IsReading() const override { return mode == Mode::Set; }
 
     void Bool(std::string_view name, bool& value) override {
-        Leaf(name, [&] { return std::string(value ? "true" : "false"); }, [&] {
-            std::string_view t = Trim(text);
-            if (t == "true" || t == "True" || t == "1") value = true;
-            else if (t == "false" || t == "False" || t == "0") value = false;
-            else return false;
-            return true;
-        });
+        Leaf(
+            name, [&] { return std::string(value ? "true" : "false"); },
+            [&] {
+                std::string_view t = Trim(text);
+                if (t == "true" || t == "True" || t == "1")
+                    value = true;
+                else if (t == "false" || t == "False" || t == "0")
+                    value = false;
+                else
+                    return false;
+                return true;
+            });
     }
     void Int32(std::string_view name, int32_t& value) override { Number(name, value); }
     void Int64(std::string_view name, int64_t& value) override { Number(name, value); }
@@ -65,36 +71,40 @@ public:
     void Float(std::string_view name, float& value) override { Number(name, value); }
     void Double(std::string_view name, double& value) override { Number(name, value); }
     void String(std::string_view name, std::string& value) override {
-        Leaf(name, [&] { return value; }, [&] {
-            value = std::string(text);
-            return true;
-        });
+        Leaf(
+            name, [&] { return value; },
+            [&] {
+                value = std::string(text);
+                return true;
+            });
     }
     void Floats(std::string_view name, float* values, const char* const*, int count) override {
-        Leaf(name,
-             [&] {
-                 std::string out;
-                 for (int i = 0; i < count; ++i) out += (i ? ", " : "") + FormatNumber(values[i]);
-                 return out;
-             },
-             [&] {
-                 std::string_view t = Trim(text);
-                 if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
-                 std::vector<float> parsed;
-                 size_t start = 0;
-                 while (start <= t.size()) {
-                     size_t comma = t.find(',', start);
-                     std::string_view part = t.substr(start, comma == std::string_view::npos ? t.npos : comma - start);
-                     float v = 0.0f;
-                     if (!ParseNumber(part, v)) return false;
-                     parsed.push_back(v);
-                     if (comma == std::string_view::npos) break;
-                     start = comma + 1;
-                 }
-                 if (static_cast<int>(parsed.size()) != count) return false;
-                 for (int i = 0; i < count; ++i) values[i] = parsed[i];
-                 return true;
-             });
+        Leaf(
+            name,
+            [&] {
+                std::string out;
+                for (int i = 0; i < count; ++i) out += (i ? ", " : "") + FormatNumber(values[i]);
+                return out;
+            },
+            [&] {
+                std::string_view t = Trim(text);
+                if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
+                std::vector<float> parsed;
+                size_t start = 0;
+                while (start <= t.size()) {
+                    size_t comma = t.find(',', start);
+                    std::string_view part =
+                        t.substr(start, comma == std::string_view::npos ? t.npos : comma - start);
+                    float v = 0.0f;
+                    if (!ParseNumber(part, v)) return false;
+                    parsed.push_back(v);
+                    if (comma == std::string_view::npos) break;
+                    start = comma + 1;
+                }
+                if (static_cast<int>(parsed.size()) != count) return false;
+                for (int i = 0; i < count; ++i) values[i] = parsed[i];
+                return true;
+            });
     }
     void Reference(std::string_view, Object*&, const RefKind&) override {}
 
@@ -139,7 +149,8 @@ private:
 
     template <class N>
     void Number(std::string_view name, N& value) {
-        Leaf(name, [&] { return FormatNumber(value); }, [&] { return ParseNumber(text, value); });
+        Leaf(
+            name, [&] { return FormatNumber(value); }, [&] { return ParseNumber(text, value); });
     }
 
     Mode mode;

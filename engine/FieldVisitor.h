@@ -1,14 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/Color.h"
 #include "engine/Object.h"
@@ -26,7 +25,9 @@ struct RefKind {
 class FieldVisitor;
 
 template <class T>
-concept DescribedRecord = requires(T& record, FieldVisitor& visitor) { record.Describe(visitor); };
+concept DescribedRecord = requires(T& record, FieldVisitor& visitor) {
+    record.Describe(visitor);
+};
 
 // Walks the fields of a record. Each serialisable type lists its fields once, in
 // `void Describe(FieldVisitor& v)`, calling its base's Describe first:
@@ -76,8 +77,7 @@ private:
 class RecordRef {
 public:
     template <DescribedRecord T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, RecordRef>)
-    RecordRef(T& record)
+    requires(!std::is_same_v<std::remove_cv_t<T>, RecordRef>) RecordRef(T& record)
         : record(&record), describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }) {}
 
     void Describe(FieldVisitor& visitor) const { describe(record, visitor); }

@@ -2,11 +2,21 @@
 
 namespace engine {
 
-void Input::InjectPointerDown(glm::vec2 p) { queued.push_back({Event::Down, p, {}}); }
-void Input::InjectPointerMove(glm::vec2 p) { queued.push_back({Event::Move, p, {}}); }
-void Input::InjectPointerUp(glm::vec2 p) { queued.push_back({Event::Up, p, {}}); }
-void Input::InjectKeyDown(const std::string& key) { queued.push_back({Event::KeyDown, {}, key}); }
-void Input::InjectKeyUp(const std::string& key) { queued.push_back({Event::KeyUp, {}, key}); }
+void Input::InjectPointerDown(glm::vec2 p) {
+    queued.push_back({Event::Down, p, {}});
+}
+void Input::InjectPointerMove(glm::vec2 p) {
+    queued.push_back({Event::Move, p, {}});
+}
+void Input::InjectPointerUp(glm::vec2 p) {
+    queued.push_back({Event::Up, p, {}});
+}
+void Input::InjectKeyDown(const std::string& key) {
+    queued.push_back({Event::KeyDown, {}, key});
+}
+void Input::InjectKeyUp(const std::string& key) {
+    queued.push_back({Event::KeyUp, {}, key});
+}
 
 void Input::BeginFrame() {
     pointerDown = false;
@@ -27,7 +37,9 @@ void Input::BeginFrame() {
                 pointerPosition = e.position;
                 pointerChanged = true;
                 break;
-            case Event::Move: pointerPosition = e.position; break;
+            case Event::Move:
+                pointerPosition = e.position;
+                break;
             case Event::Up:
                 pointerUp = true;
                 pointerHeld = false;

@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 // The copy's objects by the original's local ids.
-SceneObject* Copy(const SceneObject* original, Transform* parent, std::unordered_map<const Object*, int64_t>& written,
+SceneObject* Copy(const SceneObject* original, Transform* parent,
+                  std::unordered_map<const Object*, int64_t>& written,
                   std::unordered_map<int64_t, Object*>& built) {
     Runtime* runtime = Runtime::TryCurrent();
     if (!IsAlive(original) || !runtime) {

@@ -38,7 +38,9 @@ Resources* CurrentResources(Resources* given) {
     return runtime ? &runtime->GetResources() : nullptr;
 }
 
-std::string Prefix(const std::string& where) { return where.empty() ? std::string() : where + ": "; }
+std::string Prefix(const std::string& where) {
+    return where.empty() ? std::string() : where + ": ";
+}
 
 std::string TypeLabel(const RefKind& kind) {
     std::string_view name = TypeRegistry::Global().NameOf(*kind.type);
@@ -48,8 +50,8 @@ std::string TypeLabel(const RefKind& kind) {
 // How an object is named in messages: components by their object and type.
 std::string Label(const Object* object) {
     if (auto* component = dynamic_cast<const Component*>(object); component && component->GetSceneObject())
-        return component->GetSceneObject()->GetName() + " (" + std::string(TypeRegistry::Global().NameOf(*object)) +
-               ")";
+        return component->GetSceneObject()->GetName() + " (" +
+               std::string(TypeRegistry::Global().NameOf(*object)) + ")";
     return object->GetName();
 }
 
@@ -72,15 +74,27 @@ json& JsonWriter::Slot(std::string_view name) {
     return top[std::string(name)];
 }
 
-void JsonWriter::Bool(std::string_view name, bool& value) { Slot(name) = value; }
-void JsonWriter::Int32(std::string_view name, int32_t& value) { Slot(name) = value; }
-void JsonWriter::Int64(std::string_view name, int64_t& value) { Slot(name) = value; }
-void JsonWriter::UInt32(std::string_view name, uint32_t& value) { Slot(name) = value; }
+void JsonWriter::Bool(std::string_view name, bool& value) {
+    Slot(name) = value;
+}
+void JsonWriter::Int32(std::string_view name, int32_t& value) {
+    Slot(name) = value;
+}
+void JsonWriter::Int64(std::string_view name, int64_t& value) {
+    Slot(name) = value;
+}
+void JsonWriter::UInt32(std::string_view name, uint32_t& value) {
+    Slot(name) = value;
+}
 void JsonWriter::Float(std::string_view name, float& value) {
     Slot(name) = refs.exactFloats ? static_cast<double>(value) : ShortestDouble(value);
 }
-void JsonWriter::Double(std::string_view name, double& value) { Slot(name) = value; }
-void JsonWriter::String(std::string_view name, std::string& value) { Slot(name) = value; }
+void JsonWriter::Double(std::string_view name, double& value) {
+    Slot(name) = value;
+}
+void JsonWriter::String(std::string_view name, std::string& value) {
+    Slot(name) = value;
+}
 
 void JsonWriter::Floats(std::string_view name, float* values, const char* const* components, int count) {
     json& slot = Slot(name);
@@ -129,7 +143,9 @@ bool JsonWriter::BeginRecord(std::string_view name) {
     return true;
 }
 
-void JsonWriter::EndRecord() { stack.pop_back(); }
+void JsonWriter::EndRecord() {
+    stack.pop_back();
+}
 
 bool JsonWriter::BeginArray(std::string_view name, size_t& count) {
     json& slot = Slot(name);
@@ -139,7 +155,9 @@ bool JsonWriter::BeginArray(std::string_view name, size_t& count) {
     return true;
 }
 
-void JsonWriter::EndArray() { stack.pop_back(); }
+void JsonWriter::EndArray() {
+    stack.pop_back();
+}
 
 // ---------------------------------------------------------------- reader
 
@@ -189,7 +207,6 @@ void JsonReader::Error(const Spot& spot, std::string_view expected, const json& 
     Error(spot, "expected " + std::string(expected) + ", found " + found.type_name());
 }
 
-
 template <class Fits>
 const json* JsonReader::Expect(std::string_view name, Fits&& fits, std::string_view expected) {
     Spot spot;
@@ -200,20 +217,26 @@ const json* JsonReader::Expect(std::string_view name, Fits&& fits, std::string_v
 }
 
 void JsonReader::Bool(std::string_view name, bool& value) {
-    if (auto* v = Expect(name, [](const json& j) { return j.is_boolean(); }, "true or false")) value = v->get<bool>();
+    if (auto* v = Expect(
+            name, [](const json& j) { return j.is_boolean(); }, "true or false"))
+        value = v->get<bool>();
 }
 
 void JsonReader::Float(std::string_view name, float& value) {
-    if (auto* v = Expect(name, [](const json& j) { return j.is_number(); }, "a number"))
+    if (auto* v = Expect(
+            name, [](const json& j) { return j.is_number(); }, "a number"))
         value = static_cast<float>(v->get<double>());
 }
 
 void JsonReader::Double(std::string_view name, double& value) {
-    if (auto* v = Expect(name, [](const json& j) { return j.is_number(); }, "a number")) value = v->get<double>();
+    if (auto* v = Expect(
+            name, [](const json& j) { return j.is_number(); }, "a number"))
+        value = v->get<double>();
 }
 
 void JsonReader::String(std::string_view name, std::string& value) {
-    if (auto* v = Expect(name, [](const json& j) { return j.is_string(); }, "a string"))
+    if (auto* v = Expect(
+            name, [](const json& j) { return j.is_string(); }, "a string"))
         value = v->get_ref<const std::string&>();
 }
 
@@ -250,12 +273,15 @@ void JsonReader::Integer(std::string_view name, I& value) {
     Error(label, "value " + v->dump() + " is out of range");
 }
 
-void JsonReader::Int32(std::string_view name, int32_t& value) { Integer(name, value); }
-void JsonReader::Int64(std::string_view name, int64_t& value) { Integer(name, value); }
-void JsonReader::UInt32(std::string_view name, uint32_t& value) { Integer(name, value); }
-
-
-
+void JsonReader::Int32(std::string_view name, int32_t& value) {
+    Integer(name, value);
+}
+void JsonReader::Int64(std::string_view name, int64_t& value) {
+    Integer(name, value);
+}
+void JsonReader::UInt32(std::string_view name, uint32_t& value) {
+    Integer(name, value);
+}
 
 void JsonReader::Floats(std::string_view name, float* values, const char* const* components, int count) {
     Spot label;
@@ -268,7 +294,8 @@ void JsonReader::Floats(std::string_view name, float* values, const char* const*
                 return Error(Path(label) + "." + components[i],
                              std::string("expected a number, found ") + it->type_name());
         for (int i = 0; i < count; ++i)
-            if (auto it = v->find(components[i]); it != v->end()) values[i] = static_cast<float>(it->get<double>());
+            if (auto it = v->find(components[i]); it != v->end())
+                values[i] = static_cast<float>(it->get<double>());
         return;
     }
     if (v->is_array() && v->size() <= static_cast<size_t>(count)) {
@@ -289,7 +316,8 @@ void JsonReader::Reference(std::string_view name, Object*& target, const RefKind
         return;
     }
     Object* found = nullptr;
-    if (!v->is_object() || v->size() != 1) return Error(label, "{\"ref\": id}, {\"asset\": path} or null", *v);
+    if (!v->is_object() || v->size() != 1)
+        return Error(label, "{\"ref\": id}, {\"asset\": path} or null", *v);
     if (auto it = v->find("ref"); it != v->end()) {
         if (!it->is_number_integer()) return Error(label, "an integer id", *it);
         auto id = it->get<int64_t>();
@@ -326,7 +354,9 @@ bool JsonReader::BeginRecord(std::string_view name) {
     return true;
 }
 
-void JsonReader::EndRecord() { stack.pop_back(); }
+void JsonReader::EndRecord() {
+    stack.pop_back();
+}
 
 bool JsonReader::BeginArray(std::string_view name, size_t& count) {
     Spot label;
@@ -341,7 +371,9 @@ bool JsonReader::BeginArray(std::string_view name, size_t& count) {
     return true;
 }
 
-void JsonReader::EndArray() { stack.pop_back(); }
+void JsonReader::EndArray() {
+    stack.pop_back();
+}
 
 json FieldsToJson(RecordRef record, const JsonWriteOptions& refs) {
     json out = json::object();
@@ -350,9 +382,11 @@ json FieldsToJson(RecordRef record, const JsonWriteOptions& refs) {
     return out;
 }
 
-int FieldsFromJson(RecordRef record, const json& in, const JsonReadOptions& refs, std::string where, bool logErrors) {
+int FieldsFromJson(RecordRef record, const json& in, const JsonReadOptions& refs, std::string where,
+                   bool logErrors) {
     if (!in.is_object()) {
-        if (logErrors) Debug::LogError(Prefix(where) + "expected an object of fields, found " + in.type_name());
+        if (logErrors)
+            Debug::LogError(Prefix(where) + "expected an object of fields, found " + in.type_name());
         return 1;
     }
     JsonReader reader(in, refs, std::move(where), logErrors);

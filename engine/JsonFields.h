@@ -65,7 +65,8 @@ class JsonReader final : public FieldVisitor {
 public:
     // `where` starts every error line ("file: object 'Root' (MyComp)"); with logErrors false they
     // are only counted.
-    JsonReader(const nlohmann::json& in, JsonReadOptions refs = {}, std::string where = {}, bool logErrors = true);
+    JsonReader(const nlohmann::json& in, JsonReadOptions refs = {}, std::string where = {},
+               bool logErrors = true);
 
     int ErrorCount() const { return errors; }
 
@@ -119,7 +120,7 @@ private:
 // The fields of a record as a JSON object.
 nlohmann::json FieldsToJson(RecordRef record, const JsonWriteOptions& refs = {});
 // Reads a record's fields from a JSON object; answers the number of errors.
-int FieldsFromJson(RecordRef record, const nlohmann::json& in, const JsonReadOptions& refs = {}, std::string where = {},
-                   bool logErrors = true);
+int FieldsFromJson(RecordRef record, const nlohmann::json& in, const JsonReadOptions& refs = {},
+                   std::string where = {}, bool logErrors = true);
 
 }  // namespace engine

@@ -13,8 +13,12 @@ const char* LogTypeName(LogType type);
 // The engine's log: every line goes to standard error and to the installed sinks.
 namespace Debug {
 void Log(std::string_view message, LogType type = LogType::Log);
-inline void LogWarning(std::string_view message) { Log(message, LogType::Warning); }
-inline void LogError(std::string_view message) { Log(message, LogType::Error); }
+inline void LogWarning(std::string_view message) {
+    Log(message, LogType::Warning);
+}
+inline void LogError(std::string_view message) {
+    Log(message, LogType::Error);
+}
 // When false, lines are not echoed to standard error (sinks still get them).
 void SetEcho(bool echo);
 }  // namespace Debug

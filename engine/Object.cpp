@@ -9,7 +9,9 @@ uint64_t nextInstanceId = 1;
 
 Object::Object() : instanceId(nextInstanceId++), lifetime(std::make_shared<Lifetime>()) {}
 
-Object::~Object() { lifetime->alive = false; }
+Object::~Object() {
+    lifetime->alive = false;
+}
 
 void Destroy(Object* object, float delay) {
     if (!IsAlive(object)) return;

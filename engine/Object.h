@@ -46,7 +46,9 @@ private:
 };
 
 // "Alive": set and not destroyed.
-inline bool IsAlive(const Object* object) { return object != nullptr && object->IsAlive(); }
+inline bool IsAlive(const Object* object) {
+    return object != nullptr && object->IsAlive();
+}
 
 // A weak reference to an engine object: answers none once the object has been destroyed.
 template <class T>
@@ -66,7 +68,10 @@ public:
     // Same target, whatever its liveness.
     bool operator==(const Ref& other) const { return ptr == other.ptr; }
     bool operator==(const T* other) const { return ptr == other; }
-    void Reset() { ptr = nullptr; life.reset(); }
+    void Reset() {
+        ptr = nullptr;
+        life.reset();
+    }
 
     T* Raw() const { return ptr; }
     const std::shared_ptr<Lifetime>& RawLife() const { return life; }

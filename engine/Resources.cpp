@@ -5,9 +5,9 @@
 #include <set>
 #include <sstream>
 
+#include "engine/Asset.h"
 #include "engine/Component.h"
 #include "engine/JsonFields.h"
-#include "engine/Asset.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneFile.h"
@@ -146,7 +146,9 @@ Object* Resources::LoadTemplate(const std::string& path, const std::filesystem::
     return root;
 }
 
-void Resources::Remember(const std::string& path, const Object* asset) { paths[asset] = path; }
+void Resources::Remember(const std::string& path, const Object* asset) {
+    paths[asset] = path;
+}
 
 std::vector<std::string> Resources::List(std::string_view folder) const {
     std::set<std::string> found;
@@ -161,7 +163,8 @@ std::vector<std::string> Resources::List(std::string_view folder) const {
             if (!it->is_regular_file(error)) continue;
             std::string relative = it->path().lexically_relative(root).generic_string();
             for (std::string_view suffix : {kAssetSuffix, kTemplateSuffix})
-                if (EndsWith(relative, suffix)) found.insert(relative.substr(0, relative.size() - suffix.size()));
+                if (EndsWith(relative, suffix))
+                    found.insert(relative.substr(0, relative.size() - suffix.size()));
         }
     }
     std::string under = prefix.empty() ? std::string() : prefix + "/";
@@ -194,12 +197,15 @@ std::string Resources::PathOf(const Object* asset) const {
     auto it = paths.find(asset);
     if (it == paths.end()) return {};
     // A template that was destroyed is no longer an asset (its memory may have been reused).
-    if (auto t = templates.find(it->second); t != templates.end() && t->second.Raw() == asset && !t->second.Get())
+    if (auto t = templates.find(it->second);
+        t != templates.end() && t->second.Raw() == asset && !t->second.Get())
         return {};
     return it->second;
 }
 
-std::filesystem::path Resources::StreamingAssetsPath() const { return contentDir / "StreamingAssets"; }
+std::filesystem::path Resources::StreamingAssetsPath() const {
+    return contentDir / "StreamingAssets";
+}
 
 std::optional<std::string> Resources::ReadStreamingText(std::string_view relative) const {
     return ReadText(StreamingAssetsPath() / std::string(relative));

@@ -76,8 +76,7 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullpt
 // The same for a component's object; answers the copy's matching component.
 Component* InstantiateComponent(const Component* original, Transform* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr) {
     return static_cast<T*>(InstantiateComponent(original, parent));
 }
 

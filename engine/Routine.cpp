@@ -57,7 +57,9 @@ Routine::WaitAwaiter Mark(RoutineState* root, WaitKind kind) {
 }
 }  // namespace
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForNextFrame) { return Mark(root, WaitKind::NextFrame); }
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForNextFrame) {
+    return Mark(root, WaitKind::NextFrame);
+}
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
     if (root) root->until = Runtime::Current().Time().time + w.seconds;
@@ -69,9 +71,13 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealti
     return Mark(root, WaitKind::RealSeconds);
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) { return Mark(root, WaitKind::EndOfFrame); }
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return Mark(root, WaitKind::EndOfFrame);
+}
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForFixedStep) { return Mark(root, WaitKind::FixedStep); }
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForFixedStep) {
+    return Mark(root, WaitKind::FixedStep);
+}
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
     if (root) root->condition = std::move(w.condition);
@@ -92,7 +98,9 @@ Routine::NestedAwaiter Routine::promise_type::await_transform(Routine&& inner) {
     return NestedAwaiter(inner.Release());
 }
 
-bool Routine::NestedAwaiter::await_ready() noexcept { return !inner; }
+bool Routine::NestedAwaiter::await_ready() noexcept {
+    return !inner;
+}
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle outer) noexcept {
     promise_type& p = inner.promise();

@@ -90,7 +90,8 @@ public:
         WaitAwaiter await_transform(std::shared_ptr<CustomWait> w);
         template <class W, class = std::enable_if_t<std::is_base_of_v<CustomWait, std::decay_t<W>>>>
         WaitAwaiter await_transform(W&& w) {
-            return await_transform(std::shared_ptr<CustomWait>(std::make_shared<std::decay_t<W>>(std::forward<W>(w))));
+            return await_transform(
+                std::shared_ptr<CustomWait>(std::make_shared<std::decay_t<W>>(std::forward<W>(w))));
         }
         template <class W, class = std::enable_if_t<std::is_base_of_v<CustomWait, W>>>
         WaitAwaiter await_transform(std::shared_ptr<W> w) {

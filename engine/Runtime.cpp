@@ -61,7 +61,9 @@ Runtime::~Runtime() {
     if (current == this) current = previous;
 }
 
-void Runtime::ThrowNoRuntime() { throw std::logic_error("no engine runtime"); }
+void Runtime::ThrowNoRuntime() {
+    throw std::logic_error("no engine runtime");
+}
 
 void Runtime::StepFrames(int count, float frameTime) {
     for (int i = 0; i < count && !quitRequested; ++i) Step(frameTime);
@@ -173,22 +175,33 @@ void Runtime::RunLateFrameHooks() {
     }
 }
 
-void Runtime::RunEndOfFrameWaits() { RunWaiters(endOfFrameWaiters); }
+void Runtime::RunEndOfFrameWaits() {
+    RunWaiters(endOfFrameWaiters);
+}
 
 bool Runtime::Ready(RoutineState& s) const {
     switch (s.wait) {
-        case WaitKind::EndOfFrame: return true;
-        case WaitKind::FixedStep: return time.fixedStepCount > s.queuedFixedStep;
-        default: break;
+        case WaitKind::EndOfFrame:
+            return true;
+        case WaitKind::FixedStep:
+            return time.fixedStepCount > s.queuedFixedStep;
+        default:
+            break;
     }
     if (time.frameCount <= s.queuedFrame) return false;
     switch (s.wait) {
-        case WaitKind::Seconds: return time.time + kTimeEpsilon >= s.until;
-        case WaitKind::RealSeconds: return time.realTime + kTimeEpsilon >= s.until;
-        case WaitKind::Until: return s.condition();
-        case WaitKind::While: return !s.condition();
-        case WaitKind::Custom: return !s.custom->KeepWaiting();
-        default: return true;
+        case WaitKind::Seconds:
+            return time.time + kTimeEpsilon >= s.until;
+        case WaitKind::RealSeconds:
+            return time.realTime + kTimeEpsilon >= s.until;
+        case WaitKind::Until:
+            return s.condition();
+        case WaitKind::While:
+            return !s.condition();
+        case WaitKind::Custom:
+            return !s.custom->KeepWaiting();
+        default:
+            return true;
     }
 }
 
@@ -218,8 +231,8 @@ void Runtime::RunWaiters(WaitList& list) {
 RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
     if (routine.Empty() || !IsAlive(owner)) return {};
     if (!owner->GetSceneObject() || !owner->GetSceneObject()->ActiveInHierarchy()) {
-        Debug::LogError(std::string("Routine couldn't be started because the object of ") + owner->TypeName() +
-                        " is inactive");
+        Debug::LogError(std::string("Routine couldn't be started because the object of ") +
+                        owner->TypeName() + " is inactive");
         return {};
     }
     auto state = std::make_shared<RoutineState>();
@@ -247,9 +260,15 @@ void Runtime::Resume(std::shared_ptr<RoutineState> state) {
     }
     Schedule(state.get());
     switch (state->wait) {
-        case WaitKind::EndOfFrame: endOfFrameWaiters.waiting.push_back(std::move(state)); break;
-        case WaitKind::FixedStep: fixedWaiters.waiting.push_back(std::move(state)); break;
-        default: frameWaiters.waiting.push_back(std::move(state)); break;
+        case WaitKind::EndOfFrame:
+            endOfFrameWaiters.waiting.push_back(std::move(state));
+            break;
+        case WaitKind::FixedStep:
+            fixedWaiters.waiting.push_back(std::move(state));
+            break;
+        default:
+            frameWaiters.waiting.push_back(std::move(state));
+            break;
     }
 }
 
@@ -334,7 +353,8 @@ void Runtime::DeactivateComponent(Component* c) {
     auto& lc = c->lifecycle;
     if (!lc.enabledHooked) return;
     lc.enabledHooked = false;
-    if (lc.frameSlot >= 0 && lc.frameSlot < static_cast<int>(frameList.size()) && frameList[lc.frameSlot] == c) {
+    if (lc.frameSlot >= 0 && lc.frameSlot < static_cast<int>(frameList.size()) &&
+        frameList[lc.frameSlot] == c) {
         frameList[lc.frameSlot] = nullptr;
         frameListDirty = true;
     }
@@ -376,7 +396,8 @@ void Runtime::Broadcast(bool onlyEnabled, F&& hook) {
     for (auto& [id, o] : objects) {
         if (o->IsTemplate()) continue;
         for (auto& c : o->components)
-            if (onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created) targets.emplace_back(c.get());
+            if (onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created)
+                targets.emplace_back(c.get());
     }
     for (auto& ref : targets)
         if (Component* c = ref.Get()) CallHook(c, [&] { hook(c); });
@@ -447,7 +468,8 @@ void Runtime::CarryOutDestruction() {
         p.object = nullptr;
         DestroyNow(object);
     }
-    std::erase_if(pendingDestroy, [](const PendingDestroy& p) { return p.object == nullptr || !p.life->alive; });
+    std::erase_if(pendingDestroy,
+                  [](const PendingDestroy& p) { return p.object == nullptr || !p.life->alive; });
 }
 
 void Runtime::DestroyNow(Object* object) {

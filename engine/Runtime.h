@@ -136,7 +136,7 @@ private:
     std::unique_ptr<Input> input;
 
     std::map<uint64_t, std::unique_ptr<SceneObject>> objects;  // by instance id: creation order
-    std::vector<Component*> frameList;        // enabled components on active objects
+    std::vector<Component*> frameList;                         // enabled components on active objects
     bool frameListDirty = false;
     std::vector<Ref<Component>> firstFrameList;  // waiting for OnFirstFrame
     struct PendingDestroy {

@@ -93,7 +93,8 @@ std::vector<SceneObject*> SceneFile::Build(const json& document, const BuildOpti
     std::unordered_map<int64_t, Object*>& ids = options.ids ? *options.ids : localIds;
     auto claimId = [&](int64_t id, Object* object, const std::string& label) {
         if (id == 0) return;
-        if (!ids.emplace(id, object).second) Debug::LogError(label + ": id " + std::to_string(id) + " is used twice");
+        if (!ids.emplace(id, object).second)
+            Debug::LogError(label + ": id " + std::to_string(id) + " is used twice");
     };
 
     // Objects first, inactive: nothing runs a hook until every field is set.

@@ -28,9 +28,9 @@ public:
     static bool Populate(Scene& scene, const std::filesystem::path& file);
 
     struct BuildOptions {
-        std::string where;              // starts every error line (the file)
-        Scene* scene = nullptr;         // roots go into this scene...
-        Transform* parent = nullptr;    // ...or under this transform
+        std::string where;                                // starts every error line (the file)
+        Scene* scene = nullptr;                           // roots go into this scene...
+        Transform* parent = nullptr;                      // ...or under this transform
         const std::vector<Object*>* externals = nullptr;  // in-memory copies: outside references
         Resources* resources = nullptr;
         std::unordered_map<int64_t, Object*>* ids = nullptr;  // receives the local ids

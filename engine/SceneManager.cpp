@@ -4,9 +4,9 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SceneFile.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "engine/SceneFile.h"
 
 namespace engine {
 
@@ -33,7 +33,9 @@ SceneManager::SceneManager(Runtime& rt) : runtime(rt) {
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::SetBuildList(std::vector<std::string> paths) { buildList = std::move(paths); }
+void SceneManager::SetBuildList(std::vector<std::string> paths) {
+    buildList = std::move(paths);
+}
 
 int SceneManager::BuildIndexOf(std::string_view pathOrName) const {
     for (size_t i = 0; i < buildList.size(); ++i) {
@@ -90,11 +92,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view pa
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     auto op = std::make_shared<AsyncOperation>();
-    operations.push_back({scene ? scene->path : std::string(), -1, LoadSceneMode::Additive, true, scene, op, false});
+    operations.push_back(
+        {scene ? scene->path : std::string(), -1, LoadSceneMode::Additive, true, scene, op, false});
     return op;
 }
 
-void SceneManager::UnloadScene(Scene* scene) { DoUnload(scene); }
+void SceneManager::UnloadScene(Scene* scene) {
+    DoUnload(scene);
+}
 
 Scene* SceneManager::CreateScene(std::string name) {
     auto scene = std::make_unique<Scene>();
@@ -135,7 +140,9 @@ Scene* SceneManager::GetSceneAt(int index) const {
     return scenes[index].get();
 }
 
-int SceneManager::SceneCount() const { return static_cast<int>(scenes.size()); }
+int SceneManager::SceneCount() const {
+    return static_cast<int>(scenes.size());
+}
 
 void SceneManager::DestroySceneObjects(Scene* scene) {
     for (SceneObject* root : scene->RootObjects()) runtime.DestroyNow(root);

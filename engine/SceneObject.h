@@ -59,7 +59,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->GetLifecycleDestroyRequested()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->GetLifecycleDestroyRequested())
+                out.push_back(t);
         return out;
     }
     template <class T>

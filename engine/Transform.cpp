@@ -13,7 +13,9 @@ glm::mat4 Transform::LocalToWorld() const {
     return parent ? parent->LocalToWorld() * local : local;
 }
 
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
 glm::vec3 Transform::GetPosition() const {
     return parent ? glm::vec3(parent->LocalToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
@@ -23,17 +25,25 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = parent ? glm::vec3(parent->WorldToLocal() * glm::vec4(world, 1.0f)) : world;
 }
 
-glm::quat Transform::GetRotation() const { return parent ? parent->GetRotation() * localRotation : localRotation; }
+glm::quat Transform::GetRotation() const {
+    return parent ? parent->GetRotation() * localRotation : localRotation;
+}
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation = parent ? glm::inverse(parent->GetRotation()) * world : world;
 }
 
-glm::vec3 Transform::GetLossyScale() const { return parent ? parent->GetLossyScale() * localScale : localScale; }
+glm::vec3 Transform::GetLossyScale() const {
+    return parent ? parent->GetLossyScale() * localScale : localScale;
+}
 
-glm::vec3 Transform::GetEulerAngles() const { return glm::degrees(glm::eulerAngles(GetRotation())); }
+glm::vec3 Transform::GetEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(GetRotation()));
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(glm::quat(glm::radians(degrees)));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
@@ -43,9 +53,15 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return GetRotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::Right() const {
+    return GetRotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return GetRotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Transform::Forward() const {
+    return GetRotation() * glm::vec3(0, 0, 1);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent || newParent == this) return;
@@ -56,8 +72,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     glm::quat worldRot = GetRotation();
     glm::vec3 worldScale = GetLossyScale();
     Scene* formerScene = object->GetScene();
-    if (parent) parent->children.erase(std::remove(parent->children.begin(), parent->children.end(), this),
-                                       parent->children.end());
+    if (parent)
+        parent->children.erase(std::remove(parent->children.begin(), parent->children.end(), this),
+                               parent->children.end());
     parent = newParent;
     if (parent) {
         parent->children.push_back(this);

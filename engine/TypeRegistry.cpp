@@ -25,7 +25,9 @@ void TypeRegistry::Add(std::string name, std::string baseName, Factory factory, 
     byName[std::move(name)] = Entry{std::move(baseName), factory, &type};
 }
 
-bool TypeRegistry::Has(std::string_view name) const { return byName.find(name) != byName.end(); }
+bool TypeRegistry::Has(std::string_view name) const {
+    return byName.find(name) != byName.end();
+}
 
 std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) const {
     auto it = byName.find(name);

@@ -34,7 +34,9 @@ void GameEventSystem::RegisteringContext::Dispose() {
     if (system) system->registeringContext = nullptr;
 }
 
-GameEventSystem::RegisteringContext::operator EventHolder&() const { return *system->eventHolder; }
+GameEventSystem::RegisteringContext::operator EventHolder&() const {
+    return *system->eventHolder;
+}
 
 GameEventSystem::GameEventSystem() : eventHolder(std::make_unique<EventHolder>()) {}
 
@@ -50,18 +52,23 @@ GameEventSystem& GameEventSystem::Instance() {
     return *_instance;
 }
 
-EventHolder& GameEventSystem::Events() { return *Instance().eventHolder; }
+EventHolder& GameEventSystem::Events() {
+    return *Instance().eventHolder;
+}
 
 GameEventSystem::RegisteringContext GameEventSystem::Context(const void* context) {
     return Instance().RegisterContextInternal(context);
 }
 
-void GameEventSystem::UnregisterFromAllEvents(const void* context) { Instance().RemoveFromAllEvents(context); }
+void GameEventSystem::UnregisterFromAllEvents(const void* context) {
+    Instance().RemoveFromAllEvents(context);
+}
 
 GameEventSystem::RegisteringContext GameEventSystem::RegisterContextInternal(const void* context) {
     if (registeringContext != nullptr) {
         throw InvalidOperationException(
-            "registering context is not null, don't nest registering contextes or... add a stack and refacto the "
+            "registering context is not null, don't nest registering contextes or... add a stack and refacto "
+            "the "
             "whole thing ^^");
     }
     if (context == nullptr) throw NullReferenceException();
@@ -69,7 +76,9 @@ GameEventSystem::RegisteringContext GameEventSystem::RegisterContextInternal(con
     return RegisteringContext(this);
 }
 
-void GameEventSystem::Register(GameEvent<Void>& event, Callback<> action) { RegisterAction(event, std::move(action)); }
+void GameEventSystem::Register(GameEvent<Void>& event, Callback<> action) {
+    RegisterAction(event, std::move(action));
+}
 
 void GameEventSystem::AddTargetDelegate(const GameEventBase& event, const ListenerKey& actionTarget,
                                         std::function<void()> removeAction) {
@@ -121,6 +130,8 @@ void GameEventSystem::RemoveFromAllEvents(const void* context) {
     for (const GameEventBase* event : emptied) listeners.erase(event);
 }
 
-void GameEventSystem::ForgetEvent(const GameEventBase& event) { listeners.erase(&event); }
+void GameEventSystem::ForgetEvent(const GameEventBase& event) {
+    listeners.erase(&event);
+}
 
 }  // namespace KTN

@@ -15,12 +15,17 @@ engine::Transform* KTNComponent::transformCached() {
     return _transformCached.Get();
 }
 
-engine::Routine KTNComponent::OnFirstFrame() { co_await Init(); }
+engine::Routine KTNComponent::OnFirstFrame() {
+    co_await Init();
+}
 
-engine::Routine KTNComponent::Init() { co_return; }
+engine::Routine KTNComponent::Init() {
+    co_return;
+}
 
 void KTNComponent::Log(std::string_view message, engine::LogType logType) {
-    const std::string stamp = StringExtensions::InColor(TimeStamp(std::chrono::system_clock::now()), engine::Color::gray);
+    const std::string stamp =
+        StringExtensions::InColor(TimeStamp(std::chrono::system_clock::now()), engine::Color::gray);
     engine::Debug::Log(stamp + " " + std::string(message), logType);
 }
 

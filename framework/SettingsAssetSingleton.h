@@ -13,8 +13,8 @@
 namespace KTN {
 
 // Marks the folder of the resources store where the asset of settings class `Owner` lies. Declared inside
-// `Owner` itself as `static constexpr ScriptableSingletonFolderAttribute<Owner> scriptableSingletonFolder{"..."};`
-// so that a subclass does not inherit it.
+// `Owner` itself as `static constexpr ScriptableSingletonFolderAttribute<Owner>
+// scriptableSingletonFolder{"..."};` so that a subclass does not inherit it.
 template <class Owner>
 struct ScriptableSingletonFolderAttribute {
     constexpr explicit ScriptableSingletonFolderAttribute(const char* folder) : folder(folder) {}
@@ -32,7 +32,8 @@ public:
         const auto started = std::chrono::steady_clock::now();
         _instance = engine::Runtime::Current().GetResources().template Load<T>(path);
         const long long took =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                .count();
         if (!_instance) engine::Debug::LogWarning("Can't load singleton at " + path);
         if (took > 500) {
             engine::Debug::LogWarning("Singleton " + path + " took " + std::to_string(took) +
@@ -45,9 +46,11 @@ public:
         if (!_instance) _instance = engine::Runtime::Current().GetResources().template Load<T>(PathName());
         return _instance.IsAlive();
     }
-    // The folder of T's own folder attribute, a slash and T's short type name; the type name alone without it.
+    // The folder of T's own folder attribute, a slash and T's short type name; the type name alone without
+    // it.
     static std::string PathName() {
-        if constexpr (HasOwnFolder()) return std::string(T::scriptableSingletonFolder.folder) + "/" + ShortTypeName<T>();
+        if constexpr (HasOwnFolder())
+            return std::string(T::scriptableSingletonFolder.folder) + "/" + ShortTypeName<T>();
         return ShortTypeName<T>();
     }
     // Forgets the loaded asset; the next access loads it again.

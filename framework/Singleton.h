@@ -27,7 +27,8 @@ public:
         auto found = engine::Runtime::Current().FindObjectsOfType<T>();
         if (found.size() > 1) {
             engine::Debug::LogError(
-                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
+                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+                "Reopening "
                 "the scene might fix it.");
             return nullptr;
         }

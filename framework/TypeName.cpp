@@ -9,8 +9,8 @@ namespace KTN {
 
 std::string FullTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
@@ -20,9 +20,12 @@ std::string ShortTypeName(std::string_view fullName) {
     size_t start = 0;
     for (size_t i = 0; i < fullName.size(); ++i) {
         const char c = fullName[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
-        else if (depth == 0 && c == ':' && i + 1 < fullName.size() && fullName[i + 1] == ':') start = i + 2;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
+        else if (depth == 0 && c == ':' && i + 1 < fullName.size() && fullName[i + 1] == ':')
+            start = i + 2;
     }
     return std::string(fullName.substr(start));
 }

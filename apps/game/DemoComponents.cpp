@@ -33,4 +33,6 @@ engine::Routine DemoGreeter::OnFirstFrame() {
     }
 }
 
-void RegisterDemoTypes(engine::TypeRegistry& registry) { registry.Register<DemoGreeter>("DemoGreeter", "Component"); }
+void RegisterDemoTypes(engine::TypeRegistry& registry) {
+    registry.Register<DemoGreeter>("DemoGreeter", "Component");
+}

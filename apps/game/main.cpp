@@ -1,7 +1,7 @@
 // The game's executable: boots the first scene of the build list and steps frames headless.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,7 +26,8 @@ bool ReadBuildList(const std::filesystem::path& content, std::vector<std::string
     }
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-        engine::Debug::LogError(fmt::format("The build list {} is malformed", (content / "build.json").string()));
+        engine::Debug::LogError(
+            fmt::format("The build list {} is malformed", (content / "build.json").string()));
         return false;
     }
     for (auto& s : doc["scenes"])
@@ -45,12 +46,14 @@ int main(int argc, char** argv) {
     cli.add_option("--content", content, "Content folder (scenes, resources, streaming assets)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--store", storePath, "Stored-settings file (default: the user's data folder)");
-    cli.add_option("--frames", frames, "Frames to play; 0 plays until the game quits")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Frames to play; 0 plays until the game quits")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--frame-time", frameTime, "Seconds per frame")->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     engine::SettingsStore store;
-    if (!store.Open(storePath.empty() ? engine::SettingsStore::DefaultPath() : std::filesystem::path(storePath))) {
+    if (!store.Open(storePath.empty() ? engine::SettingsStore::DefaultPath()
+                                      : std::filesystem::path(storePath))) {
         std::cerr << "The stored settings could not be opened\n";
         return 1;
     }
@@ -74,7 +77,8 @@ int main(int argc, char** argv) {
             ++played;
         }
         runtime.Quit();
-        std::cout << fmt::format("Played {} frames ({:.2f} s)\n", played, played * static_cast<double>(frameTime));
+        std::cout << fmt::format("Played {} frames ({:.2f} s)\n", played,
+                                 played * static_cast<double>(frameTime));
     }
     store.Flush();
     engine::SettingsStore::SetCurrent(nullptr);

@@ -65,9 +65,14 @@ Stored Sample() {
 }
 
 TEST(BinaryFields, Base64MatchesTheStandard) {
-    const std::pair<std::string, std::string> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
+    const std::pair<std::string, std::string> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
+                                                           {"foobar", "Zm9vYmFy"},
+                                                           {"\xff\xfe", "//4="}};
     for (auto& [plain, encoded] : vectors) {
         auto* bytes = reinterpret_cast<const unsigned char*>(plain.data());
         EXPECT_EQ(Base64Encode(bytes, plain.size()), encoded);
@@ -75,7 +80,8 @@ TEST(BinaryFields, Base64MatchesTheStandard) {
         ASSERT_TRUE(decoded.has_value()) << encoded;
         EXPECT_EQ(std::string(decoded->begin(), decoded->end()), plain);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg==", "Zm 9v"}) EXPECT_FALSE(Base64Decode(bad)) << bad;
+    for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg==", "Zm 9v"})
+        EXPECT_FALSE(Base64Decode(bad)) << bad;
 }
 
 TEST(BinaryFields, RecordRoundTrips) {

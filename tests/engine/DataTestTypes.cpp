@@ -52,7 +52,9 @@ void Probe::OnCreated() {
     Journal().push_back(GetSceneObject()->GetName() + ".OnCreated");
 }
 
-void Probe::OnEnabled() { Journal().push_back(GetSceneObject()->GetName() + ".OnEnabled"); }
+void Probe::OnEnabled() {
+    Journal().push_back(GetSceneObject()->GetName() + ".OnEnabled");
+}
 
 std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;

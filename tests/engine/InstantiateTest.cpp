@@ -40,7 +40,7 @@ TEST_F(InstantiateTest, TemplateIsHiddenAndItsCopyPointsAtItself) {
     EXPECT_FALSE(copy->IsTemplate());
     // Hooks ran inside the call, after the fields were set.
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Customer(Clone).OnCreated", "Customer(Clone).OnEnabled",
-                                                  "Hand.OnCreated", "Hand.OnEnabled"}));
+                                                   "Hand.OnCreated", "Hand.OnEnabled"}));
     ASSERT_EQ(copy->ChildObjects().size(), 1u);
     SceneObject* hand = copy->ChildObjects()[0];
     auto* probe = copy->GetComponent<Probe>();
@@ -91,7 +91,8 @@ TEST_F(InstantiateTest, LiveCopyKeepsOutsideReferencesAndGoesUnderItsParent) {
     EXPECT_EQ(late->count, 42);
     EXPECT_TRUE(Journal().empty());
     closed->SetActive(true);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Original(Clone).OnCreated", "Original(Clone).OnEnabled"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"Original(Clone).OnCreated", "Original(Clone).OnEnabled"}));
 }
 
 TEST_F(InstantiateTest, NothingToCopyGivesNone) {

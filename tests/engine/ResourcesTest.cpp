@@ -73,9 +73,11 @@ TEST_F(ResourcesTest, BadAssetFileIsReportedOnce) {
 
 TEST_F(ResourcesTest, ListsPathsUnderAFolder) {
     resources.Add("Parameters/Made", std::make_unique<Settings>());
-    EXPECT_EQ(resources.List("Parameters"),
-              (std::vector<std::string>{"Parameters/DataOther", "Parameters/DataSettings", "Parameters/Made"}));
-    EXPECT_EQ(resources.List("Templates/"), (std::vector<std::string>{"Templates/Customer", "Templates/Looped"}));
+    EXPECT_EQ(
+        resources.List("Parameters"),
+        (std::vector<std::string>{"Parameters/DataOther", "Parameters/DataSettings", "Parameters/Made"}));
+    EXPECT_EQ(resources.List("Templates/"),
+              (std::vector<std::string>{"Templates/Customer", "Templates/Looped"}));
     EXPECT_EQ(resources.LoadAll<Settings>("Parameters").size(), 3u);
     EXPECT_EQ(resources.Load<Settings>("Parameters/Made")->GetName(), "Made");
     EXPECT_TRUE(resources.List("Nowhere").empty());

@@ -310,9 +310,8 @@ TEST_F(RuntimeTest, AdditiveLoadWithActivationHeldUntilReleased) {
     auto& scenes = runtime.Scenes();
     scenes.SetBuildList({"Scenes/Main", "Scenes/Extra"});
     scenes.RegisterBuilder("Scenes/Main", [](Scene&) { SceneObject::Create("MainRoot"); });
-    scenes.RegisterBuilder("Scenes/Extra", [](Scene&) {
-        SceneObject::Create("ExtraRoot")->AddComponent<Recorder>("extra");
-    });
+    scenes.RegisterBuilder("Scenes/Extra",
+                           [](Scene&) { SceneObject::Create("ExtraRoot")->AddComponent<Recorder>("extra"); });
     scenes.LoadScene(0);
     ASSERT_NE(runtime.FindObject("MainRoot"), nullptr);
     auto op = scenes.LoadSceneAsync("Scenes/Extra", LoadSceneMode::Additive);

@@ -24,7 +24,9 @@ protected:
         Journal().clear();
     }
 
-    static SceneObject* Only(const std::vector<SceneObject*>& roots) { return roots.size() == 1 ? roots[0] : nullptr; }
+    static SceneObject* Only(const std::vector<SceneObject*>& roots) {
+        return roots.size() == 1 ? roots[0] : nullptr;
+    }
 
     Runtime runtime{datatest::FixtureDir()};
 };

@@ -18,7 +18,8 @@ using KTN::Listener;
 namespace {
 
 constexpr const char* nestingError =
-    "registering context is not null, don't nest registering contextes or... add a stack and refacto the whole "
+    "registering context is not null, don't nest registering contextes or... add a stack and refacto the "
+    "whole "
     "thing ^^";
 
 // A plain listener object that records its calls in a shared log.
@@ -59,7 +60,8 @@ TEST(GameEventSystem, ListenersAreEqualExactlyWithSameTargetAndMethod) {
         bool equal;
     };
     const Case cases[] = {
-        {"same object and method", Listener::Of(&a, &Recorder::OnRaised), Listener::Of(&a, &Recorder::OnRaised), true},
+        {"same object and method", Listener::Of(&a, &Recorder::OnRaised),
+         Listener::Of(&a, &Recorder::OnRaised), true},
         {"other object", Listener::Of(&a, &Recorder::OnRaised), Listener::Of(&b, &Recorder::OnRaised), false},
         {"other method", Listener::Of(&a, &Recorder::OnRaised), Listener::Of(&a, &Recorder::OnOther), false},
         {"const method", Listener::Of(&a, &Recorder::Peek), Listener::Of(&a, &Recorder::Peek), true},
@@ -228,7 +230,8 @@ TEST(GameEventSystem, NestedBlockFailsAndLeavesTheOpenBlockOpen) {
     {
         auto block = GameEventSystem::Context(&outer);
         EXPECT_EQ(MessageOf([&] { auto again = GameEventSystem::Context(&inner); }), nestingError);
-        EXPECT_THROW(event.AddListener(Listener::Of([&] { ++calls; }), &inner), KTN::InvalidOperationException);
+        EXPECT_THROW(event.AddListener(Listener::Of([&] { ++calls; }), &inner),
+                     KTN::InvalidOperationException);
         // Still open for the outer owner.
         event.AddListener(Listener::Of([&] { ++calls; }));
     }

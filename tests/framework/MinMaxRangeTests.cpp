@@ -70,7 +70,8 @@ TEST(MinMaxRange, RangesEmbeddedInSettingsReadTheirEnds) {
             v.Field("count", count);
         }
     } holder;
-    auto json = nlohmann::json::parse(R"({"delay": {"rangeStart": 0.5, "rangeEnd": 2}, "count": {"rangeStart": 3}})");
+    auto json =
+        nlohmann::json::parse(R"({"delay": {"rangeStart": 0.5, "rangeEnd": 2}, "count": {"rangeStart": 3}})");
     engine::JsonReader reader(json);
     holder.Describe(reader);
     EXPECT_EQ(reader.ErrorCount(), 0);

@@ -44,8 +44,9 @@ TEST_F(SingletonTest, SearchWithSeveralGivesAnErrorAndNone) {
     auto* recorded = SceneObject::Create("C")->AddComponent<Manager>();
     engine::DestroyImmediate(recorded->GetSceneObject());
     EXPECT_EQ(Manager::Instance(), nullptr);
-    EXPECT_EQ(log.Count(LogType::Error, "[Singleton] Something went really wrong  - there should never be more than "
-                                        "1 singleton! Reopening the scene might fix it."),
+    EXPECT_EQ(log.Count(LogType::Error,
+                        "[Singleton] Something went really wrong  - there should never be more than "
+                        "1 singleton! Reopening the scene might fix it."),
               1);
     engine::DestroyImmediate(b->GetSceneObject());
     EXPECT_NE(Manager::Instance(), nullptr);  // one left: the search finds it
@@ -69,8 +70,9 @@ TEST_F(AutoSingletonTest, CreatesAKeptObjectNamedAfterTheTypeOnFirstAccess) {
     EXPECT_TRUE(created->GetSceneObject()->GetScene()->IsKeptScene());
     EXPECT_TRUE(AutoManager::HasBeenInstantiated());
     EXPECT_EQ(AutoManager::Instance(), created);
-    EXPECT_EQ(log.Count(LogType::Log, "[Singleton] An instance of (anonymous namespace)::AutoManager is needed in "
-                                      "the scene, so 'AutoManager' was created"),
+    EXPECT_EQ(log.Count(LogType::Log,
+                        "[Singleton] An instance of (anonymous namespace)::AutoManager is needed in "
+                        "the scene, so 'AutoManager' was created"),
               1);
 }
 
@@ -122,12 +124,14 @@ TEST_F(SingletonTest, PersistentIsCreatedWhenMissing) {
 class PlainSettings : public KTN::SettingsAssetSingleton<PlainSettings> {};
 class FolderSettings : public KTN::SettingsAssetSingleton<FolderSettings> {
 public:
-    static constexpr KTN::ScriptableSingletonFolderAttribute<FolderSettings> scriptableSingletonFolder{"Parameters"};
+    static constexpr KTN::ScriptableSingletonFolderAttribute<FolderSettings> scriptableSingletonFolder{
+        "Parameters"};
 };
 // Carries the folder of another class only through inheritance: it does not count.
 class MarkedBase {
 public:
-    static constexpr KTN::ScriptableSingletonFolderAttribute<MarkedBase> scriptableSingletonFolder{"Elsewhere"};
+    static constexpr KTN::ScriptableSingletonFolderAttribute<MarkedBase> scriptableSingletonFolder{
+        "Elsewhere"};
 };
 class InheritingSettings : public KTN::SettingsAssetSingleton<InheritingSettings>, public MarkedBase {};
 
@@ -208,7 +212,8 @@ TEST(KTNComponent, TimeStampUsesATwelveHourClock) {
         local.tm_min = c.minute;
         local.tm_sec = 30;
         local.tm_isdst = -1;
-        auto time = std::chrono::system_clock::from_time_t(std::mktime(&local)) + std::chrono::milliseconds(c.millis);
+        auto time =
+            std::chrono::system_clock::from_time_t(std::mktime(&local)) + std::chrono::milliseconds(c.millis);
         EXPECT_EQ(KTN::KTNComponent::TimeStamp(time), c.expected);
     }
 }

@@ -44,7 +44,8 @@ TEST_F(SmallUtilitiesTest, ForEachVisitsInactiveObjectsAndAssetsLastFirst) {
     EXPECT_EQ(assets, 1);
 
     visited.clear();
-    KTN::ForEach<>::DoOnType(typeid(Marker), [&](engine::Object* o) { visited.push_back(static_cast<Marker*>(o)->label); });
+    KTN::ForEach<>::DoOnType(typeid(Marker),
+                             [&](engine::Object* o) { visited.push_back(static_cast<Marker*>(o)->label); });
     EXPECT_EQ(visited, (std::vector<std::string>{"a"}));
 }
 

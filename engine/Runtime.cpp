@@ -121,6 +121,17 @@ void Runtime::CompactFrameList() {
     frameListDirty = false;
 }
 
+template <class Hook>
+void Runtime::RunPass(Hook hook) {
+    // Components enabled during the pass wait for their first frame; those disabled leave an empty slot.
+    CompactFrameList();
+    size_t n = frameList.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = frameList[i];
+        if (c && c->lifecycle.firstFrameDone) CallHook(c, [c, &hook] { hook(c); });
+    }
+}
+
 void Runtime::RunFixedSteps() {
     while (time.fixedTime + time.fixedStep <= time.time + kTimeEpsilon) {
         time.fixedTime += time.fixedStep;
@@ -128,12 +139,7 @@ void Runtime::RunFixedSteps() {
         float frameDelta = time.deltaTime;
         time.deltaTime = time.fixedStep;
         time.inFixedStep = true;
-        CompactFrameList();
-        size_t n = frameList.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = frameList[i];
-            if (c && c->lifecycle.firstFrameDone) CallHook(c, [c] { c->OnFixedStep(); });
-        }
+        RunPass([](Component* c) { c->OnFixedStep(); });
         RunSystems(Phase::FixedStep);
         RunWaiters(fixedWaiters);
         time.inFixedStep = false;
@@ -158,21 +164,11 @@ void Runtime::RunFirstFrames() {
 }
 
 void Runtime::RunFrameHooks() {
-    CompactFrameList();
-    size_t n = frameList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = frameList[i];
-        if (c && c->lifecycle.firstFrameDone) CallHook(c, [c] { c->OnFrame(); });
-    }
+    RunPass([](Component* c) { c->OnFrame(); });
 }
 
 void Runtime::RunLateFrameHooks() {
-    CompactFrameList();
-    size_t n = frameList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = frameList[i];
-        if (c && c->lifecycle.firstFrameDone) CallHook(c, [c] { c->OnLateFrame(); });
-    }
+    RunPass([](Component* c) { c->OnLateFrame(); });
 }
 
 void Runtime::RunEndOfFrameWaits() {

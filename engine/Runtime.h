@@ -109,6 +109,8 @@ private:
     bool Ready(RoutineState& state) const;
     void Finish(const std::shared_ptr<RoutineState>& state);
     void RunLateFrameHooks();
+    template <class Hook>
+    void RunPass(Hook hook);
     void RunEndOfFrameWaits();
     void CarryOutDestruction();
     void DestroyObjectNow(SceneObject* object);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "engine/Runtime.h"
 #include "framework/Exceptions.h"
 #include "framework/GameEvent.h"
@@ -36,15 +37,6 @@ size_t EntriesOf(const KTN::GameEventBase& event) {
     const auto& registry = GameEventSystem::Instance().Listeners();
     auto found = registry.find(&event);
     return found == registry.end() ? 0 : found->second.size();
-}
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "TestSupport.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "framework/TimeScale.h"
@@ -22,15 +23,6 @@ protected:
     static float Scale() { return engine::Time::TimeScale(); }
     engine::Runtime runtime;
 };
-
-std::string MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 }  // namespace
 

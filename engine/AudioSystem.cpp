@@ -2,40 +2,21 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
-#include "engine/Runtime.h"
+#include "engine/PerRuntime.h"
 
 namespace engine {
 
-namespace {
-// Each runtime's audio system lives in the step registered with that runtime, so it ends with the
-// runtime; these weak links answer "none" from then on, even for a new runtime at the same address.
-std::vector<std::pair<Runtime*, std::weak_ptr<AudioSystem>>>& Systems() {
-    static std::vector<std::pair<Runtime*, std::weak_ptr<AudioSystem>>> systems;
-    return systems;
-}
-}  // namespace
-
 AudioSystem* AudioSystem::TryCurrent() {
-    Runtime* runtime = Runtime::TryCurrent();
-    auto& systems = Systems();
-    std::erase_if(systems, [](auto& entry) { return entry.second.expired(); });
-    for (auto& [owner, system] : systems)
-        if (owner == runtime) return system.lock().get();
-    return nullptr;
+    return PerRuntime<AudioSystem>::TryCurrent();
 }
 
 AudioSystem& AudioSystem::Current() {
-    if (AudioSystem* existing = TryCurrent()) return *existing;
-    Runtime& runtime = Runtime::Current();
-    std::shared_ptr<AudioSystem> system(new AudioSystem());
-    Systems().emplace_back(&runtime, system);
-    runtime.AddSystem(Runtime::Phase::Animation,
-                      [system, &runtime] { system->Step(runtime.Time().unscaledDeltaTime); });
-    return *system;
+    return PerRuntime<AudioSystem>::Current(
+        Runtime::Phase::Animation, [] { return std::shared_ptr<AudioSystem>(new AudioSystem()); },
+        [](AudioSystem& system, Runtime& runtime) { system.Step(runtime.Time().unscaledDeltaTime); });
 }
 
 void AudioSystem::Step(float seconds) {

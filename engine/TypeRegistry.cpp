@@ -5,7 +5,9 @@
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
+#include "engine/PlayableDirector.h"
 #include "engine/SceneObject.h"
+#include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -72,6 +74,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add("AudioMixerGroup", "Asset", nullptr, typeid(AudioMixerGroup));
     registry.Add("AudioMixerSnapshot", "Asset", nullptr, typeid(AudioMixerSnapshot));
     registry.Register<AudioSource>("AudioSource", "Component");
+    registry.Register<TimelineAsset>("TimelineAsset", "Asset");
+    registry.Register<TrackAsset>("TrackAsset", "Asset");
+    registry.Register<GroupTrack>("GroupTrack", "TrackAsset");
+    registry.Register<PlayableDirector>("PlayableDirector", "Component");
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/TimelineAsset.h"
+
+namespace engine {
+
+class DirectorSystem;
+
+enum class PlayState { Paused, Playing };
+// What a director does when its time reaches the timeline's duration: None stops it (time back to 0),
+// Hold keeps it playing at the duration, Loop wraps its time to the start.
+enum class DirectorWrapMode { None, Hold, Loop };
+// Which clock advances a director: scaled game time (held by time scale 0) or unscaled time.
+enum class DirectorUpdateMode { GameTime, UnscaledGameTime };
+
+// Plays a timeline: its time advances once a frame, in the animation phase, while it plays and its
+// object is active and it is enabled; an inactive or disabled director holds its time.
+class PlayableDirector : public Component {
+public:
+    using Callback = std::function<void(PlayableDirector&)>;
+
+    const char* TypeName() const override { return "PlayableDirector"; }
+    void Describe(FieldVisitor& visitor) override;
+
+    Ref<TimelineAsset> playableAsset;
+    DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
+    DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
+    double time = 0.0;  // seconds from the timeline's start
+
+    PlayState state() const { return playState; }
+    // The timeline's duration in seconds; 0 without one.
+    double duration() const;
+
+    // Plays the timeline from `time`; a timeline other than the one played last starts from 0.
+    // Warns and plays nothing without a timeline; nothing while it already plays.
+    void Play();
+    // Makes `asset` the timeline, then plays.
+    void Play(TimelineAsset* asset);
+    // Holds the time where it is.
+    void Pause();
+    // Plays on after Pause; nothing once stopped.
+    void Resume();
+    // Ends the playback: time back to 0.
+    void Stop();
+
+    // The object that a track's output drives (the track is the key); none when unbound or destroyed.
+    void SetGenericBinding(const Object* key, Object* value);
+    Object* GetGenericBinding(const Object* key) const;
+
+    // Called when the director starts playing (Play) and when its playback ends (Stop, or the end of the
+    // timeline under DirectorWrapMode::None).
+    std::vector<Callback> played;
+    std::vector<Callback> stopped;
+
+private:
+    friend class DirectorSystem;
+    void Advance(double seconds);
+
+    PlayState playState = PlayState::Paused;
+    bool started = false;  // played and not stopped since
+    const TimelineAsset* playedAsset = nullptr;
+    std::unordered_map<const Object*, Ref<Object>> bindings;
+};
+
+}  // namespace engine

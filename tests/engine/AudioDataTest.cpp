@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 
+#include "TempContentFixture.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
@@ -17,11 +15,10 @@ using namespace engine;
 
 namespace {
 
-class AudioDataTest : public ::testing::Test {
+class AudioDataTest : public TempContentFixture {
 protected:
     void SetUp() override {
-        RegisterEngineTypes(TypeRegistry::Global());
-        content = std::filesystem::temp_directory_path() / ("audio-data-" + std::to_string(getpid()));
+        TempContentFixture::SetUp();
         Write("Resources/Audio/Theme.asset.json", R"({"type": "AudioClip", "fields": {"length": 12.5}})");
         Write("Resources/Audio/Mixer.asset.json", R"({"type": "AudioMixer", "fields": {
             "parameters": [{"name": "GlobalMusicVolume", "value": -6}],
@@ -31,13 +28,6 @@ protected:
             {"id": 2, "type": "AudioSource", "fields": {"clip": {"asset": "Audio/Theme"},
              "outputAudioMixerGroup": {"asset": "Audio/Mixer/Jingles"}, "loop": true, "volume": 0.5}}]}]})");
     }
-    void TearDown() override { std::filesystem::remove_all(content); }
-    void Write(const std::string& relative, const std::string& text) {
-        auto file = content / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    std::filesystem::path content;
 };
 
 TEST_F(AudioDataTest, MixerClipAndSourceLoadFromFiles) {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempContentFixture.h"
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
 #include "engine/Resources.h"
@@ -160,11 +158,10 @@ TEST_F(PlayableDirectorTest, GenericBindingAnswersNoneOnceTheObjectIsDestroyed) 
     EXPECT_EQ(director->GetGenericBinding(track), nullptr);
 }
 
-class TimelineData : public ::testing::Test {
+class TimelineData : public TempContentFixture {
 protected:
     void SetUp() override {
-        RegisterEngineTypes(TypeRegistry::Global());
-        content = std::filesystem::temp_directory_path() / ("timeline-data-" + std::to_string(getpid()));
+        TempContentFixture::SetUp();
         Write("Resources/Cinematics/Intro.asset.json", R"({"type": "TimelineAsset", "fields": {
             "duration": 4.5, "tracks": [
               {"name": "Camera", "clips": [{"start": 0.5, "duration": 2, "displayName": "Pan"}]},
@@ -177,13 +174,6 @@ protected:
             {"id": 2, "type": "PlayableDirector", "fields": {"playableAsset": {"asset": "Cinematics/Intro"},
              "extrapolationMode": 1, "timeUpdateMode": 1}}]}]})");
     }
-    void TearDown() override { std::filesystem::remove_all(content); }
-    void Write(const std::string& relative, const std::string& text) {
-        auto file = content / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    std::filesystem::path content;
 };
 
 TEST_F(TimelineData, TracksLoadAsATreeAndOutputTracksSkipGroups) {

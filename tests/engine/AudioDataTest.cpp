@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "TempContentFixture.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"

@@ -1,10 +1,15 @@
 #include "engine/TypeRegistry.h"
 
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/Asset.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
+#include "engine/Canvas.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Renderer.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
@@ -72,6 +77,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Add("AudioMixerGroup", "Asset", nullptr, typeid(AudioMixerGroup));
     registry.Add("AudioMixerSnapshot", "Asset", nullptr, typeid(AudioMixerSnapshot));
     registry.Register<AudioSource>("AudioSource", "Component");
+    registry.Register<AnimatorController>("AnimatorController", "Asset");
+    registry.Register<Animator>("Animator", "Component");
+    registry.Register<RectTransform>("RectTransform", "Component");
+    registry.Register<Canvas>("Canvas", "Component");
+    registry.Register<Renderer>("Renderer", "Component");
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

@@ -1,11 +1,16 @@
 #include "engine/TypeRegistry.h"
 
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/Asset.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
+#include "engine/RectTransform.h"
+#include "engine/Renderer.h"
 #include "engine/SceneObject.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
@@ -78,6 +83,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<TrackAsset>("TrackAsset", "Asset");
     registry.Register<GroupTrack>("GroupTrack", "TrackAsset");
     registry.Register<PlayableDirector>("PlayableDirector", "Component");
+    registry.Register<AnimatorController>("AnimatorController", "Asset");
+    registry.Register<Animator>("Animator", "Component");
+    registry.Register<RectTransform>("RectTransform", "Component");
+    registry.Register<Canvas>("Canvas", "Component");
+    registry.Register<Renderer>("Renderer", "Component");
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

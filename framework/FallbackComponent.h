@@ -6,8 +6,8 @@
 
 namespace KTN {
 
-// Keeps each managed component switched on only while no other component of its type is on an active
-// scene object, checked every frame.
+// Keeps each managed component switched on only while no other component of its type (subtypes included,
+// by the type registry) is on an active scene object, checked every frame.
 class FallbackComponent : public engine::Component {
 public:
     const char* TypeName() const override { return "FallbackComponent"; }

@@ -3,6 +3,9 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
+
 namespace KTN {
 
 engine::Rect RectExtensions::AddMargin(const engine::Rect& rect, const glm::vec2& margin) {
@@ -36,6 +39,12 @@ std::vector<engine::Rect> RectExtensions::HorizontalSplit(const engine::Rect& re
         x += width;
     }
     return parts;
+}
+
+engine::Rect RectExtensions::FitTo(const engine::Rect& rect, const engine::Renderer* renderer) {
+    const engine::Bounds bounds = renderer->bounds();
+    const glm::vec3 m = bounds.min() - renderer->GetTransform()->GetPosition();
+    return {m.x - rect.width / 2.0f, m.y - rect.height / 2.0f, bounds.size.x, bounds.size.y};
 }
 
 }  // namespace KTN

@@ -6,6 +6,10 @@
 #include "engine/Rect.h"
 #include "engine/TextAnchor.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace KTN {
 
 // Rectangle helpers; the extended value comes first.
@@ -18,6 +22,9 @@ struct RectExtensions {
     static glm::vec2 AnchorPos(const engine::Rect& rect, engine::TextAnchor anchor, bool zeroOnBottom);
     // One rectangle per ratio, side by side, sharing the width in proportion to the ratios.
     static std::vector<engine::Rect> HorizontalSplit(const engine::Rect& rect, std::span<const float> ratios);
+    // The renderer's bounds in (x, y) relative to its object's position: the size of the bounds, placed at
+    // the bounds' minimum less half the size of `rect`.
+    static engine::Rect FitTo(const engine::Rect& rect, const engine::Renderer* renderer);
 };
 
 }  // namespace KTN

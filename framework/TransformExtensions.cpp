@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 
@@ -53,6 +55,14 @@ void TransformExtensions::DestroyImmediateAllChildren(Transform* transform) {
     for (Transform* child : transform->Children()) children.emplace_back(child->GetSceneObject());
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (SceneObject* child = it->Get()) engine::DestroyImmediate(child);
+}
+
+engine::Canvas* TransformExtensions::GetMainCanvas(const engine::RectTransform* rectTransform) {
+    if (!rectTransform) return nullptr;
+    const SceneObject* parent = rectTransform->GetSceneObject()->ParentObject();
+    if (const auto* parentElement = parent ? parent->GetComponent<engine::RectTransform>() : nullptr)
+        if (engine::Canvas* outer = GetMainCanvas(parentElement)) return outer;
+    return rectTransform->GetComponent<engine::Canvas>();
 }
 
 bool SceneObjectExtensions::IsInLayerMask(const SceneObject* sceneObject, int layerMask) {

@@ -7,6 +7,8 @@
 #include "engine/SceneObject.h"
 
 namespace engine {
+class Canvas;
+class RectTransform;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -26,6 +28,9 @@ struct TransformExtensions {
     static void DestroyAllChildren(engine::Transform* transform);
     // Last child first, destroyed at once.
     static void DestroyImmediateAllChildren(engine::Transform* transform);
+    // The outermost canvas up the chain of interface-element parents: the parent element's result when it
+    // has one, else the canvas on the element itself, else none.
+    static engine::Canvas* GetMainCanvas(const engine::RectTransform* rectTransform);
 };
 
 // Scene object and component helpers; the extended value comes first.

@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/Renderer.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
 #include "framework/ColorExtensions.h"
 #include "framework/RectExtensions.h"
 
@@ -47,6 +50,16 @@ TEST(RectExtensions, HorizontalSplitSharesTheWidthByRatio) {
     EXPECT_TRUE(RectExtensions::HorizontalSplit(Rect{0, 0, 8, 3}, {}).empty());
     const std::vector<float> zeros{0, 0};
     EXPECT_FALSE(std::isfinite(RectExtensions::HorizontalSplit(Rect{0, 0, 8, 3}, zeros)[0].width));
+}
+
+TEST(RectExtensions, FitToTakesTheRendererBoundsAroundItsObject) {
+    engine::Runtime runtime;
+    engine::SceneObject* object = engine::SceneObject::Create("Sign");
+    object->GetTransform()->localPosition = {10, 20, 3};
+    auto* renderer = object->AddComponent<engine::Renderer>();
+    renderer->localBounds = {{1, 2, 0}, {4, 6, 1}};
+    // Bounds minimum (9, 19) less the object's position (10, 20), less half the given size (2, 4).
+    EXPECT_EQ(RectExtensions::FitTo(Rect{100, 100, 2, 4}, renderer), (Rect{-2, -3, 4, 6}));
 }
 
 TEST(ColorExtensions, ChannelsByLowerCaseName) {

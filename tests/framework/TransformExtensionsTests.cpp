@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -177,4 +179,27 @@ TEST_F(TransformExtensionsTest, StopAndStartRoutineReplacesTheHeldRoutine) {
     SceneObjectExtensions::DestroyRoutine(t, t->routine);  // nothing held: no effect
     SceneObjectExtensions::StopAndStartRoutine(t, t->routine, t->Tick("c"));
     EXPECT_EQ(t->ticks.back(), "c");
+}
+
+TEST_F(TransformExtensionsTest, GetMainCanvasIsTheOutermostCanvasUpTheElementChain) {
+    auto element = [](const char* name, SceneObject* parent) {
+        SceneObject* o = SceneObject::Create(name, parent ? parent->GetTransform() : nullptr);
+        return o->AddComponent<engine::RectTransform>();
+    };
+    engine::RectTransform* root = element("Root", nullptr);
+    auto* rootCanvas = root->GetSceneObject()->AddComponent<engine::Canvas>();
+    engine::RectTransform* panel = element("Panel", root->GetSceneObject());
+    panel->GetSceneObject()->AddComponent<engine::Canvas>();  // nested: not the main one
+    engine::RectTransform* button = element("Button", panel->GetSceneObject());
+    EXPECT_EQ(TransformExtensions::GetMainCanvas(button), rootCanvas);
+    EXPECT_EQ(TransformExtensions::GetMainCanvas(panel), rootCanvas);
+    EXPECT_EQ(TransformExtensions::GetMainCanvas(root), rootCanvas);
+
+    // A parent that is no interface element ends the chain.
+    SceneObject* plain = SceneObject::Create("Plain", panel->GetTransform());
+    engine::RectTransform* badge = element("Badge", plain);
+    EXPECT_EQ(TransformExtensions::GetMainCanvas(badge), nullptr);
+    auto* badgeCanvas = badge->GetSceneObject()->AddComponent<engine::Canvas>();
+    EXPECT_EQ(TransformExtensions::GetMainCanvas(badge), badgeCanvas);
+    EXPECT_EQ(TransformExtensions::GetMainCanvas(nullptr), nullptr);
 }

@@ -1,0 +1,40 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+#include "engine/Rect.h"
+
+namespace engine {
+
+// The rectangle of an interface element, beside the object's Transform. Its anchors are fractions of the
+// parent element's rectangle (the parent object's RectTransform; none for the outermost element, whose
+// parent rectangle is empty). The element's pivot sits at the object's Transform position: the anchored
+// position is read from and written to the Transform's local x and y, so moving or reparenting the object
+// moves the element.
+class RectTransform : public Component {
+public:
+    const char* TypeName() const override { return "RectTransform"; }
+    void Describe(FieldVisitor& visitor) override;
+
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};      // fraction of the rectangle at the object's position
+    glm::vec2 sizeDelta{0.0f, 0.0f};  // the size beyond the anchors' span of the parent rectangle
+
+    // The rectangle in the object's local space: size = sizeDelta + the parent rectangle's size times
+    // (anchorMax - anchorMin), placed so that the pivot is at the origin.
+    Rect rect() const;
+    // The pivot's position relative to the anchors' reference point (the point at the pivot's fraction
+    // between the two anchors), in the parent's space.
+    glm::vec2 anchoredPosition() const;
+    void SetAnchoredPosition(const glm::vec2& position);
+    // The rectangle's corners in world space through the object's Transform: bottom left, top left,
+    // top right, bottom right.
+    void GetWorldCorners(glm::vec3 corners[4]) const;
+
+private:
+    // The anchors' reference point in the parent's space.
+    glm::vec2 AnchorReference() const;
+};
+
+}  // namespace engine

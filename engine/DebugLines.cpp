@@ -1,30 +1,17 @@
 #include "engine/DebugLines.h"
 
 #include <memory>
-#include <utility>
 
-#include "engine/Runtime.h"
+#include "engine/PerRuntime.h"
 
 namespace engine {
 
 namespace {
-// Each runtime's lines live in the step registered with that runtime, so they end with the runtime; the
-// weak links answer "none" from then on, even for a new runtime at the same address.
-std::vector<std::pair<Runtime*, std::weak_ptr<std::vector<DebugLine>>>>& Lists() {
-    static std::vector<std::pair<Runtime*, std::weak_ptr<std::vector<DebugLine>>>> lists;
-    return lists;
-}
-
+// The current runtime's lines, emptied at the start of each of its frames.
 std::vector<DebugLine>& CurrentLines() {
-    Runtime& runtime = Runtime::Current();
-    auto& lists = Lists();
-    std::erase_if(lists, [](auto& entry) { return entry.second.expired(); });
-    for (auto& [owner, list] : lists)
-        if (owner == &runtime) return *list.lock();
-    auto lines = std::make_shared<std::vector<DebugLine>>();
-    lists.emplace_back(&runtime, lines);
-    runtime.AddSystem(Runtime::Phase::Input, [lines] { lines->clear(); });
-    return *lines;
+    return PerRuntime<std::vector<DebugLine>>::Current(
+        Runtime::Phase::Input, [] { return std::make_shared<std::vector<DebugLine>>(); },
+        [](std::vector<DebugLine>& lines, Runtime&) { lines.clear(); });
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/AnimatorController.h"
 #include "engine/Component.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ namespace engine {
 // the wrong kind, gives a warning line and changes nothing (a read answers the kind's zero).
 class Animator : public Component {
 public:
-    const char* TypeName() const override { return "Animator"; }
+    ENGINE_TYPE(Animator, Component)
     void Describe(FieldVisitor& visitor) override;
 
     Ref<AnimatorController> runtimeAnimatorController;

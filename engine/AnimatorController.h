@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ struct AnimatorControllerParameter {
 // The asset an animator plays: for now its parameters.
 class AnimatorController : public Asset {
 public:
-    const char* TypeName() const override { return "AnimatorController"; }
+    ENGINE_TYPE(AnimatorController, Asset)
     void Describe(FieldVisitor& visitor) override;
 
     std::vector<AnimatorControllerParameter> parameters;

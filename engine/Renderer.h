@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Bounds.h"
 #include "engine/Component.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -8,7 +9,7 @@ namespace engine {
 // the state is what tests and the game inspect. Switching it off is disabling the component.
 class Renderer : public Component {
 public:
-    const char* TypeName() const override { return "Renderer"; }
+    ENGINE_TYPE(Renderer, Component)
     void Describe(FieldVisitor& visitor) override;
 
     // The box covered, in the object's local space (a drawn shape sets it from what it draws).

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/AudioMixer.h"
 #include "engine/Object.h"
+#include "engine/TypeInfo.h"
 #include "framework/SFXAbstractPlayer.h"
 
 namespace KTN {
@@ -9,7 +10,7 @@ namespace KTN {
 // has none; it is not kept across scene loads, so the next scene makes its own.
 class SFXSingletonPlayer : public SFXAbstractPlayer {
 public:
-    const char* TypeName() const override { return "SFXSingletonPlayer"; }
+    ENGINE_TYPE(SFXSingletonPlayer, SFXAbstractPlayer)
 
     // The recorded player, else the first active one of the loaded scenes, else a new one (none once the
     // application quits).

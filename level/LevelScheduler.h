@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
 class LevelBalancing;
@@ -8,7 +9,7 @@ class LevelBalancing;
 // The scheduler of the running level is Instance(); there is none outside a level.
 class LevelScheduler : public KTN::Singleton<LevelScheduler> {
 public:
-    const char* TypeName() const override { return "LevelScheduler"; }
+    ENGINE_TYPE(LevelScheduler, KTN::Singleton<LevelScheduler>)
 
     // The level clock in whole milliseconds. A write is ignored while an in-level cinematic pauses the
     // level; otherwise it sets the float clock to the same value.

@@ -2,6 +2,7 @@
 
 #include "engine/Asset.h"
 #include "engine/Transform.h"
+#include "engine/TypeInfo.h"
 #include "engine/TypeRegistry.h"
 
 using namespace engine;
@@ -9,14 +10,14 @@ using namespace engine;
 namespace {
 class SpecialAsset : public Asset {
 public:
-    const char* TypeName() const override { return "SpecialAsset"; }
+    ENGINE_TYPE(SpecialAsset, Asset)
 };
 }  // namespace
 
 TEST(TypeRegistry, CreatesByNameAndFollowsBases) {
     TypeRegistry registry;
     RegisterEngineTypes(registry);
-    registry.Register<SpecialAsset>("SpecialAsset", "Asset");
+    registry.Register<SpecialAsset>();
 
     auto made = registry.Create("SpecialAsset");
     ASSERT_NE(made, nullptr);

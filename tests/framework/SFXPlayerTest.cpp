@@ -37,7 +37,6 @@ class SFXPlayerTest : public audiotest::AudioFixture {
 protected:
     void SetUp() override {
         AudioFixture::SetUp();
-        SFXSingletonPlayer::applicationQuitting = false;
         manager = MakeAudioManager(4);
         click.SetName("Click");
         AddSound(click, &second);
@@ -46,10 +45,7 @@ protected:
         AddSound(loop, &second);
         AddSound(loop, &other);
     }
-    void TearDown() override {
-        SFXSingletonPlayer::applicationQuitting = false;
-        AudioFixture::TearDown();
-    }
+    void TearDown() override { AudioFixture::TearDown(); }
     std::vector<engine::AudioSystem::Sound> Playing() { return engine::AudioSystem::Current().Playing(); }
     int ActiveSources() { return manager->audioSourcePool->ActiveObjects(); }
 
@@ -188,7 +184,7 @@ TEST_F(SFXPlayerTest, NoPlayerIsMadeOnceTheApplicationQuits) {
     EXPECT_FALSE(SFXSingletonPlayer::HasInstance());
     engine::SceneObject::Create("Late")->AddComponent<SFXSingletonPlayer>();
     runtime.Quit();
-    EXPECT_TRUE(SFXSingletonPlayer::applicationQuitting);
+    EXPECT_TRUE(SFXSingletonPlayer::applicationQuitting());
     engine::DestroyImmediate(SFXSingletonPlayer::Instance()->GetSceneObject());
     EXPECT_EQ(SFXSingletonPlayer::Instance(), nullptr);
     SFXSingletonPlayer::StaticPlay(&click, sfxGroup);  // skipped, no crash

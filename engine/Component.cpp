@@ -7,6 +7,10 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
+void detail::SetOverriddenHooks(Component& component, HookSet hooks) {
+    component.lifecycle.hooks = hooks;
+}
+
 Transform* Component::GetTransform() const {
     return sceneObject ? sceneObject->GetTransform() : nullptr;
 }

@@ -7,8 +7,12 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-void detail::SetOverriddenHooks(Component& component, HookSet hooks) {
-    component.lifecycle.hooks = hooks;
+void detail::SetKind(Component& component, const ComponentKind& kind) {
+    component.lifecycle.kind = &kind;
+}
+
+const ComponentKind* detail::KindOf(const Component& component) {
+    return component.lifecycle.kind;
 }
 
 Transform* Component::GetTransform() const {

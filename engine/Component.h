@@ -66,7 +66,8 @@ protected:
 private:
     friend class SceneObject;
     friend class Runtime;
-    friend void detail::SetOverriddenHooks(Component& component, HookSet hooks);
+    friend void detail::SetKind(Component& component, const ComponentKind& kind);
+    friend const ComponentKind* detail::KindOf(const Component& component);
 
     // Runtime bookkeeping.
     struct Lifecycle {
@@ -76,12 +77,13 @@ private:
         bool firstFramePending = false;
         bool destroyRequested = false;
         bool noFrameHooks = false;                  // transforms: never in a frame list
-        HookSet hooks = kAllHooks;                  // the per-frame hooks its type overrides
+        const ComponentKind* kind = nullptr;        // its type's record; none when added as a plain Component
         int slots[kFrameHookCount] = {-1, -1, -1};  // index in each of the runtime's frame lists
     };
     SceneObject* sceneObject = nullptr;
     bool enabled = true;
     Lifecycle lifecycle;
+    HookSet Hooks() const { return lifecycle.kind ? lifecycle.kind->hooks : kAllHooks; }
     std::vector<std::shared_ptr<RoutineState>> routines;
 };
 

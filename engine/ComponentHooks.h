@@ -1,6 +1,7 @@
 #pragma once
-// Which per-frame hooks a component type overrides, known from the type when it is added or made by
-// the registry: the runtime's frame lists hold a component only for the hooks its type overrides.
+// What the runtime knows of a component's type from the moment it is added or made by the registry:
+// which per-frame hooks the type overrides (the frame lists hold a component only for those) and how
+// to make another of it (copies of objects).
 #include <cstdint>
 #include <type_traits>
 
@@ -39,9 +40,28 @@ constexpr HookSet OverriddenHooks() {
 }
 #undef ENGINE_HOOK_BIT
 
+// One record per component type.
+struct ComponentKind {
+    HookSet hooks;
+    Component* (*make)();  // a new component of the type; none when it has no default constructor
+};
+
+template <class T>
+const ComponentKind& KindOf() {
+    static constexpr ComponentKind kind{OverriddenHooks<T>(), [] {
+                                            if constexpr (std::is_default_constructible_v<T>)
+                                                return +[]() -> Component* { return new T(); };
+                                            else
+                                                return static_cast<Component* (*)()>(nullptr);
+                                        }()};
+    return kind;
+}
+
 namespace detail {
-// Records the hooks of a component's type (the registry's factories and AddComponent<T> call it).
-void SetOverriddenHooks(Component& component, HookSet hooks);
+// Records a component's type (AddComponent<T> and the registry's factories call it).
+void SetKind(Component& component, const ComponentKind& kind);
+// The record of a component's type; none when it was added with its type unknown.
+const ComponentKind* KindOf(const Component& component);
 }  // namespace detail
 
 }  // namespace engine

@@ -177,7 +177,7 @@ void Runtime::RunPass(FrameHook which, Hook hook) {
 void Runtime::Enlist(Component* c) {
     auto& lc = c->lifecycle;
     for (int i = 0; i < kFrameHookCount; ++i) {
-        if (!(lc.hooks & HookBit(static_cast<FrameHook>(i))) || lc.slots[i] >= 0) continue;
+        if (!(c->Hooks() & HookBit(static_cast<FrameHook>(i))) || lc.slots[i] >= 0) continue;
         lc.slots[i] = static_cast<int>(hookLists[i].items.size());
         hookLists[i].items.push_back(c);
     }
@@ -222,7 +222,7 @@ void Runtime::RunFirstFrames() {
         lc.firstFramePending = false;
         if (lc.firstFrameDone || !lc.enabledHooked) continue;
         lc.firstFrameDone = true;
-        if (lc.hooks & kFirstFrameHook) {
+        if (c->Hooks() & kFirstFrameHook) {
             Routine routine;
             CallHook(c, [&] { routine = c->OnFirstFrame(); });
             if (!routine.Empty() && c->IsAlive() && c->GetSceneObject()->ActiveInHierarchy())
@@ -468,7 +468,7 @@ void Runtime::ActivateComponent(Component* c) {
         lc.enabledHooked = true;
         if (lc.firstFrameDone) {
             Enlist(c);
-        } else if (lc.hooks != 0 && !lc.firstFramePending) {
+        } else if (c->Hooks() != 0 && !lc.firstFramePending) {
             // A type with no per-frame hook needs no first frame either.
             lc.firstFramePending = true;
             firstFrameList.emplace_back(c);
@@ -486,20 +486,33 @@ void Runtime::DeactivateComponent(Component* c) {
 }
 
 namespace {
-// The object and its descendants that follow its activation (those active themselves), parents first.
-void CollectFollowing(SceneObject* object, std::vector<SceneObject*>& out) {
-    out.push_back(object);
+// Visits the object and its descendants that follow its activation (those active themselves), parents
+// first.
+template <class Visit>
+void ForFollowing(SceneObject* object, Visit&& visit) {
+    visit(object);
     for (Transform* child : object->GetTransform()->Children())
-        if (child->GetSceneObject()->ActiveSelf()) CollectFollowing(child->GetSceneObject(), out);
+        if (child->GetSceneObject()->ActiveSelf()) ForFollowing(child->GetSceneObject(), visit);
 }
 }  // namespace
 
 void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
-    std::vector<SceneObject*> affected;
-    CollectFollowing(object, affected);
+    // Transforms get no hooks; only a routine started on one needs stopping.
+    auto concerned = [active](const Component& c) {
+        return !c.lifecycle.noFrameHooks || (!active && !c.routines.empty());
+    };
+    size_t count = 0;
+    ForFollowing(object, [&](SceneObject* o) {
+        for (auto& c : o->components) count += concerned(*c);
+    });
+    if (count == 0) return;
+    // Held weakly: a hook may destroy components of the hierarchy.
     std::vector<Ref<Component>> components;
-    for (SceneObject* o : affected)
-        for (auto& c : o->components) components.emplace_back(c.get());
+    components.reserve(count);
+    ForFollowing(object, [&](SceneObject* o) {
+        for (auto& c : o->components)
+            if (concerned(*c)) components.emplace_back(c.get());
+    });
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (!c) continue;

@@ -45,8 +45,7 @@ public:
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             factory = []() -> std::unique_ptr<Object> {
                 auto made = std::make_unique<T>();
-                if constexpr (std::is_base_of_v<Component, T>)
-                    detail::SetOverriddenHooks(*made, OverriddenHooks<T>());
+                if constexpr (std::is_base_of_v<Component, T>) detail::SetKind(*made, KindOf<T>());
                 return made;
             };
         Add(T::StaticTypeName(), baseName, factory, typeid(T));

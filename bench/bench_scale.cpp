@@ -1,9 +1,11 @@
-// The engine at scale, each figure beside its reference in the same run: a frame of N components
-// against a plain loop of virtual calls over the same components; instantiating a template against
-// building the same objects in code; a frame with many routines waiting on timers not yet due against
-// an empty frame.
+// The engine at scale, each figure beside its reference in the same run (the counters `reference_ns`
+// and `ratio`): a frame of N components against a plain loop of virtual calls over the same components;
+// instantiating a template against building the same objects in code. And a frame with many routines
+// waiting on timers not yet due beside an empty frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,28 +33,49 @@ void AddTickers(int count, std::vector<Component*>& out) {
     for (int i = 0; i < count; ++i) out.push_back(SceneObject::Create("T")->AddComponent<Ticker>());
 }
 
-void BM_FrameOfComponents(benchmark::State& state) {
+// Seconds taken by `repeat` calls of `work`.
+template <class Work>
+double Timed(int repeat, Work&& work) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeat; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration times a batch of `batch` items; the counters give the time of one item measured
+// (`item_ns`), of its reference (`reference_ns`), and the one over the other.
+void Report(benchmark::State& state, double measured, double reference, int batch) {
+    double items = static_cast<double>(state.iterations()) * batch;
+    state.counters["item_ns"] = measured / items * 1e9;
+    state.counters["reference_ns"] = reference / items * 1e9;
+    state.counters["ratio"] = reference > 0 ? measured / reference : 0.0;
+}
+
+// A frame of N components that override OnFrame beside a plain loop of OnFrame calls over the same
+// components, alternating in small batches.
+void BM_FrameBesideVirtualLoop(benchmark::State& state) {
     Runtime runtime;
     std::vector<Component*> tickers;
     AddTickers(static_cast<int>(state.range(0)), tickers);
     runtime.Step(kFrame);  // first frames done
-    for (auto _ : state) runtime.Step(kFrame);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_VirtualCallLoop(benchmark::State& state) {
-    Runtime runtime;
-    std::vector<Component*> tickers;
-    AddTickers(static_cast<int>(state.range(0)), tickers);
+    const int batch = std::max(1, 20000 / static_cast<int>(state.range(0)));
+    double frames = 0, loops = 0;
     for (auto _ : state) {
-        for (Component* c : tickers) c->OnFrame();
-        benchmark::ClobberMemory();
+        double frame = Timed(batch, [&] { runtime.Step(kFrame); });
+        loops += Timed(batch, [&] {
+            for (Component* c : tickers) c->OnFrame();
+            benchmark::ClobberMemory();
+        });
+        frames += frame;
+        state.SetIterationTime(frame);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Report(state, frames, loops, batch);
 }
 
-BENCHMARK(BM_FrameOfComponents)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_VirtualCallLoop)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameBesideVirtualLoop)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A template of a transform and three components, with values and references between them.
 class Mover : public Component {
@@ -120,44 +143,38 @@ void Fill(SceneObject* object) {
     tagger->health = health;
 }
 
-// Runs `make` once per iteration; the copies are destroyed in batches, outside the timing.
-template <class Make>
-void MakeAndDiscard(benchmark::State& state, Make&& make) {
-    std::vector<SceneObject*> made;
-    made.reserve(1024);
-    for (auto _ : state) {
-        made.push_back(make());
-        if (made.size() == 1024) {
-            state.PauseTiming();
-            for (SceneObject* o : made) DestroyImmediate(o);
-            made.clear();
-            state.ResumeTiming();
-        }
-    }
-    for (SceneObject* o : made) DestroyImmediate(o);
-}
-
-void BM_InstantiateTemplate(benchmark::State& state) {
+// Instantiating the template beside building the same objects in code, alternating in batches; the
+// objects made are destroyed outside the timing.
+void BM_InstantiateBesideCode(benchmark::State& state) {
     RegisterScaleTypes();
     Runtime runtime;
     SceneObject* original = SceneObject::Create("Walker");
     original->SetScene(runtime.Scenes().TemplateScene());
     Fill(original);
-    MakeAndDiscard(state, [original] { return Instantiate(original); });
+    constexpr int kBatch = 256;
+    std::vector<SceneObject*> made;
+    made.reserve(kBatch);
+    auto discard = [&made] {
+        for (SceneObject* o : made) DestroyImmediate(o);
+        made.clear();
+    };
+    double copies = 0, built = 0;
+    for (auto _ : state) {
+        double copy = Timed(kBatch, [&] { made.push_back(Instantiate(original)); });
+        discard();
+        built += Timed(kBatch, [&] {
+            SceneObject* object = SceneObject::Create("Walker(Clone)");
+            Fill(object);
+            made.push_back(object);
+        });
+        discard();
+        copies += copy;
+        state.SetIterationTime(copy);
+    }
+    Report(state, copies, built, kBatch);
 }
 
-void BM_BuildInCode(benchmark::State& state) {
-    RegisterScaleTypes();
-    Runtime runtime;
-    MakeAndDiscard(state, [] {
-        SceneObject* object = SceneObject::Create("Walker(Clone)");
-        Fill(object);
-        return object;
-    });
-}
-
-BENCHMARK(BM_InstantiateTemplate);
-BENCHMARK(BM_BuildInCode);
+BENCHMARK(BM_InstantiateBesideCode)->UseManualTime();
 
 // Routines waiting on scaled and real timers far from due.
 class Host : public Component {};

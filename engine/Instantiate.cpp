@@ -192,10 +192,12 @@ std::unique_ptr<Component> MakeLike(const Component& original, TypeRegistry& reg
     return std::unique_ptr<Component>(static_cast<Component*>(made.release()));
 }
 
-// An object of the original with the index of its parent in the pre-order list (-1 for the root).
+// An object of the original with the index of its parent in the pre-order list (-1 for the root), and
+// its copy once made.
 struct Original {
     SceneObject* object;
     int parent;
+    SceneObject* copy = nullptr;
 };
 
 void CollectPreorder(SceneObject* object, int parent, std::vector<Original>& out) {
@@ -229,21 +231,20 @@ SceneObject* Copy(const SceneObject* original, Transform* parent, const Componen
     TypeRegistry& registry = TypeRegistry::Global();
     std::vector<Original> originals;
     CollectPreorder(const_cast<SceneObject*>(original), -1, originals);
-    std::vector<SceneObject*> copies;
-    copies.reserve(originals.size());
     CopyMap map;
     size_t parts = 0;
     for (const Original& entry : originals) parts += 1 + entry.object->Components().size();
     map.Reserve(parts);
-    for (const Original& entry : originals) {
+    for (Original& entry : originals) {
         SceneObject* o = entry.object;
         bool isRoot = entry.parent < 0;
-        Transform* under = isRoot ? parent : copies[static_cast<size_t>(entry.parent)]->GetTransform();
+        Transform* under =
+            isRoot ? parent : originals[static_cast<size_t>(entry.parent)].copy->GetTransform();
         // Named before any hook runs, so they see the copy's name.
         SceneObject* copy = runtime->CreateObject(isRoot ? o->GetName() + "(Clone)" : o->GetName(), under);
         // The root stays inactive until every field of the copy is set; its descendants follow it.
         copy->SetActive(isRoot ? false : o->ActiveSelf());
-        copies.push_back(copy);
+        entry.copy = copy;
         map.Add(o, copy);
         map.Add(o->GetTransform(), copy->GetTransform());
         for (const auto& component : o->Components()) {
@@ -264,16 +265,16 @@ SceneObject* Copy(const SceneObject* original, Transform* parent, const Componen
 
     // The tape of the last copy serves again: its storage is already there.
     Tape tape = std::move(RuntimeLocal<Tape>::Get());
-    for (size_t i = 0; i < originals.size(); ++i) {
-        SceneObject* o = originals[i].object;
-        SceneObject* copy = copies[i];
+    for (const Original& entry : originals) {
+        SceneObject* o = entry.object;
+        SceneObject* copy = entry.copy;
         CopyFields(*o, *copy, tape, map, *original);
         for (const auto& component : o->Components())
             if (Object* made = map.Map(component.get()); made != component.get())
                 CopyFields(*component, *made, tape, map, *original);
     }
     RuntimeLocal<Tape>::Get() = std::move(tape);
-    SceneObject* root = copies.front();
+    SceneObject* root = originals.front().copy;
     root->SetName(original->GetName() + "(Clone)");
     if (wantedCopy) {
         Object* copy = map.Map(const_cast<Component*>(wanted));

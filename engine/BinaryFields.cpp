@@ -18,7 +18,7 @@ constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqr
 constexpr unsigned char kMagic[4] = {'F', 'L', 'D', 'B'};
 constexpr size_t kHeaderFixed =
     sizeof kMagic + 1 + 2 + 4 + 4;  // magic, version, name size, payload size, crc
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = FieldVisitor::kMaxDepth;
 
 uint32_t Crc32(const unsigned char* data, size_t size) {
     static const std::array<uint32_t, 256> table = [] {

@@ -36,6 +36,10 @@ concept DescribedRecord = requires(T& record, FieldVisitor& visitor) {
 // `Field` maps every supported C++ type onto the few primitive operations below.
 class FieldVisitor {
 public:
+    // Deepest nesting of records and arrays a reader follows; content nested deeper is refused with an
+    // error line, so that a hostile file cannot exhaust the stack through recursive descriptions.
+    static constexpr int kMaxDepth = 64;
+
     virtual ~FieldVisitor() = default;
 
     // True when the visitor sets the fields (loading), false when it only looks at them.

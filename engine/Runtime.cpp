@@ -368,15 +368,16 @@ size_t Runtime::PendingRoutineCount() const {
 
 // Lifecycle.
 
-void Runtime::ActivateComponent(Component* c) {
+void Runtime::ActivateComponent(Component* c, bool hierarchyKnown) {
     SceneObject* object = c->GetSceneObject();
-    if (!object || object->IsTemplate() || !object->ActiveInHierarchy()) return;
+    if (!hierarchyKnown && (!object || object->IsTemplate() || !object->ActiveInHierarchy())) return;
     auto& lc = c->lifecycle;
     if (lc.noFrameHooks) return;
     if (!lc.created) {
         lc.created = true;
+        const uint64_t before = hierarchyChanges;
         CallHook(c, [c] { c->OnCreated(); });
-        if (!c->IsAlive() || !object->ActiveInHierarchy()) return;
+        if (!c->IsAlive() || (hierarchyChanges != before && !object->ActiveInHierarchy())) return;
     }
     if (c->enabled && !lc.enabledHooked) {
         lc.enabledHooked = true;
@@ -404,11 +405,18 @@ void Runtime::DeactivateComponent(Component* c) {
 }
 
 namespace {
-// The object and its descendants that follow its activation (those active themselves), parents first.
-void CollectFollowing(SceneObject* object, std::vector<SceneObject*>& out) {
-    out.push_back(object);
-    for (Transform* child : object->GetTransform()->Children())
-        if (child->GetSceneObject()->ActiveSelf()) CollectFollowing(child->GetSceneObject(), out);
+// The object and its descendants that follow its activation (those active themselves), parents first,
+// children in order; a loop, so a deep hierarchy cannot exhaust the stack.
+void CollectFollowing(SceneObject* root, std::vector<SceneObject*>& out) {
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        out.push_back(object);
+        const auto& children = object->GetTransform()->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->GetSceneObject()->ActiveSelf()) stack.push_back((*it)->GetSceneObject());
+    }
 }
 }  // namespace
 
@@ -418,11 +426,13 @@ void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
     std::vector<Ref<Component>> components;
     for (SceneObject* o : affected)
         for (auto& c : o->components) components.emplace_back(c.get());
+    // Every affected object is active in a hierarchy that is no template, until a hook changes that.
+    const uint64_t stamp = hierarchyChanges;
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (!c) continue;
         if (active) {
-            ActivateComponent(c);
+            ActivateComponent(c, hierarchyChanges == stamp);
         } else {
             DeactivateComponent(c);
             StopRoutinesOf(c);
@@ -543,6 +553,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 
 void Runtime::DestroyObjectNow(SceneObject* object) {
     if (!IsAlive(object)) return;
+    NoteHierarchyChange();
     std::vector<SceneObject*> all;
     std::vector<SceneObject*> stack{object};
     while (!stack.empty()) {

@@ -100,9 +100,13 @@ public:
     size_t PendingRoutineCount() const;
 
     // Lifecycle plumbing used by scene objects and components.
-    void ActivateComponent(Component* component);    // created/enabled as the object's state asks
+    // Created/enabled as the object's state asks. `hierarchyKnown`: the caller knows the object is active in
+    // its hierarchy and no template, which spares the walk up a deep hierarchy for every component.
+    void ActivateComponent(Component* component, bool hierarchyKnown = false);
     void DeactivateComponent(Component* component);  // OnDisabled when it had been enabled
     void OnHierarchyActivationChanged(SceneObject* object, bool active);
+    // Counts changes of active flags and parents, so a pass can tell whether a hook changed the hierarchy.
+    void NoteHierarchyChange() { ++hierarchyChanges; }
 
 private:
     friend class SceneManager;
@@ -147,6 +151,7 @@ private:
     std::map<uint64_t, std::unique_ptr<SceneObject>> objects;  // by instance id: creation order
     std::vector<Component*> frameList;                         // enabled components on active objects
     bool frameListDirty = false;
+    uint64_t hierarchyChanges = 0;
     std::vector<Ref<Component>> firstFrameList;  // waiting for OnFirstFrame
     struct PendingDestroy {
         Object* object;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -443,12 +444,31 @@ void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
 template <class F>
 void Runtime::Broadcast(bool onlyEnabled, F&& hook) {
     // Snapshot first: hooks may add or destroy components.
+    // Whether an object is part of a template is found once per hierarchy, not by a walk per object, so a
+    // deep hierarchy costs what a flat one does.
+    std::unordered_map<const SceneObject*, bool> inTemplate;
+    auto isTemplate = [&inTemplate](const SceneObject* object) {
+        std::vector<const SceneObject*> walked;
+        bool answer = false;
+        for (const SceneObject* at = object; at; at = at->ParentObject()) {
+            if (auto known = inTemplate.find(at); known != inTemplate.end()) {
+                answer = known->second;
+                break;
+            }
+            walked.push_back(at);
+            if (!at->ParentObject()) answer = at->scene && at->scene->hidden;
+        }
+        for (const SceneObject* at : walked) inTemplate.emplace(at, answer);
+        return answer;
+    };
     std::vector<Ref<Component>> targets;
     for (auto& [id, o] : objects) {
-        if (o->IsTemplate()) continue;
+        auto called = [onlyEnabled](const std::unique_ptr<Component>& c) {
+            return onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created;
+        };
+        if (std::none_of(o->components.begin(), o->components.end(), called) || isTemplate(o.get())) continue;
         for (auto& c : o->components)
-            if (onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created)
-                targets.emplace_back(c.get());
+            if (called(c)) targets.emplace_back(c.get());
     }
     for (auto& ref : targets)
         if (Component* c = ref.Get()) CallHook(c, [&] { hook(c); });
@@ -496,7 +516,7 @@ std::vector<SceneObject*> Runtime::AllObjects() const {
 
 SceneObject* Runtime::FindObject(std::string_view name) const {
     for (auto& [id, o] : objects)
-        if (!o->IsTemplate() && o->GetName() == name && o->ActiveInHierarchy()) return o.get();
+        if (o->GetName() == name && !o->IsTemplate() && o->ActiveInHierarchy()) return o.get();
     return nullptr;
 }
 

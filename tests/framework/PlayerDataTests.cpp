@@ -259,6 +259,43 @@ TEST_F(PlayerData, NameIsCheckedAgainstTheOtherProfilesBelowTheCount) {
         EXPECT_EQ(Data::NameIsValid(name, profile), valid) << name << profile;
 }
 
+// Stored extremes (an edited store) are clamped before any loop or sum uses them, with an error line.
+TEST_F(PlayerData, StoredCountAndIndexOutOfRangeAreClampedWithAnErrorLine) {
+    struct Case {
+        int stored;
+        int count;    // what the count reads as
+        int index;    // what the current index reads as
+        int created;  // the count after creating a profile
+    } cases[] = {
+        {2147483647, Data::maxProfiles, Data::maxProfiles - 1, Data::maxProfiles},
+        {-2147483647 - 1, 0, 0, 1},
+        {-1, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store.SetInt("PROFILE_COUNT", c.stored);
+        store.SetInt("PROFILE_INDEX", c.stored);
+        Data::DropCache();
+        LogCapture log;
+        EXPECT_EQ(Data::ProfilesCount(), c.count);
+        EXPECT_EQ(Data::CurrentProfileIndex(), c.index);
+        for (auto [key, used] : {std::pair{"PROFILE_COUNT", c.count}, std::pair{"PROFILE_INDEX", c.index}})
+            EXPECT_EQ(
+                log.Count(LogType::Error, fmt::format("The stored \"{}\" of {} is out of range; {} is used",
+                                                      key, c.stored, used)),
+                1);
+        EXPECT_TRUE(Data::NameIsValid("Ann", 0));
+        Data::CreateProfile(3, "Ann");
+        EXPECT_EQ(store.GetInt("PROFILE_COUNT"), c.created);
+        // Profile 3 is seen by the check only when it is below the count.
+        EXPECT_EQ(Data::NameIsValid("Ann", 4), c.created <= 3);
+        Data::DeleteProfile(3);
+        EXPECT_EQ(store.GetInt("PROFILE_COUNT"), c.created - 1);
+        Data::DeleteProfile(3);  // no longer there: a warning, nothing else
+        EXPECT_EQ(store.GetInt("PROFILE_COUNT"), c.created - 1);
+    }
+}
+
 TEST_F(PlayerData, ProgressSurvivesARestartOfTheStore) {
     Data::CreateProfile(0, "Ann");
     Data::CreateProfile(2, "Bob");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -82,13 +83,31 @@ class RecordRef {
 public:
     template <DescribedRecord T>
     requires(!std::is_same_v<std::remove_cv_t<T>, RecordRef>) RecordRef(T& record)
-        : record(&record), describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }) {}
+        : record(&record),
+          describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }),
+          describeFresh(FreshDescriber<T>()) {}
 
     void Describe(FieldVisitor& visitor) const { describe(record, visitor); }
+    // Describes a new record of the same type, made with its default constructor and dropped after (so a
+    // reader can try a value on it first); false, visiting nothing, when the type cannot be made so.
+    bool DescribeFresh(FieldVisitor& visitor) const {
+        if (!describeFresh) return false;
+        describeFresh(visitor);
+        return true;
+    }
 
 private:
+    template <class T>
+    static void (*FreshDescriber())(FieldVisitor&) {
+        if constexpr (std::is_default_constructible_v<T>)
+            return [](FieldVisitor& v) { std::make_unique<T>()->Describe(v); };
+        else
+            return nullptr;
+    }
+
     void* record;
     void (*describe)(void*, FieldVisitor&);
+    void (*describeFresh)(FieldVisitor&);
 };
 
 namespace detail {

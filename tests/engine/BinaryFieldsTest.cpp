@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestTypes.h"
+#include "engine/AudioMixer.h"
 #include "engine/BinaryFields.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -143,6 +144,42 @@ TEST(BinaryFields, FieldThatDoesNotFitPutsEverythingBack) {
     Stored before = target;
     EXPECT_FALSE(FromBase64(text, target, "Stored"));
     EXPECT_EQ(target, before);
+}
+
+// A mixer's description adds parameters as it reads; a refused value must not leave any behind.
+struct MixerWithBadGroups {
+    struct Parameter {
+        std::string name;
+        float value = 0.0f;
+        void Describe(FieldVisitor& v) {
+            v.Field("name", name);
+            v.Field("value", value);
+        }
+    };
+    std::vector<Parameter> parameters{{"Injected", 1.0f}};
+    int groups = 5;  // a mixer's groups are an array
+    void Describe(FieldVisitor& v) {
+        v.Field("parameters", parameters);
+        v.Field("groups", groups);
+    }
+};
+
+TEST(BinaryFields, RefusedValueLeavesARecordWhoseDescriptionAddsAsItReadsUnchanged) {
+    AudioMixer mixer;
+    mixer.ExposeParameter("GlobalMusicVolume", -6.0f);
+    EXPECT_FALSE(FromBase64(ToBase64(MixerWithBadGroups(), "AudioMixer"), mixer));
+    float value = 0.0f;
+    EXPECT_FALSE(mixer.GetFloat("Injected", value));
+    ASSERT_TRUE(mixer.GetFloat("GlobalMusicVolume", value));
+    EXPECT_EQ(value, -6.0f);
+    EXPECT_EQ(mixer.FindMatchingGroups("").size(), 1u);
+
+    struct Fitting {
+        std::vector<MixerWithBadGroups::Parameter> parameters{{"Added", 2.0f}};
+        void Describe(FieldVisitor& v) { v.Field("parameters", parameters); }
+    } fitting;
+    ASSERT_TRUE(FromBase64(ToBase64(fitting, "AudioMixer"), mixer));
+    EXPECT_TRUE(mixer.GetFloat("Added", value));
 }
 
 TEST(BinaryFields, FieldsMissingFromTheValueKeepTheirValues) {

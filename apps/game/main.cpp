@@ -5,11 +5,10 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "DemoComponents.h"
 #include "app/GameTypes.h"
-#include "engine/FileRead.h"
+#include "engine/BuildList.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -17,39 +16,6 @@
 #include "engine/TypeRegistry.h"
 
 namespace {
-
-// The build list: "<content>/build.json" with {"scenes": ["Scenes/Splash", ...]}. False, with an error line
-// naming the file and the reason, when it cannot be read or holds no usable scene.
-bool ReadBuildList(const std::filesystem::path& content, std::vector<std::string>& scenes) {
-    const std::filesystem::path file = content / "build.json";
-    engine::FileText text = engine::ReadFile(file, engine::FileLimits::kBuildList);
-    if (text.status == engine::FileText::Status::Missing) {
-        engine::Debug::LogError(fmt::format("No build list at {}", file.string()));
-        return false;
-    }
-    if (!text) {
-        engine::Debug::LogError(
-            fmt::format("The build list {} cannot be read: it {}", file.string(), text.reason));
-        return false;
-    }
-    nlohmann::json doc = nlohmann::json::parse(text.text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-        engine::Debug::LogError(fmt::format(
-            "The build list {} is malformed: expected {{\"scenes\": [\"Scenes/...\", ...]}}", file.string()));
-        return false;
-    }
-    const auto& entries = doc["scenes"];
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].is_string() && !entries[i].get_ref<const std::string&>().empty())
-            scenes.push_back(entries[i].get<std::string>());
-        else
-            engine::Debug::LogError(fmt::format("The build list {}: entry {} is not a scene path ({})",
-                                                file.string(), i, entries[i].type_name()));
-    }
-    if (scenes.empty())
-        engine::Debug::LogError(fmt::format("The build list {} has no usable scene", file.string()));
-    return !scenes.empty();
-}
 
 struct Options {
     std::string content = GAME_CONTENT_DIR;
@@ -78,15 +44,15 @@ int Play(const Options& options) {
     RegisterDemoTypes(registry);
 
     std::vector<std::string> scenes;
-    if (!ReadBuildList(options.content, scenes)) return 1;
+    const std::filesystem::path buildList = std::filesystem::path(options.content) / "build.json";
+    if (!engine::ReadBuildList(buildList, scenes)) return 1;
 
     engine::Runtime runtime(options.content);
     runtime.Scenes().SetBuildList(scenes);
     runtime.Scenes().LoadScene(0);
     if (engine::Scene* first = runtime.Scenes().GetSceneByPath(scenes.front()); !first || first->loadFailed) {
-        engine::Debug::LogError(
-            fmt::format("The first scene '{}' of the build list {} could not be loaded", scenes.front(),
-                        (std::filesystem::path(options.content) / "build.json").string()));
+        engine::Debug::LogError(fmt::format("The first scene '{}' of the build list {} could not be loaded",
+                                            scenes.front(), buildList.string()));
         return 1;
     }
     long long played = 0;

@@ -85,9 +85,13 @@ public:
     requires(!std::is_same_v<std::remove_cv_t<T>, RecordRef>) RecordRef(T& record)
         : record(&record),
           describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }),
-          describeFresh(FreshDescriber<T>()) {}
+          describeFresh(FreshDescriber<T>()) {
+        if constexpr (requires { record.TypeName(); }) typeName = record.TypeName();
+    }
 
     void Describe(FieldVisitor& visitor) const { describe(record, visitor); }
+    // The record's type name for messages; empty when the type gives none.
+    std::string_view TypeName() const { return typeName ? typeName : ""; }
     // Describes a new record of the same type, made with its default constructor and dropped after (so a
     // reader can try a value on it first); false, visiting nothing, when the type cannot be made so.
     bool DescribeFresh(FieldVisitor& visitor) const {
@@ -108,6 +112,7 @@ private:
     void* record;
     void (*describe)(void*, FieldVisitor&);
     void (*describeFresh)(FieldVisitor&);
+    const char* typeName = nullptr;
 };
 
 namespace detail {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <thread>
@@ -350,15 +351,18 @@ TEST_F(PlayerData, StoredRecordOfAnotherTypeOrDamagedGivesTheDefault) {
     EXPECT_EQ(Data::LoadObject("Level", fallback), level);
 }
 
-// A child saves rounds of values in a loop and is killed at a random moment; each reopened store must hold,
-// for every key, the value of the last round the child finished or of the round it was in.
+// A child saves rounds of values in a loop and is killed with SIGKILL at a random moment, again and again;
+// each reopened store must open without a line and hold, for every key, the value of the last round the
+// child finished or of the round it was in. Each kill waits at most 20 ms after the child's first round.
 TEST_F(PlayerData, KilledWhileSavingLeavesEveryKeyOldOrNew) {
     constexpr int keyCount = 8;
+    constexpr int kills = 60;
     store.Close();
     engine::SettingsStore::SetCurrent(nullptr);
     std::mt19937 random(12345);
     int finished = 0;  // the last round known to be saved
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    int checked = 0;   // values found old or new
+    for (int attempt = 0; attempt < kills; ++attempt) {
         SCOPED_TRACE(attempt);
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -408,6 +412,8 @@ TEST_F(PlayerData, KilledWhileSavingLeavesEveryKeyOldOrNew) {
         EXPECT_GE(roundOfName, values.front());
         for (int k = 1; k < keyCount; ++k) EXPECT_GE(values[k - 1], values[k]);
         EXPECT_LE(values.front() - values.back(), 1);
+        for (int value : values) EXPECT_TRUE(value == roundOfName || value == roundOfName - 1) << value;
+        checked += keyCount + 1;
         const std::string keys = store.GetString("Profile_02PROFILE_KEYS");
         for (int k = 0; k < keyCount; ++k) EXPECT_NE(keys.find(fmt::format("Key{}", k)), std::string::npos);
         finished = roundOfName;
@@ -415,4 +421,7 @@ TEST_F(PlayerData, KilledWhileSavingLeavesEveryKeyOldOrNew) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+    RecordProperty("kills", kills);
+    RecordProperty("valuesChecked", checked);
+    std::printf("%d kills, %d values checked, every one old or new\n", kills, checked);
 }

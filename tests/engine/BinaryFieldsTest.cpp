@@ -146,39 +146,32 @@ TEST(BinaryFields, FieldThatDoesNotFitPutsEverythingBack) {
     EXPECT_EQ(target, before);
 }
 
-// A mixer's description adds parameters as it reads; a refused value must not leave any behind.
+// A mixer's description adds parameters as it reads; a refused value must not leave any behind. The value
+// is a mixer's own, with its groups spoiled.
 struct MixerWithBadGroups {
-    struct Parameter {
-        std::string name;
-        float value = 0.0f;
-        void Describe(FieldVisitor& v) {
-            v.Field("name", name);
-            v.Field("value", value);
-        }
-    };
-    std::vector<Parameter> parameters{{"Injected", 1.0f}};
+    AudioMixer mixer;
     int groups = 5;  // a mixer's groups are an array
     void Describe(FieldVisitor& v) {
-        v.Field("parameters", parameters);
+        mixer.Describe(v);
         v.Field("groups", groups);
     }
 };
 
 TEST(BinaryFields, RefusedValueLeavesARecordWhoseDescriptionAddsAsItReadsUnchanged) {
+    MixerWithBadGroups spoiled;
+    spoiled.mixer.ExposeParameter("Injected", 1.0f);
     AudioMixer mixer;
     mixer.ExposeParameter("GlobalMusicVolume", -6.0f);
-    EXPECT_FALSE(FromBase64(ToBase64(MixerWithBadGroups(), "AudioMixer"), mixer));
+    EXPECT_FALSE(FromBase64(ToBase64(spoiled, "AudioMixer"), mixer));
     float value = 0.0f;
     EXPECT_FALSE(mixer.GetFloat("Injected", value));
     ASSERT_TRUE(mixer.GetFloat("GlobalMusicVolume", value));
     EXPECT_EQ(value, -6.0f);
     EXPECT_EQ(mixer.FindMatchingGroups("").size(), 1u);
 
-    struct Fitting {
-        std::vector<MixerWithBadGroups::Parameter> parameters{{"Added", 2.0f}};
-        void Describe(FieldVisitor& v) { v.Field("parameters", parameters); }
-    } fitting;
-    ASSERT_TRUE(FromBase64(ToBase64(fitting, "AudioMixer"), mixer));
+    AudioMixer fitting;
+    fitting.ExposeParameter("Added", 2.0f);
+    ASSERT_TRUE(FromBase64(ToBase64(fitting), mixer));
     EXPECT_TRUE(mixer.GetFloat("Added", value));
 }
 

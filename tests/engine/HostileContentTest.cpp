@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -54,13 +56,13 @@ TEST_F(HostileContent, DeeplyNestedTracksGiveAnErrorLineNotAStackOverflow) {
     for (int i = 0; i < 20000; ++i) tracks += "]}";
     Write("Resources/Deep.asset.json",
           R"({"type": "TimelineAsset", "fields": {"duration": 2, "tracks": [)" + tracks + "]}}");
-    Runtime runtime(content);
     LogCapture log;
-    auto* timeline = runtime.GetResources().Load<TimelineAsset>("Deep");
-    ASSERT_NE(timeline, nullptr);
-    EXPECT_EQ(timeline->duration, 2.0);
+    Runtime runtime(content);
+    const auto* timeline = runtime.GetResources().Load<TimelineAsset>("Deep");
     EXPECT_EQ(log.Count(LogType::Error, "nested deeper than 64 levels; the default is kept"), 1);
-    // What lies within the bound is read.
+    ASSERT_NE(timeline, nullptr);
+    // The fields outside the nesting and what lies within the bound are read.
+    EXPECT_EQ(timeline->duration, 2.0);
     int depth = 0;
     for (const TrackAsset* track = timeline->GetRootTracks().front().get(); track;
          track = track->GetChildTracks().empty() ? nullptr : track->GetChildTracks().front().get())
@@ -151,18 +153,12 @@ TEST_F(HostileContent, StoredRecordNamingAnAssetOutsideTheFolderReadsItAsNone) {
     EXPECT_EQ(log.Count(LogType::Error, "leaves the content folder; refused"), 1);
 }
 
-// Objects 1..n, each the parent of the next.
-std::string ChainScene(int count) {
-    std::string text = R"({"objects": [)";
-    for (int i = 1; i <= count; ++i)
-        text += (i > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(i) + R"(, "name": "O)" +
-                std::to_string(i) + R"(", "parent": )" + std::to_string(i - 1) + "}";
-    return text + "]}";
-}
-
 TEST_F(HostileContent, HundredThousandDeepChainLoadsAndKeepsTheReparentingCycleCheck) {
     constexpr int depth = 100000;
-    Write("Scenes/Chain.scene.json", ChainScene(depth));
+    nlohmann::json objects = nlohmann::json::array();
+    for (int i = 1; i <= depth; ++i)
+        objects.push_back({{"id", i}, {"name", "O" + std::to_string(i)}, {"parent", i - 1}});
+    std::ofstream(content / "Scenes" / "Chain.scene.json") << nlohmann::json{{"objects", objects}}.dump();
     Runtime runtime(content);
     runtime.Scenes().LoadScene("Scenes/Chain");
     SceneObject* top = runtime.FindObject("O1");

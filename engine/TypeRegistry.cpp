@@ -1,5 +1,6 @@
 #include "engine/TypeRegistry.h"
 
+#include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Asset.h"
@@ -7,11 +8,21 @@
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
+#include "engine/StateMachineBehaviour.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SimpleClipPlayer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
 
@@ -85,9 +96,24 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<PlayableDirector>("PlayableDirector", "Component");
     registry.Register<AnimatorController>("AnimatorController", "Asset");
     registry.Register<Animator>("Animator", "Component");
+    registry.Register<AnimationClip>("AnimationClip", "Asset");
+    registry.Register<StateMachineBehaviour>("StateMachineBehaviour", "Object");
     registry.Register<RectTransform>("RectTransform", "Component");
     registry.Register<Canvas>("Canvas", "Component");
     registry.Register<Renderer>("Renderer", "Component");
+    registry.Register<Texture>("Texture", "Asset");
+    registry.Register<Sprite>("Sprite", "Asset");
+    registry.Register<Material>("Material", "Asset");
+    registry.Register<Mesh>("Mesh", "Asset");
+    registry.Register<SpriteRenderer>("SpriteRenderer", "Renderer");
+    registry.Register<SpriteMask>("SpriteMask", "Renderer");
+    registry.Register<MeshHolder>("MeshHolder", "Component");
+    registry.Register<MeshRenderer>("MeshRenderer", "Renderer");
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", "Renderer");
+    registry.Register<ParticleSystem>("ParticleSystem", "Component");
+    registry.Register<ParticleRenderer>("ParticleRenderer", "Renderer");
+    registry.Register<Camera>("Camera", "Component");
+    registry.Register<SimpleClipPlayer>("SimpleClipPlayer", "Component");
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

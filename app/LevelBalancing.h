@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/Asset.h"
+#include "engine/TypeInfo.h"
 
 // The balancing asset of one level (one shift).
 class LevelBalancing : public engine::Asset {
 public:
-    const char* TypeName() const override { return "LevelBalancing"; }
+    ENGINE_TYPE(LevelBalancing, engine::Asset)
 };

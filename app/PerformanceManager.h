@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
 // The graphics-quality manager, kept across scene loads.
@@ -11,5 +12,5 @@ public:
         Ultra = 3,
     };
 
-    const char* TypeName() const override { return "PerformanceManager"; }
+    ENGINE_TYPE(PerformanceManager, KTN::PersistentSingleton<PerformanceManager>)
 };

@@ -10,6 +10,7 @@
 #include "engine/SceneFile.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/TypeInfo.h"
 #include "engine/TypeRegistry.h"
 
 using namespace engine;
@@ -18,7 +19,7 @@ namespace {
 
 class Linked : public Component {
 public:
-    const char* TypeName() const override { return "BenchLinked"; }
+    ENGINE_TYPE_NAMED(Linked, Component, "BenchLinked")
     void Describe(FieldVisitor& v) override {
         Component::Describe(v);
         v.Field("count", count);
@@ -61,7 +62,7 @@ SceneObject* MakeHierarchy(int count) {
 
 void Register() {
     RegisterEngineTypes(TypeRegistry::Global());
-    TypeRegistry::Global().Register<Linked>("BenchLinked", "Component");
+    TypeRegistry::Global().Register<Linked>();
 }
 
 void BM_WriteScene(benchmark::State& state) {

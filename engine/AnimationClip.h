@@ -37,6 +37,7 @@ struct ClipCurves {
 
 // An animation clip: length in seconds, looping, events, and optional transform curves.
 class AnimationClip : public Asset {
+public:
     ENGINE_TYPE(AnimationClip, Asset)
     void Describe(FieldVisitor& visitor) override;
 

@@ -33,6 +33,7 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // OnPhaseExit, then the new one's OnPhaseEnter; a blend enters the next state at its start and leaves the
 // current one at its end. A transition that tests a trigger resets it; an unused trigger stays set.
 class Animator : public Component {
+public:
     ENGINE_TYPE(Animator, Component)
     Animator();
     ~Animator() override;

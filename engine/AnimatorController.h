@@ -87,6 +87,7 @@ struct AnimatorControllerLayer {
 
 // The asset an animator plays: parameters and layers of states (animators play layer 0).
 class AnimatorController : public Asset {
+public:
     ENGINE_TYPE(AnimatorController, Asset)
     AnimatorController();
     ~AnimatorController() override;

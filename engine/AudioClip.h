@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Asset.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ public:
     AudioClip() = default;
     AudioClip(std::string name, float length);
 
-    const char* TypeName() const override { return "AudioClip"; }
+    ENGINE_TYPE(AudioClip, Asset)
     void Describe(FieldVisitor& visitor) override;
 
     float length = 0.0f;  // seconds

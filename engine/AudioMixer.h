@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class AudioMixerGroup : public Asset {
 public:
     AudioMixerGroup(AudioMixer& mixer, std::string name, AudioMixerGroup* parent);
 
-    const char* TypeName() const override { return "AudioMixerGroup"; }
+    ENGINE_TYPE(AudioMixerGroup, Asset)
 
     AudioMixer* GetAudioMixer() const { return mixer; }
     AudioMixerGroup* GetParent() const { return parent; }
@@ -33,7 +34,7 @@ class AudioMixerSnapshot : public Asset {
 public:
     AudioMixerSnapshot(AudioMixer& mixer, std::string name);
 
-    const char* TypeName() const override { return "AudioMixerSnapshot"; }
+    ENGINE_TYPE(AudioMixerSnapshot, Asset)
 
     AudioMixer* GetAudioMixer() const { return mixer; }
     // The value this snapshot gives a parameter; names the mixer does not expose are skipped by transitions.
@@ -55,7 +56,7 @@ public:
     explicit AudioMixer(std::string name = {});
     ~AudioMixer() override;
 
-    const char* TypeName() const override { return "AudioMixer"; }
+    ENGINE_TYPE(AudioMixer, Asset)
     // Parameters, groups (by parent path) and snapshots with their targets.
     void Describe(FieldVisitor& visitor) override;
     // A group by name or path, or a snapshot by name.

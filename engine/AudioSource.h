@@ -4,6 +4,7 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/Component.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ public:
     AudioSource() = default;
     ~AudioSource() override;
 
-    const char* TypeName() const override { return "AudioSource"; }
+    ENGINE_TYPE(AudioSource, Component)
     void Describe(FieldVisitor& visitor) override;
 
     Ref<AudioClip> clip;

@@ -12,6 +12,7 @@ namespace engine {
 // screen. Screen points are pixels from the bottom left with z the distance along the view; viewport
 // points are the same as fractions of the screen.
 class Camera : public Component {
+public:
     ENGINE_TYPE(Camera, Component)
     void Describe(FieldVisitor& visitor) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // The root of a group of interface elements, and its drawing order among the other canvases.
 class Canvas : public Component {
 public:
-    const char* TypeName() const override { return "Canvas"; }
+    ENGINE_TYPE(Canvas, Component)
     void Describe(FieldVisitor& visitor) override;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -15,10 +16,9 @@ class Collider;
 // Base of every component. The runtime calls the hooks in the frame order of the engine.
 class Component : public Object {
 public:
-    Component();
     ~Component() override;
 
-    const char* TypeName() const override { return "Component"; }
+    ENGINE_TYPE(Component, Object)
 
     SceneObject* GetSceneObject() const { return sceneObject; }
     Transform* GetTransform() const;
@@ -69,6 +69,9 @@ public:
     Lifecycle& GetLifecycle() { return lifecycle; }
     bool GetLifecycleDestroyRequested() const { return lifecycle.destroyRequested; }
     std::vector<std::shared_ptr<RoutineState>>& Routines() { return routines; }
+
+protected:
+    Component();  // a base only: every component is of a derived type
 
 private:
     friend class SceneObject;

@@ -33,6 +33,7 @@ struct MaterialProperty {
 // copy (Renderer::material) or a property block carries per-object differences.
 // Setting a property the material lacks adds it; reading one gives the kind's zero.
 class Material : public Asset {
+public:
     ENGINE_TYPE(Material, Asset)
     void Describe(FieldVisitor& visitor) override;
 

@@ -15,6 +15,7 @@ namespace engine {
 // A triangle mesh: vertices, three indices per triangle, and optional per-vertex UVs, colours and normals;
 // the names of its blend shapes. Loaded as an asset or built at run time.
 class Mesh : public Asset {
+public:
     ENGINE_TYPE(Mesh, Asset)
     void Describe(FieldVisitor& visitor) override;
 

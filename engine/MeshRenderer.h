@@ -9,6 +9,7 @@ namespace engine {
 // Holds the mesh an object's MeshRenderer draws: a shared mesh asset, or the object's own mesh (a copy of
 // the shared one made on first access, or one given at run time), which then wins.
 class MeshHolder : public Component {
+public:
     ENGINE_TYPE(MeshHolder, Component)
     MeshHolder();
     ~MeshHolder() override;
@@ -26,6 +27,7 @@ private:
 
 // Draws the mesh of the object's MeshHolder.
 class MeshRenderer : public Renderer {
+public:
     ENGINE_TYPE(MeshRenderer, Renderer)
     Bounds ShapeBounds() const override;
     const Mesh* DrawnMesh() const override;
@@ -33,6 +35,7 @@ class MeshRenderer : public Renderer {
 
 // Draws a mesh with blend shapes, each weighted 0 to 100 by index.
 class SkinnedMeshRenderer : public Renderer {
+public:
     ENGINE_TYPE(SkinnedMeshRenderer, Renderer)
     void Describe(FieldVisitor& visitor) override;
 

@@ -28,7 +28,11 @@ public:
     bool IsAlive() const { return lifetime->alive; }
     const std::shared_ptr<Lifetime>& GetLifetime() const { return lifetime; }
 
-    // Short type name as registered (without namespace); "Object" when unregistered.
+    // The root of the type tree (see ENGINE_TYPE in engine/TypeInfo.h, which every derived type uses).
+    using Base = void;
+    using DeclaredType = Object;
+    static constexpr const char* StaticTypeName() { return "Object"; }
+    // Short type name as declared (without namespace).
     virtual const char* TypeName() const { return "Object"; }
     // Describes the serialisable fields; overrides call their base first.
     virtual void Describe(FieldVisitor& visitor);

@@ -10,6 +10,7 @@ namespace engine {
 // `loop` it stops once `duration` seconds have passed. `particleCount` counts the particles emitted since
 // the last Clear. Play, Stop and Clear act on the systems of the child objects too unless told otherwise.
 class ParticleSystem : public Component {
+public:
     ENGINE_TYPE(ParticleSystem, Component)
     ~ParticleSystem() override;
     void Describe(FieldVisitor& visitor) override;
@@ -47,6 +48,7 @@ private:
 
 // Draws the particles of the ParticleSystem on its object.
 class ParticleRenderer : public Renderer {
+public:
     ENGINE_TYPE(ParticleRenderer, Renderer)
 };
 

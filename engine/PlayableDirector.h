@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/TimelineAsset.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class PlayableDirector : public Component {
 public:
     using Callback = std::function<void(PlayableDirector&)>;
 
-    const char* TypeName() const override { return "PlayableDirector"; }
+    ENGINE_TYPE(PlayableDirector, Component)
     void Describe(FieldVisitor& visitor) override;
 
     Ref<TimelineAsset> playableAsset;

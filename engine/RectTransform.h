@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Rect.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace engine {
 // moves the element.
 class RectTransform : public Component {
 public:
-    const char* TypeName() const override { return "RectTransform"; }
+    ENGINE_TYPE(RectTransform, Component)
     void Describe(FieldVisitor& visitor) override;
 
     glm::vec2 anchorMin{0.5f, 0.5f};

@@ -17,6 +17,7 @@ class Sprite;
 // Base of everything that is drawn: what it covers, in which order, with which materials. Nothing is drawn
 // yet; the state is what tests and the game inspect (DrawList). Switching it off is disabling the component.
 class Renderer : public Component {
+public:
     ENGINE_TYPE(Renderer, Component)
     Renderer();
     ~Renderer() override;

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/RuntimeLocal.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 
@@ -58,8 +59,52 @@ Runtime::~Runtime() {
     fixedWaiters = {};
     scenes.reset();
     resources.reset();
+    // Class-wide values last, newest first: an older one may be used by a newer one's destructor.
+    while (!localOrder.empty()) {
+        size_t slot = localOrder.back();
+        localOrder.pop_back();
+        std::shared_ptr<void> value = std::move(locals[slot]);
+        value.reset();
+    }
+    locals.clear();
     if (current == this) current = previous;
 }
+
+void* Runtime::SetLocal(size_t slot, std::shared_ptr<void> value) {
+    if (slot >= locals.size()) locals.resize(slot + 1);
+    if (!locals[slot]) localOrder.push_back(slot);
+    locals[slot] = std::move(value);
+    return locals[slot].get();
+}
+
+namespace detail {
+
+size_t NewLocalSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+// Values used with no runtime current (a tool, or code running before the first runtime).
+static std::vector<std::shared_ptr<void>>& Detached() {
+    static std::vector<std::shared_ptr<void>> values;
+    return values;
+}
+
+void* GetLocal(size_t slot) {
+    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->GetLocal(slot);
+    auto& values = Detached();
+    return slot < values.size() ? values[slot].get() : nullptr;
+}
+
+void* SetLocal(size_t slot, std::shared_ptr<void> value) {
+    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->SetLocal(slot, std::move(value));
+    auto& values = Detached();
+    if (slot >= values.size()) values.resize(slot + 1);
+    values[slot] = std::move(value);
+    return values[slot].get();
+}
+
+}  // namespace detail
 
 void Runtime::ThrowNoRuntime() {
     throw std::logic_error("no engine runtime");

@@ -88,6 +88,10 @@ public:
     SystemId AddSystem(Phase phase, std::function<void()> step);
     void RemoveSystem(SystemId id);
 
+    // Values of RuntimeLocal<T>, by slot; destroyed after the objects, newest first.
+    void* GetLocal(size_t slot) const { return slot < locals.size() ? locals[slot].get() : nullptr; }
+    void* SetLocal(size_t slot, std::shared_ptr<void> value);
+
     // Routines.
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
@@ -130,6 +134,9 @@ private:
     };
     std::vector<System> systems;
     SystemId nextSystemId = 1;
+
+    std::vector<std::shared_ptr<void>> locals;
+    std::vector<size_t> localOrder;  // slots in the order they were made
 
     std::filesystem::path contentDir;
     TimeState time;

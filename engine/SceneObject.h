@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -15,10 +16,10 @@ class Scene;
 // A scene object: name, active flag, layer, a transform and components.
 class SceneObject : public Object {
 public:
-    explicit SceneObject(std::string name = "SceneObject");
+    explicit SceneObject(std::string name);
     ~SceneObject() override;
 
-    const char* TypeName() const override { return "SceneObject"; }
+    ENGINE_TYPE(SceneObject, Object)
     void Describe(FieldVisitor& visitor) override;
 
     // Creates an object in the active scene (or under `parent`). Use this, not the constructor.

@@ -16,6 +16,7 @@ class AnimationClip;
 // plays until asked (no automatic play). Its output's weight (0..1) is how far it overrides the animator.
 // It records what plays; it moves no transform.
 class SimpleClipPlayer : public Component {
+public:
     ENGINE_TYPE(SimpleClipPlayer, Component)
     struct State {
         std::string name;

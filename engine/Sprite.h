@@ -17,6 +17,7 @@ class Texture;
 // rectangle (fractions, (0.5, 0.5) the centre) at the object's position, `pixelsPerUnit` pixels in one
 // world unit. Loaded by resource path, or made at run time.
 class Sprite : public Asset {
+public:
     ENGINE_TYPE(Sprite, Asset)
     void Describe(FieldVisitor& visitor) override;
 

@@ -10,6 +10,7 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask }
 
 // Draws a sprite, tinted by `color`. Mirroring is a negative scale of the transform.
 class SpriteRenderer : public Renderer {
+public:
     ENGINE_TYPE(SpriteRenderer, Renderer)
     void Describe(FieldVisitor& visitor) override;
 
@@ -24,6 +25,7 @@ class SpriteRenderer : public Renderer {
 
 // The shape through which masked sprites show; not drawn itself.
 class SpriteMask : public Renderer {
+public:
     ENGINE_TYPE(SpriteMask, Renderer)
     void Describe(FieldVisitor& visitor) override;
 

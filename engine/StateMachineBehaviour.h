@@ -11,6 +11,7 @@ struct AnimatorStateInfo;
 // animator plays with copies of its own (fields copied from the controller's), so what one sets on its
 // behaviours reaches no other animator. Kinds derive from it and register as engine types.
 class StateMachineBehaviour : public Object {
+public:
     ENGINE_TYPE(StateMachineBehaviour, Object)
     // The animator enters the state (at a cut, or at the start of a blend into it).
     virtual void OnPhaseEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}

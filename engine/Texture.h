@@ -6,6 +6,7 @@ namespace engine {
 
 // An image by name and pixel size (no pixels are kept: nothing is drawn).
 class Texture : public Asset {
+public:
     ENGINE_TYPE(Texture, Asset)
     void Describe(FieldVisitor& visitor) override;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ private:
 // their own type names.
 class TrackAsset : public Asset {
 public:
-    const char* TypeName() const override { return "TrackAsset"; }
+    ENGINE_TYPE(TrackAsset, Asset)
     void Describe(FieldVisitor& visitor) override;
 
     // The group track or timeline this track sits in.
@@ -65,14 +66,14 @@ private:
 // A track that only groups other tracks; its name names what they drive.
 class GroupTrack : public TrackAsset {
 public:
-    const char* TypeName() const override { return "GroupTrack"; }
+    ENGINE_TYPE(GroupTrack, TrackAsset)
     bool HasOutput() const override { return false; }
 };
 
 // A timeline: a duration in seconds and a tree of tracks, played by a PlayableDirector.
 class TimelineAsset : public Asset {
 public:
-    const char* TypeName() const override { return "TimelineAsset"; }
+    ENGINE_TYPE(TimelineAsset, Asset)
     void Describe(FieldVisitor& visitor) override;
 
     const std::vector<std::unique_ptr<TrackAsset>>& GetRootTracks() const { return rootTracks.Tracks(); }

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 
 // Position, rotation and scale relative to a parent; parent and children of the hierarchy.
 class Transform : public Component {
 public:
-    const char* TypeName() const override { return "Transform"; }
+    ENGINE_TYPE(Transform, Component)
     void Describe(FieldVisitor& visitor) override;
 
     Transform* GetParent() const { return parent; }

@@ -33,45 +33,96 @@ TypeRegistry& TypeRegistry::Global() {
     return registry;
 }
 
-void TypeRegistry::Add(std::string name, std::string baseName, Factory factory, const std::type_info& type) {
-    auto it = byName.find(name);
-    if (it != byName.end() && *it->second.type != type) {
-        Debug::LogWarning("Type name " + name + " was registered for another type; the new one replaces it");
-        byType.erase(std::type_index(*it->second.type));
+void TypeRegistry::Add(std::string_view name, std::string_view baseName, Factory factory,
+                       const std::type_info& type) {
+    int parent = -1;
+    if (!baseName.empty()) {
+        auto base = byName.find(baseName);
+        if (base != byName.end()) parent = base->second;
     }
-    byType[std::type_index(type)] = name;
-    byName[std::move(name)] = Entry{std::move(baseName), factory, &type};
+    auto it = byName.find(name);
+    if (it != byName.end()) {
+        Entry& entry = entries[it->second];
+        if (*entry.type != type) {
+            Debug::LogWarning("Type name " + std::string(name) +
+                              " was registered for another type; the new one replaces it");
+            byType.erase(std::type_index(*entry.type));
+        }
+        entry.parent = parent;
+        entry.factory = factory;
+        entry.type = &type;
+        byType[std::type_index(type)] = it->second;
+    } else {
+        int index = static_cast<int>(entries.size());
+        entries.push_back(Entry{std::string(name), parent, factory, &type});
+        byName.emplace(std::string(name), index);
+        byType[std::type_index(type)] = index;
+    }
+    numbered = false;
+}
+
+const TypeRegistry::Entry* TypeRegistry::Find(std::string_view name) const {
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : &entries[it->second];
+}
+
+// Pre-order numbering of the type forest: a type's descendants are numbered first..last.
+void TypeRegistry::Renumber() const {
+    std::vector<std::vector<int>> children(entries.size());
+    std::vector<int> roots;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+        (entries[i].parent < 0 ? roots : children[entries[i].parent]).push_back(i);
+    int counter = 0;
+    std::vector<std::pair<int, size_t>> stack;  // entry, next child
+    for (int root : roots) {
+        entries[root].first = counter++;
+        stack.push_back({root, 0});
+        while (!stack.empty()) {
+            auto& [index, next] = stack.back();
+            if (next < children[index].size()) {
+                int child = children[index][next++];
+                entries[child].first = counter++;
+                stack.push_back({child, 0});
+            } else {
+                entries[index].last = counter - 1;
+                stack.pop_back();
+            }
+        }
+    }
+    numbered = true;
 }
 
 bool TypeRegistry::Has(std::string_view name) const {
-    return byName.find(name) != byName.end();
+    return Find(name) != nullptr;
 }
 
 std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) const {
-    auto it = byName.find(name);
-    if (it == byName.end() || !it->second.factory) return nullptr;
-    return it->second.factory();
+    const Entry* entry = Find(name);
+    if (!entry || !entry->factory) return nullptr;
+    return entry->factory();
 }
 
 bool TypeRegistry::IsA(std::string_view name, std::string_view base) const {
-    // Bounded walk: a mistaken registration cycle must not hang.
-    for (size_t steps = 0; steps <= byName.size(); ++steps) {
-        if (name == base) return true;
-        auto it = byName.find(name);
-        if (it == byName.end() || it->second.base.empty()) return false;
-        name = it->second.base;
-    }
-    return false;
+    if (name == base) return true;
+    const Entry* type = Find(name);
+    const Entry* ancestor = Find(base);
+    if (!type || !ancestor) return false;
+    if (!numbered) Renumber();
+    return type->first >= ancestor->first && type->first <= ancestor->last;
+}
+
+bool TypeRegistry::IsA(const Object& object, std::string_view base) const {
+    return IsA(NameOf(object), base);
 }
 
 std::string TypeRegistry::BaseOf(std::string_view name) const {
-    auto it = byName.find(name);
-    return it == byName.end() ? std::string() : it->second.base;
+    const Entry* entry = Find(name);
+    return entry == nullptr || entry->parent < 0 ? std::string() : entries[entry->parent].name;
 }
 
 std::string_view TypeRegistry::NameOf(const std::type_info& type) const {
     auto it = byType.find(std::type_index(type));
-    return it == byType.end() ? std::string_view() : std::string_view(it->second);
+    return it == byType.end() ? std::string_view() : std::string_view(entries[it->second].name);
 }
 
 std::string_view TypeRegistry::NameOf(const Object& object) const {
@@ -80,40 +131,39 @@ std::string_view TypeRegistry::NameOf(const Object& object) const {
 }
 
 void RegisterEngineTypes(TypeRegistry& registry) {
-    registry.Add("Object", "", nullptr, typeid(Object));
-    registry.Add("SceneObject", "Object", nullptr, typeid(SceneObject));
-    registry.Add("Component", "Object", nullptr, typeid(Component));
-    registry.Register<Transform>("Transform", "Component");
-    registry.Register<Asset>("Asset", "Object");
-    registry.Register<AudioClip>("AudioClip", "Asset");
-    registry.Register<AudioMixer>("AudioMixer", "Asset");
-    registry.Add("AudioMixerGroup", "Asset", nullptr, typeid(AudioMixerGroup));
-    registry.Add("AudioMixerSnapshot", "Asset", nullptr, typeid(AudioMixerSnapshot));
-    registry.Register<AudioSource>("AudioSource", "Component");
-    registry.Register<TimelineAsset>("TimelineAsset", "Asset");
-    registry.Register<TrackAsset>("TrackAsset", "Asset");
-    registry.Register<GroupTrack>("GroupTrack", "TrackAsset");
-    registry.Register<PlayableDirector>("PlayableDirector", "Component");
-    registry.Register<AnimatorController>("AnimatorController", "Asset");
-    registry.Register<Animator>("Animator", "Component");
-    registry.Register<AnimationClip>("AnimationClip", "Asset");
-    registry.Register<StateMachineBehaviour>("StateMachineBehaviour", "Object");
-    registry.Register<RectTransform>("RectTransform", "Component");
-    registry.Register<Canvas>("Canvas", "Component");
-    registry.Register<Renderer>("Renderer", "Component");
-    registry.Register<Texture>("Texture", "Asset");
-    registry.Register<Sprite>("Sprite", "Asset");
-    registry.Register<Material>("Material", "Asset");
-    registry.Register<Mesh>("Mesh", "Asset");
-    registry.Register<SpriteRenderer>("SpriteRenderer", "Renderer");
-    registry.Register<SpriteMask>("SpriteMask", "Renderer");
-    registry.Register<MeshHolder>("MeshHolder", "Component");
-    registry.Register<MeshRenderer>("MeshRenderer", "Renderer");
-    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", "Renderer");
-    registry.Register<ParticleSystem>("ParticleSystem", "Component");
-    registry.Register<ParticleRenderer>("ParticleRenderer", "Renderer");
-    registry.Register<Camera>("Camera", "Component");
-    registry.Register<SimpleClipPlayer>("SimpleClipPlayer", "Component");
+    registry.Register<SceneObject>();
+    registry.Register<Component>();
+    registry.Register<Transform>();
+    registry.Register<Asset>();
+    registry.Register<AudioClip>();
+    registry.Register<AudioMixer>();
+    registry.Register<AudioMixerGroup>();
+    registry.Register<AudioMixerSnapshot>();
+    registry.Register<AudioSource>();
+    registry.Register<TimelineAsset>();
+    registry.Register<TrackAsset>();
+    registry.Register<GroupTrack>();
+    registry.Register<PlayableDirector>();
+    registry.Register<AnimatorController>();
+    registry.Register<Animator>();
+    registry.Register<RectTransform>();
+    registry.Register<Canvas>();
+    registry.Register<Renderer>();
+    registry.Register<AnimationClip>();
+    registry.Register<StateMachineBehaviour>();
+    registry.Register<Texture>();
+    registry.Register<Sprite>();
+    registry.Register<Material>();
+    registry.Register<Mesh>();
+    registry.Register<SpriteRenderer>();
+    registry.Register<SpriteMask>();
+    registry.Register<MeshHolder>();
+    registry.Register<MeshRenderer>();
+    registry.Register<SkinnedMeshRenderer>();
+    registry.Register<ParticleSystem>();
+    registry.Register<ParticleRenderer>();
+    registry.Register<Camera>();
+    registry.Register<SimpleClipPlayer>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

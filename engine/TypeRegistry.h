@@ -7,12 +7,15 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Object.h"
 
 namespace engine {
 
-// Maps type names to factories and base type names, and C++ types back to their names.
+// Maps type names to factories and bases, and C++ types back to their names. A type's name and base come
+// from its ENGINE_TYPE declaration (engine/TypeInfo.h); Register<T>() registers T's bases first, so a base
+// can be neither forgotten nor misspelt. The type tree is numbered in pre-order, so "is a" is a range check.
 // Registration is explicit: each subsystem has a RegisterXxxTypes(TypeRegistry&) function that the
 // executable and the tests call (static initialisers would not survive the linker).
 class TypeRegistry {
@@ -22,23 +25,34 @@ public:
     // The process-wide registry.
     static TypeRegistry& Global();
 
-    // Registers T under `name` with base `baseName` ("" for a root). Abstract types get no factory.
-    // Registering the same type again is harmless.
+    // Registers T and, first, its declared bases. Abstract or not default-constructible types get no
+    // factory. Registering the same type again is harmless.
     template <class T>
-    void Register(std::string name, std::string baseName) {
+    void Register() {
         static_assert(std::is_base_of_v<Object, T>);
+        static_assert(std::is_same_v<typename T::DeclaredType, T>,
+                      "the type has no ENGINE_TYPE declaration of its own");
+        if (byType.count(std::type_index(typeid(T)))) return;
+        std::string_view baseName;
+        if constexpr (!std::is_same_v<T, Object>) {
+            // The nearest declared ancestor: a template in between (Singleton<X>) declares nothing.
+            using Declared = typename T::Base::DeclaredType;
+            Register<Declared>();
+            baseName = Declared::StaticTypeName();
+        }
         Factory factory = nullptr;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             factory = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
-        Add(std::move(name), std::move(baseName), factory, typeid(T));
+        Add(T::StaticTypeName(), baseName, factory, typeid(T));
     }
-    void Add(std::string name, std::string baseName, Factory factory, const std::type_info& type);
 
     bool Has(std::string_view name) const;
     // A new object of the named type; none when the name is unknown or the type cannot be made.
     std::unique_ptr<Object> Create(std::string_view name) const;
-    // True when `name` is `base` or derives from it through the registered bases.
+    // True when `name` is `base` or derives from it.
     bool IsA(std::string_view name, std::string_view base) const;
+    // True when the object's own registered type is `base` or derives from it.
+    bool IsA(const Object& object, std::string_view base) const;
     // The registered base of a type; empty for roots and unknown names.
     std::string BaseOf(std::string_view name) const;
     // Registered name of a C++ type; empty when unregistered.
@@ -48,12 +62,21 @@ public:
 
 private:
     struct Entry {
-        std::string base;
-        Factory factory;
-        const std::type_info* type;
+        std::string name;
+        int parent = -1;  // index of the base's entry
+        Factory factory = nullptr;
+        const std::type_info* type = nullptr;
+        int first = 0;  // pre-order number of the type
+        int last = 0;   // largest pre-order number among its descendants
     };
-    std::map<std::string, Entry, std::less<>> byName;
-    std::unordered_map<std::type_index, std::string> byType;
+    void Add(std::string_view name, std::string_view baseName, Factory factory, const std::type_info& type);
+    const Entry* Find(std::string_view name) const;
+    void Renumber() const;
+
+    mutable std::vector<Entry> entries;
+    std::map<std::string, int, std::less<>> byName;
+    std::unordered_map<std::type_index, int> byType;
+    mutable bool numbered = true;
 };
 
 // Registers the engine's own types (Object, SceneObject, Component, Transform, Asset ...).

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 class Transform;
@@ -28,7 +29,7 @@ public:
     AudioManager();
     ~AudioManager() override;
 
-    const char* TypeName() const override { return "AudioManager"; }
+    ENGINE_TYPE(AudioManager, engine::Component)
     void Describe(engine::FieldVisitor& v) override;
 
     static AudioManager* Instance() { return instance.Get(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Routine.h"
+#include "engine/TypeInfo.h"
 #include "framework/AbstractPool.h"
 #include "framework/PoolableComponent.h"
 
@@ -9,7 +10,7 @@ class AutoDespawnPool;
 
 // A pooled object that goes back to its pool by itself after its time to live.
 class AutoDespawnPoolableComponent : public PoolableComponent {
-public:
+    ENGINE_TYPE(AutoDespawnPoolableComponent, PoolableComponent)
     void Describe(engine::FieldVisitor& v) override;
 
     // Starts the time-to-live countdown, at whose end the object is given back to `thePool`.

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/TypeInfo.h"
 
 namespace KTN {
 
@@ -10,7 +11,7 @@ namespace KTN {
 // by the type registry) is on an active scene object, checked every frame.
 class FallbackComponent : public engine::Component {
 public:
-    const char* TypeName() const override { return "FallbackComponent"; }
+    ENGINE_TYPE(FallbackComponent, engine::Component)
     void OnFrame() override;
 
     std::vector<engine::Ref<engine::Component>> componentsToManage;

@@ -14,16 +14,16 @@ namespace KTN {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineTypes(registry);
-    registry.Register<KTNComponent>("KTNComponent", "Component");
-    registry.Register<PoolableComponent>("PoolableComponent", "KTNComponent");
-    registry.Register<AutoDespawnPoolableComponent>("AutoDespawnPoolableComponent", "PoolableComponent");
-    registry.Register<AudioManager>("AudioManager", "Component");
-    registry.Register<SFX>("SFX", "Asset");
-    registry.Register<SFXAbstractPlayer>("SFXAbstractPlayer", "KTNComponent");
-    registry.Register<SFXPlayer>("SFXPlayer", "SFXAbstractPlayer");
-    registry.Register<SFXSingletonPlayer>("SFXSingletonPlayer", "SFXAbstractPlayer");
-    registry.Register<Music>("Music", "Asset");
-    registry.Register<MusicManager>("MusicManager", "KTNComponent");
+    registry.Register<KTNComponent>();
+    registry.Register<PoolableComponent>();
+    registry.Register<AutoDespawnPoolableComponent>();
+    registry.Register<AudioManager>();
+    registry.Register<SFX>();
+    registry.Register<SFXAbstractPlayer>();
+    registry.Register<SFXPlayer>();
+    registry.Register<SFXSingletonPlayer>();
+    registry.Register<Music>();
+    registry.Register<MusicManager>();
 }
 
 }  // namespace KTN

@@ -89,13 +89,14 @@ public:
     const ListenersDictionnary& Listeners() const { return listeners; }
     // Called by an event that goes away: its entries would otherwise detach from a dead event.
     void ForgetEvent(const GameEventBase& event);
-    static GameEventSystem* TryInstance() { return _instance; }
+    // The run's system when it exists; never creates one.
+    static GameEventSystem* TryInstance();
 
 private:
     GameEventSystem();
 
+    struct Holder;
     std::unique_ptr<EventHolder> eventHolder;
-    static GameEventSystem* _instance;
     ListenersDictionnary listeners;
     const void* registeringContext = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 class Transform;
@@ -17,7 +18,7 @@ namespace KTN {
 // Base of most of the game's components: a cached transform, the `Init` routine run on the first frame,
 // a set-up check and time-stamped log lines.
 class KTNComponent : public engine::Component {
-public:
+    ENGINE_TYPE(KTNComponent, engine::Component)
     // The transform, looked up once and kept while it is alive.
     engine::Transform* transformCached();
 

@@ -3,13 +3,14 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/Object.h"
+#include "engine/TypeInfo.h"
 
 namespace KTN {
 
 // A music track: an optional intro played once, then the main clip, routed to a mixer group.
 class Music : public engine::Asset {
 public:
-    const char* TypeName() const override { return "Music"; }
+    ENGINE_TYPE(Music, engine::Asset)
     void Describe(engine::FieldVisitor& v) override;
 
     engine::Ref<engine::AudioClip> intro;

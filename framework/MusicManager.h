@@ -5,6 +5,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
 namespace KTN {
@@ -16,7 +17,7 @@ class Music;
 // before resuming it where it was. Cross-fades and fade-ins end on real time, whatever the time scale.
 class MusicManager : public Singleton<MusicManager> {
 public:
-    const char* TypeName() const override { return "MusicManager"; }
+    ENGINE_TYPE(MusicManager, Singleton<MusicManager>)
     void Describe(engine::FieldVisitor& v) override;
 
     // Keeps the manager across scene loads.

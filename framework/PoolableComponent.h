@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "framework/AbstractPool.h"
 #include "framework/KTNComponent.h"
 
@@ -6,7 +7,7 @@ namespace KTN {
 
 // A component that lives in a pool: told when it is handed out and when it is given back.
 class PoolableComponent : public KTNComponent {
-public:
+    ENGINE_TYPE(PoolableComponent, KTNComponent)
     virtual void OnSpawn() {}
     virtual void OnDespawn() {}
 };

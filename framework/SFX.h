@@ -4,6 +4,7 @@
 #include "engine/Asset.h"
 #include "engine/AudioClip.h"
 #include "engine/Object.h"
+#include "engine/TypeInfo.h"
 #include "framework/MinMaxRange.h"
 
 namespace KTN {
@@ -23,7 +24,7 @@ public:
         void Describe(engine::FieldVisitor& v);
     };
 
-    const char* TypeName() const override { return "SFX"; }
+    ENGINE_TYPE(SFX, engine::Asset)
     void Describe(engine::FieldVisitor& v) override;
 
     // 0 for a single sound, else a uniform random index.

@@ -5,6 +5,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 
 namespace KTN {
@@ -14,7 +15,7 @@ class SFX;
 // Plays sound effects on pooled sources of the audio manager and keeps what it plays, oldest first, so
 // that it can be stopped. A looping effect picks its clip again at every repetition.
 class SFXAbstractPlayer : public KTNComponent {
-public:
+    ENGINE_TYPE(SFXAbstractPlayer, KTNComponent)
     struct SFXPlaying {
         engine::Ref<SFX> sfx;
         engine::Ref<engine::AudioSource> audioSource;
@@ -56,7 +57,7 @@ protected:
 // A player routed to its own mixer group.
 class SFXPlayer : public SFXAbstractPlayer {
 public:
-    const char* TypeName() const override { return "SFXPlayer"; }
+    ENGINE_TYPE(SFXPlayer, SFXAbstractPlayer)
     void Describe(engine::FieldVisitor& v) override;
 
     void Play(SFX* sfx);

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/Asset.h"
+#include "engine/TypeInfo.h"
 
 // A location asset with its levels, common scenes and music.
 class Location : public engine::Asset {
 public:
-    const char* TypeName() const override { return "Location"; }
+    ENGINE_TYPE(Location, engine::Asset)
 };

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/Asset.h"
+#include "engine/TypeInfo.h"
 
 // One sticker of the sticker book.
 class StickerData : public engine::Asset {
 public:
-    const char* TypeName() const override { return "StickerData"; }
+    ENGINE_TYPE(StickerData, engine::Asset)
 };

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/Asset.h"
+#include "engine/TypeInfo.h"
 
 // A page of stickers of the sticker book.
 class StickerGroup : public engine::Asset {
 public:
-    const char* TypeName() const override { return "StickerGroup"; }
+    ENGINE_TYPE(StickerGroup, engine::Asset)
 };

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/TypeInfo.h"
 
 // A gesture popup of a simple game.
 class BaseGesture : public engine::Component {
 public:
-    const char* TypeName() const override { return "BaseGesture"; }
+    ENGINE_TYPE(BaseGesture, engine::Component)
 };

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/TypeInfo.h"
 
 // The base of every minigame window: preset, timer, hearts, end.
 class MiniGameWindow : public engine::Component {
 public:
-    const char* TypeName() const override { return "MiniGameWindow"; }
+    ENGINE_TYPE(MiniGameWindow, engine::Component)
 };

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/Asset.h"
+#include "engine/TypeInfo.h"
 
 // A simple game definition: a sequence of gestures.
 class SimpleGame : public engine::Asset {
 public:
-    const char* TypeName() const override { return "SimpleGame"; }
+    ENGINE_TYPE(SimpleGame, engine::Asset)
 };

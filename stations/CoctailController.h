@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
 // The bar's scene singleton: the counter's glass and cocktail slots.
@@ -12,5 +13,5 @@ public:
         SingleColorGlass2 = 3,
     };
 
-    const char* TypeName() const override { return "CoctailController"; }
+    ENGINE_TYPE(CoctailController, KTN::Singleton<CoctailController>)
 };

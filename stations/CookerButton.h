@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "stations/ItemButton.h"
 
 // A game button where the hero puts an item to cook.
 class CookerButton : public ItemButton {
 public:
-    const char* TypeName() const override { return "CookerButton"; }
+    ENGINE_TYPE(CookerButton, ItemButton)
 };

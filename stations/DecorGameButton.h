@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "stations/ProductButton.h"
 
 // A bar button that puts a decoration on a cocktail.
@@ -15,5 +16,5 @@ public:
         Twist = 7,
     };
 
-    const char* TypeName() const override { return "DecorGameButton"; }
+    ENGINE_TYPE(DecorGameButton, ProductButton)
 };

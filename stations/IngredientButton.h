@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "stations/ItemButton.h"
 
 // An item button that adds an ingredient to a compound.
 class IngredientButton : public ItemButton {
 public:
-    const char* TypeName() const override { return "IngredientButton"; }
+    ENGINE_TYPE(IngredientButton, ItemButton)
 };

@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "stations/GameButton.h"
 
 // A tappable item with optional stock.
 class ItemButton : public GameButton {
 public:
-    const char* TypeName() const override { return "ItemButton"; }
+    ENGINE_TYPE(ItemButton, GameButton)
 };

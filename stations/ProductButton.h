@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "stations/ItemButton.h"
 
 // An item button whose product goes into the inventory when the work ends.
 class ProductButton : public ItemButton {
 public:
-    const char* TypeName() const override { return "ProductButton"; }
+    ENGINE_TYPE(ProductButton, ItemButton)
 };

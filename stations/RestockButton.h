@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "stations/ItemButton.h"
 
 // An item button that refills other item buttons.
 class RestockButton : public ItemButton {
 public:
-    const char* TypeName() const override { return "RestockButton"; }
+    ENGINE_TYPE(RestockButton, ItemButton)
 };

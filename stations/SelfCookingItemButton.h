@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "stations/ItemButton.h"
 
 // An item button that cooks by itself.
 class SelfCookingItemButton : public ItemButton {
 public:
-    const char* TypeName() const override { return "SelfCookingItemButton"; }
+    ENGINE_TYPE(SelfCookingItemButton, ItemButton)
 };

@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "stations/GameButton.h"
 
 // A game button where one customer at a time is served.
 class Station : public GameButton {
 public:
-    const char* TypeName() const override { return "Station"; }
+    ENGINE_TYPE(Station, GameButton)
 };

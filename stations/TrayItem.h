@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 
 // One item shown on the tray.
 class TrayItem : public KTN::KTNComponent {
 public:
-    const char* TypeName() const override { return "TrayItem"; }
+    ENGINE_TYPE(TrayItem, KTN::KTNComponent)
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class SceneObject;
 // scene object, which binds the director's timeline to the scene before it plays.
 class DirectorController : public KTN::KTNComponent {
 public:
-    const char* TypeName() const override { return "DirectorController"; }
+    ENGINE_TYPE(DirectorController, KTN::KTNComponent)
 
     // The engine's director on the same scene object, looked up again once the cached one is gone.
     engine::PlayableDirector* Director();

@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/TypeInfo.h"
 
 // Plays another level's intro cinematic inside the running level; while Pause is set the running level
 // stands still: its clock ignores writes, and level-time waits and characters hold.
 class InGameCinematicSceneLoader : public engine::Component {
 public:
-    const char* TypeName() const override { return "InGameCinematicSceneLoader"; }
+    ENGINE_TYPE(InGameCinematicSceneLoader, engine::Component)
 
     // The first loader enabled; none once it is destroyed.
     static InGameCinematicSceneLoader* Instance() { return instance.Get(); }

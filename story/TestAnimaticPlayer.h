@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/TypeInfo.h"
 
 // The player of video animatics and of the intro video.
 class TestAnimaticPlayer : public engine::Component {
@@ -12,5 +13,5 @@ public:
         bool Skipped = false;
     };
 
-    const char* TypeName() const override { return "TestAnimaticPlayer"; }
+    ENGINE_TYPE(TestAnimaticPlayer, engine::Component)
 };

@@ -34,5 +34,5 @@ engine::Routine DemoGreeter::OnFirstFrame() {
 }
 
 void RegisterDemoTypes(engine::TypeRegistry& registry) {
-    registry.Register<DemoGreeter>("DemoGreeter", "Component");
+    registry.Register<DemoGreeter>();
 }

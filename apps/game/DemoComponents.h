@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/TypeInfo.h"
 
 namespace engine {
 class TypeRegistry;
@@ -10,7 +11,7 @@ class TypeRegistry;
 // The demo scene's components: a greeter that reports the frames it sees and ends the run.
 class DemoGreeter : public engine::Component {
 public:
-    const char* TypeName() const override { return "DemoGreeter"; }
+    ENGINE_TYPE(DemoGreeter, engine::Component)
     void Describe(engine::FieldVisitor& visitor) override;
     void OnCreated() override;
     engine::Routine OnFirstFrame() override;

@@ -64,9 +64,9 @@ std::vector<std::string>& Journal() {
 void RegisterDataTestTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     engine::RegisterEngineTypes(registry);
-    registry.Register<Settings>("DataSettings", "Asset");
-    registry.Register<LoopSettings>("DataLoopSettings", "DataSettings");
-    registry.Register<Probe>("DataProbe", "Component");
+    registry.Register<Settings>();
+    registry.Register<LoopSettings>();
+    registry.Register<Probe>();
 }
 
 std::filesystem::path FixtureDir() {

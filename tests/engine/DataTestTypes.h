@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Transform.h"
+#include "engine/TypeInfo.h"
 
 namespace datatest {
 
@@ -22,7 +23,7 @@ struct Inner {
 
 class Settings : public engine::Asset {
 public:
-    const char* TypeName() const override { return "DataSettings"; }
+    ENGINE_TYPE_NAMED(Settings, engine::Asset, "DataSettings")
     void Describe(engine::FieldVisitor& v) override;
     float speed = 1.0f;
     std::string label = "default";
@@ -34,7 +35,7 @@ class Probe;
 // A settings asset that names a component of an object template.
 class LoopSettings : public Settings {
 public:
-    const char* TypeName() const override { return "DataLoopSettings"; }
+    ENGINE_TYPE_NAMED(LoopSettings, Settings, "DataLoopSettings")
     void Describe(engine::FieldVisitor& v) override;
     Probe* probe = nullptr;
 };
@@ -42,7 +43,7 @@ public:
 // Records what its fields held when OnCreated ran, and every hook in `Journal()`.
 class Probe : public engine::Component {
 public:
-    const char* TypeName() const override { return "DataProbe"; }
+    ENGINE_TYPE_NAMED(Probe, engine::Component, "DataProbe")
     void Describe(engine::FieldVisitor& v) override;
     void OnCreated() override;
     void OnEnabled() override;

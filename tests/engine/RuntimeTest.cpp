@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/TypeInfo.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ public:
     std::string label = "r";
     Recorder() = default;
     explicit Recorder(std::string l) : label(std::move(l)) {}
-    const char* TypeName() const override { return "Recorder"; }
+    ENGINE_TYPE(Recorder, Component)
     void Note(const std::string& hook) { journal.push_back(label + "." + hook); }
     void OnCreated() override { Note("OnCreated"); }
     void OnEnabled() override { Note("OnEnabled"); }

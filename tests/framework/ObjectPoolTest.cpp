@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/TypeInfo.h"
 #include "engine/TypeRegistry.h"
 #include "framework/AudioSourcePool.h"
 #include "framework/AutoDespawnPool.h"
@@ -38,7 +39,7 @@ public:
 
 // Counts its hooks; the counters are not copied into clones.
 class CountingPoolable : public KTN::AutoDespawnPoolableComponent {
-public:
+    ENGINE_TYPE(CountingPoolable, KTN::AutoDespawnPoolableComponent)
     void OnSpawn() override { ++spawns; }
     void OnDespawn() override { ++despawns; }
     int spawns = 0;
@@ -50,7 +51,7 @@ protected:
     void SetUp() override {
         auto& registry = engine::TypeRegistry::Global();
         KTN::RegisterFrameworkTypes(registry);
-        registry.Register<CountingPoolable>("CountingPoolable", "AutoDespawnPoolableComponent");
+        registry.Register<CountingPoolable>();
     }
     // A live object carrying the poolable, as a scene would hold it.
     CountingPoolable* MakeTemplate() {

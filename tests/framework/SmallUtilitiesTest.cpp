@@ -9,6 +9,7 @@
 #include "engine/NavMeshPath.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/TypeInfo.h"
 #include "engine/TypeRegistry.h"
 #include "framework/AnimatorExtensions.h"
 #include "framework/FallbackComponent.h"
@@ -28,9 +29,12 @@ protected:
 };
 
 struct Marker : engine::Component {
+    ENGINE_TYPE_NAMED(Marker, engine::Component, "SmallUtilitiesMarker")
     std::string label;
 };
-struct SpecialMarker : Marker {};
+struct SpecialMarker : Marker {
+    ENGINE_TYPE_NAMED(SpecialMarker, Marker, "SmallUtilitiesSpecialMarker")
+};
 struct MarkerAsset : engine::Asset {};
 
 TEST_F(SmallUtilitiesTest, ForEachVisitsInactiveObjectsAndAssetsLastFirst) {
@@ -86,8 +90,8 @@ TEST_F(SmallUtilitiesTest, FallbackComponentRunsOnlyWhileItsTypeIsAlone) {
 
 TEST_F(SmallUtilitiesTest, FallbackComponentCountsSubtypesOfItsRegisteredType) {
     engine::TypeRegistry& registry = engine::TypeRegistry::Global();
-    registry.Register<Marker>("SmallUtilitiesMarker", "Component");
-    registry.Register<SpecialMarker>("SmallUtilitiesSpecialMarker", "SmallUtilitiesMarker");
+    registry.Register<Marker>();
+    registry.Register<SpecialMarker>();
     SceneObject* holder = SceneObject::Create("Fallback");
     auto* managedBase = holder->AddComponent<Marker>();
     auto* managedSpecial = holder->AddComponent<SpecialMarker>();

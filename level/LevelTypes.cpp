@@ -1,0 +1,16 @@
+#include "level/LevelTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "level/BaseObjective.h"
+#include "level/FindTheMouseGame.h"
+#include "level/LevelScheduler.h"
+#include "level/Location.h"
+#include "level/PhoneObjective.h"
+
+void RegisterLevelTypes(engine::TypeRegistry& registry) {
+    registry.Register<BaseObjective>();
+    registry.Register<FindTheMouseGame>();
+    registry.Register<LevelScheduler>();
+    registry.Register<Location>();
+    registry.Register<PhoneObjective>();
+}

@@ -1,0 +1,14 @@
+#include "minigames/MinigameTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "minigames/BaseGesture.h"
+#include "minigames/MiniGame.h"
+#include "minigames/MiniGameWindow.h"
+#include "minigames/SimpleGame.h"
+
+void RegisterMinigameTypes(engine::TypeRegistry& registry) {
+    registry.Register<BaseGesture>();
+    registry.Register<MiniGame>();
+    registry.Register<MiniGameWindow>();
+    registry.Register<SimpleGame>();
+}

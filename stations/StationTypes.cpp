@@ -1,0 +1,32 @@
+#include "stations/StationTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "stations/CoctailController.h"
+#include "stations/CompoundAssembler.h"
+#include "stations/CookerButton.h"
+#include "stations/DecorGameButton.h"
+#include "stations/GameButton.h"
+#include "stations/IngredientButton.h"
+#include "stations/ItemButton.h"
+#include "stations/Product.h"
+#include "stations/ProductButton.h"
+#include "stations/RestockButton.h"
+#include "stations/SelfCookingItemButton.h"
+#include "stations/Station.h"
+#include "stations/TrayItem.h"
+
+void RegisterStationTypes(engine::TypeRegistry& registry) {
+    registry.Register<CoctailController>();
+    registry.Register<CompoundAssembler>();
+    registry.Register<CookerButton>();
+    registry.Register<DecorGameButton>();
+    registry.Register<GameButton>();
+    registry.Register<IngredientButton>();
+    registry.Register<ItemButton>();
+    registry.Register<Product>();
+    registry.Register<ProductButton>();
+    registry.Register<RestockButton>();
+    registry.Register<SelfCookingItemButton>();
+    registry.Register<Station>();
+    registry.Register<TrayItem>();
+}

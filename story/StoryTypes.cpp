@@ -1,0 +1,12 @@
+#include "story/StoryTypes.h"
+
+#include "engine/TypeRegistry.h"
+#include "story/DirectorController.h"
+#include "story/InGameCinematicSceneLoader.h"
+#include "story/TestAnimaticPlayer.h"
+
+void RegisterStoryTypes(engine::TypeRegistry& registry) {
+    registry.Register<DirectorController>();
+    registry.Register<InGameCinematicSceneLoader>();
+    registry.Register<TestAnimaticPlayer>();
+}

@@ -4,9 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
+
 namespace engine {
 
-class Component;
 class SceneObject;
 struct AnimationEvent;
 
@@ -18,21 +19,27 @@ class AnimationEventMethods {
 public:
     static AnimationEventMethods& Global();
 
+    // Listing a type's name again replaces its method.
     template <class T>
     void Add(std::string name, void (T::*method)(const AnimationEvent&)) {
-        entries.push_back({std::move(name), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
-                           [method](Component& c, const AnimationEvent& e) { (static_cast<T&>(c).*method)(e); }});
+        Put(std::move(name), &Matches<T>,
+            [method](Component& c, const AnimationEvent& e) { (static_cast<T&>(c).*method)(e); });
     }
     template <class T>
     void Add(std::string name, void (T::*method)()) {
-        entries.push_back({std::move(name), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
-                           [method](Component& c, const AnimationEvent&) { (static_cast<T&>(c).*method)(); }});
+        Put(std::move(name), &Matches<T>, [method](Component& c, const AnimationEvent&) { (static_cast<T&>(c).*method)(); });
     }
 
     // Calls the event's method on the object's components that list it; false when none does.
     bool Dispatch(SceneObject& object, const AnimationEvent& event) const;
 
 private:
+    template <class T>
+    static bool Matches(Component* c) {
+        return dynamic_cast<T*>(c) != nullptr;
+    }
+    void Put(std::string name, bool (*matches)(Component*), std::function<void(Component&, const AnimationEvent&)> call);
+
     struct Entry {
         std::string name;
         bool (*matches)(Component*);

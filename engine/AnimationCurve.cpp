@@ -50,7 +50,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     auto at = std::lower_bound(keyList.begin(), keyList.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keyList.end() && at->time == key.time) return -1;
-    return static_cast<int>(keyList.insert(at, key) - keyList.begin());
+    const auto index = at - keyList.begin();  // before the insertion moves the keys
+    keyList.insert(at, key);
+    return static_cast<int>(index);
 }
 
 int AnimationCurve::AddKey(float time, float value) {

@@ -28,29 +28,24 @@ void Renderer::SetSharedMaterial(Material* value) {
     if (!ownMaterials.empty()) ownMaterials.front().reset();
 }
 
-Material* Renderer::material() {
-    if (sharedMaterials.empty()) sharedMaterials.emplace_back();
+Material* Renderer::OwnCopy(size_t slot) {
     if (ownMaterials.size() < sharedMaterials.size()) ownMaterials.resize(sharedMaterials.size());
-    std::unique_ptr<Material>& own = ownMaterials.front();
+    std::unique_ptr<Material>& own = ownMaterials[slot];
     if (!own) {
-        const Material* shared = sharedMaterials.front().Get();
+        const Material* shared = sharedMaterials[slot].Get();
         own = shared ? shared->Copy(shared->GetName() + " (Instance)") : std::make_unique<Material>();
     }
     return own.get();
 }
 
+Material* Renderer::material() {
+    if (sharedMaterials.empty()) sharedMaterials.emplace_back();
+    return OwnCopy(0);
+}
+
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> out;
-    if (sharedMaterials.empty()) return out;
-    material();
-    for (size_t slot = 0; slot < sharedMaterials.size(); ++slot) {
-        std::unique_ptr<Material>& own = ownMaterials[slot];
-        if (!own) {
-            const Material* shared = sharedMaterials[slot].Get();
-            own = shared ? shared->Copy(shared->GetName() + " (Instance)") : std::make_unique<Material>();
-        }
-        out.push_back(own.get());
-    }
+    for (size_t slot = 0; slot < sharedMaterials.size(); ++slot) out.push_back(OwnCopy(slot));
     return out;
 }
 

@@ -59,6 +59,7 @@ public:
     virtual bool IsDrawn() const { return true; }
 
 private:
+    Material* OwnCopy(size_t slot);
     std::vector<std::unique_ptr<Material>> ownMaterials;  // by slot; none until accessed
     std::unique_ptr<PropertyBlock> block;
 };

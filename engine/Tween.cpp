@@ -140,7 +140,8 @@ float Tween::TotalLength() const {
 }
 
 void Tween::Kill(bool complete) {
-    if (!IsActive()) return;
+    if (!IsActive() || killing) return;
+    killing = true;  // a callback of the last step may kill it again
     if (complete && loops >= 0) Seek(TotalLength());
     killed = true;
 }

@@ -81,6 +81,7 @@ private:
     float elapsed = 0.0f;
     bool begun = false;
     bool killed = false;
+    bool killing = false;
     bool completed = false;
     bool inSequence = false;
 };

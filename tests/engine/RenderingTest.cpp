@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DataTestTypes.h"
+#include "TestSupport.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
@@ -24,12 +25,6 @@
 using namespace engine;
 
 namespace {
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 class RenderingTest : public ::testing::Test {
 protected:
@@ -168,7 +163,7 @@ TEST_F(RenderingTest, BlendShapesByIndexAndMeshesBuiltAtRunTime) {
     own->triangles = {0, 2, 1};
     own->RecalculateNormals();
     own->RecalculateBounds();
-    ExpectNear(own->normals[1], {0, 1, 0});
+    ExpectVec3Near(own->normals[1], {0, 1, 0}, 1e-3f);
     EXPECT_EQ(own->bounds, (Bounds{{1, 0, 2}, {2, 0, 4}}));
     EXPECT_EQ(skin->sharedMesh->vertices.size(), 3u);
     EXPECT_EQ(skin->sharedMesh->vertices[2], glm::vec3(0, 2, 0)) << "the shared mesh is untouched";
@@ -183,17 +178,17 @@ TEST_F(RenderingTest, OrthographicAndPerspectiveConversions) {
     Camera* camera = MainCamera({0, 0, -14});
     camera->orthographicSize = 6.0f;
     EXPECT_EQ(Camera::main(), camera);
-    ExpectNear(camera->ScreenToWorldPoint({540, 960, 14}), {0, 0, 0});
-    ExpectNear(camera->ScreenToWorldPoint({540, 1920, 14}), {0, 6, 0});
-    ExpectNear(camera->ScreenToWorldPoint({1080, 0, 14}), {6.0f * 1080 / 1920, -6, 0});
-    ExpectNear(camera->WorldToScreenPoint({0, 6, 0}), {540, 1920, 14});
-    ExpectNear(camera->WorldToViewportPoint({0, -3, 2}), {0.5f, 0.25f, 16});
-    ExpectNear(camera->ViewportToScreenPoint({0.5f, 0.25f, 1}), {540, 480, 1});
+    ExpectVec3Near(camera->ScreenToWorldPoint({540, 960, 14}), {0, 0, 0}, 1e-3f);
+    ExpectVec3Near(camera->ScreenToWorldPoint({540, 1920, 14}), {0, 6, 0}, 1e-3f);
+    ExpectVec3Near(camera->ScreenToWorldPoint({1080, 0, 14}), {6.0f * 1080 / 1920, -6, 0}, 1e-3f);
+    ExpectVec3Near(camera->WorldToScreenPoint({0, 6, 0}), {540, 1920, 14}, 1e-3f);
+    ExpectVec3Near(camera->WorldToViewportPoint({0, -3, 2}), {0.5f, 0.25f, 16}, 1e-3f);
+    ExpectVec3Near(camera->ViewportToScreenPoint({0.5f, 0.25f, 1}), {540, 480, 1}, 1e-3f);
 
     camera->orthographic = false;
     camera->fieldOfView = 90.0f;  // half height equals the distance
-    ExpectNear(camera->ScreenToWorldPoint({540, 1920, 10}), {0, 10, -4});
-    ExpectNear(camera->WorldToViewportPoint({0, 10, -4}), {0.5f, 1.0f, 10});
+    ExpectVec3Near(camera->ScreenToWorldPoint({540, 1920, 10}), {0, 10, -4}, 1e-3f);
+    ExpectVec3Near(camera->WorldToViewportPoint({0, 10, -4}), {0.5f, 1.0f, 10}, 1e-3f);
 
     SceneObject* second = SceneObject::Create("Interface Camera");
     second->AddComponent<Camera>()->depth = -1.0f;

@@ -195,8 +195,9 @@ TEST_F(TweenTest, CallbacksThatKillMakeOrDestroyLeaveTheOthersRunning) {
         Tweens::KillTarget(second);
     });
     Tweens::LocalMoveTo(second, {1, 0, 0}, 1.0f);
+    Ref<SceneObject> doomed(second->GetSceneObject());
     Tweens::LocalMoveTo(third, {1, 0, 0}, 0.2f)->SetEase(Ease::Linear).OnUpdate([&] {
-        DestroyImmediate(second->GetSceneObject());
+        if (doomed) DestroyImmediate(doomed.Get());
     });
     Frames(1);
     EXPECT_EQ(madeSteps, 0) << "a tween made in a completion starts next frame";

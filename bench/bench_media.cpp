@@ -92,10 +92,12 @@ void BM_Animators500(benchmark::State& state) {
     AnimatorState walking;
     walking.name = "walking";
     walking.loop = true;
-    walking.transitions.push_back({"idle", {{AnimatorConditionMode::IfNot, "walking", 0}}, false, 1.0f, 0.0f});
+    walking.transitions.push_back(
+        {"idle", {{AnimatorConditionMode::IfNot, "walking", 0}}, false, 1.0f, 0.0f});
     layer.states = {idle, waving, walking};
     controller->layers = {layer};
-    auto* asset = static_cast<AnimatorController*>(runtime.GetResources().Add("Bench/Crowd", std::move(controller)));
+    auto* asset =
+        static_cast<AnimatorController*>(runtime.GetResources().Add("Bench/Crowd", std::move(controller)));
     std::vector<Animator*> animators;
     for (int i = 0; i < 500; ++i) {
         auto* animator = SceneObject::Create("Customer")->AddComponent<Animator>();

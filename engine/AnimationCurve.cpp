@@ -72,8 +72,8 @@ void AnimationCurve::SmoothTangents(int index) {
     if (before && after) {
         const float left = slope(*before, key);
         const float right = slope(key, *after);
-        tangent = (left > 0.0f) == (right > 0.0f) && left != 0.0f && right != 0.0f ? slope(*before, *after)
-                                                                                    : 0.0f;
+        tangent =
+            (left > 0.0f) == (right > 0.0f) && left != 0.0f && right != 0.0f ? slope(*before, *after) : 0.0f;
     } else if (before) {
         tangent = slope(*before, key);
     } else if (after) {

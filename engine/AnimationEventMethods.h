@@ -27,7 +27,8 @@ public:
     }
     template <class T>
     void Add(std::string name, void (T::*method)()) {
-        Put(std::move(name), &Matches<T>, [method](Component& c, const AnimationEvent&) { (static_cast<T&>(c).*method)(); });
+        Put(std::move(name), &Matches<T>,
+            [method](Component& c, const AnimationEvent&) { (static_cast<T&>(c).*method)(); });
     }
 
     // Calls the event's method on the object's components that list it; false when none does.
@@ -38,7 +39,8 @@ private:
     static bool Matches(Component* c) {
         return dynamic_cast<T*>(c) != nullptr;
     }
-    void Put(std::string name, bool (*matches)(Component*), std::function<void(Component&, const AnimationEvent&)> call);
+    void Put(std::string name, bool (*matches)(Component*),
+             std::function<void(Component&, const AnimationEvent&)> call);
 
     struct Entry {
         std::string name;

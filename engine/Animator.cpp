@@ -47,8 +47,9 @@ private:
         for (size_t i = 0; i < count; ++i) {
             Animator* animator = animators[i];
             if (!animator || !animator->IsActiveAndEnabled()) continue;
-            animator->Update(animator->updateMode == AnimatorUpdateMode::UnscaledTime ? clock.unscaledDeltaTime
-                                                                                     : clock.deltaTime);
+            animator->Update(animator->updateMode == AnimatorUpdateMode::UnscaledTime
+                                 ? clock.unscaledDeltaTime
+                                 : clock.deltaTime);
         }
         if (holes) std::erase(animators, nullptr);
         holes = false;
@@ -271,7 +272,8 @@ void Animator::ResetTrigger(int id) {
 void Animator::Play(std::string_view stateName) {
     if (!Prepare() || graph->FindState(stateName) < 0) {
         Warn("Play: no state '" + std::string(stateName) + "' in controller '" +
-             (runtimeAnimatorController ? runtimeAnimatorController->GetName() : std::string("(none)")) + "'");
+             (runtimeAnimatorController ? runtimeAnimatorController->GetName() : std::string("(none)")) +
+             "'");
         return;
     }
     pending = Pending::Play;
@@ -282,7 +284,8 @@ void Animator::Play(std::string_view stateName) {
 void Animator::CrossFade(std::string_view stateName, float seconds) {
     if (!Prepare() || graph->FindState(stateName) < 0) {
         Warn("CrossFade: no state '" + std::string(stateName) + "' in controller '" +
-             (runtimeAnimatorController ? runtimeAnimatorController->GetName() : std::string("(none)")) + "'");
+             (runtimeAnimatorController ? runtimeAnimatorController->GetName() : std::string("(none)")) +
+             "'");
         return;
     }
     pending = Pending::CrossFade;
@@ -345,7 +348,8 @@ std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int /*layer*/) c
     std::vector<AnimatorClipInfo> out;
     if (!Prepare() || next.state < 0) return out;
     const float share = blendDuration > 0.0f ? blendElapsed / blendDuration : 1.0f;
-    if (const AnimationClip* clip = graph->states[next.state].source->motion.Get()) out.push_back({clip, share});
+    if (const AnimationClip* clip = graph->states[next.state].source->motion.Get())
+        out.push_back({clip, share});
     return out;
 }
 
@@ -406,7 +410,8 @@ bool Animator::ChangeState() {
         const int state = graph->FindState(pendingState);
         if (state < 0) return true;
         if (next.state >= 0 && !FinishBlend()) return false;
-        return what == Pending::Play || pendingSeconds <= 0.0f ? CutTo(state) : BlendTo(state, pendingSeconds);
+        return what == Pending::Play || pendingSeconds <= 0.0f ? CutTo(state)
+                                                               : BlendTo(state, pendingSeconds);
     }
     if (next.state >= 0) return true;  // a blend runs to its end
     const float normalized = NormalizedTime(current);
@@ -465,15 +470,16 @@ bool Animator::FireEvents(const Playing& playing, float from, float to) {
     const float length = clip->length;
     const bool backwards = state.speed * speed < 0.0f;
     const std::vector<AnimationEvent> events = clip->events;  // a method may change the clip
-    for (int pass = static_cast<int>(std::floor(from / length)); pass <= static_cast<int>(std::floor(to / length));
-         ++pass) {
+    for (int pass = static_cast<int>(std::floor(from / length));
+         pass <= static_cast<int>(std::floor(to / length)); ++pass) {
         for (const AnimationEvent& event : events) {
             const float at = pass * length + (backwards ? length - event.time : event.time);
             if (!((from < at && at <= to) || (from == 0.0f && at == 0.0f))) continue;
             SceneObject* object = GetSceneObject();
             if (!object) return true;
             if (!AnimationEventMethods::Global().Dispatch(*object, event) &&
-                std::find(warnedEvents.begin(), warnedEvents.end(), event.functionName) == warnedEvents.end()) {
+                std::find(warnedEvents.begin(), warnedEvents.end(), event.functionName) ==
+                    warnedEvents.end()) {
                 warnedEvents.push_back(event.functionName);
                 Warn("state '" + state.name + "' of controller '" + runtimeAnimatorController->GetName() +
                      "': no component has the animation event method '" + event.functionName + "'");

@@ -114,7 +114,8 @@ private:
 
     // The value of the parameter with that hash when it is of one of `kinds`; none, with a warning naming
     // `operation` and the parameter (`name`, or the hash when empty), otherwise.
-    Value* Slot(int id, std::string_view name, std::initializer_list<Kind> kinds, const char* operation) const;
+    Value* Slot(int id, std::string_view name, std::initializer_list<Kind> kinds,
+                const char* operation) const;
     // Makes values, behaviours and the start state for the current controller when it changed.
     bool Prepare() const;
     void ResetValues() const;
@@ -136,7 +137,7 @@ private:
     mutable Ref<AnimatorController> valuesFor;  // the controller `values` were made for
     mutable std::shared_ptr<const AnimatorGraph> graph;
     mutable std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
-    mutable std::vector<std::pair<uint32_t, uint32_t>> stateBehaviours;  // [begin, end) per state
+    mutable std::vector<std::pair<uint32_t, uint32_t>> stateBehaviours;   // [begin, end) per state
     mutable std::vector<std::unique_ptr<StateMachineBehaviour>> retired;  // replaced while a hook ran
     mutable unsigned generation = 0;                                      // counts rebuilds
 

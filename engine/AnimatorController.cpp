@@ -100,7 +100,8 @@ void AnimatorController::Changed() {
 
 namespace {
 
-std::vector<AnimatorGraph::Transition> Resolve(const AnimatorController& controller, const AnimatorGraph& graph,
+std::vector<AnimatorGraph::Transition> Resolve(const AnimatorController& controller,
+                                               const AnimatorGraph& graph,
                                                const std::vector<AnimatorStateTransition>& transitions,
                                                const std::string& from, std::vector<std::string>& problems) {
     std::vector<AnimatorGraph::Transition> out;
@@ -112,8 +113,8 @@ std::vector<AnimatorGraph::Transition> Resolve(const AnimatorController& control
                                "' skipped");
             continue;
         }
-        AnimatorGraph::Transition resolved{destination, transition.hasExitTime, transition.exitTime,
-                                           transition.duration, {}};
+        AnimatorGraph::Transition resolved{
+            destination, transition.hasExitTime, transition.exitTime, transition.duration, {}};
         bool usable = transition.hasExitTime || !transition.conditions.empty();
         for (const AnimatorCondition& condition : transition.conditions) {
             int index = -1;
@@ -140,13 +141,16 @@ std::shared_ptr<AnimatorGraph> Build(const AnimatorController& controller) {
     graph->layerName = layer.name;
     for (const AnimatorState& state : layer.states) {
         const int path = Animator::StringToHash(layer.name + "." + state.name);
-        graph->states.push_back(
-            {&state, state.fullPathHash != 0 ? state.fullPathHash : path, Animator::StringToHash(state.name),
-             path, {}});
+        graph->states.push_back({&state,
+                                 state.fullPathHash != 0 ? state.fullPathHash : path,
+                                 Animator::StringToHash(state.name),
+                                 path,
+                                 {}});
         for (const StateBehaviourEntry& entry : state.behaviours)
             if (!entry.prototype)
-                graph->problems.push_back("state '" + state.name + "' of controller '" + controller.GetName() +
-                                          "': unregistered behaviour type '" + entry.type + "' skipped");
+                graph->problems.push_back("state '" + state.name + "' of controller '" +
+                                          controller.GetName() + "': unregistered behaviour type '" +
+                                          entry.type + "' skipped");
     }
     graph->defaultState = layer.states.empty() ? -1 : 0;
     if (!layer.defaultState.empty()) {
@@ -155,7 +159,8 @@ std::shared_ptr<AnimatorGraph> Build(const AnimatorController& controller) {
             graph->defaultState = found;
         else
             graph->problems.push_back("state '" + layer.defaultState + "' of controller '" +
-                                      controller.GetName() + "': default state missing; the first state is used");
+                                      controller.GetName() +
+                                      "': default state missing; the first state is used");
     }
     for (size_t i = 0; i < layer.states.size(); ++i)
         graph->states[i].transitions =

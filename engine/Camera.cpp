@@ -32,7 +32,8 @@ std::vector<Camera*> Camera::allCameras() {
     if (!runtime) return out;
     for (Camera* camera : runtime->FindObjectsOfType<Camera>())
         if (camera->IsEnabled()) out.push_back(camera);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 

@@ -86,7 +86,9 @@ public:
     void SetFloat(std::string_view name, float value) { SetFloat(Material::PropertyToId(name), value); }
     void SetColor(std::string_view name, Color value) { SetColor(Material::PropertyToId(name), value); }
     void SetVector(std::string_view name, glm::vec4 value) { SetVector(Material::PropertyToId(name), value); }
-    void SetTexture(std::string_view name, Texture* value) { SetTexture(Material::PropertyToId(name), value); }
+    void SetTexture(std::string_view name, Texture* value) {
+        SetTexture(Material::PropertyToId(name), value);
+    }
 
     bool HasFloat(int id) const;
     bool HasVector(int id) const;

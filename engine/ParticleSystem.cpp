@@ -30,7 +30,8 @@ private:
     void Step(float seconds) {
         const std::vector<Ref<ParticleSystem>> now = playing;
         for (const Ref<ParticleSystem>& ref : now)
-            if (ParticleSystem* system = ref.Get(); system && system->IsActiveAndEnabled()) system->Advance(seconds);
+            if (ParticleSystem* system = ref.Get(); system && system->IsActiveAndEnabled())
+                system->Advance(seconds);
         std::erase_if(playing, [](const Ref<ParticleSystem>& ref) {
             ParticleSystem* system = ref.Get();
             if (system && system->playing) return false;

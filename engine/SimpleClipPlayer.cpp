@@ -24,7 +24,8 @@ public:
 private:
     void Step(float seconds) {
         for (const Ref<SimpleClipPlayer>& ref : players)
-            if (SimpleClipPlayer* player = ref.Get(); player && player->IsActiveAndEnabled()) player->Advance(seconds);
+            if (SimpleClipPlayer* player = ref.Get(); player && player->IsActiveAndEnabled())
+                player->Advance(seconds);
         std::erase_if(players, [](const Ref<SimpleClipPlayer>& ref) { return !ref; });
     }
 

@@ -81,7 +81,8 @@ public:
 
 private:
     void Step(const TimeState& clock) {
-        running.insert(running.end(), std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+        running.insert(running.end(), std::make_move_iterator(made.begin()),
+                       std::make_move_iterator(made.end()));
         made.clear();
         const size_t count = running.size();
         for (size_t i = 0; i < count; ++i) {
@@ -90,7 +91,8 @@ private:
             tween.elapsed += tween.unscaled ? clock.unscaledDeltaTime : clock.deltaTime;
             tween.Seek(tween.elapsed);
         }
-        std::erase_if(running, [](const TweenHandle& tween) { return !tween->IsActive() || tween->inSequence; });
+        std::erase_if(running,
+                      [](const TweenHandle& tween) { return !tween->IsActive() || tween->inSequence; });
     }
 
     std::vector<TweenHandle> running;
@@ -100,7 +102,8 @@ private:
 // ---------------------------------------------------------------- tween
 
 Tween::Tween(Object* targetObject, float seconds)
-    : target(targetObject), targetLife(targetObject ? targetObject->GetLifetime() : nullptr),
+    : target(targetObject),
+      targetLife(targetObject ? targetObject->GetLifetime() : nullptr),
       duration(std::max(seconds, 0.0f)) {}
 
 Tween::~Tween() = default;
@@ -329,7 +332,8 @@ protected:
             renderer->color.a = Mix(from.a, to.a, e);
             return;
         }
-        renderer->color = {Mix(from.r, to.r, e), Mix(from.g, to.g, e), Mix(from.b, to.b, e), Mix(from.a, to.a, e)};
+        renderer->color = {Mix(from.r, to.r, e), Mix(from.g, to.g, e), Mix(from.b, to.b, e),
+                           Mix(from.a, to.a, e)};
     }
 
 private:
@@ -393,7 +397,8 @@ TweenHandle ColorTo(SpriteRenderer* target, Color to, float duration) {
     return target ? Make<ColorTween>(target, target, to, duration, false) : nullptr;
 }
 TweenHandle FadeTo(SpriteRenderer* target, float alpha, float duration) {
-    return target ? Make<ColorTween>(target, target, Color{0.0f, 0.0f, 0.0f, alpha}, duration, true) : nullptr;
+    return target ? Make<ColorTween>(target, target, Color{0.0f, 0.0f, 0.0f, alpha}, duration, true)
+                  : nullptr;
 }
 TweenHandle Value(Object* owner, float from, float to, float duration, std::function<void(float)> step) {
     return Make<ValueTween>(owner, owner, from, to, duration, std::move(step));

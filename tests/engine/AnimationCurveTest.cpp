@@ -17,8 +17,8 @@ TEST(AnimationCurve, HermiteBetweenKeysAndEndsHeldOutside) {
         float at;
         float expected;
     };
-    const Case cases[] = {{&line, 0.5f, 0.5f},   {&line, 0.25f, 0.25f}, {&flat, 0.5f, 0.5f},
-                          {&flat, 0.25f, 0.15625f}, {&line, -3.0f, 0.0f}, {&line, 7.0f, 1.0f}};
+    const Case cases[] = {{&line, 0.5f, 0.5f},      {&line, 0.25f, 0.25f}, {&flat, 0.5f, 0.5f},
+                          {&flat, 0.25f, 0.15625f}, {&line, -3.0f, 0.0f},  {&line, 7.0f, 1.0f}};
     for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.at), c.expected, 1e-6f) << c.at;
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(2.0f), 0.0f);
 }

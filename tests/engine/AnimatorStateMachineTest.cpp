@@ -95,7 +95,9 @@ protected:
         animator->runtimeAnimatorController = runtime.GetResources().Load<AnimatorController>(controller);
         return animator;
     }
-    static std::vector<std::string>& Lines(Animator* animator) { return animator->GetComponent<HookLog>()->lines; }
+    static std::vector<std::string>& Lines(Animator* animator) {
+        return animator->GetComponent<HookLog>()->lines;
+    }
     void Frames(int count) { runtime.StepFrames(count, kFrame); }
 
     LogCapture log;
@@ -166,7 +168,8 @@ TEST_F(AnimatorStateMachineTest, TriggersFireOnceAndResetCancelsThem) {
     Frames(1);
     window->Play("closed");
     Frames(1);
-    EXPECT_TRUE(window->GetCurrentAnimatorStateInfo(0).IsName("closed")) << "the second set was the same trigger";
+    EXPECT_TRUE(window->GetCurrentAnimatorStateInfo(0).IsName("closed"))
+        << "the second set was the same trigger";
 
     window->SetTrigger("open");
     window->ResetTrigger("open");
@@ -191,8 +194,8 @@ TEST_F(AnimatorStateMachineTest, ConditionsOnIntsAndFloatsAndBackwardsStates) {
         const char* expected;
     };
     // idle goes to sulking when mood > 2, or mood == 1, or mood != -3 and mood < -2.
-    const Case cases[] = {{"mood", 3, "sulking"},      {"mood", 2, "idle"},  {"mood", 1, "sulking"},
-                          {"mood", -3, "idle"},        {"mood", -4, "sulking"}, {"mood", 0, "idle"},
+    const Case cases[] = {{"mood", 3, "sulking"},    {"mood", 2, "idle"},     {"mood", 1, "sulking"},
+                          {"mood", -3, "idle"},      {"mood", -4, "sulking"}, {"mood", 0, "idle"},
                           {"heat", -1, "rewinding"}, {"heat", 0, "idle"}};
     for (const Case& c : cases) {
         Animator* animator = Make("Customer", "Animation/Posting");
@@ -334,8 +337,10 @@ TEST_F(AnimatorStateMachineTest, BadDataWarnsNamingObjectControllerAndStateAndIs
     Frames(2);
     EXPECT_EQ(log.Count(LogType::Warning, "'Broken'"), 2);
     EXPECT_TRUE(log.Contains("state 'start' of controller 'Broken': transition to missing state 'nowhere'"));
-    EXPECT_TRUE(log.Contains("state 'start' of controller 'Broken': unregistered behaviour type 'NoSuchBehaviour'"));
-    EXPECT_EQ(Lines(broken), (std::vector<std::string>{"enter start"})) << "the registered behaviour still runs";
+    EXPECT_TRUE(
+        log.Contains("state 'start' of controller 'Broken': unregistered behaviour type 'NoSuchBehaviour'"));
+    EXPECT_EQ(Lines(broken), (std::vector<std::string>{"enter start"}))
+        << "the registered behaviour still runs";
 
     Animator* window = Make("Window");
     log.Clear();

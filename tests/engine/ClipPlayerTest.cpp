@@ -45,7 +45,8 @@ TEST_F(ClipPlayerTest, NothingPlaysUntilAskedAndPlayCutsToOneClip) {
     EXPECT_FLOAT_EQ(player->GetState("Wave")->weight, 0.0f);
     EXPECT_FLOAT_EQ(player->GetState("Sit")->weight, 1.0f);
     runtime.StepFrames(15, 0.1f);
-    EXPECT_FLOAT_EQ(player->GetState("Sit")->normalizedTime(), 1.0f) << "a clip that does not loop holds its end";
+    EXPECT_FLOAT_EQ(player->GetState("Sit")->normalizedTime(), 1.0f)
+        << "a clip that does not loop holds its end";
     ASSERT_EQ(player->Playing().size(), 1u);
     EXPECT_EQ(player->Playing()[0].clip, clips[1]);
 }

@@ -96,7 +96,8 @@ TEST_F(RenderingTest, ABlocksColourReachesTheDrawListAndClearingItRestoresTheMat
     renderer->color = {1, 1, 1, 0.5f};
     renderer->SetSharedMaterial(Tint());
     ASSERT_EQ(DrawList().size(), 1u);
-    EXPECT_EQ(DrawList()[0].color, (Color{1, 0.5f, 0.5f, 0.5f})) << "the material's _Color times the sprite's";
+    EXPECT_EQ(DrawList()[0].color, (Color{1, 0.5f, 0.5f, 0.5f}))
+        << "the material's _Color times the sprite's";
 
     PropertyBlock block;
     EXPECT_TRUE(block.isEmpty());
@@ -122,8 +123,8 @@ TEST_F(RenderingTest, DrawOrderBySortingOrderThenDistanceThenCreation) {
         glm::vec3 position;
         int order;
     };
-    const Case made[] = {{"nearFront", {0, 0, -2}, 5}, {"far", {0, 0, 3}, 0},     {"near", {0, 0, -1}, 0},
-                         {"sameA", {0, 0, 1}, 0},      {"sameB", {0, 0, 1}, 0},   {"back", {0, 0, 9}, -1}};
+    const Case made[] = {{"nearFront", {0, 0, -2}, 5}, {"far", {0, 0, 3}, 0},   {"near", {0, 0, -1}, 0},
+                         {"sameA", {0, 0, 1}, 0},      {"sameB", {0, 0, 1}, 0}, {"back", {0, 0, 9}, -1}};
     for (const Case& c : made) SpriteAt(c.name, c.position, c.order);
     SpriteAt("off", {}, 0)->SetEnabled(false);
     SpriteAt("hidden", {}, 0)->GetSceneObject()->SetActive(false);
@@ -132,7 +133,8 @@ TEST_F(RenderingTest, DrawOrderBySortingOrderThenDistanceThenCreation) {
 
     std::vector<std::string> order;
     for (const DrawItem& item : DrawList()) order.push_back(item.renderer->GetSceneObject()->GetName());
-    EXPECT_EQ(order, (std::vector<std::string>{"back", "far", "sameA", "sameB", "near", "nearFront", "masked"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"back", "far", "sameA", "sameB", "near", "nearFront", "masked"}));
     EXPECT_TRUE(DrawList().back().masked);
     EXPECT_FALSE(DrawList().front().masked);
 }

@@ -40,7 +40,8 @@ TEST(Ease, ValuesAtQuarters) {
     };
     for (const Case& c : cases)
         for (int i = 0; i < 5; ++i)
-            EXPECT_NEAR(EaseValue(c.ease, i * 0.25f), c.at[i], 1e-5f) << static_cast<int>(c.ease) << " at " << i;
+            EXPECT_NEAR(EaseValue(c.ease, i * 0.25f), c.at[i], 1e-5f)
+                << static_cast<int>(c.ease) << " at " << i;
 }
 
 TEST_F(TweenTest, OneSecondAtTenthsEndsExactlyOnTheTenthFrameWithOneCompletion) {

@@ -86,7 +86,7 @@ GameEventSystem::RegisteringContext GameEventSystem::RegisterContextInternal(con
 }
 
 void GameEventSystem::Register(GameEvent<Void>& event, Callback<> action) {
-    RegisterAction(event, std::move(action));
+    event.AddListener(std::move(action));
 }
 
 void GameEventSystem::AddTargetDelegate(const GameEventBase& event, const ListenerKey& actionTarget,

@@ -10,14 +10,14 @@ AnimationEventMethods& AnimationEventMethods::Global() {
     return methods;
 }
 
-void AnimationEventMethods::Put(std::string name, bool (*matches)(Component*),
+void AnimationEventMethods::Put(std::string_view name, bool (*matches)(Component*),
                                 std::function<void(Component&, const AnimationEvent&)> call) {
     for (Entry& entry : entries)
         if (entry.name == name && entry.matches == matches) {
             entry.call = std::move(call);
             return;
         }
-    entries.push_back({std::move(name), matches, std::move(call)});
+    entries.push_back({std::string(name), matches, std::move(call)});
 }
 
 bool AnimationEventMethods::Dispatch(SceneObject& object, const AnimationEvent& event) const {

@@ -21,13 +21,13 @@ public:
 
     // Listing a type's name again replaces its method.
     template <class T>
-    void Add(std::string name, void (T::*method)(const AnimationEvent&)) {
-        Put(std::move(name), &Matches<T>,
+    void Add(std::string_view name, void (T::*method)(const AnimationEvent&)) {
+        Put(name, &Matches<T>,
             [method](Component& c, const AnimationEvent& e) { (static_cast<T&>(c).*method)(e); });
     }
     template <class T>
-    void Add(std::string name, void (T::*method)()) {
-        Put(std::move(name), &Matches<T>,
+    void Add(std::string_view name, void (T::*method)()) {
+        Put(name, &Matches<T>,
             [method](Component& c, const AnimationEvent&) { (static_cast<T&>(c).*method)(); });
     }
 
@@ -39,7 +39,7 @@ private:
     static bool Matches(Component* c) {
         return dynamic_cast<T*>(c) != nullptr;
     }
-    void Put(std::string name, bool (*matches)(Component*),
+    void Put(std::string_view name, bool (*matches)(Component*),
              std::function<void(Component&, const AnimationEvent&)> call);
 
     struct Entry {

@@ -13,7 +13,6 @@
 #include "engine/Log.h"
 #include "engine/PerRuntime.h"
 #include "engine/SceneObject.h"
-#include "engine/TypeRegistry.h"
 
 namespace engine {
 
@@ -77,11 +76,8 @@ const char* KindName(AnimatorControllerParameterType type) {
 // The animator's own copy of a behaviour the controller lists, with the controller's field values.
 std::unique_ptr<StateMachineBehaviour> CopyBehaviour(const StateBehaviourEntry& entry) {
     if (!entry.prototype) return nullptr;
-    std::unique_ptr<Object> made = TypeRegistry::Global().Create(entry.type);
-    auto* behaviour = dynamic_cast<StateMachineBehaviour*>(made.get());
-    if (!behaviour) return nullptr;
-    made.release();
-    std::unique_ptr<StateMachineBehaviour> copy(behaviour);
+    std::unique_ptr<StateMachineBehaviour> copy = StateMachineBehaviour::Create(entry.type);
+    if (!copy) return nullptr;
     std::vector<Object*> externals;
     JsonWriteOptions out;
     out.externals = &externals;

@@ -5,7 +5,6 @@
 #include "engine/AnimatorGraph.h"
 #include "engine/FieldVisitor.h"
 #include "engine/StateMachineBehaviour.h"
-#include "engine/TypeRegistry.h"
 
 namespace engine {
 
@@ -60,15 +59,7 @@ void AnimatorState::Describe(FieldVisitor& v) {
             if (!v.BeginRecord({})) continue;
             StateBehaviourEntry& entry = behaviours[i];
             v.String("type", entry.type);
-            if (reading) {
-                std::unique_ptr<Object> made;
-                if (TypeRegistry::Global().IsA(entry.type, "StateMachineBehaviour"))
-                    made = TypeRegistry::Global().Create(entry.type);
-                if (auto* behaviour = dynamic_cast<StateMachineBehaviour*>(made.get())) {
-                    made.release();
-                    entry.prototype.reset(behaviour);
-                }
-            }
+            if (reading) entry.prototype = StateMachineBehaviour::Create(entry.type);
             if (entry.prototype) entry.prototype->Describe(v);
             v.EndRecord();
         }

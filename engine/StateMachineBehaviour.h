@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <string_view>
+
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 
@@ -13,6 +16,9 @@ struct AnimatorStateInfo;
 class StateMachineBehaviour : public Object {
 public:
     ENGINE_TYPE(StateMachineBehaviour, Object)
+    // A new behaviour of the registered behaviour type `type`; none for any other name.
+    static std::unique_ptr<StateMachineBehaviour> Create(std::string_view type);
+
     // The animator enters the state (at a cut, or at the start of a blend into it).
     virtual void OnPhaseEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     // Each update in the state, after its time has advanced.

@@ -170,6 +170,8 @@ bool Tween::Seek(float at) {
     float local = duration;
     if (finished) {
         loop = loops - 1;
+    } else if (t < duration) {
+        local = t;  // the first loop: no division
     } else if (duration > 0.0f) {
         loop = static_cast<int>(std::floor(t / duration));
         local = t - static_cast<float>(loop) * duration;
@@ -294,7 +296,7 @@ protected:
         if (glm::dot(from, to) < 0.0f) to = -to;  // the shortest way round
     }
     void Apply(float e) override {
-        const glm::quat value = e == 1.0f ? to : e == 0.0f ? from : glm::normalize(glm::slerp(from, to, e));
+        const glm::quat value = e == 1.0f ? to : e == 0.0f ? from : glm::slerp(from, to, e);
         if (world)
             transform->SetRotation(value);
         else

@@ -107,6 +107,9 @@ std::vector<AnimatorGraph::Transition> Resolve(const AnimatorController& control
         AnimatorGraph::Transition resolved{
             destination, transition.hasExitTime, transition.exitTime, transition.duration, {}};
         bool usable = transition.hasExitTime || !transition.conditions.empty();
+        if (!usable)
+            problems.push_back(where + ": transition to '" + transition.destinationState +
+                               "' has neither conditions nor an exit time; never taken");
         for (const AnimatorCondition& condition : transition.conditions) {
             int index = -1;
             for (size_t p = 0; p < controller.parameters.size(); ++p)

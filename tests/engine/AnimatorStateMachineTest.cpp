@@ -78,6 +78,13 @@ public:
     std::string action;
 };
 
+// Destroys its object at once when the opening clip reaches its middle.
+class Demolisher : public Component {
+public:
+    ENGINE_TYPE(Demolisher, Component)
+    void OnHalfOpen() { DestroyImmediate(GetSceneObject()); }
+};
+
 class AnimatorStateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,7 +93,9 @@ protected:
         registry.Register<HookLog>();
         registry.Register<HookLogBehaviour>();
         registry.Register<MischiefBehaviour>();
+        registry.Register<Demolisher>();
         AnimationEventMethods::Global().Add<HookLog>("OnHalfOpen", &HookLog::OnHalfOpen);
+        AnimationEventMethods::Global().Add<Demolisher>("OnHalfOpen", &Demolisher::OnHalfOpen);
     }
     Animator* Make(const char* name, const char* controller = "Animation/Window") {
         SceneObject* object = SceneObject::Create(name);
@@ -332,10 +341,26 @@ TEST_F(AnimatorStateMachineTest, AnimationEventsCallListedMethodsAndAnUnknownOne
     EXPECT_EQ(log.Count(LogType::Warning, "NobodyListens"), 1);
 }
 
+TEST_F(AnimatorStateMachineTest, AnEventThatDestroysItsObjectEndsThatUpdateOnly) {
+    Animator* doomed = Make("Doomed");
+    doomed->GetSceneObject()->AddComponent<Demolisher>();
+    Animator* other = Make("Other");
+    Ref<Animator> watched(doomed);
+    Frames(1);
+    doomed->Play("opening");
+    other->Play("opening");
+    Frames(4);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(std::count(Lines(other).begin(), Lines(other).end(), "event half"), 1);
+    EXPECT_NEAR(other->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.8f, 1e-5f);
+}
+
 TEST_F(AnimatorStateMachineTest, BadDataWarnsNamingObjectControllerAndStateAndIsSkipped) {
     Animator* broken = Make("Broken", "Animation/Broken");
     Frames(2);
-    EXPECT_EQ(log.Count(LogType::Warning, "'Broken'"), 2);
+    EXPECT_EQ(log.Count(LogType::Warning, "'Broken'"), 3);
+    EXPECT_TRUE(
+        log.Contains("state 'stuck' of controller 'Broken': transition to 'start' has neither conditions"));
     EXPECT_TRUE(log.Contains("state 'start' of controller 'Broken': transition to missing state 'nowhere'"));
     EXPECT_TRUE(
         log.Contains("state 'start' of controller 'Broken': unregistered behaviour type 'NoSuchBehaviour'"));

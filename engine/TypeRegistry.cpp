@@ -8,6 +8,10 @@
 #include "engine/AudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/MeshHolder.h"
+#include "engine/NavMeshArea.h"
+#include "engine/NavMeshSurface.h"
 #include "engine/PlayableDirector.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
@@ -138,6 +142,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<RectTransform>();
     registry.Register<Canvas>();
     registry.Register<Renderer>();
+    registry.Register<Mesh>();
+    registry.Register<MeshHolder>();
+    registry.Register<NavMeshArea>();
+    registry.Register<NavMeshSurface>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "app/DebugLogger.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -11,6 +11,11 @@
 #include "framework/TypeName.h"
 
 namespace KTN {
+
+namespace detail {
+// A development-only log line (the game's debug logger), kept out of this header.
+void DebugLine(std::string_view message);
+}  // namespace detail
 
 // A scene manager reached through `T::Instance()`: recorded when created (the last one created wins),
 // else found by a scene search. Never created on demand.
@@ -61,8 +66,9 @@ public:
         engine::SceneObject* object = engine::Runtime::Current().CreateObject(ShortTypeName<T>());
         instance = object->AddComponent<T>();
         object->KeepAcrossLoads();
-        DebugLogger::Log("[Singleton] An instance of " + FullTypeName<T>() + " is needed in the scene, so '" +
-                         object->GetName() + "' was created and kept across scene loads.");
+        detail::DebugLine("[Singleton] An instance of " + FullTypeName<T>() +
+                          " is needed in the scene, so '" + object->GetName() +
+                          "' was created and kept across scene loads.");
         return instance.Get();
     }
     // True when an instance is recorded and alive; never creates one.

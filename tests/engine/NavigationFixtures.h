@@ -12,7 +12,6 @@
 #include "engine/NavMeshSurface.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "framework/Polygon.h"
 
 namespace navtest {
 
@@ -23,21 +22,29 @@ inline glm::vec3 At(float x, float z) {
     return {x, kGround, z};
 }
 
-// An object at `centre` holding a mesh of `outline` (x, z offsets from the centre): flat on the ground, or a
-// prism `height` thick centred on it. Top faces are wound to face up.
+// Triangles (index triples into an outline) covering a convex outline: a fan from its first point.
+inline std::vector<int> Fan(size_t points) {
+    std::vector<int> triangles;
+    for (int i = 1; i + 1 < static_cast<int>(points); ++i) triangles.insert(triangles.end(), {0, i, i + 1});
+    return triangles;
+}
+
+// An object at `centre` holding a mesh of `outline` (x, z offsets from the centre, wound like Box) covered by
+// `cover` (a fan when empty): flat on the ground, or a prism `height` thick centred on it, its top facing up.
 inline engine::SceneObject* Outline(const std::string& name, glm::vec2 centre,
                                     const std::vector<glm::vec2>& outline, bool walkable, bool flat,
-                                    float height = 0.5f) {
+                                    std::vector<int> cover = {}, float height = 0.5f) {
+    if (cover.empty()) cover = Fan(outline.size());
     auto mesh = std::make_shared<engine::Mesh>();
     const int n = static_cast<int>(outline.size());
     const float top = flat ? 0.0f : height / 2.0f;
     for (const glm::vec2& p : outline) mesh->vertices.emplace_back(p.x, top, p.y);
     if (!flat)
         for (const glm::vec2& p : outline) mesh->vertices.emplace_back(p.x, -height / 2.0f, p.y);
-    for (KTN::Triangle t : KTN::Polygon(outline).Triangulate(name)) {
-        t.SetIndices(outline);
-        mesh->triangles.insert(mesh->triangles.end(), {t.A, t.C, t.B});
-        if (!flat) mesh->triangles.insert(mesh->triangles.end(), {n + t.A, n + t.B, n + t.C});
+    for (size_t i = 0; i + 2 < cover.size(); i += 3) {
+        const int a = cover[i], b = cover[i + 1], c = cover[i + 2];
+        mesh->triangles.insert(mesh->triangles.end(), {a, c, b});
+        if (!flat) mesh->triangles.insert(mesh->triangles.end(), {n + a, n + b, n + c});
     }
     if (!flat)
         for (int j = 0; j < n; ++j) {
@@ -76,7 +83,7 @@ inline engine::NavMeshSurface* LobbyGround() {
     Outline("PlantB", {10.5f, -4.0f}, Box(0.4f, 0.4f), false, false);
     Outline("Counter", {-2.5f, -3.0f},
             {{-1.5f, -1.0f}, {1.5f, -1.0f}, {1.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {-1.5f, 0.0f}}, false,
-            false);
+            false, {0, 1, 4, 0, 4, 5, 1, 2, 3, 1, 3, 4});
     Outline("Planter", {3.0f, -3.5f}, {{-1.0f, -0.3f}, {0.6f, -0.9f}, {1.0f, 0.3f}, {-0.6f, 0.9f}}, false,
             false);
     return surface;

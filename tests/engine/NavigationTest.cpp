@@ -9,7 +9,6 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
-#include "framework/NavigationExtensions.h"
 
 using namespace engine;
 using navtest::At;
@@ -60,12 +59,10 @@ TEST_F(NavigationTest, PathAcrossGoesAroundTheObstacleFromTheSource) {
                                      << p.z;
         }
     // Around a corner of the prism: the shortest way touches (4, 6) and (6, 6).
-    const float length = KTN::NavigationExtensions::GetLength(path, from);
-    EXPECT_NEAR(length, glm::distance(from, At(4, 6)) + 2.0f + glm::distance(At(6, 6), to), 0.05f);
-    float summed = 0.0f;
+    float length = 0.0f;
     for (size_t i = 0; i + 1 < path.corners.size(); ++i)
-        summed += glm::distance(path.corners[i], path.corners[i + 1]);
-    EXPECT_FLOAT_EQ(length, summed);
+        length += glm::distance(path.corners[i], path.corners[i + 1]);
+    EXPECT_NEAR(length, glm::distance(from, At(4, 6)) + 2.0f + glm::distance(At(6, 6), to), 0.05f);
 }
 
 TEST_F(NavigationTest, TargetInsideTheObstacleIsInvalidAndItsClosestEdgeIsOnTheHoleBorder) {

@@ -134,7 +134,7 @@ TEST_F(NavigationTest, TargetOnAnIslandApartGivesAPartialPathToTheNearestReachab
     EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
     EXPECT_EQ(path.corners.front(), At(1, 5));
     EXPECT_NEAR(path.corners.back().x, 10.0f, 0.01f);
-    EXPECT_NEAR(path.corners.back().z, 5.0f, 0.3f);
+    EXPECT_NEAR(path.corners.back().z, 5.0f, 0.01f);
     for (const glm::vec3& corner : path.corners) EXPECT_FALSE(InPrism(corner));
 
     ASSERT_TRUE(NavMesh::CalculatePath(At(8, 8), At(2, 8), path));

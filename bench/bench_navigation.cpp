@@ -43,6 +43,7 @@ void BM_NearestOfThreePoints(benchmark::State& state) {
     const glm::vec3 source = At(-10, -2);
     const glm::vec3 points[] = {At(9, 1), At(-1, 3), At(4, -4.5f)};
     NavMeshPath path;
+    const long long queriesBefore = NavMesh::QueryCount();
     for (auto _ : state) {
         int best = -1;
         float bestLength = 0.0f;
@@ -56,6 +57,8 @@ void BM_NearestOfThreePoints(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(best);
     }
+    state.counters["queries"] = benchmark::Counter(static_cast<double>(NavMesh::QueryCount() - queriesBefore),
+                                                   benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NearestOfThreePoints)->Unit(benchmark::kMicrosecond);
 

@@ -76,6 +76,12 @@ TEST_F(NavigationTest, TargetInsideTheObstacleIsInvalidAndItsClosestEdgeIsOnTheH
     EXPECT_FALSE(NavMesh::CalculatePath(At(-3, 1), At(1, 1), path));
 
     NavMeshHit edge;
+    EXPECT_FALSE(NavMesh::CalculatePath(At(1, 1), At(5, 5), path));
+    ASSERT_TRUE(NavMesh::FindClosestEdge(At(5, 5), edge));
+    EXPECT_NEAR(edge.distance, 1.0f, 0.01f);
+    const bool onBorderX = std::abs(edge.position.x - 4) < 0.01f || std::abs(edge.position.x - 6) < 0.01f;
+    const bool onBorderZ = std::abs(edge.position.z - 4) < 0.01f || std::abs(edge.position.z - 6) < 0.01f;
+    EXPECT_TRUE(onBorderX || onBorderZ) << edge.position.x << "," << edge.position.z;
     ASSERT_TRUE(NavMesh::FindClosestEdge(At(5, 5.2f), edge));
     EXPECT_NEAR(edge.position.x, 5.0f, 0.01f);
     EXPECT_NEAR(edge.position.z, 6.0f, 0.01f);

@@ -45,6 +45,9 @@ inline constexpr float onMeshTolerance = 2.0f * cellSize;
 inline constexpr float queryHalfHeight = 1.0f;
 // How far the closest-edge search looks from the asked point.
 inline constexpr float edgeSearchReach = 1000.0f;
+// Largest voxel grid a surface may use (columns): some 400 x 400 units at the cell size. A layout beyond it
+// (an outline typed far off) is refused with an error line instead of exhausting memory.
+inline constexpr long long maxGridColumns = 4096LL * 4096LL;
 // Search nodes of a query (A* and flood fills); far more than the polygons of a level's ground.
 inline constexpr int maxSearchNodes = 4096;
 // Most polygons along one path.

@@ -81,7 +81,7 @@ void Gather(const MeshHolder& holder, bool walkable, BuildInput& input) {
 
 // Voxelises the walkable triangles, cuts the footprints out and makes a Detour mesh; none on failure.
 std::shared_ptr<NavMeshData> Build(BuildInput& input, std::string& failure) {
-    auto fail = [&failure](const char* why) {
+    auto fail = [&failure](const std::string& why) {
         failure = why;
         return std::shared_ptr<NavMeshData>();
     };
@@ -106,6 +106,11 @@ std::shared_ptr<NavMeshData> Build(BuildInput& input, std::string& failure) {
     }
     config.bmin[1] = input.min.y - S::cellHeight;
     config.bmax[1] = input.max.y + S::agentHeight;
+    const double columns = std::ceil((config.bmax[0] - config.bmin[0]) / config.cs) *
+                           std::ceil((config.bmax[2] - config.bmin[2]) / config.cs);
+    if (!(columns <= static_cast<double>(S::maxGridColumns)))
+        return fail(fmt::format("the layout spans {:.0f} voxel columns, more than the {} allowed", columns,
+                                S::maxGridColumns));
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
 
     struct Freer {

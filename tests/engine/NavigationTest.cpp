@@ -204,12 +204,21 @@ TEST_F(NavigationTest, QueriesBeforeABuildAnswerNothingAndEveryQueryCounts) {
     EXPECT_FALSE(NavMesh::SamplePosition(At(1, 1), hit, 0.1f));
 }
 
-TEST_F(NavigationTest, NothingWalkableIsAnErrorAndLeavesNoMesh) {
+TEST_F(NavigationTest, NothingWalkableOrAFarFlungLayoutIsAnErrorAndLeavesNoMesh) {
+    Build();
     surface->GetComponent<NavMeshArea>()->walkable = false;
     LogCapture log;
     EXPECT_FALSE(surface->BuildNavMesh());
     EXPECT_EQ(log.Count(LogType::Error, "Navigation surface Ground found no walkable mesh"), 1);
     EXPECT_FALSE(surface->HasData());
+
+    surface->GetComponent<NavMeshArea>()->walkable = true;
+    navtest::Outline("Typo", {50000, 5}, navtest::Box(1, 1), true, true);
+    EXPECT_FALSE(surface->BuildNavMesh());
+    EXPECT_EQ(log.Count(LogType::Error, "Navigation surface Ground could not be built: the layout spans"), 1);
+    EXPECT_FALSE(surface->HasData());
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition(At(1, 1), hit, 0.1f));
 }
 
 TEST_F(NavigationTest, SurfacesOfTwoScenesAreQueriedTogetherButNotJoined) {

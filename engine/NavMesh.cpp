@@ -46,8 +46,8 @@ void StraightPath(const NavMeshData& data, const glm::vec3& start, const glm::ve
     data.query->findStraightPath(&start.x, &end.x, polys, polyCount, corners, nullptr, nullptr, &cornerCount,
                                  S::maxPathCorners);
     path.corners.resize(static_cast<size_t>(cornerCount));
-    for (int i = 0; i < cornerCount; ++i)
-        path.corners[static_cast<size_t>(i)] = {corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]};
+    for (size_t i = 0; i < path.corners.size(); ++i)
+        path.corners[i] = {corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]};
 }
 
 // The polygon and point reachable from `startRef` that lie nearest to `target`.

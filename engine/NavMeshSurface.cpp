@@ -104,7 +104,9 @@ std::shared_ptr<NavMeshData> Build(BuildInput& input, std::string& failure) {
         config.bmin[axis] = (std::floor(input.min[axis] / S::cellSize) - 1.0f) * S::cellSize;
         config.bmax[axis] = (std::ceil(input.max[axis] / S::cellSize) + 1.0f) * S::cellSize;
     }
-    config.bmin[1] = input.min.y - S::cellHeight;
+    // Voxelising puts a surface's top at the first cell border above it; starting the grid a hair above a
+    // world multiple of the cell height gives surfaces at such heights back within that hair.
+    config.bmin[1] = (std::floor(input.min.y / S::cellHeight) - 1.0f) * S::cellHeight + 1e-4f;
     config.bmax[1] = input.max.y + S::agentHeight;
     const double columns = std::ceil((config.bmax[0] - config.bmin[0]) / config.cs) *
                            std::ceil((config.bmax[2] - config.bmin[2]) / config.cs);
@@ -160,7 +162,10 @@ std::shared_ptr<NavMeshData> Build(BuildInput& input, std::string& failure) {
     if (r.polys->npolys == 0) return fail("no walkable area is left");
     for (int i = 0; i < r.polys->npolys; ++i) r.polys->flags[i] = 1;
 
-    // The surfaces are flat, so Detour's own triangulation of each polygon serves as its detail mesh.
+    // Heights inside a polygon follow its corners (Detour triangulates each polygon itself): a raised top
+    // that shares polygons with the ground reads at their height, which the game never reads (it walks on
+    // x and z). The library's own height sampling is left out: it costs build and query time, and the
+    // Debian build crashes with a sampling distance of 0.
     dtNavMeshCreateParams params{};
     params.verts = r.polys->verts;
     params.vertCount = r.polys->nverts;

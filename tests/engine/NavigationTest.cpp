@@ -122,7 +122,7 @@ TEST_F(NavigationTest, NearestPointIsFoundOnlyWithinTheDistance) {
         if (!c.found) continue;
         EXPECT_NEAR(hit.position.x, c.expected.x, 1e-3f);
         EXPECT_NEAR(hit.position.z, c.expected.z, 1e-3f);
-        EXPECT_NEAR(hit.position.y, navtest::kGround, NavMeshSettings::cellHeight + 1e-4f);
+        EXPECT_NEAR(hit.position.y, navtest::kGround, 1e-3f);
         EXPECT_NEAR(hit.distance, std::hypot(c.position.x - c.expected.x, c.position.z - c.expected.z),
                     1e-3f);
     }

@@ -3,6 +3,7 @@
 #include "engine/TypeRegistry.h"
 #include "framework/AudioManager.h"
 #include "framework/AutoDespawnPool.h"
+#include "framework/GameEvent.h"
 #include "framework/Music.h"
 #include "framework/MusicManager.h"
 #include "framework/PoolableComponent.h"
@@ -24,6 +25,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Register<SFXSingletonPlayer>();
     registry.Register<Music>();
     registry.Register<MusicManager>();
+    registry.RegisterValue<Void>("Void");
 }
 
 }  // namespace KTN

@@ -159,12 +159,13 @@ TypeRegistry::ModuleScope::~ModuleScope() {
     registry.currentModule = std::move(previous);
 }
 
-TypeDescription& TypeRegistry::DescriptionFor(const std::type_info& type, std::string_view name) {
+TypeDescription& TypeRegistry::DescriptionFor(const std::type_info& type, std::string_view name,
+                                              std::string_view fullName) {
     auto found = describedTypes.find(std::type_index(type));
     if (found != describedTypes.end()) return *found->second;
     auto description = std::make_unique<TypeDescription>();
     description->name = std::string(name);
-    description->fullName = DemangledName(type);
+    description->fullName = fullName.empty() ? DemangledName(type) : std::string(fullName);
     description->module = currentModule;
     description->type = &type;
     TypeDescription* made = description.get();
@@ -232,8 +233,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.RegisterValue<uint32_t>("UInt32");
     registry.RegisterValue<float>("Single");
     registry.RegisterValue<double>("Double");
-    registry.RegisterValue<std::string>("String");
-    registry.RegisterValue<std::vector<std::string>>("String[]");
+    registry.RegisterValue<std::string>("String", "std::string");
+    registry.RegisterValue<std::vector<std::string>>("String[]", "std::vector<std::string>");
     registry.RegisterValue<std::vector<int32_t>>("Int32[]");
     registry.RegisterValue<glm::vec2>("Vector2");
     registry.RegisterValue<glm::vec3>("Vector3");

@@ -66,9 +66,10 @@ public:
     static constexpr const char* kGameModule = "Game";
     static constexpr const char* kEngineModule = "Engine";
 
+    // `fullName` replaces the C++ name where that is unreadable (std::string).
     template <class T>
-    TypeDescription& RegisterValue(std::string_view name) {
-        TypeDescription& description = DescriptionFor(typeid(T), name);
+    TypeDescription& RegisterValue(std::string_view name, std::string_view fullName = {}) {
+        TypeDescription& description = DescriptionFor(typeid(T), name, fullName);
         pointerTypes[std::type_index(typeid(T*))] = &description;
         pointerTypes[std::type_index(typeid(const T*))] = &description;
         return description;
@@ -120,7 +121,8 @@ private:
         }
         for (MethodInfo& method : description.methods) method.declaringType = &description;
     }
-    TypeDescription& DescriptionFor(const std::type_info& type, std::string_view name);
+    TypeDescription& DescriptionFor(const std::type_info& type, std::string_view name,
+                                    std::string_view fullName = {});
     TypeDescription& GenericDefinition(std::string_view name);
 
     std::vector<std::unique_ptr<TypeDescription>> descriptions;  // in order of registration

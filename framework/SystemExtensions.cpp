@@ -26,8 +26,7 @@ std::string Number(N value) {
 bool SystemExtensions::DerivesFrom(const engine::TypeDescription* extendType,
                                    const engine::TypeDescription* baseType) {
     if (baseType == nullptr) return false;
-    const engine::TypeDescription* root = engine::TypeRegistry::Global().Description(typeid(engine::Object));
-    for (const engine::TypeDescription* type = extendType; type != nullptr && type != root;
+    for (const engine::TypeDescription* type = extendType; type != nullptr;
          type = type->genericDefinition ? type->genericDefinition : type->base) {
         if (IsOrBaseOf(baseType, type)) return true;
     }
@@ -38,7 +37,7 @@ bool SystemExtensions::DerivesFrom(const std::type_info& extendType, const std::
     const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     const engine::TypeDescription* extend = registry.Description(extendType);
     const engine::TypeDescription* base = registry.Description(baseType);
-    if (extend && base) return extend == base || DerivesFrom(extend, base);
+    if (extend && base) return DerivesFrom(extend, base);
     return extendType == baseType;
 }
 

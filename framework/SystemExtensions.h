@@ -25,7 +25,7 @@ struct GUIContent {
 struct SystemExtensions {
     // True when baseType is extendType or one of its bases, or the same for a type reached by walking up
     // from extendType, where a template instance steps to its generic definition and any other type to
-    // its base. The walk ends at the root object type, which thus derives from nothing.
+    // its base. A root type (the engine's object base) derives from nothing but itself.
     static bool DerivesFrom(const engine::TypeDescription* extendType,
                             const engine::TypeDescription* baseType);
     // The same for C++ types (a pointer stands for its pointee); unregistered types derive only from

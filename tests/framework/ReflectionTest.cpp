@@ -61,7 +61,7 @@ TEST_F(ReflectionTest, DerivesFromWalksBasesAndGenericDefinitions) {
         {derived, derived, true},
         {Type("Overloaded"), Type("GenericBase<T>"), false},
         {object, Type("Component"), false},  // the root derives from nothing else
-        {object, object, false},
+        {object, object, true},
         {derived, nullptr, false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.derives, SystemExtensions::DerivesFrom(c.extend, c.base));

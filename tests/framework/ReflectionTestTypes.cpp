@@ -1,10 +1,12 @@
 #include "ReflectionTestTypes.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/FieldVisitor.h"
 #include "engine/MethodBinding.h"
 #include "engine/RuntimeLocal.h"
+#include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
 #include "framework/AssemblyScanner.h"
 
@@ -67,12 +69,50 @@ void Processors::Reflect(engine::Reflection<Processors>& r) {
     r.Add(engine::StaticMethod("KeepOnlyTests", &KeepOnlyTests, {"module"}, engine::NonPublic));
 }
 
+bool Conditions::Throws() const {
+    throw std::runtime_error("condition failed");
+}
+
+bool Conditions::StaticShown() {
+    ++Log().staticConditionCalls;
+    return false;
+}
+
+void Conditions::Describe(engine::FieldVisitor& v) {
+    Component::Describe(v);
+    v.Field("visible", visible);
+    v.Field("count", count);
+}
+
+void Conditions::Reflect(engine::Reflection<Conditions>& r) {
+    r.Add(engine::Method("IsShown", &Conditions::IsShown));
+    r.Add(engine::Method("Throws", &Conditions::Throws));
+    r.Add(engine::StaticMethod("StaticShown", &Conditions::StaticShown));
+}
+
+void BindingProbe::OnComponent(engine::Component* component) {
+    calls.push_back("component " +
+                    (component ? component->GetSceneObject()->GetName() : std::string("null")));
+}
+
+void BindingProbe::Reflect(engine::Reflection<BindingProbe>& r) {
+    r.Add(engine::Method("OnVoid", &BindingProbe::OnVoid));
+    r.Add(engine::Method("OnInt", &BindingProbe::OnInt, {"value"}));
+    r.Add(engine::Method("OnFloat", &BindingProbe::OnFloat, {"value"}));
+    r.Add(engine::Method("OnComponent", &BindingProbe::OnComponent, {"component"}));
+    r.Add(engine::Method("Mismatch", &BindingProbe::Mismatch, {"value"}, engine::NonPublic));
+    r.Add(engine::Method("Returns", &BindingProbe::Returns, {"value"}));
+    r.Add(engine::Method("TwoParams", &BindingProbe::TwoParams, {"a", "b"}));
+}
+
 void RegisterReflectionTestTypes(engine::TypeRegistry& registry) {
     engine::TypeRegistry::ModuleScope module(registry, kModule);
     registry.Register<IntDerived>();
     registry.Register<Overloaded>();
     registry.Register<TwoMarks>();
     registry.Register<Processors>();
+    registry.Register<Conditions>();
+    registry.Register<BindingProbe>();
 }
 
 }  // namespace reflection_test

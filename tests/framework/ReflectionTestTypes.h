@@ -52,10 +52,39 @@ class Processors : public engine::Component {
     static void Reflect(engine::Reflection<Processors>& r);
 };
 
+// Fields and condition methods for the inspector's conditional hiding.
+class Conditions : public engine::Component {
+    ENGINE_TYPE(Conditions, engine::Component)
+    bool IsShown() const { return visible; }
+    bool Throws() const;
+    static bool StaticShown();
+    void Describe(engine::FieldVisitor& v) override;
+    static void Reflect(engine::Reflection<Conditions>& r);
+
+    bool visible = false;
+    int count = 0;
+};
+
+// A scene object whose methods are attached to catalogue events by name; it records its calls.
+class BindingProbe : public engine::Component {
+    ENGINE_TYPE(BindingProbe, engine::Component)
+    void OnVoid() { calls.push_back("void"); }
+    void OnInt(int value) { calls.push_back("int " + std::to_string(value)); }
+    void OnFloat(float value) { calls.push_back("float " + std::to_string(value)); }
+    void OnComponent(engine::Component* component);
+    void Mismatch(std::string value) { calls.push_back(value); }
+    int Returns(int value) { return value; }
+    void TwoParams(int, int) {}
+    static void Reflect(engine::Reflection<BindingProbe>& r);
+
+    std::vector<std::string> calls;
+};
+
 // What the processors saw, for the current runtime.
 struct ProcessorLog {
     std::vector<std::string> unfiltered, filtered, missingFilter;
     int wrongSignature = 0;
+    int staticConditionCalls = 0;
 };
 ProcessorLog& Log();
 

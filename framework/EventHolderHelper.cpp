@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <any>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <exception>
 #include <map>
 #include <stdexcept>

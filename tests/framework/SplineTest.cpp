@@ -6,18 +6,11 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "VectorExpect.h"
 #include "framework/CatmullRom.h"
 #include "framework/CubicSpline.h"
 
 using namespace KTN;
-
-namespace {
-void ExpectNear(const glm::vec3& expected, const glm::vec3& actual) {
-    EXPECT_NEAR(expected.x, actual.x, 1e-5f);
-    EXPECT_NEAR(expected.y, actual.y, 1e-5f);
-    EXPECT_NEAR(expected.z, actual.z, 1e-5f);
-}
-}  // namespace
 
 TEST(CatmullRom, SpanRunsFromSecondToThirdPoint) {
     const glm::vec3 p0(-1, 2, 0), p1(0, 0, 1), p2(3, 1, -2), p3(5, 5, 5);

@@ -79,32 +79,8 @@ glm::ivec3 IntPoint(const glm::ivec3& a, const glm::ivec3& b, const glm::ivec3& 
 
 }  // namespace
 
-SimpleCubicSpline::SimpleCubicSpline(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& t0,
-                                     const glm::vec3& t1)
-    : P0(p0),
-      P1(p1),
-      T0(t0),
-      T1(t1),
-      cache_calcA(CalcA(p0, p1, t0, t1)),
-      cache_calcB(CalcB(p0, p1, t0, t1)) {}
-
-glm::vec3 SimpleCubicSpline::Interpolate(float t) const {
-    return Point(cache_calcA, cache_calcB, T0, P0, t);
-}
-glm::vec3 SimpleCubicSpline::SplineTangent(float t) const {
-    return Tangent(cache_calcA, cache_calcB, T0, t);
-}
-glm::vec3 SimpleCubicSpline::Spline(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& t0,
-                                    const glm::vec3& t1, float t) {
-    return Point(CalcA(p0, p1, t0, t1), CalcB(p0, p1, t0, t1), t0, p0, t);
-}
-
-SimpleCubicSpline2D::SimpleCubicSpline2D(const glm::vec2& p0, const glm::vec2& p1, const glm::vec2& t0,
-                                         const glm::vec2& t1) {
-    Set(p0, p1, t0, t1);
-}
-void SimpleCubicSpline2D::Set(const glm::vec2& p0, const glm::vec2& p1, const glm::vec2& t0,
-                              const glm::vec2& t1) {
+template <class V>
+void SimpleCubicSplineOf<V>::Set(const V& p0, const V& p1, const V& t0, const V& t1) {
     P0 = p0;
     P1 = p1;
     T0 = t0;
@@ -112,16 +88,21 @@ void SimpleCubicSpline2D::Set(const glm::vec2& p0, const glm::vec2& p1, const gl
     cache_calcA = CalcA(p0, p1, t0, t1);
     cache_calcB = CalcB(p0, p1, t0, t1);
 }
-glm::vec2 SimpleCubicSpline2D::Interpolate(float t) const {
+template <class V>
+V SimpleCubicSplineOf<V>::Interpolate(float t) const {
     return Point(cache_calcA, cache_calcB, T0, P0, t);
 }
-glm::vec2 SimpleCubicSpline2D::SplineTangent(float t) const {
+template <class V>
+V SimpleCubicSplineOf<V>::SplineTangent(float t) const {
     return Tangent(cache_calcA, cache_calcB, T0, t);
 }
-glm::vec2 SimpleCubicSpline2D::Spline(const glm::vec2& p0, const glm::vec2& p1, const glm::vec2& t0,
-                                      const glm::vec2& t1, float t) {
+template <class V>
+V SimpleCubicSplineOf<V>::Spline(const V& p0, const V& p1, const V& t0, const V& t1, float t) {
     return Point(CalcA(p0, p1, t0, t1), CalcB(p0, p1, t0, t1), t0, p0, t);
 }
+
+template class SimpleCubicSplineOf<glm::vec3>;
+template class SimpleCubicSplineOf<glm::vec2>;
 
 CubicSpline::CubicSpline(std::vector<glm::vec3> points_, std::vector<glm::vec3> tangents_)
     : points(std::move(points_)), tangents(std::move(tangents_)) {

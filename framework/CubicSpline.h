@@ -10,37 +10,29 @@ namespace KTN {
 // with A = 2 (P0 - P1) + T0 + T1 and B = 3 (P1 - P0) - 2 T0 - T1. Float parameters are not clamped:
 // values outside [0, 1] extrapolate the cubic.
 
-// One 3D segment with its A and B cached.
-class SimpleCubicSpline {
+// One segment with its A and B cached, in 3D (`SimpleCubicSpline`) or 2D (`SimpleCubicSpline2D`).
+template <class V>
+class SimpleCubicSplineOf {
 public:
-    SimpleCubicSpline(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& t0, const glm::vec3& t1);
+    SimpleCubicSplineOf(const V& p0, const V& p1, const V& t0, const V& t1) { Set(p0, p1, t0, t1); }
+    // Re-initialises the segment in place.
+    void Set(const V& p0, const V& p1, const V& t0, const V& t1);
 
     int Length() const { return 2; }
-    glm::vec3 Interpolate(float t) const;
-    glm::vec3 SplineTangent(float t) const;
+    V Interpolate(float t) const;
+    V SplineTangent(float t) const;
     // point(t) of the segment given by the four vectors, without a cache.
-    static glm::vec3 Spline(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& t0,
-                            const glm::vec3& t1, float t);
+    static V Spline(const V& p0, const V& p1, const V& t0, const V& t1, float t);
 
-    glm::vec3 P0, P1, T0, T1;
-    glm::vec3 cache_calcA, cache_calcB;
+    V P0, P1, T0, T1;
+    V cache_calcA, cache_calcB;
 };
 
-// One 2D segment; `Set` re-initialises it in place.
-class SimpleCubicSpline2D {
-public:
-    SimpleCubicSpline2D(const glm::vec2& p0, const glm::vec2& p1, const glm::vec2& t0, const glm::vec2& t1);
-    void Set(const glm::vec2& p0, const glm::vec2& p1, const glm::vec2& t0, const glm::vec2& t1);
+using SimpleCubicSpline = SimpleCubicSplineOf<glm::vec3>;
+using SimpleCubicSpline2D = SimpleCubicSplineOf<glm::vec2>;
 
-    int Length() const { return 2; }
-    glm::vec2 Interpolate(float t) const;
-    glm::vec2 SplineTangent(float t) const;
-    static glm::vec2 Spline(const glm::vec2& p0, const glm::vec2& p1, const glm::vec2& t0,
-                            const glm::vec2& t1, float t);
-
-    glm::vec2 P0, P1, T0, T1;
-    glm::vec2 cache_calcA, cache_calcB;
-};
+extern template class SimpleCubicSplineOf<glm::vec3>;
+extern template class SimpleCubicSplineOf<glm::vec2>;
 
 // A chain of 3D segments: segment i runs from point i to point i + 1 with tangents i and i + 1.
 // Throws std::invalid_argument with fewer than 2 points or a tangent count unlike the point count.

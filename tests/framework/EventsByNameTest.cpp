@@ -231,6 +231,26 @@ TEST_F(EventsByNameTest, AttachingFailuresAreLoggedNotThrown) {
     }
     EXPECT_EQ(1, capture.Count(engine::LogType::Error, "Game Event Name scoreChanged"));
 
+    // No target: reported the same way, nothing attached.
+    capture.Clear();
+    {
+        GameEventSystem::RegisteringContext block = GameEventSystem::Context(&owner);
+        GameEventSystem::Register("scoreChanged", nullptr, Method("OnInt"));
+    }
+    EXPECT_EQ(1, capture.Count(engine::LogType::Error, "Game Event Name scoreChanged"));
+
+    // A target that is not of the method's type is refused when attaching, not at each raise.
+    capture.Clear();
+    auto* stranger = probeObject->AddComponent<EventTester>();
+    {
+        GameEventSystem::RegisteringContext block = GameEventSystem::Context(&owner);
+        GameEventSystem::Register("scoreChanged", stranger, Method("OnInt"));
+    }
+    EXPECT_EQ(1, capture.Count(engine::LogType::Exception));
+    EXPECT_EQ(1, capture.Count(engine::LogType::Error,
+                               "While looking for <b>OnInt</b>.\nAvaiable methods in KTN::EventTester:\n"
+                               "IntFunction(int intParam);"));
+
     // A method that does not fit: the target's methods are listed, the one looked for in bold.
     capture.Clear();
     RegisterIn(&owner, "scoreChanged", "Mismatch");

@@ -19,9 +19,9 @@ namespace engine {
 std::any ConvertArgument(const std::any& value, const std::type_info& to);
 
 template <class P>
-std::decay_t<P> ArgumentAs(std::any& value) {
+std::decay_t<P> ArgumentAs(const std::any& value) {
     using D = std::decay_t<P>;
-    if (D* exact = std::any_cast<D>(&value)) return *exact;
+    if (const D* exact = std::any_cast<D>(&value)) return *exact;
     if constexpr (std::is_pointer_v<D>) {
         if (!value.has_value()) return nullptr;
     }

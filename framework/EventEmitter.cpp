@@ -29,8 +29,7 @@ void EventSource::Init() {
 void EventSource::Emit() {
     if (evt == nullptr || eventInvokeMethodInfo == nullptr)
         throw NullReferenceException("The event source " + eventName + " was not prepared");
-    engine::Arguments arguments = parameters;
-    eventInvokeMethodInfo(*evt, arguments);
+    eventInvokeMethodInfo(*evt, parameters);
 }
 
 std::any EventSource::GetParameterValue(const engine::ParameterInfo& parameterInfo) const {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <any>
+#include <exception>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <exception>
 #include <map>
 #include <stdexcept>
 #include <type_traits>
@@ -44,8 +44,8 @@ constexpr const char* kIncompatible =
 // The payload from a raise's argument: exactly of the type, converted through the type registry (an engine
 // object pointer), or the type's default when no value is given.
 template <class P>
-P PayloadFrom(std::any& value) {
-    if (P* exact = std::any_cast<P>(&value)) return *exact;
+P PayloadFrom(const std::any& value) {
+    if (const P* exact = std::any_cast<P>(&value)) return *exact;
     if (!value.has_value()) {
         if constexpr (std::is_default_constructible_v<P>) return P{};
     }
@@ -61,7 +61,7 @@ struct FieldOps {
     using P = decltype(PayloadOf(static_cast<E*>(nullptr)));
     static constexpr bool kVoid = std::is_same_v<P, Void>;
 
-    static void Emit(GameEventBase& event, engine::Arguments& args) {
+    static void Emit(GameEventBase& event, const engine::Arguments& args) {
         if (args.size() != (kVoid ? 0u : 1u)) throw std::invalid_argument("Parameter count mismatch.");
         if constexpr (kVoid)
             static_cast<E&>(event).Emit();

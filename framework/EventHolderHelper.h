@@ -19,7 +19,7 @@ class GameEventBase;
 // field of the catalogue is an event that can emit; the compiler checks it.
 struct EventFieldInfo {
     // Raises the event with one argument per parameter of its Emit (none or the payload).
-    using EmitFunction = void (*)(GameEventBase& event, engine::Arguments& args);
+    using EmitFunction = void (*)(GameEventBase& event, const engine::Arguments& args);
 
     const char* name;
     const std::type_info* fieldType;          // the field's event type (IntEvent)

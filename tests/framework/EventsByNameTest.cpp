@@ -210,11 +210,11 @@ TEST_F(EventsByNameTest, SameMethodAttachedTwiceIsDetachedWithEitherOwner) {
     GameEventSystem::UnregisterFromAllEvents(&owner);
     events().scoreChanged.Invoke(2);
     EXPECT_EQ((Strings{"int 1", "int 1"}), probe->calls);
-    // A destroyed target is skipped.
+    // A destroyed target is skipped: the raise does not reach its memory (the sanitize build checks).
     RegisterIn(&owner, "barStockObjectiveEvent", "OnInt");
     engine::DestroyImmediate(probeObject);
+    probe = nullptr;
     events().barStockObjectiveEvent.Invoke(3);
-    EXPECT_EQ(2u, probe->calls.size());
 }
 
 TEST_F(EventsByNameTest, AttachingFailuresAreLoggedNotThrown) {

@@ -13,6 +13,7 @@
 #include "engine/SceneFile.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/StreamingPath.h"
 #include "engine/TypeRegistry.h"
 
 namespace engine {
@@ -207,12 +208,16 @@ std::filesystem::path Resources::StreamingAssetsPath() const {
     return contentDir / "StreamingAssets";
 }
 
-std::optional<std::string> Resources::ReadStreamingText(std::string_view relative) const {
-    return ReadText(StreamingAssetsPath() / std::string(relative));
+std::optional<std::string> Resources::ReadStreamingText(std::string_view path) const {
+    auto file = StreamingAssetFile(StreamingAssetsPath(), path);
+    if (!file) return std::nullopt;
+    return ReadText(*file);
 }
 
-std::optional<std::vector<unsigned char>> Resources::ReadStreamingBytes(std::string_view relative) const {
-    std::ifstream in(StreamingAssetsPath() / std::string(relative), std::ios::binary);
+std::optional<std::vector<unsigned char>> Resources::ReadStreamingBytes(std::string_view path) const {
+    auto file = StreamingAssetFile(StreamingAssetsPath(), path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;

@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
+#include "engine/VideoPlayer.h"
 
 namespace engine {
 
@@ -138,6 +139,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<RectTransform>();
     registry.Register<Canvas>();
     registry.Register<Renderer>();
+    registry.Register<VideoPlayer>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

@@ -37,6 +37,7 @@
 #include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
+#include "engine/VideoPlayer.h"
 
 namespace engine {
 
@@ -290,6 +291,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<SimpleClipPlayer>();
     registry.Register<NavMeshArea>();
     registry.Register<NavMeshSurface>();
+    registry.Register<VideoPlayer>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

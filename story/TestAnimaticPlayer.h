@@ -1,17 +1,25 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
+class AnimaticInfo;
+
 // The player of video animatics and of the intro video.
 class TestAnimaticPlayer : public engine::Component {
 public:
+    ENGINE_TYPE(TestAnimaticPlayer, engine::Component)
+
     // What ended: the animatic's name and whether it was skipped.
     struct AnimaticEventData {
         std::string Name;
         bool Skipped = false;
     };
 
-    ENGINE_TYPE(TestAnimaticPlayer, engine::Component)
+    // Plays one video animatic and ends when it has finished or was skipped, calling `onEndCallback`
+    // when one is given. No video is played yet, so it ends at once.
+    engine::Routine PlayAnimatics(std::string path, std::function<void()> onEndCallback, bool isIntro,
+                                  const AnimaticInfo* subtitlesInfo);
 };

@@ -204,8 +204,11 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
     const std::string animatic = holder ? holder->GetAnimaticPath(eCinematicToPlay::intro) : std::string();
     if (!animatic.empty()) {
         GameStart* start = GameStart::Instance();
+        // Arguments of a nested routine are named values: a temporary there is not safe with GCC 12 when
+        // the outer routine is stopped while the inner one waits.
+        const std::function<void()> noEndCallback;
         if (TestAnimaticPlayer* player = start ? start->test : nullptr)
-            co_await player->PlayAnimatics(animatic, {}, false, holder->AnimaticInfo);
+            co_await player->PlayAnimatics(animatic, noEndCallback, false, holder->AnimaticInfo);
         events.requestCloseLoadingScreen.Invoke();
     } else if (skipIntro() || holder == nullptr || holder->IntroAsset == nullptr) {
         events.requestCloseLoadingScreen.Invoke();
@@ -365,7 +368,8 @@ int LevelScheduler::GetStarsObtained(const LevelBalancing* level, int playerScor
 }
 
 engine::Routine LevelScheduler::WaitForPromotion() {
-    co_await QuillbyPromotionWrapper::OnLevelFinished(GetLevelData());
+    const LevelFinishedEventData data = GetLevelData();
+    co_await QuillbyPromotionWrapper::OnLevelFinished(data);
 }
 
 void LevelScheduler::OpenResultPopup(bool challenge) {

@@ -42,7 +42,10 @@ engine::Routine Location::StartLocation() {
     engine::RuntimeLocal<LocationState>::Get().currentLocation = this;
     KTN::GameEventSystem::Events().startingLocationLoad.Invoke(this);
     const Composition scenes = commonScenes;
-    co_await scenes.Load(GetName());
+    // A named argument: a temporary passed to a nested routine is not safe with GCC 12 when the outer
+    // routine is stopped while the inner one waits.
+    const std::string label = GetName();
+    co_await scenes.Load(label);
     KTN::GameEventSystem::Events().requestCloseLoadingScreen.Invoke();
 }
 
@@ -57,7 +60,8 @@ engine::Routine Location::StartLevel(int index) {
     LevelComposition* level = &levels[index];
     const Composition scenes =
         level->GetScenesComposition(commonScenes, CineDirectorController::GetCinematicToPlayAtStart());
-    co_await scenes.Load(level->balancing ? level->balancing->GetName() : "null");
+    const std::string label = level->Name();
+    co_await scenes.Load(label);
     co_await engine::WaitForFixedStep{};
     if (!scenes.IsEmpty()) {
         engine::Scene* first = engine::Runtime::Current().Scenes().GetSceneByPath(scenes.scenePaths.front().path);

@@ -22,7 +22,7 @@ namespace {
 
 using Timeline = std::vector<std::pair<std::string, int>>;
 
-class LevelSchedulerTest : public LevelFixture {
+class ShiftRoutine : public LevelFixture {
 protected:
     // The course of the shift as (event, level time) pairs.
     Timeline Course() const {
@@ -66,7 +66,7 @@ struct ArrivalCase {
     Timeline course;
 };
 
-class CustomerArrival : public LevelSchedulerTest, public ::testing::WithParamInterface<ArrivalCase> {};
+class CustomerArrival : public ShiftRoutine, public ::testing::WithParamInterface<ArrivalCase> {};
 
 TEST_P(CustomerArrival, CustomersArriveAtTheirAbsoluteTimesInListOrder) {
     std::vector<CustomerParameters> customers;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"spawnCustomer", 100}, {"endOfShift", 10000}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelSchedulerTest, ExitWaitCountsDownOnCustomerExit) {
+TEST_F(ShiftRoutine, ExitWaitCountsDownOnCustomerExit) {
     RecordShift();
     const std::vector<CustomerParameters> customers = {Entry(0), Entry(0), Entry(0, true)};
     LevelScheduler* scheduler = StartShift(&customers);
@@ -129,7 +129,7 @@ TEST_F(LevelSchedulerTest, ExitWaitCountsDownOnCustomerExit) {
     ASSERT_TRUE(StepUntil([this] { return WasRaised("levelFinished"); }, 0.1f, 2));
 }
 
-TEST_F(LevelSchedulerTest, ExitCounterOfAStoppedShiftIsNeverCalledAgain) {
+TEST_F(ShiftRoutine, ExitCounterOfAStoppedShiftIsNeverCalledAgain) {
     const std::vector<CustomerParameters> customers = {Entry(0), Entry(0)};
     LevelScheduler* scheduler = StartShift(&customers);
     Record("startOfShift", Events().startOfShift);
@@ -151,7 +151,7 @@ struct CleanTableCase {
     Timeline course;
 };
 
-class CleanTables : public LevelSchedulerTest, public ::testing::WithParamInterface<CleanTableCase> {};
+class CleanTables : public ShiftRoutine, public ::testing::WithParamInterface<CleanTableCase> {};
 
 TEST_P(CleanTables, BonusCheckWaitsForDirtyTablesOnGameTime) {
     Record({{"endOfShift", &Events().endOfShift},
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"endOfShift", 10000}, {"cleanBonusCheck", 11000}, {"levelFinished", 11500}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelSchedulerTest, StoryLevelOpensTheEndOfShiftPopupAfterTheDelay) {
+TEST_F(ShiftRoutine, StoryLevelOpensTheEndOfShiftPopupAfterTheDelay) {
     RecordShift();
     LevelScheduler* scheduler = StartShift(nullptr);
     ASSERT_TRUE(StepUntil([this] { return WasRaised("levelFinished"); }));
@@ -191,7 +191,7 @@ TEST_F(LevelSchedulerTest, StoryLevelOpensTheEndOfShiftPopupAfterTheDelay) {
     EXPECT_FALSE(WasRaised("endOfShiftContinuePressed"));
 }
 
-TEST_F(LevelSchedulerTest, ChallengeLevelWaitsForTheChallengeToFinish) {
+TEST_F(ShiftRoutine, ChallengeLevelWaitsForTheChallengeToFinish) {
     for (int challengeAt : {5000, 11000, 13000}) {
         SCOPED_TRACE(challengeAt);
         log.clear();
@@ -211,7 +211,7 @@ TEST_F(LevelSchedulerTest, ChallengeLevelWaitsForTheChallengeToFinish) {
     }
 }
 
-TEST_F(LevelSchedulerTest, GameIntroLevelContinuesWithoutPopup) {
+TEST_F(ShiftRoutine, GameIntroLevelContinuesWithoutPopup) {
     RecordShift();
     Level(0)->isGameIntro = true;
     LevelScheduler* scheduler = StartShift(nullptr);
@@ -222,7 +222,7 @@ TEST_F(LevelSchedulerTest, GameIntroLevelContinuesWithoutPopup) {
     EXPECT_FALSE(scheduler->IsRunning());
 }
 
-TEST_F(LevelSchedulerTest, WithoutATimelineIntroTheLoadingScreenClosesAtOnce) {
+TEST_F(ShiftRoutine, WithoutATimelineIntroTheLoadingScreenClosesAtOnce) {
     struct Case {
         const char* name;
         bool holder, introAsset, skipIntro;
@@ -243,7 +243,7 @@ TEST_F(LevelSchedulerTest, WithoutATimelineIntroTheLoadingScreenClosesAtOnce) {
     }
 }
 
-TEST_F(LevelSchedulerTest, TimelineIntroHoldsTheShiftUntilIntroFinished) {
+TEST_F(ShiftRoutine, TimelineIntroHoldsTheShiftUntilIntroFinished) {
     const std::string key = "Tutorial_WatchedLobby_1 (LevelBalancing)";
     KTN::PlayerData::SaveInt(key, 0);
     MakeHolder(true);
@@ -257,7 +257,7 @@ TEST_F(LevelSchedulerTest, TimelineIntroHoldsTheShiftUntilIntroFinished) {
     EXPECT_EQ(KTN::PlayerData::LoadInt(key, -1), 1) << "stored on every play, after the intro";
 }
 
-TEST_F(LevelSchedulerTest, IntroEndingInsideTheRequestDoesNotHoldTheShift) {
+TEST_F(ShiftRoutine, IntroEndingInsideTheRequestDoesNotHoldTheShift) {
     MakeHolder(true);
     RecordShift();
     Events().cinematicRequested.AddListener(KTN::Listener::Of([this] { Events().introFinished.Invoke(); }), &log);
@@ -266,7 +266,7 @@ TEST_F(LevelSchedulerTest, IntroEndingInsideTheRequestDoesNotHoldTheShift) {
     EXPECT_TRUE(WasRaised("startOfShift"));
 }
 
-TEST_F(LevelSchedulerTest, StoppedDuringTheIntroTheTutorialIsNotStored) {
+TEST_F(ShiftRoutine, StoppedDuringTheIntroTheTutorialIsNotStored) {
     MakeHolder(true);
     RecordShift();
     LevelScheduler* scheduler = StartShift(nullptr);
@@ -280,7 +280,7 @@ TEST_F(LevelSchedulerTest, StoppedDuringTheIntroTheTutorialIsNotStored) {
     EXPECT_FALSE(KTN::PlayerData::HasKey("Tutorial_WatchedLobby_1 (LevelBalancing)"));
 }
 
-TEST_F(LevelSchedulerTest, StopCurrentLevelClearsTheLevelInOrder) {
+TEST_F(ShiftRoutine, StopCurrentLevelClearsTheLevelInOrder) {
     for (bool paused : {false, true}) {
         SCOPED_TRACE(paused);
         log.clear();
@@ -303,7 +303,7 @@ TEST_F(LevelSchedulerTest, StopCurrentLevelClearsTheLevelInOrder) {
     }
 }
 
-TEST_F(LevelSchedulerTest, RestartLevelStartsTheSameLevelAgain) {
+TEST_F(ShiftRoutine, RestartLevelStartsTheSameLevelAgain) {
     StartShift(nullptr, 1);
     runtime->StepFrames(3, 0.1f);
     LevelComposition* loaded = nullptr;
@@ -315,7 +315,7 @@ TEST_F(LevelSchedulerTest, RestartLevelStartsTheSameLevelAgain) {
     EXPECT_EQ(loaded, &Lobby()->levels[1]);
 }
 
-TEST_F(LevelSchedulerTest, StopAndRestartDoNothingWithoutAScheduler) {
+TEST_F(ShiftRoutine, StopAndRestartDoNothingWithoutAScheduler) {
     Record({{"requestOpenLoadingScreen", &Events().requestOpenLoadingScreen},
             {"onClearLevel", &Events().onClearLevel},
             {"restartLevel", &Events().restartLevel}});
@@ -325,7 +325,7 @@ TEST_F(LevelSchedulerTest, StopAndRestartDoNothingWithoutAScheduler) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(LevelSchedulerTest, LevelDataGivesChapterNumberTypeAndStars) {
+TEST_F(ShiftRoutine, LevelDataGivesChapterNumberTypeAndStars) {
     struct Case {
         int levelNumber;
         bool challenge;
@@ -354,7 +354,7 @@ TEST_F(LevelSchedulerTest, LevelDataGivesChapterNumberTypeAndStars) {
     }
 }
 
-TEST_F(LevelSchedulerTest, StarsCountEveryThresholdTheScoreReaches) {
+TEST_F(ShiftRoutine, StarsCountEveryThresholdTheScoreReaches) {
     struct Case {
         std::vector<int> thresholds;
         int score, stars;
@@ -377,7 +377,7 @@ struct ForeignRecord {
 };
 }  // namespace
 
-TEST_F(LevelSchedulerTest, UnreadableStoredResultCountsAsNoMouse) {
+TEST_F(ShiftRoutine, UnreadableStoredResultCountsAsNoMouse) {
     auto* scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
     scheduler->CurrentLevel = Level(0);
     const std::string key = ScoreSystem::KeyForLocationAndBalancing(Lobby(), Level(0));

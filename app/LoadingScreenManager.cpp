@@ -6,7 +6,8 @@
 void LoadingScreenManager::OnEnabled() {
     auto context = KTN::GameEventSystem::Context(this);
     KTN::EventHolder& events = context;
-    events.requestOpenLoadingScreen.AddListener(KTN::Listener::Of(this, &LoadingScreenManager::ShowLoadingScreen));
+    events.requestOpenLoadingScreen.AddListener(
+        KTN::Listener::Of(this, &LoadingScreenManager::ShowLoadingScreen));
     events.requestCloseLoadingScreen.AddListener(
         KTN::Listener::Of(this, &LoadingScreenManager::HideLoadingScreen));
 }

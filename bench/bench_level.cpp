@@ -45,10 +45,12 @@ public:
         engine::SettingsStore::SetCurrent(&store);
         runtime = std::make_unique<engine::Runtime>();
         engine::Resources& resources = runtime->GetResources();
-        balancing = static_cast<LevelBalancing*>(resources.Add("Balancing/Lobby_1", std::make_unique<LevelBalancing>()));
+        balancing = static_cast<LevelBalancing*>(
+            resources.Add("Balancing/Lobby_1", std::make_unique<LevelBalancing>()));
         location = static_cast<Location*>(resources.Add("Locations/Lobby", std::make_unique<Location>()));
         location->AddLevel(balancing, -1);
-        auto* manifest = static_cast<LevelsManifest*>(resources.Add("LevelsManifest", std::make_unique<LevelsManifest>()));
+        auto* manifest =
+            static_cast<LevelsManifest*>(resources.Add("LevelsManifest", std::make_unique<LevelsManifest>()));
         manifest->locations = {location};
     }
     ~Game() {
@@ -86,12 +88,13 @@ void BM_ShiftRoutine(benchmark::State& state) {
         auto* list = level->AddComponent<LevelCustomerList>();
         for (int i = 0; i < count; ++i) {
             CustomerParameters entry;
-            entry.time = static_cast<int>(static_cast<long long>(game.balancing->serviceDuration) * i / count);
+            entry.time =
+                static_cast<int>(static_cast<long long>(game.balancing->serviceDuration) * i / count);
             list->customerList.push_back(entry);
         }
         auto* customer = engine::SceneObject::Create("Customer")->AddComponent<LeavingCustomer>();
-        KTN::GameEventSystem::Events().spawnCustomer.AddListener(KTN::Listener::Of(customer, &LeavingCustomer::OnSpawn),
-                                                                 customer);
+        KTN::GameEventSystem::Events().spawnCustomer.AddListener(
+            KTN::Listener::Of(customer, &LeavingCustomer::OnSpawn), customer);
         auto* scheduler = level->AddComponent<LevelScheduler>();
         LevelComposition* composition = &game.location->levels[0];
         KTN::GameEventSystem::Events().levelLoaded.Invoke(composition);
@@ -109,8 +112,8 @@ void BM_ShiftRoutine(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-    state.counters["per_frame"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ShiftRoutine)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -31,7 +31,8 @@ Composition LevelComposition::GetScenesComposition(const Composition& commonScen
     Composition scenes = commonScenes + extraScenes;
     if (!LevelScheduler::skipIntro() && cineToPlay != eCinematicToPlay::none) {
         if (cineToPlay != eCinematicToPlay::intro)
-            throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'cineToPlay')");
+            throw std::out_of_range(
+                "Specified argument was out of the range of valid values. (Parameter 'cineToPlay')");
         scenes = scenes + intro.levels + intro.characters;
     }
     return scenes - removeScenes;

@@ -154,7 +154,8 @@ bool LevelScheduler::WasTutorialWatched() const {
 
 // The exit counter.
 
-LevelScheduler::WaitForAllClientExited::WaitForAllClientExited(const std::vector<CustomerParameters>* customers) {
+LevelScheduler::WaitForAllClientExited::WaitForAllClientExited(
+    const std::vector<CustomerParameters>* customers) {
     if (customers) {
         for (const CustomerParameters& customer : *customers)
             ++(customer.IsPersistant() ? persistentClientCount : normalClientCount);
@@ -214,7 +215,8 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
         events.requestCloseLoadingScreen.Invoke();
     } else {
         // Armed before the request: an intro that ends inside it still ends the wait.
-        auto introFinished = std::make_shared<KTN::WaitForEvent<KTN::GameEvent<>>>(events.introFinished, this);
+        auto introFinished =
+            std::make_shared<KTN::WaitForEvent<KTN::GameEvent<>>>(events.introFinished, this);
         events.cinematicRequested.Invoke();
         if (introFinished->KeepWaiting()) co_await introFinished;
         introFinished->Dispose();
@@ -222,7 +224,8 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
 
     // 3. Tutorial watched; the challenge's end is remembered from now on.
     if (CurrentLevel) KTN::PlayerData::SaveInt(TutorialKey(CurrentLevel), 1);
-    auto challengeFinished = std::make_shared<KTN::WaitForEvent<KTN::GameEvent<>>>(events.challengeFinished, this);
+    auto challengeFinished =
+        std::make_shared<KTN::WaitForEvent<KTN::GameEvent<>>>(events.challengeFinished, this);
     LevelBalancing* level = CurrentLevel;
     const std::vector<CustomerParameters>* orderList = level ? level->customerOrderList() : nullptr;
     const size_t customerCount = orderList ? orderList->size() : 0;
@@ -268,9 +271,11 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
     if (waitForAllClientExited->KeepWaiting()) co_await waitForAllClientExited;
 
     // 7. Clean tables, on game time.
-    const std::vector<CleanTableStation*> tables = engine::Runtime::Current().FindObjectsOfType<CleanTableStation>();
+    const std::vector<CleanTableStation*> tables =
+        engine::Runtime::Current().FindObjectsOfType<CleanTableStation>();
     if (!tables.empty()) {
-        const bool anyDirty = std::any_of(tables.begin(), tables.end(), [](CleanTableStation* t) { return t->dirty; });
+        const bool anyDirty =
+            std::any_of(tables.begin(), tables.end(), [](CleanTableStation* t) { return t->dirty; });
         if (anyDirty) {
             const GameParameters* parameters = GameParameters::Instance();
             co_await KTN::WaitForMilliseconds(parameters ? parameters->CleanTableDelay : 0);
@@ -282,7 +287,8 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
     // 8. Level finished; the popup delay on the level clock.
     events.levelFinished.Invoke();
     const GameParameters* parameters = GameParameters::Instance();
-    untilLevelTime->Set(KTN::WaitForDurationInLevel::Time(parameters ? parameters->delayBeforeEndOfShiftPopup : 0));
+    untilLevelTime->Set(
+        KTN::WaitForDurationInLevel::Time(parameters ? parameters->delayBeforeEndOfShiftPopup : 0));
     if (untilLevelTime->KeepWaiting()) co_await untilLevelTime;
 
     // 9. The result.
@@ -311,7 +317,8 @@ void LevelScheduler::LoadAndApplyShopPurchases() {
 
 void LevelScheduler::ApplyVisibilities(LevelComposition* /*composition*/) {
     LevelBalancing* level = CurrentLevel;
-    LevelVisibility::ForAllLevelVisibilityDo([level](LevelVisibility* visibility) { visibility->Show(level); });
+    LevelVisibility::ForAllLevelVisibilityDo(
+        [level](LevelVisibility* visibility) { visibility->Show(level); });
 }
 
 void LevelScheduler::Stop() {
@@ -500,7 +507,8 @@ void LevelScheduler::OnDisabled() {
 namespace {
 std::string ToggleLabel(const char* what, bool skip) {
     return std::string(what) + " " +
-           KTN::StringExtensions::InColor(skip ? "(Skip)" : "(Show)", skip ? engine::Color::red : engine::Color::green);
+           KTN::StringExtensions::InColor(skip ? "(Skip)" : "(Show)",
+                                          skip ? engine::Color::red : engine::Color::green);
 }
 }  // namespace
 
@@ -531,7 +539,8 @@ void LevelScheduler::Restart() {
         CheatMessages::Append(KTN::StringExtensions::InColor("No level started", engine::Color::red));
         return;
     }
-    CheatMessages::Append("Restart " + KTN::StringExtensions::InColor(scheduler->CurrentLevel->GetName(), engine::Color::blue));
+    CheatMessages::Append(
+        "Restart " + KTN::StringExtensions::InColor(scheduler->CurrentLevel->GetName(), engine::Color::blue));
     RestartLevel();
 }
 

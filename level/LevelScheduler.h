@@ -131,10 +131,14 @@ public:
     // Debug operations of the cheat menu; they change a level's outcome, so development builds only.
     static void ToggleIntros();
     static std::string SkipIntroMenu();
-    static bool LDSkipIntro() { return skipIntro(); }
+    static bool LDSkipIntro() {
+        return skipIntro();
+    }
     static void ToggleShop();
     static std::string SkipShopMenu();
-    static bool LDSkipShop() { return skipShop(); }
+    static bool LDSkipShop() {
+        return skipShop();
+    }
     static void DebugState(std::string text);
     static void Restart();
     static std::string GetCurrentLevel();

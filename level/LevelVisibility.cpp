@@ -39,7 +39,9 @@ void LevelVisibility::Show(const LevelBalancing* level) {
 bool LevelVisibility::ApplyVisibilityFor(const LevelBalancing* level) {
     const bool hide = ShouldHide(level);
     const bool wasWrong = GetSceneObject()->ActiveSelf() && hide;
-    if (wasWrong) DebugLogger::LogWarning(GetSceneObject()->GetName() + " is active when starting level " + level->GetName());
+    if (wasWrong)
+        DebugLogger::LogWarning(GetSceneObject()->GetName() + " is active when starting level " +
+                                level->GetName());
     GetSceneObject()->SetActive(!hide);
     return wasWrong;
 }

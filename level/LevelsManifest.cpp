@@ -131,7 +131,8 @@ Location* LevelsManifest::UnlockLocation(const LevelBalancing* balancingUnlockBe
     const std::vector<Location*> all = GetLocations();
     for (size_t i = 0; i < all.size(); ++i) {
         Location* location = all[i];
-        if (!location || !location->unlockBeforeBalancing || location->unlockBeforeBalancing != balancingUnlockBefore)
+        if (!location || !location->unlockBeforeBalancing ||
+            location->unlockBeforeBalancing != balancingUnlockBefore)
             continue;
         if (KTN::PlayerData::LoadInt(UnlockKey(i), 0) != 0) continue;
         KTN::PlayerData::SaveInt(UnlockKey(i), 1);
@@ -176,7 +177,8 @@ SanityCheckResult LevelsManifest::SanityCheckInstance(const ErrorReporterDelegat
         }
         for (const LevelComposition& level : location->levels) {
             if (!level.balancing) continue;
-            auto entry = std::find_if(used.begin(), used.end(), [&](auto& e) { return e.first == level.balancing; });
+            auto entry =
+                std::find_if(used.begin(), used.end(), [&](auto& e) { return e.first == level.balancing; });
             if (entry == used.end()) entry = used.insert(used.end(), {level.balancing, {}});
             entry->second.push_back(const_cast<Location*>(location));
         }
@@ -184,8 +186,10 @@ SanityCheckResult LevelsManifest::SanityCheckInstance(const ErrorReporterDelegat
     }
     for (const auto& [balancing, users] : used) {
         if (users.size() == 1) continue;
-        ReportSanity(report, "balancing {0} is used in {1} levels:", {balancing->GetName(), std::to_string(users.size())});
-        for (auto it = users.rbegin(); it != users.rend(); ++it) ReportSanity(report, " - {0}", {(*it)->GetName()});
+        ReportSanity(report, "balancing {0} is used in {1} levels:",
+                     {balancing->GetName(), std::to_string(users.size())});
+        for (auto it = users.rbegin(); it != users.rend(); ++it)
+            ReportSanity(report, " - {0}", {(*it)->GetName()});
         worst(SanityCheckResult::Error);
     }
     return result;

@@ -51,8 +51,8 @@ engine::Routine Location::StartLocation() {
 
 engine::Routine Location::StartLevel(int index) {
     if (index < 0 || index >= LevelCount()) {
-        engine::Debug::LogError("Level index out of range for location " + GetName() + "(" + std::to_string(index) +
-                                "/" + std::to_string(LevelCount()) + ")");
+        engine::Debug::LogError("Level index out of range for location " + GetName() + "(" +
+                                std::to_string(index) + "/" + std::to_string(LevelCount()) + ")");
         co_return;
     }
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
@@ -64,7 +64,8 @@ engine::Routine Location::StartLevel(int index) {
     co_await scenes.Load(label);
     co_await engine::WaitForFixedStep{};
     if (!scenes.IsEmpty()) {
-        engine::Scene* first = engine::Runtime::Current().Scenes().GetSceneByPath(scenes.scenePaths.front().path);
+        engine::Scene* first =
+            engine::Runtime::Current().Scenes().GetSceneByPath(scenes.scenePaths.front().path);
         KTN::SceneExtensions::MoveRootObjectsTo(first, glm::vec3(0.0f));
     }
     LevelVisibility::ApplyAllVisibilitiesFor(level->balancing);

@@ -25,7 +25,8 @@ void ScoreSystem::IncreaseScore(int value) {
     KTN::GameEventSystem::Events().scoreChanged.Invoke(currentScore);
 }
 
-std::string ScoreSystem::KeyForLocationAndBalancing(const Location* location, const LevelBalancing* balancing) {
+std::string ScoreSystem::KeyForLocationAndBalancing(const Location* location,
+                                                    const LevelBalancing* balancing) {
     return location->GetName() + "_" + balancing->GetName() + "_result";
 }
 

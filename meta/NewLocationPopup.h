@@ -14,7 +14,8 @@ class NewLocationPopup : public KTN::PopupBaseWindow {
 public:
     ENGINE_TYPE(NewLocationPopup, KTN::PopupBaseWindow)
 
-    void Init(const engine::Object* locationSprite, std::string locationName, std::function<void()> closeCallback);
+    void Init(const engine::Object* locationSprite, std::string locationName,
+              std::function<void()> closeCallback);
     void OnClosed() override;
 
     const engine::Object* locationSprite = nullptr;

@@ -12,7 +12,8 @@ const char* LevelTypeName(LevelType type);
 class Level {
 public:
     Level() = default;
-    Level(uint32_t chapter, uint32_t number, LevelType type) : _chapter(chapter), _number(number), _type(type) {}
+    Level(uint32_t chapter, uint32_t number, LevelType type)
+        : _chapter(chapter), _number(number), _type(type) {}
 
     uint32_t chapter() const { return _chapter; }
     uint32_t number() const { return _number; }

@@ -3,5 +3,6 @@
 #include "framework/TransformExtensions.h"
 
 void BalloonManager::ClearAllBalloons() {
-    if (BalloonManager* manager = Instance()) KTN::TransformExtensions::DestroyAllChildren(manager->GetTransform());
+    if (BalloonManager* manager = Instance())
+        KTN::TransformExtensions::DestroyAllChildren(manager->GetTransform());
 }

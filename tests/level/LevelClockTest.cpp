@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "app/PointerManager.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
-#include "level/LevelScheduler.h"
-#include "app/PointerManager.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "level/LevelScheduler.h"
 #include "minigames/MiniGame.h"
 #include "story/InGameCinematicSceneLoader.h"
 
@@ -99,7 +99,8 @@ TEST_F(LevelClock, StandsStillWhileSomethingHoldsIt) {
         {"other minigame, until any minigame finishes", [&] { events.miniGameStarted.Invoke(&other); },
          [&] { events.miniGameFinished.Invoke(&another); }, false},
         {"phone", [&] { events.phoneOpened.Invoke(); }, [&] { events.phoneClosed.Invoke(); }, false},
-        {"interface pause", [&] { scheduler->PausedInUi = true; }, [&] { scheduler->PausedInUi = false; }, false},
+        {"interface pause", [&] { scheduler->PausedInUi = true; }, [&] { scheduler->PausedInUi = false; },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

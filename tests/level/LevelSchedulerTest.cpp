@@ -11,8 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "engine/TimelineAsset.h"
 #include "engine/Time.h"
+#include "engine/TimelineAsset.h"
 #include "framework/PlayerData.h"
 #include "level/ScoreSystem.h"
 #include "stations/CleanTableStation.h"
@@ -45,7 +45,8 @@ protected:
     bool WasRaised(const std::string& name) const { return Count(name) > 0; }
     Customer* MakeCustomer(bool persistent, bool dummy = false) {
         engine::SceneObject* object = engine::SceneObject::Create("Customer");
-        Customer* customer = persistent ? object->AddComponent<PersistentCustomer>() : object->AddComponent<Customer>();
+        Customer* customer =
+            persistent ? object->AddComponent<PersistentCustomer>() : object->AddComponent<Customer>();
         customer->IsDummy = dummy;
         return customer;
     }
@@ -79,25 +80,36 @@ TEST_P(CustomerArrival, CustomersArriveAtTheirAbsoluteTimesInListOrder) {
     EXPECT_EQ(course, GetParam().course);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelScheduler, CustomerArrival,
-    ::testing::Values(
-        ArrivalCase{"TwoAtZeroOneAt5000",
-                    {{0, false}, {0, false}, {5000, false}},
-                    {{"locationLayoutModified", 0}, {"startOfShift", 0}, {"spawnCustomer", 0}, {"spawnCustomer", 0},
-                     {"spawnCustomer", 5000}, {"endOfShift", 10000}}},
-        ArrivalCase{"EarlierTimeComesRightAfterTheOneBefore",
-                    {{3000, false}, {1000, false}},
-                    {{"locationLayoutModified", 0}, {"startOfShift", 0}, {"spawnCustomer", 3000},
-                     {"spawnCustomer", 3000}, {"endOfShift", 10000}}},
-        ArrivalCase{"AfterTheServiceDurationEndOfShiftFollowsIt",
-                    {{12000, false}},
-                    {{"locationLayoutModified", 0}, {"startOfShift", 0}, {"spawnCustomer", 12000}, {"endOfShift", 12000}}},
-        ArrivalCase{"PersistentEntriesFindAPersistentCustomer",
-                    {{0, true}, {100, false}},
-                    {{"locationLayoutModified", 0}, {"startOfShift", 0}, {"findPersistentCustomer", 0},
-                     {"spawnCustomer", 100}, {"endOfShift", 10000}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LevelScheduler, CustomerArrival,
+                         ::testing::Values(ArrivalCase{"TwoAtZeroOneAt5000",
+                                                       {{0, false}, {0, false}, {5000, false}},
+                                                       {{"locationLayoutModified", 0},
+                                                        {"startOfShift", 0},
+                                                        {"spawnCustomer", 0},
+                                                        {"spawnCustomer", 0},
+                                                        {"spawnCustomer", 5000},
+                                                        {"endOfShift", 10000}}},
+                                           ArrivalCase{"EarlierTimeComesRightAfterTheOneBefore",
+                                                       {{3000, false}, {1000, false}},
+                                                       {{"locationLayoutModified", 0},
+                                                        {"startOfShift", 0},
+                                                        {"spawnCustomer", 3000},
+                                                        {"spawnCustomer", 3000},
+                                                        {"endOfShift", 10000}}},
+                                           ArrivalCase{"AfterTheServiceDurationEndOfShiftFollowsIt",
+                                                       {{12000, false}},
+                                                       {{"locationLayoutModified", 0},
+                                                        {"startOfShift", 0},
+                                                        {"spawnCustomer", 12000},
+                                                        {"endOfShift", 12000}}},
+                                           ArrivalCase{"PersistentEntriesFindAPersistentCustomer",
+                                                       {{0, true}, {100, false}},
+                                                       {{"locationLayoutModified", 0},
+                                                        {"startOfShift", 0},
+                                                        {"findPersistentCustomer", 0},
+                                                        {"spawnCustomer", 100},
+                                                        {"endOfShift", 10000}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShiftRoutine, ExitWaitCountsDownOnCustomerExit) {
     RecordShift();
@@ -138,7 +150,9 @@ TEST_F(ShiftRoutine, ExitCounterOfAStoppedShiftIsNeverCalledAgain) {
 
     // Mid-shift restart: the level's scenes are replaced, the scheduler and its counter are destroyed.
     LevelScheduler::RestartLevel();
-    ASSERT_TRUE(StepUntil([this] { return LevelScheduler::Instance() == nullptr && !runtime->Scenes().GetSceneByPath("Scenes/Map"); }));
+    ASSERT_TRUE(StepUntil([this] {
+        return LevelScheduler::Instance() == nullptr && !runtime->Scenes().GetSceneByPath("Scenes/Map");
+    }));
     for (const auto& [event, entries] : KTN::GameEventSystem::Instance().Listeners())
         for (const auto& entry : entries) EXPECT_NE(entry.context, counter);
     Events().customerExit.Invoke(MakeCustomer(false));
@@ -170,9 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
     LevelScheduler, CleanTables,
     ::testing::Values(
         CleanTableCase{"NoTableGoesStraightOn", {}, {{"endOfShift", 10000}, {"levelFinished", 10000}}},
-        CleanTableCase{"NoneDirty", {false, false},
+        CleanTableCase{"NoneDirty",
+                       {false, false},
                        {{"endOfShift", 10000}, {"cleanBonusCheck", 10000}, {"levelFinished", 10500}}},
-        CleanTableCase{"OneDirty", {false, true},
+        CleanTableCase{"OneDirty",
+                       {false, true},
                        {{"endOfShift", 10000}, {"cleanBonusCheck", 11000}, {"levelFinished", 11500}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -236,10 +252,12 @@ TEST_F(ShiftRoutine, WithoutATimelineIntroTheLoadingScreenClosesAtOnce) {
         RecordShift();
         LevelScheduler* scheduler = StartShift(nullptr);
         runtime->Step(0.1f);
-        EXPECT_EQ(Names(), (std::vector<std::string>{"requestCloseLoadingScreen", "locationLayoutModified", "startOfShift"}));
+        EXPECT_EQ(Names(), (std::vector<std::string>{"requestCloseLoadingScreen", "locationLayoutModified",
+                                                     "startOfShift"}));
         KTN::GameEventSystem::UnregisterFromAllEvents(&log);
         engine::DestroyImmediate(scheduler->GetSceneObject());
-        if (auto* holder = runtime->FindObjectOfType<CinematicsHolder>()) engine::DestroyImmediate(holder->GetSceneObject());
+        if (auto* holder = runtime->FindObjectOfType<CinematicsHolder>())
+            engine::DestroyImmediate(holder->GetSceneObject());
     }
 }
 
@@ -260,7 +278,8 @@ TEST_F(ShiftRoutine, TimelineIntroHoldsTheShiftUntilIntroFinished) {
 TEST_F(ShiftRoutine, IntroEndingInsideTheRequestDoesNotHoldTheShift) {
     MakeHolder(true);
     RecordShift();
-    Events().cinematicRequested.AddListener(KTN::Listener::Of([this] { Events().introFinished.Invoke(); }), &log);
+    Events().cinematicRequested.AddListener(KTN::Listener::Of([this] { Events().introFinished.Invoke(); }),
+                                            &log);
     StartShift(nullptr);
     runtime->StepFrames(2, 0.1f);
     EXPECT_TRUE(WasRaised("startOfShift"));
@@ -307,10 +326,13 @@ TEST_F(ShiftRoutine, RestartLevelStartsTheSameLevelAgain) {
     StartShift(nullptr, 1);
     runtime->StepFrames(3, 0.1f);
     LevelComposition* loaded = nullptr;
-    Events().levelLoaded.AddListener(KTN::Listener::Of([&loaded](LevelComposition* const& c) { loaded = c; }), &log);
-    Record({{"requestOpenLoadingScreen", &Events().requestOpenLoadingScreen}, {"restartLevel", &Events().restartLevel}});
+    Events().levelLoaded.AddListener(KTN::Listener::Of([&loaded](LevelComposition* const& c) { loaded = c; }),
+                                     &log);
+    Record({{"requestOpenLoadingScreen", &Events().requestOpenLoadingScreen},
+            {"restartLevel", &Events().restartLevel}});
     LevelScheduler::RestartLevel();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"requestOpenLoadingScreen", "requestOpenLoadingScreen", "restartLevel"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"requestOpenLoadingScreen", "requestOpenLoadingScreen",
+                                                 "restartLevel"}));
     ASSERT_TRUE(StepUntil([&loaded] { return loaded != nullptr; }));
     EXPECT_EQ(loaded, &Lobby()->levels[1]);
 }
@@ -337,9 +359,11 @@ TEST_F(ShiftRoutine, LevelDataGivesChapterNumberTypeAndStars) {
     };
     auto* scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
     scheduler->CurrentLevel = Level(0);
-    for (const Case& c : {Case{0, false, 0, 1, 0, LevelType::Story, 0, "Chapter=1, Level=0, Type=Story, Won=False"},
-                          Case{23, false, 250, 3, 3, LevelType::Story, 2, "Chapter=3, Level=3, Type=Story, Won=True"},
-                          Case{7, true, 300, 1, 7, LevelType::Challenge, 3, "Chapter=1, Level=7, Type=Challenge, Won=True"}}) {
+    for (const Case& c :
+         {Case{0, false, 0, 1, 0, LevelType::Story, 0, "Chapter=1, Level=0, Type=Story, Won=False"},
+          Case{23, false, 250, 3, 3, LevelType::Story, 2, "Chapter=3, Level=3, Type=Story, Won=True"},
+          Case{7, true, 300, 1, 7, LevelType::Challenge, 3,
+               "Chapter=1, Level=7, Type=Challenge, Won=True"}}) {
         SCOPED_TRACE(c.text);
         Level(0)->levelNumber = c.levelNumber;
         Level(0)->isChallenge = c.challenge;
@@ -360,8 +384,9 @@ TEST_F(ShiftRoutine, StarsCountEveryThresholdTheScoreReaches) {
         int score, stars;
     };
     LevelBalancing* level = Level(0);
-    for (const Case& c : {Case{{100, 200, 300}, 99, 0}, Case{{100, 200, 300}, 100, 1}, Case{{100, 200, 300}, 250, 2},
-                          Case{{100, 200, 300}, 300, 3}, Case{{100, 300, 200, 250}, 250, 4}, Case{{}, 500, 0}}) {
+    for (const Case& c :
+         {Case{{100, 200, 300}, 99, 0}, Case{{100, 200, 300}, 100, 1}, Case{{100, 200, 300}, 250, 2},
+          Case{{100, 200, 300}, 300, 3}, Case{{100, 300, 200, 250}, 250, 4}, Case{{}, 500, 0}}) {
         SCOPED_TRACE(c.score);
         level->starScore = c.thresholds;
         EXPECT_EQ(LevelScheduler::GetStarsObtained(level, c.score), c.stars);
@@ -392,9 +417,14 @@ TEST_F(ShiftRoutine, UnreadableStoredResultCountsAsNoMouse) {
         const char* name;
         std::function<void()> store;
     };
-    for (const Case& c : {Case{"foreign", [&] { ForeignRecord other; KTN::PlayerData::SaveObject(key, other); }},
-                          Case{"damaged", [&] { KTN::PlayerData::SaveString(key, "not a stored record"); }},
-                          Case{"truncated", [&] { KTN::PlayerData::SaveString(key, valid.substr(0, valid.size() / 2)); }}}) {
+    for (const Case& c :
+         {Case{"foreign",
+               [&] {
+                   ForeignRecord other;
+                   KTN::PlayerData::SaveObject(key, other);
+               }},
+          Case{"damaged", [&] { KTN::PlayerData::SaveString(key, "not a stored record"); }},
+          Case{"truncated", [&] { KTN::PlayerData::SaveString(key, valid.substr(0, valid.size() / 2)); }}}) {
         SCOPED_TRACE(c.name);
         c.store();
         engine::LogCapture capture;

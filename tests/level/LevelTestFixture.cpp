@@ -19,7 +19,9 @@ void LevelFixture::StartGame() {
 void LevelFixture::Record(std::initializer_list<std::pair<const char*, KTN::GameEvent<>*>> events) {
     for (auto [name, event] : events) {
         std::string label = name;
-        event->AddListener(KTN::Listener::Of([this, label] { log.push_back({label, LevelScheduler::levelTime()}); }),
+        event->AddListener(KTN::Listener::Of([this, label] {
+                               log.push_back({label, LevelScheduler::levelTime()});
+                           }),
                            &log);
     }
 }
@@ -39,7 +41,8 @@ CustomerParameters LevelFixture::Entry(int time, bool persistent) {
     entry.time = time;
     if (persistent) {
         CustomerParameters::Order order;
-        order.station = engine::Runtime::Current().GetResources().Load<StationParameters>("Stations/Persistent");
+        order.station =
+            engine::Runtime::Current().GetResources().Load<StationParameters>("Stations/Persistent");
         entry.orderList.push_back(order);
     }
     return entry;

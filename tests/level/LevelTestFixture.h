@@ -69,8 +69,9 @@ protected:
               R"({"type": "LevelBalancing", "fields": {"levelNumber": 1, "serviceDuration": 10000}})");
         Write("Resources/Stations/Persistent.asset.json",
               R"({"type": "StationParameters", "fields": {"customerIsPersistant": true}})");
-        Write("Resources/Parameters/GameParameters.asset.json",
-              R"({"type": "GameParameters", "fields": {"CleanTableDelay": 1000, "delayBeforeEndOfShiftPopup": 2000}})");
+        Write(
+            "Resources/Parameters/GameParameters.asset.json",
+            R"({"type": "GameParameters", "fields": {"CleanTableDelay": 1000, "delayBeforeEndOfShiftPopup": 2000}})");
         Write("Resources/Parameters/PopupList.asset.json", R"({"type": "PopupList", "fields": {
             "endOfShiftPopup": {"asset": "Popups/EndOfShift"},
             "endOfChallengePopup": {"asset": "Popups/EndOfChallenge"},
@@ -110,7 +111,9 @@ protected:
     void Record(std::initializer_list<std::pair<const char*, KTN::GameEvent<>*>> events);
     template <class T>
     void Record(const char* name, KTN::GameEvent<T>& event) {
-        event.AddListener(KTN::Listener::Of([this, name](const T&) { log.push_back({name, LevelScheduler::levelTime()}); }),
+        event.AddListener(KTN::Listener::Of([this, name](const T&) {
+                              log.push_back({name, LevelScheduler::levelTime()});
+                          }),
                           &log);
     }
     std::vector<std::string> Names() const {
@@ -154,7 +157,8 @@ private:
     }
     void WritePopup(const std::string& name, const std::string& type) {
         Write("Resources/Popups/" + name + ".template.json",
-              R"({"objects": [{"id": 1, "name": ")" + name + R"(", "components": [{"id": 2, "type": "Transform"}, {"id": 3, "type": ")" +
-                  type + R"("}]}]})");
+              R"({"objects": [{"id": 1, "name": ")" + name +
+                  R"(", "components": [{"id": 2, "type": "Transform"}, {"id": 3, "type": ")" + type +
+                  R"("}]}]})");
     }
 };

@@ -19,7 +19,8 @@ namespace {
 class Manifest : public LevelFixture {
 protected:
     // A location made in code and appended to the manifest.
-    Location* AddLocation(const std::string& name, std::vector<LevelBalancing*> levels, bool gameplay = true) {
+    Location* AddLocation(const std::string& name, std::vector<LevelBalancing*> levels,
+                          bool gameplay = true) {
         auto* location = static_cast<Location*>(
             runtime->GetResources().Add("Locations/" + name, std::make_unique<Location>()));
         for (LevelBalancing* level : levels) location->AddLevel(level, -1);
@@ -102,19 +103,22 @@ TEST_F(Manifest, SceneCompositionOfALevel) {
         bool skipIntro;
         std::vector<std::string> scenes;
     };
-    for (const Case& c : {Case{eCinematicToPlay::intro, false, {"Common1", "Extra", "IntroLevel", "IntroCharacters"}},
-                          Case{eCinematicToPlay::intro, true, {"Common1", "Extra"}},
-                          Case{eCinematicToPlay::none, false, {"Common1", "Extra"}}}) {
+    for (const Case& c :
+         {Case{eCinematicToPlay::intro, false, {"Common1", "Extra", "IntroLevel", "IntroCharacters"}},
+          Case{eCinematicToPlay::intro, true, {"Common1", "Extra"}},
+          Case{eCinematicToPlay::none, false, {"Common1", "Extra"}}}) {
         LevelScheduler::skipIntro(c.skipIntro);
         EXPECT_EQ(Paths(level.GetScenesComposition(common, c.cinematic)), c.scenes);
     }
     LevelScheduler::skipIntro(false);
-    EXPECT_NE(MessageOf([&] { level.GetScenesComposition(common, eCinematicToPlay::outro); }).find("cineToPlay"),
-              std::string::npos);
+    EXPECT_NE(
+        MessageOf([&] { level.GetScenesComposition(common, eCinematicToPlay::outro); }).find("cineToPlay"),
+        std::string::npos);
     EXPECT_EQ(level.Name(), "null");
     EXPECT_EQ(Lobby()->levels[0].Name(), "Lobby_1");
     EXPECT_EQ(Lobby()->GetCompositionIndexByName("Lobby_2"), 1);
-    EXPECT_EQ(Paths(Lobby()->GetAllScenes()), (std::vector<std::string>{"Scenes/LobbyCommon", "Scenes/Lobby_1"}));
+    EXPECT_EQ(Paths(Lobby()->GetAllScenes()),
+              (std::vector<std::string>{"Scenes/LobbyCommon", "Scenes/Lobby_1"}));
 }
 
 TEST_F(Manifest, StartLevelOutOfRangeWritesAnErrorLineAndLoadsNothing) {
@@ -132,7 +136,8 @@ TEST_F(Manifest, LevelRoutineAnnouncesTheLoadedLevel) {
     sceneContent["Scenes/LobbyCommon"] = [](engine::Scene&) {
         engine::SceneObject::Create("Desk")->GetTransform()->SetPosition({5.0f, 1.0f, 0.0f});
         auto* plant = engine::SceneObject::Create("Plant")->AddComponent<LevelVisibility>();
-        plant->hiddenInThose.push_back(engine::Runtime::Current().GetResources().Load<LevelBalancing>("Balancing/Lobby_1"));
+        plant->hiddenInThose.push_back(
+            engine::Runtime::Current().GetResources().Load<LevelBalancing>("Balancing/Lobby_1"));
         plant->GetSceneObject()->SetActive(true);
     };
     sceneContent["Scenes/Lobby_1"] = [this, &builtAt](engine::Scene&) {
@@ -150,13 +155,17 @@ TEST_F(Manifest, LevelRoutineAnnouncesTheLoadedLevel) {
         auto* desk = runtime->FindObject("Desk");
         auto* door = runtime->FindObject("Door");
         auto plants = runtime->FindObjectsOfType<LevelVisibility>(true);
-        seen.push_back({event, runtime->Time().fixedStepCount, desk ? desk->GetTransform()->GetPosition() : glm::vec3(-1),
+        seen.push_back({event, runtime->Time().fixedStepCount,
+                        desk ? desk->GetTransform()->GetPosition() : glm::vec3(-1),
                         door ? door->GetTransform()->GetPosition() : glm::vec3(-1),
                         !plants.empty() && plants[0]->GetSceneObject()->ActiveSelf()});
     };
-    Events().levelLoaded.AddListener(KTN::Listener::Of([&look](LevelComposition* const&) { look("levelLoaded"); }), &log);
-    Events().locationLayoutModified.AddListener(KTN::Listener::Of([&look] { look("locationLayoutModified"); }), &log);
-    Events().levelReady.AddListener(KTN::Listener::Of([&look](LevelComposition* const&) { look("levelReady"); }), &log);
+    Events().levelLoaded.AddListener(
+        KTN::Listener::Of([&look](LevelComposition* const&) { look("levelLoaded"); }), &log);
+    Events().locationLayoutModified.AddListener(
+        KTN::Listener::Of([&look] { look("locationLayoutModified"); }), &log);
+    Events().levelReady.AddListener(
+        KTN::Listener::Of([&look](LevelComposition* const&) { look("levelReady"); }), &log);
 
     LevelsManifest::StartLevel(Level(0), false);
     ASSERT_TRUE(StepUntil([&seen] { return seen.size() == 3; }));

@@ -45,17 +45,14 @@
 
 namespace {
 
-// The class-wide values of the scheduler: they outlive every scheduler object of the run.
-struct LevelSchedulerState {
-    float _fLevelTime = 0.0f;
-    float _fLevelDeltaTime = 0.0f;
-    int _intLevelTime = 0;
+// The debug switches, class-wide like the clock.
+struct DebugSwitches {
     bool skipIntro = false;
     bool skipShop = false;
 };
 
-LevelSchedulerState& State() {
-    return engine::RuntimeLocal<LevelSchedulerState>::Get();
+DebugSwitches& Switches() {
+    return engine::RuntimeLocal<DebugSwitches>::Get();
 }
 
 bool ClockFrozen() {
@@ -71,49 +68,37 @@ KTN::EventHolder& Events() {
 
 // Clock.
 
-int LevelScheduler::levelTime() {
-    return State()._intLevelTime;
+LevelScheduler::ClockState& LevelScheduler::Clock() {
+    return engine::RuntimeLocal<ClockState>::Get();
 }
 
 void LevelScheduler::levelTime(int value) {
     if (ClockFrozen()) return;
-    LevelSchedulerState& state = State();
-    state._intLevelTime = value;
-    state._fLevelTime = static_cast<float>(value);
-}
-
-float LevelScheduler::floatLevelTime() {
-    return State()._fLevelTime;
+    ClockState& clock = Clock();
+    clock._intLevelTime = value;
+    clock._fLevelTime = static_cast<float>(value);
 }
 
 void LevelScheduler::floatLevelTime(float value) {
     if (ClockFrozen()) return;
-    State()._fLevelTime = value;
+    Clock()._fLevelTime = value;
     levelTime(static_cast<int>(value));
 }
 
-float LevelScheduler::floatLevelDeltaTime() {
-    return State()._fLevelDeltaTime;
-}
-
-void LevelScheduler::floatLevelDeltaTime(float value) {
-    State()._fLevelDeltaTime = value;
-}
-
 bool LevelScheduler::skipIntro() {
-    return State().skipIntro;
+    return Switches().skipIntro;
 }
 
 void LevelScheduler::skipIntro(bool value) {
-    State().skipIntro = value;
+    Switches().skipIntro = value;
 }
 
 bool LevelScheduler::skipShop() {
-    return State().skipShop;
+    return Switches().skipShop;
 }
 
 void LevelScheduler::skipShop(bool value) {
-    State().skipShop = value;
+    Switches().skipShop = value;
 }
 
 float LevelScheduler::GetLevelProgressPercentage() const {

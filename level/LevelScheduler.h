@@ -49,15 +49,15 @@ public:
 
     // The level clock in whole milliseconds. A write is ignored while an in-level cinematic pauses the
     // level; otherwise it sets the float clock to the same value.
-    static int levelTime();
+    static int levelTime() { return Clock()._intLevelTime; }
     static void levelTime(int value);
     // The level clock as a float; a write stores its truncation back through levelTime, so the float
     // always holds a whole number.
-    static float floatLevelTime();
+    static float floatLevelTime() { return Clock()._fLevelTime; }
     static void floatLevelTime(float value);
     // This frame's engine frame time in seconds while the clock runs, else 0.
-    static float floatLevelDeltaTime();
-    static void floatLevelDeltaTime(float value);
+    static float floatLevelDeltaTime() { return Clock()._fLevelDeltaTime; }
+    static void floatLevelDeltaTime(float value) { Clock()._fLevelDeltaTime = value; }
     // Debug switches: no timeline intro and no intro scenes; the shop switch is only reported.
     static bool skipIntro();
     static void skipIntro(bool value);
@@ -171,6 +171,13 @@ public:
     std::string debugState;
 
 private:
+    // The class-wide clock, held by the runtime: it outlives any scheduler and ends with the run.
+    struct ClockState {
+        float _fLevelTime = 0.0f;
+        float _fLevelDeltaTime = 0.0f;
+        int _intLevelTime = 0;
+    };
+    static ClockState& Clock();
     // Opens the result popup of the level and initialises it.
     void OpenResultPopup(bool challenge);
 };

@@ -4,19 +4,16 @@
 
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
+#include "story/AnimaticEventData.h"
 
 class AnimaticInfo;
 
 // The player of video animatics and of the intro video.
 class TestAnimaticPlayer : public engine::Component {
 public:
-    ENGINE_TYPE(TestAnimaticPlayer, engine::Component)
+    using AnimaticEventData = ::AnimaticEventData;
 
-    // What ended: the animatic's name and whether it was skipped.
-    struct AnimaticEventData {
-        std::string Name;
-        bool Skipped = false;
-    };
+    ENGINE_TYPE(TestAnimaticPlayer, engine::Component)
 
     // Plays one video animatic and ends when it has finished or was skipped, calling `onEndCallback`
     // when one is given. No video is played yet, so it ends at once.

@@ -14,7 +14,9 @@
 #include "engine/Time.h"
 #include "engine/TimelineAsset.h"
 #include "framework/PlayerData.h"
+#include "hud/CameraGroup.h"
 #include "level/ScoreSystem.h"
+#include "meta/NewLocationPopup.h"
 #include "stations/CleanTableStation.h"
 #include "story/CinematicsHolder.h"
 
@@ -432,4 +434,21 @@ TEST_F(ShiftRoutine, UnreadableStoredResultCountsAsNoMouse) {
         EXPECT_FALSE(ScoreSystem::GetLevelResult(Level(0)).has_value());
         EXPECT_GE(capture.Count(engine::LogType::Error), 1);
     }
+}
+
+TEST_F(ShiftRoutine, UnlockLocationShowsTheNewLocationThenFadesIn) {
+    auto* scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
+    auto* camera = engine::SceneObject::Create("Camera")->AddComponent<CameraGroup>();
+    bool closed = false;
+    scheduler->UnlockLocation(Lobby(), [&closed] { closed = true; });
+    auto* popup = runtime->FindObjectOfType<NewLocationPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->locationName, "location_lobby");
+    EXPECT_TRUE(camera->isFading);
+    runtime->StepFrames(4, 0.1f);
+    EXPECT_FALSE(camera->isFading);
+    EXPECT_FALSE(camera->isBlack);
+    EXPECT_FALSE(closed);
+    popup->Close();
+    EXPECT_TRUE(closed);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ struct ArrivalCase {
     std::vector<std::pair<int, bool>> entries;  // time, persistent
     Timeline course;
 };
+
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CustomerArrival : public ShiftRoutine, public ::testing::WithParamInterface<ArrivalCase> {};
 
@@ -166,6 +171,10 @@ struct CleanTableCase {
     std::vector<bool> tables;  // dirty flags
     Timeline course;
 };
+
+void PrintTo(const CleanTableCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CleanTables : public ShiftRoutine, public ::testing::WithParamInterface<CleanTableCase> {};
 

@@ -277,13 +277,14 @@ TEST_F(ShiftRoutine, TimelineIntroHoldsTheShiftUntilIntroFinished) {
     KTN::PlayerData::SaveInt(key, 0);
     MakeHolder(true);
     RecordShift();
-    StartShift(nullptr);
+    LevelScheduler* scheduler = StartShift(nullptr);
     runtime->StepFrames(20, 0.1f);
     EXPECT_EQ(Names(), std::vector<std::string>{"cinematicRequested"});
     EXPECT_EQ(KTN::PlayerData::LoadInt(key, -1), 0);
     Events().introFinished.Invoke();
     ASSERT_TRUE(StepUntil([this] { return WasRaised("startOfShift"); }));
     EXPECT_EQ(KTN::PlayerData::LoadInt(key, -1), 1) << "stored on every play, after the intro";
+    EXPECT_TRUE(scheduler->WasTutorialWatched());
 }
 
 TEST_F(ShiftRoutine, IntroEndingInsideTheRequestDoesNotHoldTheShift) {
@@ -461,3 +462,38 @@ TEST_F(ShiftRoutine, UnlockLocationShowsTheNewLocationThenFadesIn) {
     popup->Close();
     EXPECT_TRUE(closed);
 }
+
+#ifdef GAME_DEVELOPMENT
+TEST_F(ShiftRoutine, FinishLevelCheatEndsAShiftStuckWaitingForCustomers) {
+    RecordShift();
+    const std::vector<CustomerParameters> customers = {Entry(0)};
+    LevelScheduler* scheduler = StartShift(&customers);
+    ASSERT_TRUE(StepUntil([this] { return WasRaised("endOfShift"); }));
+    runtime->StepFrames(10, 0.1f);
+    ASSERT_FALSE(WasRaised("levelFinished")) << "the customer never left";
+
+    LevelScheduler::FinishLevelWith3Stars();
+    EXPECT_EQ(ScoreSystem::Instance()->GetScore(), 400) << "the last threshold plus 100";
+    EXPECT_EQ(Count("levelFinished"), 1);
+    EXPECT_FALSE(scheduler->IsRunning());
+    EXPECT_TRUE(scheduler->IsLevelEnd());
+    auto* popup = dynamic_cast<TestEndOfShiftPopup*>(scheduler->GetResultPopup());
+    ASSERT_NE(popup, nullptr) << "opened when the promotion answered";
+    EXPECT_EQ(popup->initialized, 1);
+    EXPECT_EQ(LevelScheduler::GetLevelData().stars, 3);
+}
+
+TEST_F(ShiftRoutine, DebugSwitchesFlipAndLabelTheirState) {
+    EXPECT_EQ(LevelScheduler::SkipIntroMenu(), "Toggle Intro <color=#00FF00FF>(Show)</color>");
+    LevelScheduler::ToggleIntros();
+    EXPECT_TRUE(LevelScheduler::LDSkipIntro());
+    EXPECT_EQ(LevelScheduler::SkipIntroMenu(), "Toggle Intro <color=#FF0000FF>(Skip)</color>");
+    LevelScheduler::ToggleShop();
+    EXPECT_TRUE(LevelScheduler::LDSkipShop());
+    EXPECT_EQ(LevelScheduler::SkipShopMenu(), "Toggle Shop <color=#FF0000FF>(Skip)</color>");
+    auto* scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
+    EXPECT_EQ(LevelScheduler::GetCurrentLevel(), "Restart <color=#FF0000FF>(no level)</color>");
+    scheduler->CurrentLevel = Level(0);
+    EXPECT_EQ(LevelScheduler::GetCurrentLevel(), "Restart (Lobby_1)");
+}
+#endif

@@ -202,7 +202,8 @@ template <class T>
 void FieldVisitor::ReferenceField(std::string_view name, T*& pointer) {
     Object* target = pointer;
     Reference(name, target, detail::RefKindOf<T>());
-    if (IsReading()) pointer = dynamic_cast<T*>(detail::AcceptAs<T>(target));
+    // AcceptAs answers a T or none.
+    if (IsReading()) pointer = static_cast<T*>(detail::AcceptAs<T>(target));
 }
 
 template <class E, class A>

@@ -34,13 +34,13 @@ void Runtime::CallHook(Component* c, F&& f) {
     }
 }
 
-Runtime::Runtime(std::filesystem::path dir)
-    : contentDir(std::move(dir)),
-      scenes(std::make_unique<SceneManager>(*this)),
+Runtime::Runtime(const std::string& contentDir)
+    : scenes(std::make_unique<SceneManager>(*this)),
       resources(std::make_unique<Resources>(contentDir)),
       input(std::make_unique<Input>()) {
     previous = current;
     current = this;
+    PublishLocals();
 }
 
 Runtime::~Runtime() {
@@ -54,7 +54,10 @@ Runtime::~Runtime() {
     for (SceneObject* root : roots)
         if (objects.count(root->GetInstanceId())) DestroyObjectNow(root);
     objects.clear();
-    frameWaiters = {};
+    nextFrameWaiters = {};
+    scaledTimers = {};
+    realTimers = {};
+    conditionWaiters = {};
     endOfFrameWaiters = {};
     fixedWaiters = {};
     scenes.reset();
@@ -64,20 +67,37 @@ Runtime::~Runtime() {
         size_t slot = localOrder.back();
         localOrder.pop_back();
         std::shared_ptr<void> value = std::move(locals[slot]);
+        localValues[slot] = nullptr;  // reads during its destruction find none
         value.reset();
     }
     locals.clear();
+    localValues.clear();
     if (current == this) current = previous;
+    if (current)
+        current->PublishLocals();
+    else
+        detail::PublishDetached();
 }
 
 void* Runtime::SetLocal(size_t slot, std::shared_ptr<void> value) {
-    if (slot >= locals.size()) locals.resize(slot + 1);
+    if (slot >= locals.size()) {
+        locals.resize(slot + 1);
+        localValues.resize(slot + 1, nullptr);
+    }
     if (!locals[slot]) localOrder.push_back(slot);
     locals[slot] = std::move(value);
-    return locals[slot].get();
+    localValues[slot] = locals[slot].get();
+    if (current == this) PublishLocals();
+    return localValues[slot];
+}
+
+void Runtime::PublishLocals() {
+    detail::currentLocals = detail::LocalTable{localValues.data(), localValues.size()};
 }
 
 namespace detail {
+
+LocalTable currentLocals;
 
 size_t NewLocalSlot() {
     static size_t next = 0;
@@ -85,23 +105,39 @@ size_t NewLocalSlot() {
 }
 
 // Values used with no runtime current (a tool, or code running before the first runtime).
-static std::vector<std::shared_ptr<void>>& Detached() {
-    static std::vector<std::shared_ptr<void>> values;
-    return values;
+struct DetachedLocals {
+    std::vector<std::shared_ptr<void>> values;
+    std::vector<void*> raw;
+    // At exit: unpublished first, so destructors that look for a value find none.
+    ~DetachedLocals() {
+        currentLocals = LocalTable{};
+        for (size_t i = values.size(); i-- > 0;) {
+            std::shared_ptr<void> value = std::move(values[i]);
+            value.reset();
+        }
+    }
+};
+static DetachedLocals& Detached() {
+    static DetachedLocals detached;
+    return detached;
 }
 
-void* GetLocal(size_t slot) {
-    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->GetLocal(slot);
-    auto& values = Detached();
-    return slot < values.size() ? values[slot].get() : nullptr;
+void PublishDetached() {
+    auto& detached = Detached();
+    currentLocals = LocalTable{detached.raw.data(), detached.raw.size()};
 }
 
 void* SetLocal(size_t slot, std::shared_ptr<void> value) {
     if (Runtime* runtime = Runtime::TryCurrent()) return runtime->SetLocal(slot, std::move(value));
-    auto& values = Detached();
-    if (slot >= values.size()) values.resize(slot + 1);
-    values[slot] = std::move(value);
-    return values[slot].get();
+    auto& detached = Detached();
+    if (slot >= detached.values.size()) {
+        detached.values.resize(slot + 1);
+        detached.raw.resize(slot + 1, nullptr);
+    }
+    detached.values[slot] = std::move(value);
+    detached.raw[slot] = detached.values[slot].get();
+    PublishDetached();
+    return detached.raw[slot];
 }
 
 }  // namespace detail
@@ -127,13 +163,13 @@ void Runtime::Step(float frameTime) {
     RunSystems(Phase::Input);
     RunFixedSteps();
     RunFirstFrames();
-    RunFrameHooks();
-    RunWaiters(frameWaiters);
+    RunPass(FrameHook::Frame, [](Component* c) { c->OnFrame(); });
+    RunFrameWaits();
     RunSystems(Phase::Animation);
-    RunLateFrameHooks();
+    RunPass(FrameHook::LateFrame, [](Component* c) { c->OnLateFrame(); });
     RunSystems(Phase::Presentation);
     if (debugGuiEnabled) Broadcast(true, [](Component* c) { c->OnGuiPass(); });
-    RunEndOfFrameWaits();
+    RunWaiters(endOfFrameWaiters);
     CarryOutDestruction();
     inFrame = false;
     scenes->ProcessQueued();
@@ -153,27 +189,45 @@ void Runtime::RunSystems(Phase phase) {
         if (systems[i].phase == phase) systems[i].step();
 }
 
-void Runtime::CompactFrameList() {
-    if (!frameListDirty) return;
-    size_t out = 0;
-    for (size_t i = 0; i < frameList.size(); ++i) {
-        if (!frameList[i]) continue;
-        frameList[out] = frameList[i];
-        frameList[out]->lifecycle.frameSlot = static_cast<int>(out);
-        ++out;
+template <class Hook>
+void Runtime::RunPass(FrameHook which, Hook hook) {
+    HookList& list = hookLists[static_cast<int>(which)];
+    if (list.gaps) {
+        size_t out = 0;
+        for (Component* c : list.items) {
+            if (!c) continue;
+            c->lifecycle.slots[static_cast<int>(which)] = static_cast<int>(out);
+            list.items[out++] = c;
+        }
+        list.items.resize(out);
+        list.gaps = false;
     }
-    frameList.resize(out);
-    frameListDirty = false;
+    // Components that join during the pass wait for the next one; those that leave leave an empty slot.
+    const size_t n = list.items.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = list.items[i]) CallHook(c, [c, &hook] { hook(c); });
 }
 
-template <class Hook>
-void Runtime::RunPass(Hook hook) {
-    // Components enabled during the pass wait for their first frame; those disabled leave an empty slot.
-    CompactFrameList();
-    size_t n = frameList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = frameList[i];
-        if (c && c->lifecycle.firstFrameDone) CallHook(c, [c, &hook] { hook(c); });
+void Runtime::Enlist(Component* c) {
+    auto& lc = c->lifecycle;
+    for (int i = 0; i < kFrameHookCount; ++i) {
+        if (!(c->Hooks() & HookBit(static_cast<FrameHook>(i))) || lc.slots[i] >= 0) continue;
+        lc.slots[i] = static_cast<int>(hookLists[i].items.size());
+        hookLists[i].items.push_back(c);
+    }
+}
+
+void Runtime::Delist(Component* c) {
+    auto& lc = c->lifecycle;
+    for (int i = 0; i < kFrameHookCount; ++i) {
+        int slot = lc.slots[i];
+        if (slot < 0) continue;
+        lc.slots[i] = -1;
+        std::vector<Component*>& items = hookLists[i].items;
+        if (slot < static_cast<int>(items.size()) && items[slot] == c) {
+            items[slot] = nullptr;
+            hookLists[i].gaps = true;
+        }
     }
 }
 
@@ -184,7 +238,7 @@ void Runtime::RunFixedSteps() {
         float frameDelta = time.deltaTime;
         time.deltaTime = time.fixedStep;
         time.inFixedStep = true;
-        RunPass([](Component* c) { c->OnFixedStep(); });
+        RunPass(FrameHook::FixedStep, [](Component* c) { c->OnFixedStep(); });
         RunSystems(Phase::FixedStep);
         RunWaiters(fixedWaiters);
         time.inFixedStep = false;
@@ -198,26 +252,19 @@ void Runtime::RunFirstFrames() {
     for (auto& ref : batch) {
         Component* c = ref.Get();
         if (!c) continue;
-        c->lifecycle.firstFramePending = false;
-        if (c->lifecycle.firstFrameDone || !c->lifecycle.enabledHooked) continue;
-        c->lifecycle.firstFrameDone = true;
-        Routine routine;
-        CallHook(c, [&] { routine = c->OnFirstFrame(); });
-        if (!routine.Empty() && c->IsAlive() && c->GetSceneObject()->ActiveInHierarchy())
-            StartRoutine(c, std::move(routine));
+        auto& lc = c->lifecycle;
+        lc.firstFramePending = false;
+        if (lc.firstFrameDone || !lc.enabledHooked) continue;
+        lc.firstFrameDone = true;
+        if (c->Hooks() & kFirstFrameHook) {
+            Routine routine;
+            CallHook(c, [&] { routine = c->OnFirstFrame(); });
+            if (!routine.Empty() && c->IsAlive() && c->GetSceneObject()->ActiveInHierarchy())
+                StartRoutine(c, std::move(routine));
+        }
+        // Into the frame lists only now, unless OnFirstFrame disabled or destroyed it.
+        if (c->IsAlive() && lc.enabledHooked) Enlist(c);
     }
-}
-
-void Runtime::RunFrameHooks() {
-    RunPass([](Component* c) { c->OnFrame(); });
-}
-
-void Runtime::RunLateFrameHooks() {
-    RunPass([](Component* c) { c->OnLateFrame(); });
-}
-
-void Runtime::RunEndOfFrameWaits() {
-    RunWaiters(endOfFrameWaiters);
 }
 
 bool Runtime::Ready(RoutineState& s) const {
@@ -231,10 +278,6 @@ bool Runtime::Ready(RoutineState& s) const {
     }
     if (time.frameCount <= s.queuedFrame) return false;
     switch (s.wait) {
-        case WaitKind::Seconds:
-            return time.time + kTimeEpsilon >= s.until;
-        case WaitKind::RealSeconds:
-            return time.realTime + kTimeEpsilon >= s.until;
         case WaitKind::Until:
             return s.condition();
         case WaitKind::While:
@@ -267,6 +310,64 @@ void Runtime::RunWaiters(WaitList& list) {
         Resume(std::move(s));
     }
     list.batch.clear();
+}
+
+// Next-frame waits first, then timers by due time (scaled time, then real time), then conditions, each
+// in the order they were filed. A timer not yet due costs nothing here but one look at its heap's top.
+void Runtime::RunFrameWaits() {
+    RunWaiters(nextFrameWaiters);
+    RunTimers(scaledTimers, time.time);
+    RunTimers(realTimers, time.realTime);
+    RunWaiters(conditionWaiters);
+}
+
+namespace {
+// Heap order: the top is the earliest due, and of equal due times the first filed.
+constexpr auto kDueLater = [](const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+};
+}  // namespace
+
+void Runtime::FileTimer(TimerQueue& queue, std::shared_ptr<RoutineState> state) {
+    double due = state->until;
+    queue.heap.push_back(Timer{due, timersFiled++, std::move(state)});
+    std::push_heap(queue.heap.begin(), queue.heap.end(), kDueLater);
+}
+
+void Runtime::RunTimers(TimerQueue& queue, double now) {
+    if (queue.heap.empty() || queue.heap.front().due > now + kTimeEpsilon) return;
+    // Every due timer is taken first: those the resumed routines file are due next frame at the earliest.
+    std::vector<Timer> due;
+    due.swap(queue.due);
+    while (!queue.heap.empty() && queue.heap.front().due <= now + kTimeEpsilon) {
+        std::pop_heap(queue.heap.begin(), queue.heap.end(), kDueLater);
+        due.push_back(std::move(queue.heap.back()));
+        queue.heap.pop_back();
+    }
+    for (Timer& timer : due) {
+        RoutineState& s = *timer.state;
+        if (s.stopped || s.done) {
+            if (queue.stopped > 0) --queue.stopped;
+            continue;
+        }
+        if (s.queuedFrame >= time.frameCount) {
+            // Filed earlier in this frame: it waits for the next one, keeping its place.
+            queue.heap.push_back(std::move(timer));
+            std::push_heap(queue.heap.begin(), queue.heap.end(), kDueLater);
+            continue;
+        }
+        Resume(std::move(timer.state));
+    }
+    due.clear();
+    queue.due.swap(due);  // keeps its storage for the next frame
+}
+
+void Runtime::DropStoppedTimers(TimerQueue& queue) {
+    // Stopped routines stay in the heap until due; once they are many, the heap is rebuilt without them.
+    if (queue.stopped < 64 || queue.stopped * 2 < queue.heap.size()) return;
+    std::erase_if(queue.heap, [](const Timer& t) { return t.state->stopped || t.state->done; });
+    std::make_heap(queue.heap.begin(), queue.heap.end(), kDueLater);
+    queue.stopped = 0;
 }
 
 RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
@@ -307,8 +408,19 @@ void Runtime::Resume(std::shared_ptr<RoutineState> state) {
         case WaitKind::FixedStep:
             fixedWaiters.waiting.push_back(std::move(state));
             break;
+        case WaitKind::Seconds:
+            FileTimer(scaledTimers, std::move(state));
+            break;
+        case WaitKind::RealSeconds:
+            FileTimer(realTimers, std::move(state));
+            break;
+        case WaitKind::Until:
+        case WaitKind::While:
+        case WaitKind::Custom:
+            conditionWaiters.waiting.push_back(std::move(state));
+            break;
         default:
-            frameWaiters.waiting.push_back(std::move(state));
+            nextFrameWaiters.waiting.push_back(std::move(state));
             break;
     }
 }
@@ -342,10 +454,16 @@ void Runtime::StopRoutine(const std::shared_ptr<RoutineState>& state) {
         if (it != list.end()) list.erase(it);
     }
     state->stopped = true;
-    if (!state->running && state->root) {
+    if (state->running) return;
+    if (state->root) {
         auto root = state->root;
         state->root = {};
         root.destroy();
+    }
+    if (state->wait == WaitKind::Seconds || state->wait == WaitKind::RealSeconds) {
+        TimerQueue& queue = state->wait == WaitKind::Seconds ? scaledTimers : realTimers;
+        ++queue.stopped;
+        DropStoppedTimers(queue);
     }
 }
 
@@ -359,10 +477,12 @@ void Runtime::StopRoutinesOf(Component* component) {
 }
 
 size_t Runtime::PendingRoutineCount() const {
+    auto pending = [](const RoutineState& s) { return !s.stopped && !s.done; };
     size_t n = 0;
-    for (auto* l : {&frameWaiters, &endOfFrameWaiters, &fixedWaiters})
-        for (auto& s : l->waiting)
-            if (!s->stopped && !s->done) ++n;
+    for (auto* l : {&nextFrameWaiters, &conditionWaiters, &endOfFrameWaiters, &fixedWaiters})
+        for (auto& s : l->waiting) n += pending(*s);
+    for (auto* q : {&scaledTimers, &realTimers})
+        for (auto& t : q->heap) n += pending(*t.state);
     return n;
 }
 
@@ -380,9 +500,10 @@ void Runtime::ActivateComponent(Component* c) {
     }
     if (c->enabled && !lc.enabledHooked) {
         lc.enabledHooked = true;
-        lc.frameSlot = static_cast<int>(frameList.size());
-        frameList.push_back(c);
-        if (!lc.firstFrameDone && !lc.firstFramePending) {
+        if (lc.firstFrameDone) {
+            Enlist(c);
+        } else if (c->Hooks() != 0 && !lc.firstFramePending) {
+            // A type with no per-frame hook needs no first frame either.
             lc.firstFramePending = true;
             firstFrameList.emplace_back(c);
         }
@@ -394,30 +515,38 @@ void Runtime::DeactivateComponent(Component* c) {
     auto& lc = c->lifecycle;
     if (!lc.enabledHooked) return;
     lc.enabledHooked = false;
-    if (lc.frameSlot >= 0 && lc.frameSlot < static_cast<int>(frameList.size()) &&
-        frameList[lc.frameSlot] == c) {
-        frameList[lc.frameSlot] = nullptr;
-        frameListDirty = true;
-    }
-    lc.frameSlot = -1;
+    Delist(c);
     CallHook(c, [c] { c->OnDisabled(); });
 }
 
 namespace {
-// The object and its descendants that follow its activation (those active themselves), parents first.
-void CollectFollowing(SceneObject* object, std::vector<SceneObject*>& out) {
-    out.push_back(object);
+// Visits the object and its descendants that follow its activation (those active themselves), parents
+// first.
+template <class Visit>
+void ForFollowing(SceneObject* object, Visit&& visit) {
+    visit(object);
     for (Transform* child : object->GetTransform()->Children())
-        if (child->GetSceneObject()->ActiveSelf()) CollectFollowing(child->GetSceneObject(), out);
+        if (child->GetSceneObject()->ActiveSelf()) ForFollowing(child->GetSceneObject(), visit);
 }
 }  // namespace
 
 void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
-    std::vector<SceneObject*> affected;
-    CollectFollowing(object, affected);
+    // Transforms get no hooks; only a routine started on one needs stopping.
+    auto concerned = [active](const Component& c) {
+        return !c.lifecycle.noFrameHooks || (!active && !c.routines.empty());
+    };
+    size_t count = 0;
+    ForFollowing(object, [&](SceneObject* o) {
+        for (auto& c : o->components) count += concerned(*c);
+    });
+    if (count == 0) return;
+    // Held weakly: a hook may destroy components of the hierarchy.
     std::vector<Ref<Component>> components;
-    for (SceneObject* o : affected)
-        for (auto& c : o->components) components.emplace_back(c.get());
+    components.reserve(count);
+    ForFollowing(object, [&](SceneObject* o) {
+        for (auto& c : o->components)
+            if (concerned(*c)) components.emplace_back(c.get());
+    });
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (!c) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneFile.h"
 #include "engine/SceneObject.h"
@@ -170,7 +171,7 @@ Scene* SceneManager::DoLoad(const std::string& path, LoadSceneMode mode) {
         it->second(*raw);
         ok = true;
     } else {
-        std::filesystem::path file = runtime.ContentDir() / (path + ".scene.json");
+        std::filesystem::path file = runtime.GetResources().ContentDir() / (path + ".scene.json");
         ok = SceneFile::Populate(*raw, file);
     }
     if (!ok) Debug::LogError("Scene '" + path + "' couldn't be loaded");

@@ -68,10 +68,6 @@ KTN::EventHolder& Events() {
 
 // Clock.
 
-LevelScheduler::ClockState& LevelScheduler::Clock() {
-    return engine::RuntimeLocal<ClockState>::Get();
-}
-
 void LevelScheduler::levelTime(int value) {
     if (ClockFrozen()) return;
     ClockState& clock = Clock();

@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/RuntimeLocal.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 #include "level/LevelFinishedEventData.h"
@@ -177,7 +178,7 @@ private:
         float _fLevelDeltaTime = 0.0f;
         int _intLevelTime = 0;
     };
-    static ClockState& Clock();
+    static ClockState& Clock() { return engine::RuntimeLocal<ClockState>::Get(); }
     // Opens the result popup of the level and initialises it.
     void OpenResultPopup(bool challenge);
 };

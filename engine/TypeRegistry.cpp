@@ -13,6 +13,8 @@
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
+#include "engine/NavMeshArea.h"
+#include "engine/NavMeshSurface.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PlayableDirector.h"
 #include "engine/RectTransform.h"
@@ -164,6 +166,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<ParticleRenderer>();
     registry.Register<Camera>();
     registry.Register<SimpleClipPlayer>();
+    registry.Register<NavMeshArea>();
+    registry.Register<NavMeshSurface>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

@@ -8,20 +8,33 @@
 #include <glm/gtc/quaternion.hpp>
 #include <utility>
 
+#include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Asset.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Color.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
 #include "engine/MethodBinding.h"
+#include "engine/NavMeshArea.h"
+#include "engine/NavMeshSurface.h"
+#include "engine/ParticleSystem.h"
 #include "engine/PlayableDirector.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
+#include "engine/SimpleClipPlayer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/StateMachineBehaviour.h"
+#include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
 
@@ -260,6 +273,23 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<RectTransform>();
     registry.Register<Canvas>();
     registry.Register<Renderer>();
+    registry.Register<AnimationClip>();
+    registry.Register<StateMachineBehaviour>();
+    registry.Register<Texture>();
+    registry.Register<Sprite>();
+    registry.Register<Material>();
+    registry.Register<Mesh>();
+    registry.Register<SpriteRenderer>();
+    registry.Register<SpriteMask>();
+    registry.Register<MeshHolder>();
+    registry.Register<MeshRenderer>();
+    registry.Register<SkinnedMeshRenderer>();
+    registry.Register<ParticleSystem>();
+    registry.Register<ParticleRenderer>();
+    registry.Register<Camera>();
+    registry.Register<SimpleClipPlayer>();
+    registry.Register<NavMeshArea>();
+    registry.Register<NavMeshSurface>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

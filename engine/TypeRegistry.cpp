@@ -15,9 +15,13 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/CanvasScaler.h"
 #include "engine/Color.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
@@ -273,6 +277,15 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Animator>();
     registry.Register<RectTransform>();
     registry.Register<Canvas>();
+    registry.Register<CanvasScaler>();
+    registry.Register<CanvasHitTester>();
+    registry.Register<CanvasGroup>();
+    registry.Register<SafeAreaPanel>();
+    registry.Register<Mask>();
+    registry.Register<Graphic>();
+    registry.Register<Image>();
+    registry.Register<Selectable>();
+    registry.Register<Button>();
     registry.Register<Renderer>();
     registry.Register<AnimationClip>();
     registry.Register<StateMachineBehaviour>();

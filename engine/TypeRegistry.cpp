@@ -1,5 +1,6 @@
 #include "engine/TypeRegistry.h"
 
+#include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Asset.h"
@@ -12,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
 
@@ -138,6 +140,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<RectTransform>();
     registry.Register<Canvas>();
     registry.Register<Renderer>();
+    registry.Register<Sprite>();
+    registry.Register<AnimationClip>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

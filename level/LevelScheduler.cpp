@@ -1,5 +1,6 @@
 #include "level/LevelScheduler.h"
 
+#include "app/LevelBalancing.h"
 #include "engine/Time.h"
 #include "story/InGameCinematicSceneLoader.h"
 
@@ -41,4 +42,12 @@ void LevelScheduler::OnFrame() {
     const float delta = engine::Time::DeltaTime();
     floatLevelTime(floatLevelTime() + delta * 1000.0f);
     _fLevelDeltaTime = delta;
+}
+
+int LevelScheduler::GetStarsObtained(const LevelBalancing* level, int playerScore) {
+    int stars = 0;
+    if (level == nullptr) return stars;
+    for (size_t i = 0; i < level->starScore.size(); ++i)
+        if (playerScore >= level->starScore[i]) stars = static_cast<int>(i) + 1;
+    return stars;
 }

@@ -30,6 +30,14 @@ public:
     // An interface window holds the clock.
     bool PausedInUi = false;
 
+    // A cinematic or story telling outside the level's play holds the clock.
+    bool IsPlayingCinematic() const { return _isPlayingCine; }
+    bool _isPlayingCine = false;
+
+    // 1 + the highest index whose threshold the score reaches, every threshold tested in array order;
+    // 0 when none is reached.
+    static int GetStarsObtained(const LevelBalancing* level, int playerScore);
+
     // Whether the clock advances this frame: the shift has started and nothing holds it.
     bool ShouldUpdate() const;
 

@@ -3,7 +3,9 @@
 #include "engine/TypeRegistry.h"
 #include "level/BaseObjective.h"
 #include "level/FindTheMouseGame.h"
+#include "level/LevelCustomerList.h"
 #include "level/LevelScheduler.h"
+#include "level/LevelsManifest.h"
 #include "level/Location.h"
 #include "level/PhoneObjective.h"
 
@@ -13,4 +15,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<LevelScheduler>();
     registry.Register<Location>();
     registry.Register<PhoneObjective>();
+    registry.Register<LevelCustomerList>();
+    registry.Register<LevelsManifest>();
 }

@@ -3,10 +3,12 @@
 #include "engine/TypeRegistry.h"
 #include "story/DirectorController.h"
 #include "story/InGameCinematicSceneLoader.h"
+#include "story/PlayableSettingsAsset.h"
 #include "story/TestAnimaticPlayer.h"
 
 void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<DirectorController>();
     registry.Register<InGameCinematicSceneLoader>();
     registry.Register<TestAnimaticPlayer>();
+    registry.Register<PlayableSettingsAsset>();
 }

@@ -1,5 +1,6 @@
 #include "characters/CharacterTypes.h"
 
+#include "characters/Anchor.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterParameters.h"
@@ -7,6 +8,8 @@
 #include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
 #include "characters/LuggageConstraint.h"
+#include "characters/PlaneAnchor.h"
+#include "characters/PlaneProj.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterCharacterTypes(engine::TypeRegistry& registry) {
@@ -17,4 +20,8 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<CustomerConstraint>();
     registry.Register<LuggageConstraint>();
     registry.Register<CustomerMood>();
+    registry.Register<PlaneProj>();
+    registry.Register<ProjectablePosition>();
+    registry.Register<PlaneAnchor>();
+    registry.Register<Anchor>();
 }

@@ -5,12 +5,10 @@
 #include <typeinfo>
 
 #include "characters/BaseParam.h"
+#include "characters/StringHashCode.h"
 
 template <class T>
 class SKStateMachine;
-
-// The hash code of a text as stored by states named by text; the same in every run.
-int StateNameHash(std::string_view name);
 
 // One state of an SKStateMachine<T>: created once, reused for every activation. T is the context.
 template <class T>
@@ -19,7 +17,7 @@ public:
     SKState() = default;
     explicit SKState(int animatorStateHash) : _animatorStateHash(animatorStateHash) {}
     explicit SKState(std::string_view animatorStateName)
-        : _animatorStateHash(StateNameHash(animatorStateName)) {}
+        : _animatorStateHash(StringHashCode(animatorStateName)) {}
     virtual ~SKState() = default;
     SKState(const SKState&) = delete;
     SKState& operator=(const SKState&) = delete;

@@ -7,13 +7,16 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
 
@@ -142,6 +145,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Renderer>();
     registry.Register<Sprite>();
     registry.Register<AnimationClip>();
+    registry.Register<SpriteRenderer>();
+    registry.Register<Camera>();
+    registry.Register<CanvasGroup>();
+    registry.Register<CanvasScaler>();
+    registry.Register<CanvasHitTester>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

@@ -8,6 +8,7 @@
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
 #include "level/PhoneObjective.h"
+#include "level/TellStoryUIFader.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<BaseObjective>();
@@ -17,4 +18,5 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<PhoneObjective>();
     registry.Register<LevelCustomerList>();
     registry.Register<LevelsManifest>();
+    registry.Register<TellStoryUIFader>();
 }

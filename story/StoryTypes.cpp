@@ -1,6 +1,8 @@
 #include "story/StoryTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "story/BalloonManager.h"
+#include "story/CinematicWaypoint.h"
 #include "story/DirectorController.h"
 #include "story/InGameCinematicSceneLoader.h"
 #include "story/PlayableSettingsAsset.h"
@@ -11,4 +13,6 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<InGameCinematicSceneLoader>();
     registry.Register<TestAnimaticPlayer>();
     registry.Register<PlayableSettingsAsset>();
+    registry.Register<BalloonManager>();
+    registry.Register<CinematicWaypoint>();
 }

@@ -78,13 +78,18 @@ class RecordRef {
 public:
     template <DescribedRecord T>
     requires(!std::is_same_v<std::remove_cv_t<T>, RecordRef>) RecordRef(T& record)
-        : record(&record), describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }) {}
+        : record(&record), describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }) {
+        if constexpr (requires { record.TypeName(); }) typeName = record.TypeName();
+    }
 
     void Describe(FieldVisitor& visitor) const { describe(record, visitor); }
+    // The record's type name for messages; empty when the type gives none.
+    std::string_view TypeName() const { return typeName ? typeName : ""; }
 
 private:
     void* record;
     void (*describe)(void*, FieldVisitor&);
+    const char* typeName = nullptr;
 };
 
 namespace detail {

@@ -175,7 +175,40 @@ const json* JsonReader::Find(std::string_view name, Spot& spot) {
     spot = Spot{name, 0, false};
     if (!top.node->is_object()) return nullptr;
     auto it = top.node->find(name);
-    return it == top.node->end() ? nullptr : &*it;
+    if (it == top.node->end()) return nullptr;
+    top.visited.push_back(name);
+    return &*it;
+}
+
+void JsonReader::CheckVisited(const Frame& frame) {
+    if (!logErrors || !frame.node->is_object() || frame.visited.size() >= frame.node->size()) return;
+    std::string prefix;  // the nested record's own path ("inner.list[1]")
+    for (size_t i = 1; i < stack.size(); ++i) {
+        const Spot& spot = stack[i].spot;
+        if (spot.element) {
+            prefix += "[" + std::to_string(spot.index) + "]";
+        } else {
+            if (!prefix.empty()) prefix += '.';
+            prefix += spot.name;
+        }
+    }
+    for (const auto& [key, value] : frame.node->items()) {
+        bool seen = false;
+        for (std::string_view name : frame.visited)
+            if (name == key) {
+                seen = true;
+                break;
+            }
+        if (!seen) unvisited.push_back(prefix.empty() ? key : prefix + "." + key);
+    }
+}
+
+void JsonReader::WarnUnvisitedMembers(std::string_view typeName) {
+    if (!logErrors || stack.empty()) return;
+    CheckVisited(stack.front());
+    for (const std::string& member : unvisited)
+        Debug::LogWarning(Prefix(where) + "'" + member + "' is not a field of " + std::string(typeName));
+    unvisited.clear();
 }
 
 std::string JsonReader::Path(const Spot& spot) const {
@@ -355,6 +388,7 @@ bool JsonReader::BeginRecord(std::string_view name) {
 }
 
 void JsonReader::EndRecord() {
+    CheckVisited(stack.back());
     stack.pop_back();
 }
 
@@ -391,6 +425,8 @@ int FieldsFromJson(RecordRef record, const json& in, const JsonReadOptions& refs
     }
     JsonReader reader(in, refs, std::move(where), logErrors);
     record.Describe(reader);
+    reader.WarnUnvisitedMembers(record.TypeName().empty() ? std::string_view("its record")
+                                                          : record.TypeName());
     return reader.ErrorCount();
 }
 

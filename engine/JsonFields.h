@@ -69,6 +69,9 @@ public:
                bool logErrors = true);
 
     int ErrorCount() const { return errors; }
+    // After Describe: one warning for each member of the object (and of its nested records) that no
+    // field visited, naming it and `typeName`. Only when errors are logged.
+    void WarnUnvisitedMembers(std::string_view typeName);
 
     bool IsReading() const override { return true; }
     void Bool(std::string_view name, bool& value) override;
@@ -94,9 +97,12 @@ private:
     };
     struct Frame {
         const nlohmann::json* node;
-        size_t next;  // next element of an array
-        Spot spot;    // where this frame's value sits in the one below
+        size_t next;                                 // next element of an array
+        Spot spot;                                   // where this frame's value sits in the one below
+        std::vector<std::string_view> visited = {};  // member names asked for, in an object
     };
+    // Warns about the members of the top frame that were never asked for.
+    void CheckVisited(const Frame& frame);
     // The value for `name` in the current frame, or none when absent.
     const nlohmann::json* Find(std::string_view name, Spot& spot);
     // Field path for error lines ("inner.list[1]"), made only when there is an error.
@@ -115,6 +121,8 @@ private:
     std::string where;
     bool logErrors;
     int errors = 0;
+    std::string_view unvisitedType;      // set while unvisited members are reported
+    std::vector<std::string> unvisited;  // "path" of nested members never asked for
 };
 
 // The fields of a record as a JSON object.

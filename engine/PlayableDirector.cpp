@@ -52,7 +52,7 @@ std::string OwnerName(const PlayableDirector& director) {
 
 void Raise(const std::vector<PlayableDirector::Callback>& callbacks, PlayableDirector& director) {
     // A callback may add callbacks: call those there were when raised.
-    const std::vector<PlayableDirector::Callback> now = callbacks;
+    const std::vector<PlayableDirector::Callback> now = callbacks;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const PlayableDirector::Callback& callback : now) callback(director);
 }
 }  // namespace

@@ -19,10 +19,17 @@ template <class T>
 class RuntimeLocal {
 public:
     static T& Get() {
-        static const size_t slot = detail::NewLocalSlot();
-        if (void* held = detail::GetLocal(slot)) return *static_cast<T*>(held);
+        if (void* held = detail::GetLocal(Slot())) return *static_cast<T*>(held);
         // Made before it is stored: T's constructor may itself make other values.
-        return *static_cast<T*>(detail::SetLocal(slot, std::make_shared<T>()));
+        return *static_cast<T*>(detail::SetLocal(Slot(), std::make_shared<T>()));
+    }
+    // The current T when it has been made (and is not being destroyed); never makes one.
+    static T* TryGet() { return static_cast<T*>(detail::GetLocal(Slot())); }
+
+private:
+    static size_t Slot() {
+        static const size_t slot = detail::NewLocalSlot();
+        return slot;
     }
 };
 

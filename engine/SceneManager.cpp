@@ -101,7 +101,7 @@ void SceneManager::UnloadScene(Scene* scene) {
     DoUnload(scene);
 }
 
-Scene* SceneManager::CreateScene(std::string name) {
+Scene* SceneManager::CreateScene(const std::string& name) {
     auto scene = std::make_unique<Scene>();
     scene->name = name;
     scene->path = name;

@@ -60,7 +60,7 @@ public:
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     void UnloadScene(Scene* scene);
 
-    Scene* CreateScene(std::string name);
+    Scene* CreateScene(const std::string& name);
     Scene* GetActiveScene() const { return activeScene; }
     // The active scene, or a new empty one when none is loaded.
     Scene* ActiveOrDefault();

@@ -377,8 +377,13 @@ fs::path SettingsStore::DefaultPath() {
 
 SettingsStore& SettingsStore::Current() {
     if (installed) return *installed;
+    // Nothing installed: keep values in memory rather than touch the player's real file by accident.
     static SettingsStore fallback;
-    [[maybe_unused]] static bool opened = fallback.Open(DefaultPath());
+    static bool told = false;
+    if (!told) {
+        told = true;
+        Debug::LogError("No stored-settings store is installed: values are kept in memory only");
+    }
     return fallback;
 }
 

@@ -13,10 +13,8 @@ std::unique_ptr<TrackAsset> MakeTrack(const std::string& type, const Object* own
     TypeRegistry& registry = TypeRegistry::Global();
     if (registry.IsA(type, "TrackAsset")) {
         std::unique_ptr<Object> made = registry.Create(type);
-        if (auto* track = dynamic_cast<TrackAsset*>(made.get())) {
-            made.release();
-            return std::unique_ptr<TrackAsset>(track);
-        }
+        if (dynamic_cast<TrackAsset*>(made.get()))
+            return std::unique_ptr<TrackAsset>(static_cast<TrackAsset*>(made.release()));
     }
     Debug::LogError("Unknown track type " + type + " in '" + owner->GetName() + "'; read as a plain track");
     return std::make_unique<TrackAsset>();

@@ -160,13 +160,11 @@ Component* SceneObject::AddComponentByName(std::string_view typeName) {
         return nullptr;
     }
     std::unique_ptr<Object> made = registry.Create(typeName);
-    auto* component = dynamic_cast<Component*>(made.get());
-    if (!component) {
+    if (!dynamic_cast<Component*>(made.get())) {
         Debug::LogError("Component type " + std::string(typeName) + " cannot be created");
         return nullptr;
     }
-    made.release();
-    return AddComponent(std::unique_ptr<Component>(component));
+    return AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
 }
 
 }  // namespace engine

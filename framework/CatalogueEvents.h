@@ -1,65 +1,26 @@
 #pragma once
-#include "app/PerformanceManager.h"
+// Only leaf headers and forward declarations here: every component includes the catalogue.
+#include "app/Fwd.h"
+#include "app/PerformanceQuality.h"
+#include "characters/Fwd.h"
+#include "framework/CustomerAndAnimation.h"
 #include "framework/GameEvent.h"
-#include "stations/CoctailController.h"
-#include "stations/CompoundRecipe.h"
-#include "stations/DecorGameButton.h"
-#include "stations/Inventory.h"
-#include "story/TestAnimaticPlayer.h"
+#include "hud/Fwd.h"
+#include "level/Fwd.h"
+#include "meta/Fwd.h"
+#include "minigames/Fwd.h"
+#include "stations/CoctailType.h"
+#include "stations/DecoButtonType.h"
+#include "stations/Fwd.h"
+#include "story/Fwd.h"
 
 // Payloads of the catalogue's events. Components, assets and other objects travel by pointer, the small
 // records and enumerations by value; include a record's header to raise or read it.
-namespace Achievements {
-class AchievementDefinition;
-}
-namespace KTN {
-class ShakeParameters;
-}
-class BaseGesture;
-class BaseObjective;
-class CompoundAssembler;
-class CookerButton;
-class Customer;
-class CustomerParameters;
-class Delivery;
-class FindTheMouseGame;
-class GameButton;
-class ICharacterDestination;
-class IngredientButton;
-class ItemButton;
-class LevelBalancing;
-class LevelComposition;
-class Location;
-class LootObject;
-class MiniGame;
-class MiniGameWindow;
-class MinigameHintInfo;
-class MoveToParam;
-class PhoneObjective;
-class Product;
-class ProductButton;
-class Restock;
-class RestockButton;
-class SelfCookingItemButton;
-class SimpleGame;
-class SmcTier;
-class SmcToken;
-class Station;
-class StickerData;
-class StickerGroup;
-class TrayItem;
-struct CustomerAndAnimation;
-struct FeedbackSimpleText;
-struct ItemButtonRestock;
-struct LootAndInventorySlot;
-struct SmcParticleDestination;
-struct VFXPosition;
-
 // The named events of the game's subsystems, one per payload type.
 class AchievementEvent : public KTN::GameEvent<Achievements::AchievementDefinition*> {};
 class CharacterDestinationEvent : public KTN::GameEvent<ICharacterDestination*> {};
 class CompoundAsemblerEvent : public KTN::GameEvent<CompoundAssembler*> {};
-class CompoundStepEvent : public KTN::GameEvent<CompoundRecipe::Step*> {};
+class CompoundStepEvent : public KTN::GameEvent<CompoundRecipeStep*> {};
 class CookerClicked : public KTN::GameEvent<CookerButton*> {};
 class CustomerEvent : public KTN::GameEvent<Customer*> {};
 class CustomerSpawnEvent : public KTN::GameEvent<CustomerParameters*> {};
@@ -71,7 +32,7 @@ class GameButtonEvent : public KTN::GameEvent<GameButton*> {};
 class GestureEvent : public KTN::GameEvent<BaseGesture*> {};
 class IngredientClicked : public KTN::GameEvent<IngredientButton*> {};
 class InventoryEvent : public KTN::GameEvent<Inventory*> {};
-class InventorySlotEvent : public KTN::GameEvent<Inventory::Slot*> {};
+class InventorySlotEvent : public KTN::GameEvent<InventorySlot*> {};
 class ItemButtonEvent : public KTN::GameEvent<ItemButton*> {};
 class ItemButtonRestockEvent : public KTN::GameEvent<ItemButtonRestock> {};
 class LevelBalancingEvent : public KTN::GameEvent<LevelBalancing*> {};
@@ -84,7 +45,7 @@ class MiniGameWindowEvent : public KTN::GameEvent<MiniGameWindow*> {};
 class ObjectiveEvent : public KTN::GameEvent<BaseObjective*> {};
 class ProductClicked : public KTN::GameEvent<ProductButton*> {};
 class ProductEvent : public KTN::GameEvent<Product*> {};
-class QualityEvent : public KTN::GameEvent<PerformanceManager::Quality> {};
+class QualityEvent : public KTN::GameEvent<PerformanceQuality> {};
 class RestockClicked : public KTN::GameEvent<RestockButton*> {};
 class RestockEvent : public KTN::GameEvent<Restock*> {};
 class SelfCookingItemButtonEvent : public KTN::GameEvent<SelfCookingItemButton*> {};

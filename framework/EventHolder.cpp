@@ -1,5 +1,8 @@
 #include "framework/EventHolder.h"
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 // The records carried by value: their events are made here.
 #include "framework/CustomerAndAnimation.h"
 #include "hud/FeedbackSimpleText.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include <glm/vec3.hpp>
+#include <glm/fwd.hpp>
 #include <string>
 
 #include "framework/CatalogueEvents.h"

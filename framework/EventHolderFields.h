@@ -73,8 +73,8 @@
     X(StationEvent, stationClicked) \
     X(KTN::GameEvent<int>, barStockObjectiveEvent) \
     X(KTN::GameEvent<int>, liftTravelObjective) \
-    X(KTN::GameEvent<CoctailController::CoctailType>, cocktailCreated) \
-    X(KTN::GameEvent<DecorGameButton::DecoButtonType>, decoApplied) \
+    X(KTN::GameEvent<CoctailType>, cocktailCreated) \
+    X(KTN::GameEvent<DecoButtonType>, decoApplied) \
     X(ProductClicked, productClicked) \
     X(KTN::GameEvent<ProductButton*>, productButtonConsumed) \
     X(KTN::GameEvent<CompoundAssembler*>, compoundConsumed) \
@@ -110,7 +110,7 @@
     X(InventorySlotEvent, productDestroyedInInventory) \
     X(InventorySlotEvent, slotPreviewChanged) \
     X(KTN::GameEvent<TrayItem*>, removeTrayItemClick) \
-    X(KTN::GameEvent<Inventory::Slot*>, productComsumed) \
+    X(KTN::GameEvent<InventorySlot*>, productComsumed) \
     X(ProductEvent, inventoryFull) \
     X(ProductEvent, inventoryProductConsumed) \
     /* Level flow */ \
@@ -204,7 +204,7 @@
     X(KTN::GameEvent<bool>, freezeSceneOnOverlayDialog) \
     X(LevelBalancingEvent, introFinishedForBalancing) \
     X(LevelBalancingEvent, outroFinishedForBalancing) \
-    X(KTN::GameEvent<TestAnimaticPlayer::AnimaticEventData*>, animaticFinished) \
+    X(KTN::GameEvent<AnimaticEventData*>, animaticFinished) \
     /* Phone apps */ \
     X(KTN::GameEvent<LevelBalancing*>, OnDerezivaPostUnlocked) \
     X(KTN::StringEvent, OnRurodozChatUnlocked) \

@@ -1,13 +1,11 @@
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
-#include "framework/GameEventSystem.h"
-#include "framework/Listener.h"
+#include "framework/Listener.h"  // the event system itself stays out: every component includes this
 
 namespace KTN {
 
@@ -29,6 +27,16 @@ public:
     GameEventBase& operator=(const GameEventBase&) = delete;
     // Drops the registry entries of this event, if any.
     ~GameEventBase() override;
+    // Detaches every attachment equal to the listener, without touching the registry.
+    virtual void DirectRemoveListener(const ListenerKey& key) = 0;
+
+protected:
+    // Files a listener of this event under the open registering block (throws when none is open).
+    void FileListener(const ListenerKey& key);
+    // Detaches and forgets every filed entry of this event whose listener is `key`.
+    void UnfileListener(const ListenerKey& key);
+    // Runs `add(self, action)` inside a registering block opened for `context`.
+    void InBlock(const void* context, void (*add)(GameEventBase& self, void* action), void* action);
 
 private:
     friend class GameEventSystem;
@@ -47,16 +55,19 @@ public:
     void Emit(const Args&... args) { Invoke(args...); }
 
     // Inside an open registering block: files `action` under the block's owner and attaches it.
-    void AddListener(Action action) { GameEventSystem::Instance().RegisterAction(*this, std::move(action)); }
+    void AddListener(Action action) {
+        this->FileListener(action.Key());
+        DirectAddListener(std::move(action));
+    }
     // Opens a block for `context` around the addition.
     void AddListener(Action action, const void* context);
     // Detaches and forgets every filed entry of this event whose listener equals `call`.
-    void RemoveListener(const Action& call) { GameEventSystem::Instance().Unregister(*this, call.Key()); }
+    void RemoveListener(const Action& call) { this->UnfileListener(call.Key()); }
     // Attaches without filing; an empty listener attaches nothing.
     void DirectAddListener(Action action);
     // Detaches every attachment equal to the listener, without touching the registry.
     void DirectRemoveListener(const Action& action) { DirectRemoveListener(action.Key()); }
-    void DirectRemoveListener(const ListenerKey& key);
+    void DirectRemoveListener(const ListenerKey& key) override;
 
 private:
     static constexpr uint64_t attached = std::numeric_limits<uint64_t>::max();
@@ -110,8 +121,12 @@ void BasicGameEvent<Args...>::Invoke(const Args&... args) {
 
 template <class... Args>
 void BasicGameEvent<Args...>::AddListener(Action action, const void* context) {
-    GameEventSystem::RegisteringContext block = GameEventSystem::Context(context);
-    AddListener(std::move(action));
+    InBlock(
+        context,
+        [](GameEventBase& self, void* held) {
+            static_cast<BasicGameEvent&>(self).AddListener(std::move(*static_cast<Action*>(held)));
+        },
+        &action);
 }
 
 template <class... Args>

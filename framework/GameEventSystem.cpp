@@ -1,12 +1,16 @@
 #include "framework/GameEventSystem.h"
 
+#include "engine/RuntimeLocal.h"
 #include "framework/EventHolder.h"
 #include "framework/Exceptions.h"
 #include "framework/GameEvent.h"
 
 namespace KTN {
 
-GameEventSystem* GameEventSystem::_instance = nullptr;
+// The run's one system, held by the runtime so that it dies with it.
+struct GameEventSystem::Holder {
+    std::unique_ptr<GameEventSystem> system;
+};
 
 bool GameEventSystem::Remover::RemoveIfDelegateIs(const ListenerKey& d) {
     if (!eventDelegate || *eventDelegate != d) return false;
@@ -43,13 +47,18 @@ GameEventSystem::GameEventSystem() : eventHolder(std::make_unique<EventHolder>()
 GameEventSystem::~GameEventSystem() {
     // The catalogue's events forget themselves as they go: drop the registry first.
     listeners.clear();
-    if (_instance == this) _instance = nullptr;
 }
 
-// Created once and kept for the whole run.
+// Created at first use and kept for the whole run.
 GameEventSystem& GameEventSystem::Instance() {
-    if (_instance == nullptr) _instance = new GameEventSystem();
-    return *_instance;
+    Holder& holder = engine::RuntimeLocal<Holder>::Get();
+    if (!holder.system) holder.system.reset(new GameEventSystem());
+    return *holder.system;
+}
+
+GameEventSystem* GameEventSystem::TryInstance() {
+    Holder* holder = engine::RuntimeLocal<Holder>::TryGet();
+    return holder ? holder->system.get() : nullptr;
 }
 
 EventHolder& GameEventSystem::Events() {
@@ -77,7 +86,7 @@ GameEventSystem::RegisteringContext GameEventSystem::RegisterContextInternal(con
 }
 
 void GameEventSystem::Register(GameEvent<Void>& event, Callback<> action) {
-    RegisterAction(event, std::move(action));
+    event.AddListener(std::move(action));
 }
 
 void GameEventSystem::AddTargetDelegate(const GameEventBase& event, const ListenerKey& actionTarget,

@@ -67,10 +67,6 @@ public:
 
     RegisteringContext RegisterContextInternal(const void* context);
     void Register(GameEvent<Void>& event, Callback<> action);
-    template <class T>
-    void RegisterPayload(GameEvent<T>& event, Callback<T> action) {
-        RegisterAction(event, std::move(action));
-    }
     void AddTargetDelegate(const GameEventBase& event, const ListenerKey& actionTarget,
                            std::function<void()> removeAction);
     void AddTargetMethod(const GameEventBase& event, std::function<void()> removeAction);
@@ -79,23 +75,17 @@ public:
     void UnregisterIf(const GameEventBase& event, const RemoveCondition& condition);
     void RemoveFromAllEvents(const void* context);
 
-    // Files `action` under the open block, then attaches it at the end of the event's list.
-    template <class... A>
-    void RegisterAction(BasicGameEvent<A...>& event, Callback<A...> action) {
-        AddTargetDelegate(event, action.Key(), [&event, action] { event.DirectRemoveListener(action); });
-        event.DirectAddListener(std::move(action));
-    }
-
     const ListenersDictionnary& Listeners() const { return listeners; }
     // Called by an event that goes away: its entries would otherwise detach from a dead event.
     void ForgetEvent(const GameEventBase& event);
-    static GameEventSystem* TryInstance() { return _instance; }
+    // The run's system when it exists; never creates one.
+    static GameEventSystem* TryInstance();
 
 private:
     GameEventSystem();
 
+    struct Holder;
     std::unique_ptr<EventHolder> eventHolder;
-    static GameEventSystem* _instance;
     ListenersDictionnary listeners;
     const void* registeringContext = nullptr;
 };

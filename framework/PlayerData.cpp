@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/RuntimeLocal.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerDataLocal.h"
@@ -13,13 +14,18 @@
 
 namespace KTN {
 
-std::optional<int> PlayerData::_currentProfileIndex;
-std::unordered_set<std::string> PlayerData::_currentProfileKeys;
-std::string PlayerData::b;
+struct PlayerData::CacheState {
+    std::optional<int> _currentProfileIndex;
+    std::unordered_set<std::string> _currentProfileKeys;
+    std::string b;  // reused to join the key list
+    PlayerData* installedData = nullptr;
+};
+
+PlayerData::CacheState& PlayerData::Cache() {
+    return engine::RuntimeLocal<CacheState>::Get();
+}
 
 namespace {
-
-PlayerData* installedData = nullptr;
 
 constexpr float floatTolerance = 0.00001f;
 
@@ -31,16 +37,16 @@ EventHolder& Events() {
 
 PlayerData& PlayerData::Data() {
     static PlayerDataLocal local;
-    return installedData ? *installedData : local;
+    return Cache().installedData ? *Cache().installedData : local;
 }
 
 void PlayerData::SetData(PlayerData* backEnd) {
-    installedData = backEnd;
+    Cache().installedData = backEnd;
 }
 
 void PlayerData::DropCache() {
-    _currentProfileIndex.reset();
-    _currentProfileKeys.clear();
+    Cache()._currentProfileIndex.reset();
+    Cache()._currentProfileKeys.clear();
 }
 
 int PlayerData::ProfilesCount() {
@@ -56,19 +62,19 @@ bool PlayerData::HasProfile(int profileIndex) {
 }
 
 int PlayerData::CurrentProfileIndex() {
-    if (!_currentProfileIndex) {
+    if (!Cache()._currentProfileIndex) {
         const int index = Data().LoadIntInternal(profileIndexKey, 0);
-        _currentProfileIndex = index;
-        _currentProfileKeys = GetProfileKeys(index);
+        Cache()._currentProfileIndex = index;
+        Cache()._currentProfileKeys = GetProfileKeys(index);
     }
-    return *_currentProfileIndex;
+    return *Cache()._currentProfileIndex;
 }
 
 void PlayerData::SetCurrentProfileIndex(int profileIndex) {
-    if (_currentProfileIndex && *_currentProfileIndex == profileIndex) return;
+    if (Cache()._currentProfileIndex && *Cache()._currentProfileIndex == profileIndex) return;
     Data().SaveIntInternal(profileIndexKey, profileIndex);
-    _currentProfileIndex = profileIndex;
-    _currentProfileKeys = GetProfileKeys(profileIndex);
+    Cache()._currentProfileIndex = profileIndex;
+    Cache()._currentProfileKeys = GetProfileKeys(profileIndex);
     Events().onProfileSelected.Invoke(profileIndex);
 }
 
@@ -102,7 +108,8 @@ void PlayerData::DeleteProfile(int profileIndex) {
     // This write flushes the deletions with it, in one transaction.
     SetProfilesCount(ProfilesCount() - 1);
     // The deleted profile's keys are gone: a profile later made at this index must list every key it saves.
-    if (_currentProfileIndex && *_currentProfileIndex == profileIndex) _currentProfileKeys.clear();
+    if (Cache()._currentProfileIndex && *Cache()._currentProfileIndex == profileIndex)
+        Cache()._currentProfileKeys.clear();
     Events().onProfileDeleted.Invoke(profileIndex);
 }
 
@@ -139,17 +146,17 @@ std::string PlayerData::GetKeyForProfile(std::string_view key, int profileIndex)
 std::string PlayerData::GetKeyForCurrentProfile(std::string_view key, bool addToSet) {
     const int index = CurrentProfileIndex();
     // The key list is written before the value, so a stored value is always listed.
-    if (addToSet && _currentProfileKeys.emplace(key).second) SaveCurrentProfileKeys();
+    if (addToSet && Cache()._currentProfileKeys.emplace(key).second) SaveCurrentProfileKeys();
     return GetKeyForProfile(key, index);
 }
 
 void PlayerData::SaveCurrentProfileKeys() {
-    b.clear();
-    for (const std::string& key : _currentProfileKeys) {
-        if (!b.empty()) b += keySeparator;
-        b += key;
+    Cache().b.clear();
+    for (const std::string& key : Cache()._currentProfileKeys) {
+        if (!Cache().b.empty()) Cache().b += keySeparator;
+        Cache().b += key;
     }
-    Data().SaveStringInternal(GetKeyForProfile(profileKeyList, CurrentProfileIndex()), b);
+    Data().SaveStringInternal(GetKeyForProfile(profileKeyList, CurrentProfileIndex()), Cache().b);
 }
 
 void PlayerData::SaveString(std::string_view key, std::string_view value) {
@@ -200,7 +207,7 @@ bool PlayerData::HasKey(std::string_view key) {
 
 void PlayerData::Delete(std::string_view key) {
     const int index = CurrentProfileIndex();
-    _currentProfileKeys.erase(std::string(key));
+    Cache()._currentProfileKeys.erase(std::string(key));
     SaveCurrentProfileKeys();
     Data().InternalDelete(GetKeyForProfile(key, index));
 }
@@ -219,7 +226,7 @@ void PlayerData::ShowProfileKeys() {
         CheatMessages::Display(fmt::format("Profile {} {} = {}", i, shown, GetRawProfileKeys(i)), 30.0f);
     }
     CheatMessages::Display("Curent profile keys", 0.0f);
-    for (const std::string& key : _currentProfileKeys) CheatMessages::Display(key, 0.0f);
+    for (const std::string& key : Cache()._currentProfileKeys) CheatMessages::Display(key, 0.0f);
 }
 
 std::string PlayerData::ProfileValueText(const std::string& key, const std::string& valueText,

@@ -117,9 +117,9 @@ private:
     static std::string ProfileValueText(const std::string& key, const std::string& valueText, bool isDefault);
     static void DropListeners(const void* owner);
 
-    static std::optional<int> _currentProfileIndex;
-    static std::unordered_set<std::string> _currentProfileKeys;
-    static std::string b;  // reused to join the key list
+    // The caches and the installed back end, held by the runtime: a new run reads the store afresh.
+    struct CacheState;
+    static CacheState& Cache();
 };
 
 template <engine::NamedRecord T>

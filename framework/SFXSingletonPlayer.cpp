@@ -4,33 +4,44 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "framework/MusicManager.h"
 #include "framework/SFX.h"
 
 namespace KTN {
 
+namespace {
+struct QuitState {
+    bool applicationQuitting = false;
+};
+}  // namespace
+
+bool& SFXSingletonPlayer::applicationQuitting() {
+    return engine::RuntimeLocal<QuitState>::Get().applicationQuitting;
+}
+
 SFXSingletonPlayer* SFXSingletonPlayer::Instance() {
-    if (SFXSingletonPlayer* recorded = _Instance.Get()) return recorded;
-    _Instance = engine::Runtime::Current().FindObjectOfType<SFXSingletonPlayer>();
-    if (!_Instance && !applicationQuitting) {
+    if (SFXSingletonPlayer* recorded = instance.Get()) return recorded;
+    instance = engine::Runtime::Current().FindObjectOfType<SFXSingletonPlayer>();
+    if (!instance && !applicationQuitting()) {
         // Its creation hook records it.
-        _Instance = engine::SceneObject::Create("SFXSingletonPlayer")->AddComponent<SFXSingletonPlayer>();
+        instance = engine::SceneObject::Create("SFXSingletonPlayer")->AddComponent<SFXSingletonPlayer>();
     }
-    return _Instance.Get();
+    return instance.Get();
 }
 
 void SFXSingletonPlayer::OnCreated() {
-    if (_Instance) {
+    if (instance) {
         engine::Debug::LogError("Multiple instances of SFXSingletonPlayer!");
         return;
     }
-    _Instance = this;
+    instance = this;
     SFXAbstractPlayer::OnCreated();
 }
 
 void SFXSingletonPlayer::OnQuitting() {
-    applicationQuitting = true;
+    applicationQuitting() = true;
 }
 
 void SFXSingletonPlayer::Play(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup) {

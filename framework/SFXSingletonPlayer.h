@@ -15,7 +15,7 @@ public:
     // The recorded player, else the first active one of the loaded scenes, else a new one (none once the
     // application quits).
     static SFXSingletonPlayer* Instance();
-    static bool HasInstance() { return _Instance.IsAlive(); }
+    static bool HasInstance() { return instance.IsAlive(); }
 
     // A second player reports itself and stays unused.
     void OnCreated() override;
@@ -28,10 +28,11 @@ public:
     static void StaticStop(SFX* sfx);
     static void StaticPlayNoOverlap(SFX* sfx, engine::AudioMixerGroup* audioMixerGroup);
 
-    static inline bool applicationQuitting = false;
+    // Set once the application quits; held by the runtime.
+    static bool& applicationQuitting();
 
 private:
-    static inline engine::Ref<SFXSingletonPlayer> _Instance;
+    static inline engine::Ref<SFXSingletonPlayer> instance;
 };
 
 }  // namespace KTN

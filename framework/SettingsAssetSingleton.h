@@ -27,24 +27,24 @@ template <class T>
 class SettingsAssetSingleton : public engine::Asset {
 public:
     static T* Instance() {
-        if (T* loaded = _instance.Get()) return loaded;
+        if (T* loaded = instance.Get()) return loaded;
         const std::string path = PathName();
         const auto started = std::chrono::steady_clock::now();
-        _instance = engine::Runtime::Current().GetResources().template Load<T>(path);
+        instance = engine::Runtime::Current().GetResources().template Load<T>(path);
         const long long took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
                 .count();
-        if (!_instance) engine::Debug::LogWarning("Can't load singleton at " + path);
+        if (!instance) engine::Debug::LogWarning("Can't load singleton at " + path);
         if (took > 500) {
             engine::Debug::LogWarning("Singleton " + path + " took " + std::to_string(took) +
                                       " milliseconds to create.");
         }
-        return _instance.Get();
+        return instance.Get();
     }
     // Whether the asset exists, loading it as `Instance` does but without timing or warnings.
     static bool HasAsset() {
-        if (!_instance) _instance = engine::Runtime::Current().GetResources().template Load<T>(PathName());
-        return _instance.IsAlive();
+        if (!instance) instance = engine::Runtime::Current().GetResources().template Load<T>(PathName());
+        return instance.IsAlive();
     }
     // The folder of T's own folder attribute, a slash and T's short type name; the type name alone without
     // it.
@@ -54,7 +54,7 @@ public:
         return ShortTypeName<T>();
     }
     // Forgets the loaded asset; the next access loads it again.
-    static void Refresh() { _instance.Reset(); }
+    static void Refresh() { instance.Reset(); }
 
 protected:
     SettingsAssetSingleton() = default;
@@ -68,7 +68,7 @@ private:
         return false;
     }
 
-    static inline engine::Ref<T> _instance;
+    static inline engine::Ref<T> instance;
 };
 
 }  // namespace KTN

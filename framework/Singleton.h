@@ -1,15 +1,21 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "app/DebugLogger.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeLocal.h"
 #include "framework/Exceptions.h"
 #include "framework/KTNComponent.h"
 #include "framework/TypeName.h"
 
 namespace KTN {
+
+namespace detail {
+// A development-only log line (the game's debug logger), kept out of this header.
+void DebugLine(std::string_view message);
+}  // namespace detail
 
 // A scene manager reached through `T::Instance()`: recorded when created (the last one created wins),
 // else found by a scene search. Never created on demand.
@@ -46,7 +52,8 @@ protected:
 template <class T>
 class AutoSingleton : public Singleton<T> {
 public:
-    static inline bool preventAutoCreationOnQuit = false;
+    // Set once the application quits; held by the runtime, so a new run starts without it.
+    static bool& preventAutoCreationOnQuit() { return engine::RuntimeLocal<QuitFlag>::Get().value; }
 
     static T* Instance() {
         if (T* recorded = Singleton<T>::instance.Get()) return recorded;
@@ -55,26 +62,32 @@ public:
     static T* Create() {
         auto& instance = Singleton<T>::instance;
         instance = Singleton<T>::Search();
-        if (instance || preventAutoCreationOnQuit) return instance.Get();
+        if (instance || preventAutoCreationOnQuit()) return instance.Get();
         engine::SceneObject* object = engine::Runtime::Current().CreateObject(ShortTypeName<T>());
         instance = object->AddComponent<T>();
         object->KeepAcrossLoads();
-        DebugLogger::Log("[Singleton] An instance of " + FullTypeName<T>() + " is needed in the scene, so '" +
-                         object->GetName() + "' was created and kept across scene loads.");
+        detail::DebugLine("[Singleton] An instance of " + FullTypeName<T>() +
+                          " is needed in the scene, so '" + object->GetName() +
+                          "' was created and kept across scene loads.");
         return instance.Get();
     }
     // True when an instance is recorded and alive; never creates one.
     static bool HasBeenInstantiated() { return Singleton<T>::instance.IsAlive(); }
     static void CheckInstanceAccessConditions() {
-        if (preventAutoCreationOnQuit) {
+        if (preventAutoCreationOnQuit()) {
             throw InvalidOperationException("Accessing instance of " + ShortTypeName<T>() +
                                             " while application is quiting is forbidden");
         }
     }
     void OnQuitting() override {
-        preventAutoCreationOnQuit = true;
+        preventAutoCreationOnQuit() = true;
         Singleton<T>::instance.Reset();
     }
+
+private:
+    struct QuitFlag {
+        bool value = false;
+    };
 };
 
 // A manager found or created on first access; the first one lives across scene loads and later copies

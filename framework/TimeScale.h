@@ -25,9 +25,10 @@ public:
     static void AddHistory() {}
     static std::string GetHistory() { return {}; }
 
-    static inline int pauseCount = 0;
-    static inline float previousTimeScale = 1.0f;
-    static inline bool lerpStarted = false;
+    // Class-wide values of the run, held by the runtime.
+    static int& pauseCount();
+    static float& previousTimeScale();
+    static bool& lerpStarted();
 };
 
 }  // namespace KTN

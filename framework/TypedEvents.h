@@ -1,6 +1,5 @@
 #pragma once
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include <glm/fwd.hpp>  // vectors and quaternions travel by value: include glm to raise or read them
 #include <string>
 #include <vector>
 

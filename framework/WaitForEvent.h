@@ -2,11 +2,28 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "framework/GameEvent.h"
 #include "framework/Listener.h"
 
 namespace KTN {
+
+namespace detail {
+// How a wait keeps the payload of the latest raise: as it came, except that a pointer to an engine object
+// is held weakly, so a payload destroyed after the raise reads as none instead of dangling.
+template <class T>
+struct HeldPayload {
+    using Type = T;
+    static const T& Read(const T& held) { return held; }
+};
+template <class X>
+requires std::is_base_of_v<engine::Object, X>
+struct HeldPayload<X*> {
+    using Type = engine::Ref<X>;
+    static X* Read(const Type& held) { return held.Get(); }
+};
+}  // namespace detail
 
 // What both waits share: the event, the flag and a listener filed under the owner given at construction.
 // The listener is a closure that checks the wait is still there, so a wait destroyed by an earlier listener
@@ -57,14 +74,15 @@ public:
     // Listens to `theEvent` under owner `context`.
     WaitForEvent(T1& theEvent, const void* context) : BasicWaitForEvent<T1, T2>(theEvent, context, this) {}
 
-    // The payload of the latest raise seen; kept by `ResetEvent`.
-    const T2& GetParam() const { return param; }
+    // The payload of the latest raise seen; kept by `ResetEvent`. An engine object destroyed since reads as
+    // none.
+    decltype(auto) GetParam() const { return detail::HeldPayload<T2>::Read(param); }
     void OnEventTriggered(const T2& p) {
         param = p;
         this->triggered = true;
     }
 
-    T2 param{};
+    typename detail::HeldPayload<T2>::Type param{};
 };
 
 template <class T>

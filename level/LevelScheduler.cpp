@@ -1,6 +1,7 @@
 #include "level/LevelScheduler.h"
 
 #include "app/LevelBalancing.h"
+#include "engine/RuntimeLocal.h"
 #include "engine/Time.h"
 #include "story/InGameCinematicSceneLoader.h"
 
@@ -11,15 +12,20 @@ bool ClockFrozen() {
 }
 }  // namespace
 
+LevelScheduler::ClockState& LevelScheduler::Clock() {
+    return engine::RuntimeLocal<ClockState>::Get();
+}
+
 void LevelScheduler::levelTime(int value) {
     if (ClockFrozen()) return;
-    _intLevelTime = value;
-    _fLevelTime = static_cast<float>(value);
+    ClockState& clock = Clock();
+    clock._intLevelTime = value;
+    clock._fLevelTime = static_cast<float>(value);
 }
 
 void LevelScheduler::floatLevelTime(float value) {
     if (ClockFrozen()) return;
-    _fLevelTime = value;
+    Clock()._fLevelTime = value;
     levelTime(static_cast<int>(value));
 }
 
@@ -35,13 +41,13 @@ void LevelScheduler::OnCreated() {
 
 void LevelScheduler::OnFrame() {
     if (!ShouldUpdate()) {
-        _fLevelDeltaTime = 0.0f;
+        floatLevelDeltaTime(0.0f);
         return;
     }
     // Each frame gains the whole milliseconds of its own frame time; the remainder is dropped.
     const float delta = engine::Time::DeltaTime();
     floatLevelTime(floatLevelTime() + delta * 1000.0f);
-    _fLevelDeltaTime = delta;
+    floatLevelDeltaTime(delta);
 }
 
 int LevelScheduler::GetStarsObtained(const LevelBalancing* level, int playerScore) {

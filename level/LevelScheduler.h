@@ -13,15 +13,15 @@ public:
 
     // The level clock in whole milliseconds. A write is ignored while an in-level cinematic pauses the
     // level; otherwise it sets the float clock to the same value.
-    static int levelTime() { return _intLevelTime; }
+    static int levelTime() { return Clock()._intLevelTime; }
     static void levelTime(int value);
     // The level clock as a float; a write stores its truncation back through levelTime, so the float
     // always holds a whole number.
-    static float floatLevelTime() { return _fLevelTime; }
+    static float floatLevelTime() { return Clock()._fLevelTime; }
     static void floatLevelTime(float value);
     // This frame's engine frame time in seconds while the clock runs, else 0.
-    static float floatLevelDeltaTime() { return _fLevelDeltaTime; }
-    static void floatLevelDeltaTime(float value) { _fLevelDeltaTime = value; }
+    static float floatLevelDeltaTime() { return Clock()._fLevelDeltaTime; }
+    static void floatLevelDeltaTime(float value) { Clock()._fLevelDeltaTime = value; }
 
     // The balancing of the loaded level.
     LevelBalancing* CurrentLevel = nullptr;
@@ -45,7 +45,11 @@ public:
     void OnFrame() override;
 
 private:
-    static inline float _fLevelTime = 0.0f;
-    static inline float _fLevelDeltaTime = 0.0f;
-    static inline int _intLevelTime = 0;
+    // The class-wide clock, held by the runtime: it outlives any scheduler and ends with the run.
+    struct ClockState {
+        float _fLevelTime = 0.0f;
+        float _fLevelDeltaTime = 0.0f;
+        int _intLevelTime = 0;
+    };
+    static ClockState& Clock();
 };

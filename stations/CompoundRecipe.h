@@ -1,8 +1,10 @@
 #pragma once
 
+// One step of a recipe: the ingredient added and the compound's look after it.
+class CompoundRecipeStep {};
+
 // A recipe of an assembler: its steps in order.
 class CompoundRecipe {
 public:
-    // One step: the ingredient added and the compound's look after it.
-    class Step {};
+    using Step = CompoundRecipeStep;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+// One slot of the inventory.
+class InventorySlot {};
+
 // The hero's slots, each empty, reserved for a coming product, or full.
 class Inventory {
 public:
-    // One slot of the inventory.
-    class Slot {};
+    using Slot = InventorySlot;
 };

@@ -3,15 +3,12 @@
 
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
+#include "story/AnimaticEventData.h"
 
 // The player of video animatics and of the intro video.
 class TestAnimaticPlayer : public engine::Component {
 public:
-    // What ended: the animatic's name and whether it was skipped.
-    struct AnimaticEventData {
-        std::string Name;
-        bool Skipped = false;
-    };
+    using AnimaticEventData = ::AnimaticEventData;
 
     ENGINE_TYPE(TestAnimaticPlayer, engine::Component)
 };

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "engine/Runtime.h"
+#include "engine/RuntimeLocal.h"
 
 namespace {
 
-std::vector<CheatMessages::Message> messages;
+// The messages on screen, held by the runtime.
+struct MessageList {
+    std::vector<CheatMessages::Message> messages;
+};
+std::vector<CheatMessages::Message>& Shown() {
+    return engine::RuntimeLocal<MessageList>::Get().messages;
+}
 
 // Messages may be shown before any runtime exists (a save at start-up): the clock then reads 0.
 double Now() {
@@ -16,7 +23,7 @@ double Now() {
 
 // Drops what has expired, so the list stays short over a long run.
 void DropExpired(double now) {
-    std::erase_if(messages, [now](const CheatMessages::Message& m) { return m.endTime < now; });
+    std::erase_if(Shown(), [now](const CheatMessages::Message& m) { return m.endTime < now; });
 }
 
 }  // namespace
@@ -24,25 +31,25 @@ void DropExpired(double now) {
 void CheatMessages::Display(std::string_view text, float duration) {
     const double now = Now();
     DropExpired(now);
-    messages.push_back(Message{std::string(text), now + (duration == 0.0f ? defaultDuration : duration)});
+    Shown().push_back(Message{std::string(text), now + (duration == 0.0f ? defaultDuration : duration)});
 }
 
 void CheatMessages::Append(std::string_view text) {
     DropExpired(Now());
-    if (messages.empty()) {
+    if (Shown().empty()) {
         Display(text, 0.0f);
         return;
     }
-    std::string& last = messages.back().text;
+    std::string& last = Shown().back().text;
     last += ' ';
     last += text;
 }
 
 const std::vector<CheatMessages::Message>& CheatMessages::Messages() {
     DropExpired(Now());
-    return messages;
+    return Shown();
 }
 
 void CheatMessages::Clear() {
-    messages.clear();
+    Shown().clear();
 }

@@ -447,30 +447,26 @@ TEST(SettingsStorePath, DefaultPathIsInTheUserDataFolder) {
     restore("HOME", savedHome);
 }
 
-TEST_F(SettingsStore, CurrentIsTheInstalledStoreElseTheDefaultFile) {
+TEST_F(SettingsStore, CurrentIsTheInstalledStoreElseAnInMemoryOneThatSaysSo) {
     Store installed;
     Store::SetCurrent(&installed);
     EXPECT_EQ(&Store::Current(), &installed);
     Store::SetCurrent(nullptr);
 
-    // The default store opens the user's file once for the whole process: look at it in a child.
+    // With none installed, the user's real file is never opened: look at it in a child, whose process
+    // has not used the fallback yet.
     const fs::path dataHome = dir / "data";
     int status = InChild([&] {
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        {
-            Store destroyed;
-            Store::SetCurrent(&destroyed);
-        }
+        LogCapture log;
         Store& current = Store::Current();
-        if (&current == &installed || !current.IsOpen() ||
-            current.Path() != dataHome / "shift" / "settings.db")
-            return 1;
-        current.SetInt("from the default store", 7);
-        return current.Flush() ? 0 : 2;
+        Store::Current();
+        if (&current == &installed || current.IsOpen()) return 1;
+        current.SetInt("kept in memory", 7);
+        if (current.GetInt("kept in memory") != 7) return 2;
+        return log.Count(engine::LogType::Error, "No stored-settings store is installed") == 1 ? 0 : 3;
     });
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    Store store;
-    ASSERT_TRUE(store.Open(dataHome / "shift" / "settings.db"));
-    EXPECT_EQ(store.GetInt("from the default store"), 7);
+    EXPECT_FALSE(fs::exists(dataHome / "shift" / "settings.db"));
 }

@@ -114,15 +114,15 @@ TEST_F(AudioManagerTest, UnexposedParameterIsNeitherSetNorStored) {
 
 TEST_F(AudioManagerTest, MasterIsSilentWhileUnfocusedAndReturnsToTheStoredLevel) {
     AudioManager* manager = MakeAudioManager(1);
-    runtime.SetFocus(false);
+    runtime->SetFocus(false);
     EXPECT_FLOAT_EQ(Param(kMaster), -80.0f);
-    runtime.SetFocus(true);
+    runtime->SetFocus(true);
     EXPECT_FLOAT_EQ(Param(kMaster), 0.0f);
 
     manager->ChangeGlobalVolume(0.5f);
-    runtime.SetFocus(false);
+    runtime->SetFocus(false);
     EXPECT_FLOAT_EQ(Param(kMaster), -80.0f);
-    runtime.SetFocus(true);
+    runtime->SetFocus(true);
     EXPECT_NEAR(Param(kMaster), kHalfDb, 1e-3f);
     EXPECT_NEAR(Param(kMusic), 0.0f, 1e-6f);  // the other volumes are untouched
 }
@@ -148,9 +148,9 @@ TEST_F(AudioManagerTest, SnapshotTransitionsOnRealTimeAndAMissingOneChangesNothi
     }
     engine::Time::SetTimeScale(0.0f);
     manager->ApplySnapshot(&mixer, "Paused", 1.0f);
-    runtime.StepFrames(2, 0.25f);
+    runtime->StepFrames(2, 0.25f);
     EXPECT_FLOAT_EQ(Param(kMusic), -10.0f);
-    runtime.StepFrames(2, 0.25f);
+    runtime->StepFrames(2, 0.25f);
     EXPECT_FLOAT_EQ(Param(kMusic), -20.0f);
 }
 
@@ -168,7 +168,7 @@ TEST_F(AudioManagerTest, PlayRoutesAPooledSourceAndStopReturnsIt) {
     engine::AudioClip clip("Click", 1.0f);
     engine::AudioSource* source = manager->Play(&clip, sfxGroup);
     ASSERT_NE(source, nullptr);
-    runtime.Step(0.25f);
+    runtime->Step(0.25f);
     auto playing = engine::AudioSystem::Current().Playing();
     ASSERT_EQ(playing.size(), 1u);
     EXPECT_EQ(playing[0].clip, "Click");
@@ -183,7 +183,7 @@ TEST_F(AudioManagerTest, PlayRoutesAPooledSourceAndStopReturnsIt) {
 TEST_F(AudioManagerTest, SecondManagerDestroysItsOwnObject) {
     AudioManager* first = MakeAudioManager(1);
     engine::Ref<AudioManager> second = MakeAudioManager(1);
-    runtime.Step(0.02f);
+    runtime->Step(0.02f);
     EXPECT_EQ(AudioManager::Instance(), first);
     EXPECT_FALSE(second.IsAlive());
 }

@@ -48,7 +48,6 @@ protected:
         return reader.HasKey(key);
     }
 
-    engine::Runtime runtime;
     engine::AudioMixer mixer{"Master"};
     engine::AudioMixerGroup* sfxGroup = nullptr;
     engine::AudioMixerGroup* musicGroup = nullptr;

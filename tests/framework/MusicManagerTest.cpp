@@ -76,10 +76,10 @@ TEST_F(MusicManagerTest, IntroPlaysOnceBeforeTheMainClipAndAShortMusicStopsItsel
     music->Play(&story, false);
     EXPECT_EQ(music->sourcePlaying->clip.Get(), &storyIntro);
     EXPECT_FALSE(music->sourcePlaying->loop);
-    runtime.StepFrames(4, kFrame);
+    runtime->StepFrames(4, kFrame);
     EXPECT_EQ(music->sourcePlaying->clip.Get(), &storyMain);
     EXPECT_TRUE(music->sourcePlaying->IsPlaying());
-    runtime.StepFrames(8, kFrame);
+    runtime->StepFrames(8, kFrame);
     EXPECT_FALSE(music->sourcePlaying);
     EXPECT_FALSE(music->currentMusic);
     EXPECT_EQ(ActiveSources(), 0);
@@ -96,13 +96,13 @@ TEST_F(MusicManagerTest, CrossFadeEndsOnRealTimeEvenWhenGameTimeIsPaused) {
         engine::AudioSource* incoming = music->sourceNext.Get();
         ASSERT_NE(incoming, nullptr);
         const float outgoingVolume = outgoing->volume;
-        runtime.Step(0.3f);
+        runtime->Step(0.3f);
         EXPECT_EQ(music->sourceNext.Get(), incoming);
         EXPECT_EQ(music->currentMusic.Get(), &theme);
         if (timeScale == 0.0f) {
             EXPECT_FLOAT_EQ(outgoing->volume, outgoingVolume);  // no scaled time: no fading
         }
-        runtime.Step(0.3f);
+        runtime->Step(0.3f);
         EXPECT_EQ(music->sourcePlaying.Get(), incoming);
         EXPECT_FALSE(music->sourceNext);
         EXPECT_EQ(music->currentMusic.Get(), &level);
@@ -115,14 +115,14 @@ TEST_F(MusicManagerTest, CrossFadeEndsOnRealTimeEvenWhenGameTimeIsPaused) {
 TEST_F(MusicManagerTest, SecondCrossFadeReturnsTheFirstIncomingSourceAtOnce) {
     music->Play(&theme, false);
     music->Play(&level, true);
-    runtime.Step(kFrame);
+    runtime->Step(kFrame);
     music->Play(&story, true);
     // The first incoming source went back before the second was taken: two sources, none with that music.
     EXPECT_EQ(ActiveSources(), 2);
     EXPECT_EQ(music->sourceNext->clip.Get(), &storyIntro);
     for (auto* source : audio->GetSceneObject()->GetComponents<engine::AudioSource>())
         EXPECT_NE(source->clip.Get(), &levelMain);
-    runtime.StepFrames(2, kFrame);
+    runtime->StepFrames(2, kFrame);
     EXPECT_EQ(music->currentMusic.Get(), &story);
     EXPECT_EQ(ActiveSources(), 1);
 }
@@ -131,9 +131,9 @@ TEST_F(MusicManagerTest, FadeInRisesFromSilenceToTheMusicVolumeInHalfASecondOfRe
     theme.volume = 0.8f;
     music->FadeIn(&theme);
     EXPECT_FLOAT_EQ(music->sourcePlaying->volume, 0.0f);
-    runtime.Step(kFrame);
+    runtime->Step(kFrame);
     EXPECT_NEAR(music->sourcePlaying->volume, 0.4f, 1e-5f);
-    runtime.Step(kFrame);
+    runtime->Step(kFrame);
     EXPECT_FLOAT_EQ(music->sourcePlaying->volume, 0.8f);
 }
 
@@ -143,10 +143,10 @@ TEST_F(MusicManagerTest, StopWithFadeOutReachesSilenceOnGameTimeAndReturnsTheSou
     music->Stop(true);
     EXPECT_FALSE(music->sourcePlaying);
     EXPECT_FALSE(music->currentMusic);
-    runtime.Step(kFrame);
+    runtime->Step(kFrame);
     EXPECT_NEAR(source->volume, 0.5f, 1e-5f);
     EXPECT_EQ(ActiveSources(), 1);
-    runtime.StepFrames(2, kFrame);
+    runtime->StepFrames(2, kFrame);
     EXPECT_EQ(ActiveSources(), 0);
 }
 
@@ -156,9 +156,9 @@ TEST_F(MusicManagerTest, FadeOutMusicLowersTheVolumeInTwentyStepsWithoutStopping
     engine::AudioSource* source = music->sourcePlaying.Get();
     music->StartRoutine(music->FadeOutMusic());
     EXPECT_NEAR(source->volume, 0.76f, 1e-5f);
-    runtime.StepFrames(10, 0.025f);
+    runtime->StepFrames(10, 0.025f);
     EXPECT_NEAR(source->volume, 0.36f, 1e-5f);
-    runtime.StepFrames(12, 0.025f);
+    runtime->StepFrames(12, 0.025f);
     EXPECT_NEAR(source->volume, 0.0f, 1e-5f);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(music->sourcePlaying.Get(), source);
@@ -181,12 +181,12 @@ TEST_F(MusicManagerTest, InterruptedTrackResumesWithoutItsIntroWhereItWas) {
         Music jingle;
         Setup(jingle, "Jingle", nullptr, &jingleMain, c.jingleLoops, 1.0f);
         music->Play(&story, false);
-        runtime.StepFrames(54, kFrame);  // intro, then 12.75 s into the main clip
+        runtime->StepFrames(54, kFrame);  // intro, then 12.75 s into the main clip
         const float position = music->sourcePlaying->time;
         ASSERT_FLOAT_EQ(position, 12.75f);
 
         music->InterruptWithMusic(&jingle, c.crossFade);
-        runtime.StepFrames(c.resumeFrame + 8, kFrame);
+        runtime->StepFrames(c.resumeFrame + 8, kFrame);
         ASSERT_TRUE(music->sourcePlaying);
         EXPECT_EQ(music->currentMusic.Get(), &story);
         EXPECT_EQ(music->sourcePlaying->clip.Get(), &storyMain);

@@ -37,7 +37,6 @@ class SFXPlayerTest : public audiotest::AudioFixture {
 protected:
     void SetUp() override {
         AudioFixture::SetUp();
-        SFXSingletonPlayer::applicationQuitting = false;
         manager = MakeAudioManager(4);
         click.SetName("Click");
         AddSound(click, &second);
@@ -46,10 +45,7 @@ protected:
         AddSound(loop, &second);
         AddSound(loop, &other);
     }
-    void TearDown() override {
-        SFXSingletonPlayer::applicationQuitting = false;
-        AudioFixture::TearDown();
-    }
+    void TearDown() override { AudioFixture::TearDown(); }
     std::vector<engine::AudioSystem::Sound> Playing() { return engine::AudioSystem::Current().Playing(); }
     int ActiveSources() { return manager->audioSourcePool->ActiveObjects(); }
 
@@ -110,9 +106,9 @@ TEST_F(SFXPlayerTest, PlayHoldsAPooledSourceForTheClipLengthOfGameTime) {
     EXPECT_FLOAT_EQ(source->volume, 0.5f);
     EXPECT_FLOAT_EQ(source->panStereo, -0.5f);
 
-    runtime.StepFrames(3, kFrame);
+    runtime->StepFrames(3, kFrame);
     EXPECT_EQ(ActiveSources(), 1);
-    runtime.Step(kFrame);
+    runtime->Step(kFrame);
     EXPECT_EQ(ActiveSources(), 0);
     EXPECT_TRUE(player->CurrentlyPlaying().empty());
 
@@ -132,7 +128,7 @@ TEST_F(SFXPlayerTest, PlayNoOverlapStopsEveryPlayFirst) {
     EXPECT_EQ(ActiveSources(), 1);
     ASSERT_EQ(player->CurrentlyPlaying().size(), 1u);
     EXPECT_EQ(player->CurrentlyPlaying()[0].sfx.Get(), &click);
-    runtime.StepFrames(8, kFrame);  // the stopped loop does not come back
+    runtime->StepFrames(8, kFrame);  // the stopped loop does not come back
     EXPECT_EQ(ActiveSources(), 0);
 }
 
@@ -141,7 +137,7 @@ TEST_F(SFXPlayerTest, LoopingEffectRepicksEachRepetitionUntilStopped) {
     engine::AudioSource* source = SFXSingletonPlayer::Instance()->CurrentlyPlaying().at(0).audioSource.Get();
     std::set<std::string> clips;
     for (int repetition = 0; repetition < 12; ++repetition) {
-        runtime.StepFrames(4, kFrame);
+        runtime->StepFrames(4, kFrame);
         ASSERT_TRUE(source->IsPlaying());
         clips.insert(source->clip->GetName());
     }
@@ -151,7 +147,7 @@ TEST_F(SFXPlayerTest, LoopingEffectRepicksEachRepetitionUntilStopped) {
     SFXSingletonPlayer::StaticStop(&loop);
     EXPECT_EQ(ActiveSources(), 0);
     EXPECT_TRUE(SFXSingletonPlayer::Instance()->CurrentlyPlaying().empty());
-    runtime.StepFrames(8, kFrame);
+    runtime->StepFrames(8, kFrame);
     EXPECT_TRUE(Playing().empty());
 }
 
@@ -187,8 +183,8 @@ TEST_F(SFXPlayerTest, NoPlayerIsMadeOnceTheApplicationQuits) {
     engine::DestroyImmediate(SFXSingletonPlayer::Instance()->GetSceneObject());
     EXPECT_FALSE(SFXSingletonPlayer::HasInstance());
     engine::SceneObject::Create("Late")->AddComponent<SFXSingletonPlayer>();
-    runtime.Quit();
-    EXPECT_TRUE(SFXSingletonPlayer::applicationQuitting);
+    runtime->Quit();
+    EXPECT_TRUE(SFXSingletonPlayer::applicationQuitting());
     engine::DestroyImmediate(SFXSingletonPlayer::Instance()->GetSceneObject());
     EXPECT_EQ(SFXSingletonPlayer::Instance(), nullptr);
     SFXSingletonPlayer::StaticPlay(&click, sfxGroup);  // skipped, no crash

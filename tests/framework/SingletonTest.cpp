@@ -56,8 +56,6 @@ class AutoManager : public KTN::AutoSingleton<AutoManager> {};
 
 class AutoSingletonTest : public SingletonTest {
 protected:
-    void SetUp() override { AutoManager::preventAutoCreationOnQuit = false; }
-    void TearDown() override { AutoManager::preventAutoCreationOnQuit = false; }
 };
 
 TEST_F(AutoSingletonTest, CreatesAKeptObjectNamedAfterTheTypeOnFirstAccess) {

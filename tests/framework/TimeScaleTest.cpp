@@ -13,13 +13,9 @@ using KTN::TimeScale;
 
 namespace {
 
+// The pause count and ramp state are held by the runtime, so each test's own runtime starts clean.
 class TimeScaleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TimeScale::Reset();
-        TimeScale::lerpStarted = false;
-    }
-    void TearDown() override { SetUp(); }
     static float Scale() { return engine::Time::TimeScale(); }
     engine::Runtime runtime;
 };
@@ -32,19 +28,19 @@ TEST_F(TimeScaleTest, NestedPausesRestoreTheScaleBeforeTheFirstOnlyAtTheLastPlay
     TimeScale::Pause();
     TimeScale::Play();
     EXPECT_EQ(Scale(), 0.0f);
-    EXPECT_EQ(TimeScale::pauseCount, 1);
+    EXPECT_EQ(TimeScale::pauseCount(), 1);
     TimeScale::Play();
     EXPECT_EQ(Scale(), 0.5f);
-    EXPECT_EQ(TimeScale::pauseCount, 0);
+    EXPECT_EQ(TimeScale::pauseCount(), 0);
 }
 
 TEST_F(TimeScaleTest, PlayWithoutPauseLeavesCountAtZeroAndScaleUnchanged) {
     TimeScale::Set(2.0f);
     TimeScale::Play();
-    EXPECT_EQ(TimeScale::pauseCount, 0);
+    EXPECT_EQ(TimeScale::pauseCount(), 0);
     EXPECT_EQ(Scale(), 2.0f);
     TimeScale::Pause();
-    EXPECT_EQ(TimeScale::pauseCount, 1) << "the extra Play left no debt";
+    EXPECT_EQ(TimeScale::pauseCount(), 1) << "the extra Play left no debt";
 }
 
 TEST_F(TimeScaleTest, PauseFromScaleZeroRestoresOne) {
@@ -66,7 +62,7 @@ TEST_F(TimeScaleTest, LerpRampsFromZeroToTheRememberedScaleClampedThenEndRestore
     TimeScale::Lerp(0.5f);
     TimeScale::EndLerp();
     EXPECT_FLOAT_EQ(Scale(), 2.0f);
-    EXPECT_FALSE(TimeScale::lerpStarted);
+    EXPECT_FALSE(TimeScale::lerpStarted());
 }
 
 TEST_F(TimeScaleTest, MisuseThrowsItsMessageAndLeavesStateUnchanged) {
@@ -78,14 +74,14 @@ TEST_F(TimeScaleTest, MisuseThrowsItsMessageAndLeavesStateUnchanged) {
 
     TimeScale::Pause();
     EXPECT_EQ(MessageOf([] { TimeScale::StartLerp(); }), "Can't lerp in pause ");
-    EXPECT_FALSE(TimeScale::lerpStarted);
+    EXPECT_FALSE(TimeScale::lerpStarted());
     TimeScale::Play();
 
     TimeScale::Force(3.0f);
     TimeScale::StartLerp();
     EXPECT_EQ(MessageOf([] { TimeScale::StartLerp(); }), "Already lerping ");
-    EXPECT_TRUE(TimeScale::lerpStarted);
-    EXPECT_EQ(TimeScale::previousTimeScale, 3.0f);
+    EXPECT_TRUE(TimeScale::lerpStarted());
+    EXPECT_EQ(TimeScale::previousTimeScale(), 3.0f);
     EXPECT_EQ(Scale(), 3.0f);
 }
 
@@ -94,7 +90,7 @@ TEST_F(TimeScaleTest, ResetClosesPausesAndRestoresScaleOne) {
     TimeScale::Pause();
     TimeScale::Pause();
     TimeScale::Reset();
-    EXPECT_EQ(TimeScale::pauseCount, 0);
-    EXPECT_EQ(TimeScale::previousTimeScale, 1.0f);
+    EXPECT_EQ(TimeScale::pauseCount(), 0);
+    EXPECT_EQ(TimeScale::previousTimeScale(), 1.0f);
     EXPECT_EQ(Scale(), 1.0f);
 }

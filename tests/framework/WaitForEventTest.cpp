@@ -12,6 +12,7 @@
 #include "framework/GameEventWithChild.h"
 #include "framework/WaitForEvent.h"
 #include "minigames/MiniGame.h"
+#include "stations/GameButton.h"
 
 using engine::Routine;
 using KTN::GameEvent;
@@ -79,6 +80,17 @@ TEST_F(WaitForEvent, KeepsTheLatestPayloadAndGoesOnOnce) {
     Step();
     Step();
     EXPECT_EQ(seen, std::vector<MiniGame*>{&second});
+}
+
+TEST_F(WaitForEvent, APayloadDestroyedAfterTheRaiseReadsAsNone) {
+    using ButtonWait = KTN::WaitForEvent<GameButtonEvent, GameButton*>;
+    engine::SceneObject* object = engine::SceneObject::Create("Button");
+    auto* button = object->AddComponent<GameButton>();
+    auto wait = std::make_shared<ButtonWait>(events.workStarting, host);
+    events.workStarting.Invoke(button);
+    EXPECT_EQ(wait->GetParam(), button);
+    engine::DestroyImmediate(object);
+    EXPECT_EQ(wait->GetParam(), nullptr);
 }
 
 TEST_F(WaitForEvent, RearmingForgetsEarlierRaises) {

@@ -17,6 +17,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerDataLocal.h"
+#include "tools/CheatMessages.h"
 
 using engine::LogCapture;
 using engine::LogType;

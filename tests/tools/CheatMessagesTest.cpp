@@ -6,8 +6,6 @@
 
 class CheatMessageList : public ::testing::Test {
 protected:
-    void SetUp() override { CheatMessages::Clear(); }
-    void TearDown() override { CheatMessages::Clear(); }
     void Wait(float seconds) {
         for (float waited = 0; waited < seconds; waited += 0.25f) runtime.Step(0.25f);
     }

@@ -1,0 +1,7 @@
+#pragma once
+// Forward declarations of this folder's types, for headers that only pass them by pointer.
+
+class Customer;
+class CustomerParameters;
+class ICharacterDestination;
+class MoveToParam;

@@ -1,0 +1,11 @@
+#include "framework/Singleton.h"
+
+#include "app/DebugLogger.h"
+
+namespace KTN::detail {
+
+void DebugLine(std::string_view message) {
+    DebugLogger::Log(message);
+}
+
+}  // namespace KTN::detail

@@ -1,0 +1,11 @@
+#pragma once
+// Forward declarations of this folder's types, for headers that only pass them by pointer.
+
+namespace Achievements {
+class AchievementDefinition;
+}
+class SmcTier;
+class SmcToken;
+class StickerData;
+class StickerGroup;
+struct SmcParticleDestination;

@@ -1,0 +1,8 @@
+#pragma once
+// Forward declarations of this folder's types, for headers that only pass them by pointer.
+
+class BaseGesture;
+class MiniGame;
+class MiniGameWindow;
+class MinigameHintInfo;
+class SimpleGame;

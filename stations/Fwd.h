@@ -1,0 +1,21 @@
+#pragma once
+// Forward declarations of this folder's types, for headers that only pass them by pointer.
+
+class CompoundAssembler;
+class CompoundRecipeStep;
+class CookerButton;
+class GameButton;
+class IngredientButton;
+class Inventory;
+class InventorySlot;
+class ItemButton;
+class LootObject;
+class Product;
+class ProductButton;
+class Restock;
+class RestockButton;
+class SelfCookingItemButton;
+class Station;
+class TrayItem;
+struct ItemButtonRestock;
+struct LootAndInventorySlot;

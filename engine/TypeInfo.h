@@ -27,3 +27,15 @@ public:                                             \
     const char* TypeName() const override {         \
         return Name;                                \
     }
+
+#include <type_traits>
+
+namespace engine {
+// The declared name of T, refusing at compile time a T that would only inherit its base's declaration.
+template <class T>
+constexpr const char* DeclaredTypeName() {
+    static_assert(std::is_same_v<typename T::DeclaredType, T>,
+                  "the type has no ENGINE_TYPE declaration of its own");
+    return T::StaticTypeName();
+}
+}  // namespace engine

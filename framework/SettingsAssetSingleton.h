@@ -50,8 +50,9 @@ public:
     // it.
     static std::string PathName() {
         if constexpr (HasOwnFolder())
-            return std::string(T::scriptableSingletonFolder.folder) + "/" + ShortTypeName<T>();
-        return ShortTypeName<T>();
+            return std::string(T::scriptableSingletonFolder.folder) + "/" +
+                   std::string(engine::DeclaredTypeName<T>());
+        return std::string(engine::DeclaredTypeName<T>());
     }
     // Forgets the loaded asset; the next access loads it again.
     static void Refresh() { instance.Reset(); }

@@ -63,7 +63,7 @@ public:
         auto& instance = Singleton<T>::instance;
         instance = Singleton<T>::Search();
         if (instance || preventAutoCreationOnQuit()) return instance.Get();
-        engine::SceneObject* object = engine::Runtime::Current().CreateObject(ShortTypeName<T>());
+        engine::SceneObject* object = engine::Runtime::Current().CreateObject(engine::DeclaredTypeName<T>());
         instance = object->AddComponent<T>();
         object->KeepAcrossLoads();
         detail::DebugLine("[Singleton] An instance of " + FullTypeName<T>() +
@@ -75,7 +75,8 @@ public:
     static bool HasBeenInstantiated() { return Singleton<T>::instance.IsAlive(); }
     static void CheckInstanceAccessConditions() {
         if (preventAutoCreationOnQuit()) {
-            throw InvalidOperationException("Accessing instance of " + ShortTypeName<T>() +
+            throw InvalidOperationException("Accessing instance of " +
+                                            std::string(engine::DeclaredTypeName<T>()) +
                                             " while application is quiting is forbidden");
         }
     }

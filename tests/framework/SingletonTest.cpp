@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 #include "framework/RoutineStarter.h"
 #include "framework/SettingsAssetSingleton.h"
@@ -52,7 +53,9 @@ TEST_F(SingletonTest, SearchWithSeveralGivesAnErrorAndNone) {
     EXPECT_NE(Manager::Instance(), nullptr);  // one left: the search finds it
 }
 
-class AutoManager : public KTN::AutoSingleton<AutoManager> {};
+class AutoManager : public KTN::AutoSingleton<AutoManager> {
+    ENGINE_TYPE(AutoManager, KTN::AutoSingleton<AutoManager>)
+};
 
 class AutoSingletonTest : public SingletonTest {
 protected:
@@ -119,9 +122,11 @@ TEST_F(SingletonTest, PersistentIsCreatedWhenMissing) {
     EXPECT_TRUE(created->GetSceneObject()->GetScene()->IsKeptScene());
 }
 
-class PlainSettings : public KTN::SettingsAssetSingleton<PlainSettings> {};
+class PlainSettings : public KTN::SettingsAssetSingleton<PlainSettings> {
+    ENGINE_TYPE(PlainSettings, KTN::SettingsAssetSingleton<PlainSettings>)
+};
 class FolderSettings : public KTN::SettingsAssetSingleton<FolderSettings> {
-public:
+    ENGINE_TYPE(FolderSettings, KTN::SettingsAssetSingleton<FolderSettings>)
     static constexpr KTN::ScriptableSingletonFolderAttribute<FolderSettings> scriptableSingletonFolder{
         "Parameters"};
 };
@@ -131,7 +136,9 @@ public:
     static constexpr KTN::ScriptableSingletonFolderAttribute<MarkedBase> scriptableSingletonFolder{
         "Elsewhere"};
 };
-class InheritingSettings : public KTN::SettingsAssetSingleton<InheritingSettings>, public MarkedBase {};
+class InheritingSettings : public KTN::SettingsAssetSingleton<InheritingSettings>, public MarkedBase {
+    ENGINE_TYPE(InheritingSettings, KTN::SettingsAssetSingleton<InheritingSettings>)
+};
 
 TEST_F(SingletonTest, SettingsPathIsTheOwnFolderAndTheTypeName) {
     EXPECT_EQ(PlainSettings::PathName(), "PlainSettings");

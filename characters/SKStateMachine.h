@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/SKState.h"
+#include "characters/StateTable.h"
 #include "framework/GameEvent.h"
 
 // The character state machine: one state object per state type, keyed by the state's GetStateType().
@@ -31,24 +32,18 @@ public:
     void addState(StatePtr state) {
         state->setMachineAndContext(this, _context);
         const std::type_index key = state->GetStateType();
-        for (auto& entry : _states) {
-            if (entry.first == key) {
-                entry.second = std::move(state);
-                return;
-            }
-        }
-        _states.emplace_back(key, std::move(state));
+        _states.Put(key, std::move(state));
     }
 
     template <class R>
     bool HasState() const {
-        return Find(typeid(R)) != nullptr;
+        return _states.Find(typeid(R)) != nullptr;
     }
 
     // Ends the current state, makes the one under param's stateType current with param, begins it. Also
     // when it is the current state's own type. An unregistered type throws std::out_of_range.
     State* changeState(std::shared_ptr<KTN::Core::BaseParam> param) {
-        State* next = &Get(param->stateType);
+        StatePtr next = _states.Get(param->stateType);
         Switch(next, [&] { next->baseParam = std::move(param); });
         return _currentState.get();
     }
@@ -59,7 +54,7 @@ public:
         const std::type_index key = typeid(R);
         if (_currentState && _currentState->GetStateType() == key)
             return static_cast<R*>(_currentState.get());
-        Switch(&Get(key), [] {});
+        Switch(_states.Get(key), [] {});
         return static_cast<R*>(_currentState.get());
     }
 
@@ -81,33 +76,17 @@ public:
     float elapsedTimeInState = 0.0f;
 
 private:
-    State* Find(const std::type_index& key) const {
-        for (auto& entry : _states)
-            if (entry.first == key) return entry.second.get();
-        return nullptr;
-    }
-    State& Get(const std::type_index& key) {
-        for (auto& entry : _states)
-            if (entry.first == key) return *entry.second;
-        throw std::out_of_range(std::string("The given key '") + key.name() +
-                                "' was not present in the states.");
-    }
-    StatePtr Shared(State* state) const {
-        for (auto& entry : _states)
-            if (entry.second.get() == state) return entry.second;
-        return nullptr;
-    }
     template <class Prepare>
-    void Switch(State* next, Prepare&& prepare) {
+    void Switch(StatePtr next, Prepare&& prepare) {
         if (_currentState) _currentState->end();
         previousState = std::move(_currentState);
-        _currentState = Shared(next);
+        _currentState = std::move(next);
         prepare();
         _currentState->begin();
         elapsedTimeInState = 0.0f;
         onStateChanged.Invoke();
     }
 
-    std::vector<std::pair<std::type_index, StatePtr>> _states;
+    StateTable<State> _states;
     StatePtr _currentState;
 };

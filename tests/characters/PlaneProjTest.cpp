@@ -68,6 +68,15 @@ TEST_F(PlaneProjTest, FormulasAndRoundTrips) {
     EXPECT_EQ(projection->ScreenToNavmesh({3.0f, 3.0f}), glm::vec3(3.0f, -6.0f, -2.75f));
 }
 
+TEST_F(PlaneProjTest, WorldToRectIsRelativeToTheRectanglesCentre) {
+    auto* overlay = engine::SceneObject::Create("Overlay")->AddComponent<engine::RectTransform>();
+    overlay->sizeDelta = {1080.0f, 1920.0f};
+    // The camera at (0, 6) shows 12 units of height; the default screen is 1080 x 1920 pixels.
+    EXPECT_EQ(projection->WorldToRect({0.0f, 6.0f, -2.0f}, overlay), glm::vec2(0.0f, 0.0f));
+    EXPECT_EQ(projection->WorldToRect({0.0f, 12.0f, 0.0f}, overlay), glm::vec2(0.0f, 960.0f));
+    EXPECT_EQ(projection->WorldToRect({-3.375f, 0.0f, 0.0f}, overlay), glm::vec2(-540.0f, -960.0f));
+}
+
 TEST_F(PlaneProjTest, AProjectionNeedsAnOrthographicCamera) {
     engine::LogCapture log;
     auto* bare = engine::SceneObject::Create("Bare");

@@ -41,6 +41,7 @@ Runtime::Runtime(std::filesystem::path dir)
       input(std::make_unique<Input>()) {
     previous = current;
     current = this;
+    PublishLocals();
 }
 
 Runtime::~Runtime() {
@@ -64,20 +65,37 @@ Runtime::~Runtime() {
         size_t slot = localOrder.back();
         localOrder.pop_back();
         std::shared_ptr<void> value = std::move(locals[slot]);
+        localValues[slot] = nullptr;  // reads during its destruction find none
         value.reset();
     }
     locals.clear();
+    localValues.clear();
     if (current == this) current = previous;
+    if (current)
+        current->PublishLocals();
+    else
+        detail::PublishDetached();
 }
 
 void* Runtime::SetLocal(size_t slot, std::shared_ptr<void> value) {
-    if (slot >= locals.size()) locals.resize(slot + 1);
+    if (slot >= locals.size()) {
+        locals.resize(slot + 1);
+        localValues.resize(slot + 1, nullptr);
+    }
     if (!locals[slot]) localOrder.push_back(slot);
     locals[slot] = std::move(value);
-    return locals[slot].get();
+    localValues[slot] = locals[slot].get();
+    if (current == this) PublishLocals();
+    return localValues[slot];
+}
+
+void Runtime::PublishLocals() {
+    detail::currentLocals = detail::LocalTable{localValues.data(), localValues.size()};
 }
 
 namespace detail {
+
+LocalTable currentLocals;
 
 size_t NewLocalSlot() {
     static size_t next = 0;
@@ -85,23 +103,31 @@ size_t NewLocalSlot() {
 }
 
 // Values used with no runtime current (a tool, or code running before the first runtime).
-static std::vector<std::shared_ptr<void>>& Detached() {
-    static std::vector<std::shared_ptr<void>> values;
-    return values;
+struct DetachedLocals {
+    std::vector<std::shared_ptr<void>> values;
+    std::vector<void*> raw;
+};
+static DetachedLocals& Detached() {
+    static DetachedLocals detached;
+    return detached;
 }
 
-void* GetLocal(size_t slot) {
-    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->GetLocal(slot);
-    auto& values = Detached();
-    return slot < values.size() ? values[slot].get() : nullptr;
+void PublishDetached() {
+    auto& detached = Detached();
+    currentLocals = LocalTable{detached.raw.data(), detached.raw.size()};
 }
 
 void* SetLocal(size_t slot, std::shared_ptr<void> value) {
     if (Runtime* runtime = Runtime::TryCurrent()) return runtime->SetLocal(slot, std::move(value));
-    auto& values = Detached();
-    if (slot >= values.size()) values.resize(slot + 1);
-    values[slot] = std::move(value);
-    return values[slot].get();
+    auto& detached = Detached();
+    if (slot >= detached.values.size()) {
+        detached.values.resize(slot + 1);
+        detached.raw.resize(slot + 1, nullptr);
+    }
+    detached.values[slot] = std::move(value);
+    detached.raw[slot] = detached.values[slot].get();
+    PublishDetached();
+    return detached.raw[slot];
 }
 
 }  // namespace detail

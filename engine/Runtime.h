@@ -89,7 +89,6 @@ public:
     void RemoveSystem(SystemId id);
 
     // Values of RuntimeLocal<T>, by slot; destroyed after the objects, newest first.
-    void* GetLocal(size_t slot) const { return slot < locals.size() ? locals[slot].get() : nullptr; }
     void* SetLocal(size_t slot, std::shared_ptr<void> value);
 
     // Routines.
@@ -136,7 +135,9 @@ private:
     SystemId nextSystemId = 1;
 
     std::vector<std::shared_ptr<void>> locals;
+    std::vector<void*> localValues;  // the same, raw, published for reads while this runtime is current
     std::vector<size_t> localOrder;  // slots in the order they were made
+    void PublishLocals();
 
     std::filesystem::path contentDir;
     TimeState time;

@@ -5,10 +5,18 @@
 namespace engine {
 
 namespace detail {
+// The current runtime's values by slot (with no runtime current, the process's own), kept up to date by
+// the runtime so that a read costs no call.
+struct LocalTable {
+    void* const* values = nullptr;
+    size_t size = 0;
+};
+extern LocalTable currentLocals;
+
 size_t NewLocalSlot();
-// The current runtime's value in `slot` (empty until set); with no runtime current, the process's own.
-void* GetLocal(size_t slot);
+// Stores the current runtime's value in `slot` (with no runtime current, the process's own).
 void* SetLocal(size_t slot, std::shared_ptr<void> value);
+void PublishDetached();
 }  // namespace detail
 
 // Class-wide state that lives as long as its runtime: one T per runtime, made on first use and destroyed
@@ -19,18 +27,19 @@ template <class T>
 class RuntimeLocal {
 public:
     static T& Get() {
-        if (void* held = detail::GetLocal(Slot())) return *static_cast<T*>(held);
+        if (T* held = TryGet()) [[likely]]
+            return *held;
         // Made before it is stored: T's constructor may itself make other values.
-        return *static_cast<T*>(detail::SetLocal(Slot(), std::make_shared<T>()));
+        return *static_cast<T*>(detail::SetLocal(slot, std::make_shared<T>()));
     }
     // The current T when it has been made (and is not being destroyed); never makes one.
-    static T* TryGet() { return static_cast<T*>(detail::GetLocal(Slot())); }
+    static T* TryGet() {
+        const detail::LocalTable& table = detail::currentLocals;
+        return slot < table.size ? static_cast<T*>(table.values[slot]) : nullptr;
+    }
 
 private:
-    static size_t Slot() {
-        static const size_t slot = detail::NewLocalSlot();
-        return slot;
-    }
+    static inline const size_t slot = detail::NewLocalSlot();
 };
 
 }  // namespace engine

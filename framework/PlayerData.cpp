@@ -62,12 +62,12 @@ bool PlayerData::HasProfile(int profileIndex) {
 }
 
 int PlayerData::CurrentProfileIndex() {
-    if (!Cache()._currentProfileIndex) {
-        const int index = Data().LoadIntInternal(profileIndexKey, 0);
-        Cache()._currentProfileIndex = index;
-        Cache()._currentProfileKeys = GetProfileKeys(index);
-    }
-    return *Cache()._currentProfileIndex;
+    if (const std::optional<int>& cached = Cache()._currentProfileIndex) [[likely]]
+        return *cached;
+    const int index = Data().LoadIntInternal(profileIndexKey, 0);
+    Cache()._currentProfileIndex = index;
+    Cache()._currentProfileKeys = GetProfileKeys(index);
+    return index;
 }
 
 void PlayerData::SetCurrentProfileIndex(int profileIndex) {

@@ -12,10 +12,6 @@ bool ClockFrozen() {
 }
 }  // namespace
 
-LevelScheduler::ClockState& LevelScheduler::Clock() {
-    return engine::RuntimeLocal<ClockState>::Get();
-}
-
 void LevelScheduler::levelTime(int value) {
     if (ClockFrozen()) return;
     ClockState& clock = Clock();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/RuntimeLocal.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
@@ -51,5 +52,5 @@ private:
         float _fLevelDeltaTime = 0.0f;
         int _intLevelTime = 0;
     };
-    static ClockState& Clock();
+    static ClockState& Clock() { return engine::RuntimeLocal<ClockState>::Get(); }
 };

@@ -5,9 +5,26 @@
 
 namespace engine {
 
-void SpriteRenderer::Describe(FieldVisitor& visitor) {
-    Renderer::Describe(visitor);
-    visitor.Field("sprite", sprite);
+void SpriteRenderer::Describe(FieldVisitor& v) {
+    Renderer::Describe(v);
+    v.Field("sprite", sprite);
+    v.Field("color", color);
+    v.Field("maskInteraction", maskInteraction);
+}
+
+Bounds SpriteRenderer::ShapeBounds() const {
+    const Sprite* shown = sprite.Get();
+    return shown ? shown->bounds() : localBounds;
+}
+
+void SpriteMask::Describe(FieldVisitor& v) {
+    Renderer::Describe(v);
+    v.Field("sprite", sprite);
+}
+
+Bounds SpriteMask::ShapeBounds() const {
+    const Sprite* shape = sprite.Get();
+    return shape ? shape->bounds() : localBounds;
 }
 
 }  // namespace engine

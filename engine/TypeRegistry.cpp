@@ -11,12 +11,19 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/PlayableDirector.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
+#include "engine/SimpleClipPlayer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/StateMachineBehaviour.h"
+#include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
 
@@ -143,10 +150,21 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<RectTransform>();
     registry.Register<Canvas>();
     registry.Register<Renderer>();
-    registry.Register<Sprite>();
     registry.Register<AnimationClip>();
+    registry.Register<StateMachineBehaviour>();
+    registry.Register<Texture>();
+    registry.Register<Sprite>();
+    registry.Register<Material>();
+    registry.Register<Mesh>();
     registry.Register<SpriteRenderer>();
+    registry.Register<SpriteMask>();
+    registry.Register<MeshHolder>();
+    registry.Register<MeshRenderer>();
+    registry.Register<SkinnedMeshRenderer>();
+    registry.Register<ParticleSystem>();
+    registry.Register<ParticleRenderer>();
     registry.Register<Camera>();
+    registry.Register<SimpleClipPlayer>();
     registry.Register<CanvasGroup>();
     registry.Register<CanvasScaler>();
     registry.Register<CanvasHitTester>();

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ComponentHooks.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -42,7 +43,11 @@ public:
         }
         Factory factory = nullptr;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            factory = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+            factory = []() -> std::unique_ptr<Object> {
+                auto made = std::make_unique<T>();
+                if constexpr (std::is_base_of_v<Component, T>) detail::SetKind(*made, KindOf<T>());
+                return made;
+            };
         Add(T::StaticTypeName(), baseName, factory, typeid(T));
     }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "characters/TimedAnimation.h"
+#include "engine/AnimationCurve.h"
 #include "engine/Color.h"
 #include "engine/LayerMask.h"
 #include "engine/TypeInfo.h"
@@ -124,40 +125,34 @@ struct TrayInfo {
     X(int, phoneAppOpeningAnimationTime, 500)                                \
     X(engine::SceneObject*, workGauge, nullptr)
 
-// The sounds, in declared order, in groups that each begin with their mixer group.
-#define GAME_PARAMETERS_SOUNDS(G, S, M)                                                                      \
-    G(objectiveAMG)                                                                                          \
-    S(objectiveCompletedSFX) S(objectiveFailedSFX) S(objectiveProgressSFX) S(tutorialBalloonCloseSFX) G(     \
-        scoreAMG) S(firstStarReachedSFX) S(secondStarReachedSFX) S(thirdStarReachedSFX)                      \
-        S(heartFliesToGUISFX) G(resultScreenAMG) S(result1StarReached) S(result2StarReached) S(              \
-            result3StarReached) S(resultObjectiveReached) G(compoundAMG) S(compoundPopsSFX)                  \
-            S(compoundMergeSFX) G(trayAMG) S(itemArrivedOnTraySFX) S(removeItemFromTraySFX) S(               \
-                trayFullSFX) G(miniGameAMG) S(miniGameCompletedSFX) S(miniGameFailedSFX)                     \
-                S(miniGameCorrectSFX) S(miniGameIncorrectSFX) S(mousePopsSFX) S(mouseCatchedSFX) S(          \
-                    simpleGamePopsSFX) S(simpleGameCompletedSFX) S(OfficeSafeMoveSFX) S(OfficeSafePadKeySFX) \
-                    S(OfficeSafePulsingLightYellowSFX) S(OfficeSafePulsingLightRedSFX) S(                    \
-                        MinigameSignatureSFX) S(MinigameCheckmarkSFX) S(OfficeNextPaperSFX) S(LimeCutSFX)    \
-                        S(ChampagnePourSFX) S(ChampagneOverflowSFX) S(MinigameLoosingHeartSFX) S(            \
-                            RurodozMessageArrived) S(RurodozMessageSent) S(PickupLuggageSFX) G(customerAMG)  \
-                            S(customerBalloonPopUpSFX) S(customerBecomesGoldenSFX) S(                        \
-                                customerMoodIncreasedSFX) S(customerMoodDecreasedSFX) S(customerSpawnSFX)    \
-                                S(ObjectiveBalloonAppearSFX) S(SmcScoreGainedSFX) S(LuggageDropSFX) S(       \
-                                    BonusSoundSFX) S(HeroWorkSFX) G(stationAMG) S(sendStationErrorSFX)       \
-                                    S(FrogEatingSFX) S(BellReadySFX) S(BellClickSFX) S(RestockSFX) S(        \
-                                        CleanTableSFX) S(BarClickPreparedCocktailSFX) S(BarDiscardGlassSFX)  \
-                                        S(BarMixCocktailsSFX) G(worldMapAMG) S(sliderMusicDragSFX)           \
-                                            S(sliderSoundDragSFX) S(mapFirstStarSFX) S(mapSecondStarSFX)     \
-                                                S(mapThirdSFX) S(NodeUnlockedSFX) S(BlockedNodeClickSFX)     \
-                                                    S(ApplicationOpenedSFX) S(ApplicationCloseedSFX)         \
-                                                        S(CommonLockedClickSFX) G(worldMapAmbienceAMG)       \
-                                                            S(HomescreenAmbienceSFX) S(noStockSFX) S(        \
-                                                                flyingProductSFX) S(genericButtonClickedSFX) \
-                                                                S(shopPurchaseSFX) S(tierLevelReachedSFX)    \
-                                                                    S(tutorialBalloonClick)                  \
-                                                                        M(endOfServiceMusic)                 \
-                                                                            M(enteringShopMusic)             \
-                                                                                M(dayEndSuccessMusic)        \
-                                                                                    M(dayEndFailedMusic)
+// The sounds, in declared order, in groups that each begin with their mixer group (and the station group's
+// curve, which no operation reads).
+// clang-format off
+#define GAME_PARAMETERS_SOUNDS(G, S, M, C) \
+    G(objectiveAMG) S(objectiveCompletedSFX) S(objectiveFailedSFX) S(objectiveProgressSFX) S(tutorialBalloonCloseSFX) \
+    G(scoreAMG) S(firstStarReachedSFX) S(secondStarReachedSFX) S(thirdStarReachedSFX) S(heartFliesToGUISFX) \
+    G(resultScreenAMG) S(result1StarReached) S(result2StarReached) S(result3StarReached) S(resultObjectiveReached) \
+    G(compoundAMG) S(compoundPopsSFX) S(compoundMergeSFX) \
+    G(trayAMG) S(itemArrivedOnTraySFX) S(removeItemFromTraySFX) S(trayFullSFX) \
+    G(miniGameAMG) S(miniGameCompletedSFX) S(miniGameFailedSFX) S(miniGameCorrectSFX) S(miniGameIncorrectSFX) \
+        S(mousePopsSFX) S(mouseCatchedSFX) S(simpleGamePopsSFX) S(simpleGameCompletedSFX) S(OfficeSafeMoveSFX) \
+        S(OfficeSafePadKeySFX) S(OfficeSafePulsingLightYellowSFX) S(OfficeSafePulsingLightRedSFX) \
+        S(MinigameSignatureSFX) S(MinigameCheckmarkSFX) S(OfficeNextPaperSFX) S(LimeCutSFX) S(ChampagnePourSFX) \
+        S(ChampagneOverflowSFX) S(MinigameLoosingHeartSFX) S(RurodozMessageArrived) S(RurodozMessageSent) \
+        S(PickupLuggageSFX) \
+    G(customerAMG) S(customerBalloonPopUpSFX) S(customerBecomesGoldenSFX) S(customerMoodIncreasedSFX) \
+        S(customerMoodDecreasedSFX) S(customerSpawnSFX) S(ObjectiveBalloonAppearSFX) S(SmcScoreGainedSFX) \
+        S(LuggageDropSFX) S(BonusSoundSFX) S(HeroWorkSFX) \
+    G(stationAMG) S(sendStationErrorSFX) S(FrogEatingSFX) S(BellReadySFX) S(BellClickSFX) S(RestockSFX) \
+        S(CleanTableSFX) S(BarClickPreparedCocktailSFX) S(BarDiscardGlassSFX) S(BarMixCocktailsSFX) \
+        C(SoundSliverCurve) \
+    G(worldMapAMG) S(sliderMusicDragSFX) S(sliderSoundDragSFX) S(mapFirstStarSFX) S(mapSecondStarSFX) \
+        S(mapThirdSFX) S(NodeUnlockedSFX) S(BlockedNodeClickSFX) S(ApplicationOpenedSFX) S(ApplicationCloseedSFX) \
+        S(CommonLockedClickSFX) \
+    G(worldMapAmbienceAMG) S(HomescreenAmbienceSFX) S(noStockSFX) S(flyingProductSFX) S(genericButtonClickedSFX) \
+        S(shopPurchaseSFX) S(tierLevelReachedSFX) S(tutorialBalloonClick) \
+    M(endOfServiceMusic) M(enteringShopMusic) M(dayEndSuccessMusic) M(dayEndFailedMusic)
+// clang-format on
 
 // The global tuning asset that is not per level: scores and combo tables, loading-screen texts, timings,
 // mood limits and thresholds, object templates, luggage kinds and the game's sounds.
@@ -189,7 +184,10 @@ public:
 #define GAME_PARAMETERS_GROUP(name) engine::AudioMixerGroup* name = nullptr;
 #define GAME_PARAMETERS_SFX(name) KTN::SFX* name = nullptr;
 #define GAME_PARAMETERS_MUSIC(name) KTN::Music* name = nullptr;
-    GAME_PARAMETERS_SOUNDS(GAME_PARAMETERS_GROUP, GAME_PARAMETERS_SFX, GAME_PARAMETERS_MUSIC)
+#define GAME_PARAMETERS_CURVE(name) engine::AnimationCurve name;
+    GAME_PARAMETERS_SOUNDS(GAME_PARAMETERS_GROUP, GAME_PARAMETERS_SFX, GAME_PARAMETERS_MUSIC,
+                           GAME_PARAMETERS_CURVE)
+#undef GAME_PARAMETERS_CURVE
 #undef GAME_PARAMETERS_GROUP
 #undef GAME_PARAMETERS_SFX
 #undef GAME_PARAMETERS_MUSIC

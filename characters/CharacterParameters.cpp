@@ -8,5 +8,6 @@ void CharacterParameters::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("eyeBlinkFrequency", eyeBlinkFrequency);
     visitor.Field("eyeBlinkDuration", eyeBlinkDuration);
     visitor.Field("eyeClosingPercentage", eyeClosingPercentage);
+    visitor.Field("mouthOpenAnimationCurve", mouthOpenAnimationCurve);
     visitor.Field("mouthMouvementSpeed", mouthMouvementSpeed);
 }

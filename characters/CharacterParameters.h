@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/AnimationCurve.h"
 #include "engine/Asset.h"
 #include "engine/TypeInfo.h"
 #include "framework/MinMaxRange.h"
@@ -15,5 +16,6 @@ public:
     KTN::Core::MinMaxRangeInt eyeBlinkFrequency{2000, 5000};
     KTN::Core::MinMaxRangeInt eyeBlinkDuration{80, 200};
     float eyeClosingPercentage = 0.3f;
+    engine::AnimationCurve mouthOpenAnimationCurve;
     float mouthMouvementSpeed = 3.0f;
 };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "characters/StateBase.h"
 #include "characters/StateTable.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorStateInfo.h"
@@ -18,32 +19,16 @@ class SKAnimatorStateMachine;
 
 // A state of an SKAnimatorStateMachine<T>, bound to an animator state by its full-path hash (0: any).
 template <class T>
-class SKAnimatorState {
+class SKAnimatorState : public StateBase<SKAnimatorStateMachine<T>, T> {
 public:
     SKAnimatorState() = default;
-    explicit SKAnimatorState(int animatorStateHash) : _animatorStateHash(animatorStateHash) {}
+    explicit SKAnimatorState(int animatorStateHash)
+        : StateBase<SKAnimatorStateMachine<T>, T>(animatorStateHash) {}
     // Hashed as the animator hashes state names.
     explicit SKAnimatorState(std::string_view animatorStateName)
-        : _animatorStateHash(engine::Animator::StringToHash(animatorStateName)) {}
-    virtual ~SKAnimatorState() = default;
-    SKAnimatorState(const SKAnimatorState&) = delete;
-    SKAnimatorState& operator=(const SKAnimatorState&) = delete;
+        : StateBase<SKAnimatorStateMachine<T>, T>(engine::Animator::StringToHash(animatorStateName)) {}
 
-    void setMachineAndContext(SKAnimatorStateMachine<T>* machine, T* context) {
-        _machine = machine;
-        _context = context;
-        onInitialized();
-    }
-
-    virtual void onInitialized() {}
-    virtual void begin() {}
-    virtual void reason() {}
     virtual void update(float deltaTime, const engine::AnimatorStateInfo& stateInfo) = 0;
-    virtual void end() {}
-
-    int _animatorStateHash = 0;
-    SKAnimatorStateMachine<T>* _machine = nullptr;
-    T* _context = nullptr;
 };
 
 // The animator-driven state machine: a state with a hash waits while the animator's current state on

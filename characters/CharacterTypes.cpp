@@ -8,8 +8,10 @@
 #include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
 #include "characters/LuggageConstraint.h"
+#include "characters/NavmeshGround.h"
 #include "characters/PlaneAnchor.h"
 #include "characters/PlaneProj.h"
+#include "characters/ProjectedNavmesh.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterCharacterTypes(engine::TypeRegistry& registry) {
@@ -24,4 +26,6 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<ProjectablePosition>();
     registry.Register<PlaneAnchor>();
     registry.Register<Anchor>();
+    registry.Register<ProjectedNavmesh>();
+    registry.Register<NavmeshGround>();
 }

@@ -29,7 +29,8 @@ public:
     // The state under the key; an unknown key throws std::out_of_range.
     const std::shared_ptr<S>& Get(std::type_index key) const {
         if (const auto* found = Find(key)) return *found;
-        throw std::out_of_range(std::string("The given key '") + key.name() + "' was not present in the states.");
+        throw std::out_of_range(std::string("The given key '") + key.name() +
+                                "' was not present in the states.");
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "characters/CustomerMood.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "framework/GameEventSystem.h"
 #include "level/LevelScheduler.h"
 
 namespace {
@@ -63,13 +64,15 @@ void BM_MoodsCountingDown(benchmark::State& state) {
         mood->SetStateToBeforeMoodDropping(i % 7 * 100, 60000 + i);
         moods.push_back(mood);
     }
+    KTN::GameEventSystem::Events();  // made on first use, before the frames are counted
     int time = 0;
-    const long long before = allocations.load();
+    long long before = allocations.load();
     for (auto _ : state) {
         time += kFrameMilliseconds;
         LevelScheduler::levelTime(time);
         for (CustomerMood* mood : moods) mood->UpdateMood();
-        if (time > 250000) {  // keep every mood counting down
+        if (time > 250000) {  // keep every mood counting down; the reset is not counted
+            const long long resetStart = allocations.load();
             state.PauseTiming();
             time = 0;
             LevelScheduler::levelTime(0);
@@ -78,6 +81,7 @@ void BM_MoodsCountingDown(benchmark::State& state) {
                 mood->SetStateToBeforeMoodDropping(0, 60000);
             }
             state.ResumeTiming();
+            before += allocations.load() - resetStart;
         }
     }
     CountAllocations(state, before);

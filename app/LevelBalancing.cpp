@@ -55,9 +55,7 @@ void LevelBalancing::Describe(engine::FieldVisitor& visitor) {
 
 Location* LevelBalancing::location() {
     if (Location* cached = _location.Get()) return cached;
-    const LevelsManifest* manifest = LevelsManifest::Instance();
-    if (manifest == nullptr) return nullptr;
-    for (Location* candidate : manifest->GetLocations(nullptr)) {
+    for (Location* candidate : LevelsManifest::GetLocations()) {
         if (!engine::IsAlive(candidate)) continue;
         const auto& levels = candidate->levels;
         if (std::any_of(levels.begin(), levels.end(),

@@ -9,6 +9,7 @@
 #include "characters/CustomerMood.h"
 #include "characters/LuggageConstraint.h"
 #include "characters/NavmeshGround.h"
+#include "characters/PersistentCustomer.h"
 #include "characters/PlaneAnchor.h"
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
@@ -28,4 +29,5 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<Anchor>();
     registry.Register<ProjectedNavmesh>();
     registry.Register<NavmeshGround>();
+    registry.Register<PersistentCustomer>();
 }

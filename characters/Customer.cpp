@@ -3,10 +3,16 @@
 #include <stdexcept>
 
 #include "characters/Character.h"
+#include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
+
+void Customer::Describe(engine::FieldVisitor& visitor) {
+    CharacterBehaviour::Describe(visitor);
+    visitor.Field("IsDummy", IsDummy);
+}
 
 void Customer::Tick() {
     if (_machine) _machine->update(LevelScheduler::floatLevelDeltaTime());

@@ -13,6 +13,7 @@ class Transform;
 class Customer : public CharacterBehaviour {
 public:
     ENGINE_TYPE(Customer, CharacterBehaviour)
+    void Describe(engine::FieldVisitor& visitor) override;
 
     // Advances the state machine by the level's frame time.
     void Tick() override;
@@ -27,6 +28,8 @@ public:
     // Hands it a luggage (or none), carried in the character's right hand; a second one throws.
     void SetLuggage(Luggage* value);
 
+    // A group companion or a story extra: the end of the shift does not wait for it.
+    bool IsDummy = false;
     CustomerParameters* parameters = nullptr;
     Luggage* _luggage = nullptr;
     bool _luggageSet = false;

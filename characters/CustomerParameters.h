@@ -46,7 +46,7 @@ public:
     bool Luggage = false;
     bool MC = false;
     int MCount = 0;
-    OfficeCustomerModel officeOutfit = OfficeCustomerModel::Model0;
+    OfficeCustomerModel officeOutfit = OfficeCustomerModel::Customer1A;
     int time = 0;
     int initialMood = 1;
     int maxMood = 5;

@@ -38,6 +38,7 @@
 #include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
+#include "engine/VideoPlayer.h"
 
 namespace engine {
 
@@ -294,6 +295,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<CanvasHitTester>();
     registry.Register<NavMeshArea>();
     registry.Register<NavMeshSurface>();
+    registry.Register<VideoPlayer>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

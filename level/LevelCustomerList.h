@@ -8,13 +8,17 @@
 
 class CustomerConstraint;
 
-// The scene component of a level that holds its customers, in spawn order, and the level's rule.
+// The customers of a level, held by a component of the level's scenes.
 class LevelCustomerList : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(LevelCustomerList, KTN::KTNComponent)
-    using OfficeCustomerModel = ::OfficeCustomerModel;
     void Describe(engine::FieldVisitor& visitor) override;
 
+    // The outfit an office customer wears, one value per office customer model.
+    using OfficeCustomerModel = ::OfficeCustomerModel;
+
+    // The level's customers in spawn order.
     std::vector<CustomerParameters> customerList;
+    // The level's rule for every customer.
     CustomerConstraint* balancingConstraint = nullptr;
 };

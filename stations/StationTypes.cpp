@@ -1,6 +1,7 @@
 #include "stations/StationTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
 #include "stations/CookerButton.h"
@@ -19,6 +20,7 @@
 #include "stations/TrayItem.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
+    registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();
     registry.Register<CookerButton>();
@@ -31,6 +33,7 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<RestockButton>();
     registry.Register<SelfCookingItemButton>();
     registry.Register<Station>();
+    registry.Register<StationParameters>();
     registry.Register<TrayItem>();
     registry.Register<Luggage>();
     registry.Register<StationParameters>();

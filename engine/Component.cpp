@@ -7,6 +7,14 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
+void detail::SetKind(Component& component, const ComponentKind& kind) {
+    component.lifecycle.kind = &kind;
+}
+
+const ComponentKind* detail::KindOf(const Component& component) {
+    return component.lifecycle.kind;
+}
+
 Transform* Component::GetTransform() const {
     return sceneObject ? sceneObject->GetTransform() : nullptr;
 }

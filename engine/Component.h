@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ComponentHooks.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
@@ -56,19 +57,8 @@ public:
     virtual void OnContactBegan(Collider* /*other*/) {}
     virtual void OnContactEnded(Collider* /*other*/) {}
 
-    // Runtime bookkeeping.
-    struct Lifecycle {
-        bool created = false;        // OnCreated has run
-        bool enabledHooked = false;  // OnEnabled ran last (not OnDisabled)
-        bool firstFrameDone = false;
-        bool firstFramePending = false;
-        bool destroyRequested = false;
-        int frameSlot = -1;         // index in the runtime's frame list
-        bool noFrameHooks = false;  // transforms: never in the frame list
-    };
-    Lifecycle& GetLifecycle() { return lifecycle; }
+    // True once destruction has been requested or carried out (searches skip it).
     bool GetLifecycleDestroyRequested() const { return lifecycle.destroyRequested; }
-    std::vector<std::shared_ptr<RoutineState>>& Routines() { return routines; }
 
 protected:
     Component();  // a base only: every component is of a derived type
@@ -76,9 +66,24 @@ protected:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend void detail::SetKind(Component& component, const ComponentKind& kind);
+    friend const ComponentKind* detail::KindOf(const Component& component);
+
+    // Runtime bookkeeping.
+    struct Lifecycle {
+        bool created = false;        // OnCreated has run
+        bool enabledHooked = false;  // OnEnabled ran last (not OnDisabled)
+        bool firstFrameDone = false;
+        bool firstFramePending = false;
+        bool destroyRequested = false;
+        bool noFrameHooks = false;                  // transforms: never in a frame list
+        const ComponentKind* kind = nullptr;        // its type's record; none when added as a plain Component
+        int slots[kFrameHookCount] = {-1, -1, -1};  // index in each of the runtime's frame lists
+    };
     SceneObject* sceneObject = nullptr;
     bool enabled = true;
     Lifecycle lifecycle;
+    HookSet Hooks() const { return lifecycle.kind ? lifecycle.kind->hooks : kAllHooks; }
     std::vector<std::shared_ptr<RoutineState>> routines;
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 
@@ -57,8 +58,8 @@ fs::path Locate(std::string_view fileName) {
     const fs::path given(fileName);
     std::error_code error;
     if (given.is_absolute()) return given;
-    if (Runtime* runtime = Runtime::TryCurrent(); runtime && !runtime->ContentDir().empty()) {
-        fs::path local = runtime->ContentDir() / "Fonts" / given;
+    if (Runtime* runtime = Runtime::TryCurrent(); runtime && !runtime->GetResources().ContentDir().empty()) {
+        fs::path local = runtime->GetResources().ContentDir() / "Fonts" / given;
         if (fs::is_regular_file(local, error)) return local;
     }
     const fs::path system = "/usr/share/fonts";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -34,9 +35,8 @@ void Runtime::CallHook(Component* c, F&& f) {
     }
 }
 
-Runtime::Runtime(std::filesystem::path dir)
-    : contentDir(std::move(dir)),
-      scenes(std::make_unique<SceneManager>(*this)),
+Runtime::Runtime(const std::string& contentDir)
+    : scenes(std::make_unique<SceneManager>(*this)),
       resources(std::make_unique<Resources>(contentDir)),
       input(std::make_unique<Input>()) {
     previous = current;
@@ -55,7 +55,10 @@ Runtime::~Runtime() {
     for (SceneObject* root : roots)
         if (objects.count(root->GetInstanceId())) DestroyObjectNow(root);
     objects.clear();
-    frameWaiters = {};
+    nextFrameWaiters = {};
+    scaledTimers = {};
+    realTimers = {};
+    conditionWaiters = {};
     endOfFrameWaiters = {};
     fixedWaiters = {};
     scenes.reset();
@@ -106,6 +109,14 @@ size_t NewLocalSlot() {
 struct DetachedLocals {
     std::vector<std::shared_ptr<void>> values;
     std::vector<void*> raw;
+    // At exit: unpublished first, so destructors that look for a value find none.
+    ~DetachedLocals() {
+        currentLocals = LocalTable{};
+        for (size_t i = values.size(); i-- > 0;) {
+            std::shared_ptr<void> value = std::move(values[i]);
+            value.reset();
+        }
+    }
 };
 static DetachedLocals& Detached() {
     static DetachedLocals detached;
@@ -153,13 +164,13 @@ void Runtime::Step(float frameTime) {
     RunSystems(Phase::Input);
     RunFixedSteps();
     RunFirstFrames();
-    RunFrameHooks();
-    RunWaiters(frameWaiters);
+    RunPass(FrameHook::Frame, [](Component* c) { c->OnFrame(); });
+    RunFrameWaits();
     RunSystems(Phase::Animation);
-    RunLateFrameHooks();
+    RunPass(FrameHook::LateFrame, [](Component* c) { c->OnLateFrame(); });
     RunSystems(Phase::Presentation);
     if (debugGuiEnabled) Broadcast(true, [](Component* c) { c->OnGuiPass(); });
-    RunEndOfFrameWaits();
+    RunWaiters(endOfFrameWaiters);
     CarryOutDestruction();
     inFrame = false;
     scenes->ProcessQueued();
@@ -179,27 +190,45 @@ void Runtime::RunSystems(Phase phase) {
         if (systems[i].phase == phase) systems[i].step();
 }
 
-void Runtime::CompactFrameList() {
-    if (!frameListDirty) return;
-    size_t out = 0;
-    for (size_t i = 0; i < frameList.size(); ++i) {
-        if (!frameList[i]) continue;
-        frameList[out] = frameList[i];
-        frameList[out]->lifecycle.frameSlot = static_cast<int>(out);
-        ++out;
+template <class Hook>
+void Runtime::RunPass(FrameHook which, Hook hook) {
+    HookList& list = hookLists[static_cast<int>(which)];
+    if (list.gaps) {
+        size_t out = 0;
+        for (Component* c : list.items) {
+            if (!c) continue;
+            c->lifecycle.slots[static_cast<int>(which)] = static_cast<int>(out);
+            list.items[out++] = c;
+        }
+        list.items.resize(out);
+        list.gaps = false;
     }
-    frameList.resize(out);
-    frameListDirty = false;
+    // Components that join during the pass wait for the next one; those that leave leave an empty slot.
+    const size_t n = list.items.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = list.items[i]) CallHook(c, [c, &hook] { hook(c); });
 }
 
-template <class Hook>
-void Runtime::RunPass(Hook hook) {
-    // Components enabled during the pass wait for their first frame; those disabled leave an empty slot.
-    CompactFrameList();
-    size_t n = frameList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = frameList[i];
-        if (c && c->lifecycle.firstFrameDone) CallHook(c, [c, &hook] { hook(c); });
+void Runtime::Enlist(Component* c) {
+    auto& lc = c->lifecycle;
+    for (int i = 0; i < kFrameHookCount; ++i) {
+        if (!(c->Hooks() & HookBit(static_cast<FrameHook>(i))) || lc.slots[i] >= 0) continue;
+        lc.slots[i] = static_cast<int>(hookLists[i].items.size());
+        hookLists[i].items.push_back(c);
+    }
+}
+
+void Runtime::Delist(Component* c) {
+    auto& lc = c->lifecycle;
+    for (int i = 0; i < kFrameHookCount; ++i) {
+        int slot = lc.slots[i];
+        if (slot < 0) continue;
+        lc.slots[i] = -1;
+        std::vector<Component*>& items = hookLists[i].items;
+        if (slot < static_cast<int>(items.size()) && items[slot] == c) {
+            items[slot] = nullptr;
+            hookLists[i].gaps = true;
+        }
     }
 }
 
@@ -210,7 +239,7 @@ void Runtime::RunFixedSteps() {
         float frameDelta = time.deltaTime;
         time.deltaTime = time.fixedStep;
         time.inFixedStep = true;
-        RunPass([](Component* c) { c->OnFixedStep(); });
+        RunPass(FrameHook::FixedStep, [](Component* c) { c->OnFixedStep(); });
         RunSystems(Phase::FixedStep);
         RunWaiters(fixedWaiters);
         time.inFixedStep = false;
@@ -224,26 +253,19 @@ void Runtime::RunFirstFrames() {
     for (auto& ref : batch) {
         Component* c = ref.Get();
         if (!c) continue;
-        c->lifecycle.firstFramePending = false;
-        if (c->lifecycle.firstFrameDone || !c->lifecycle.enabledHooked) continue;
-        c->lifecycle.firstFrameDone = true;
-        Routine routine;
-        CallHook(c, [&] { routine = c->OnFirstFrame(); });
-        if (!routine.Empty() && c->IsAlive() && c->GetSceneObject()->ActiveInHierarchy())
-            StartRoutine(c, std::move(routine));
+        auto& lc = c->lifecycle;
+        lc.firstFramePending = false;
+        if (lc.firstFrameDone || !lc.enabledHooked) continue;
+        lc.firstFrameDone = true;
+        if (c->Hooks() & kFirstFrameHook) {
+            Routine routine;
+            CallHook(c, [&] { routine = c->OnFirstFrame(); });
+            if (!routine.Empty() && c->IsAlive() && c->GetSceneObject()->ActiveInHierarchy())
+                StartRoutine(c, std::move(routine));
+        }
+        // Into the frame lists only now, unless OnFirstFrame disabled or destroyed it.
+        if (c->IsAlive() && lc.enabledHooked) Enlist(c);
     }
-}
-
-void Runtime::RunFrameHooks() {
-    RunPass([](Component* c) { c->OnFrame(); });
-}
-
-void Runtime::RunLateFrameHooks() {
-    RunPass([](Component* c) { c->OnLateFrame(); });
-}
-
-void Runtime::RunEndOfFrameWaits() {
-    RunWaiters(endOfFrameWaiters);
 }
 
 bool Runtime::Ready(RoutineState& s) const {
@@ -257,10 +279,6 @@ bool Runtime::Ready(RoutineState& s) const {
     }
     if (time.frameCount <= s.queuedFrame) return false;
     switch (s.wait) {
-        case WaitKind::Seconds:
-            return time.time + kTimeEpsilon >= s.until;
-        case WaitKind::RealSeconds:
-            return time.realTime + kTimeEpsilon >= s.until;
         case WaitKind::Until:
             return s.condition();
         case WaitKind::While:
@@ -293,6 +311,64 @@ void Runtime::RunWaiters(WaitList& list) {
         Resume(std::move(s));
     }
     list.batch.clear();
+}
+
+// Next-frame waits first, then timers by due time (scaled time, then real time), then conditions, each
+// in the order they were filed. A timer not yet due costs nothing here but one look at its heap's top.
+void Runtime::RunFrameWaits() {
+    RunWaiters(nextFrameWaiters);
+    RunTimers(scaledTimers, time.time);
+    RunTimers(realTimers, time.realTime);
+    RunWaiters(conditionWaiters);
+}
+
+namespace {
+// Heap order: the top is the earliest due, and of equal due times the first filed.
+constexpr auto kDueLater = [](const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+};
+}  // namespace
+
+void Runtime::FileTimer(TimerQueue& queue, std::shared_ptr<RoutineState> state) {
+    double due = state->until;
+    queue.heap.push_back(Timer{due, timersFiled++, std::move(state)});
+    std::push_heap(queue.heap.begin(), queue.heap.end(), kDueLater);
+}
+
+void Runtime::RunTimers(TimerQueue& queue, double now) {
+    if (queue.heap.empty() || queue.heap.front().due > now + kTimeEpsilon) return;
+    // Every due timer is taken first: those the resumed routines file are due next frame at the earliest.
+    std::vector<Timer> due;
+    due.swap(queue.due);
+    while (!queue.heap.empty() && queue.heap.front().due <= now + kTimeEpsilon) {
+        std::pop_heap(queue.heap.begin(), queue.heap.end(), kDueLater);
+        due.push_back(std::move(queue.heap.back()));
+        queue.heap.pop_back();
+    }
+    for (Timer& timer : due) {
+        RoutineState& s = *timer.state;
+        if (s.stopped || s.done) {
+            if (queue.stopped > 0) --queue.stopped;
+            continue;
+        }
+        if (s.queuedFrame >= time.frameCount) {
+            // Filed earlier in this frame: it waits for the next one, keeping its place.
+            queue.heap.push_back(std::move(timer));
+            std::push_heap(queue.heap.begin(), queue.heap.end(), kDueLater);
+            continue;
+        }
+        Resume(std::move(timer.state));
+    }
+    due.clear();
+    queue.due.swap(due);  // keeps its storage for the next frame
+}
+
+void Runtime::DropStoppedTimers(TimerQueue& queue) {
+    // Stopped routines stay in the heap until due; once they are many, the heap is rebuilt without them.
+    if (queue.stopped < 64 || queue.stopped * 2 < queue.heap.size()) return;
+    std::erase_if(queue.heap, [](const Timer& t) { return t.state->stopped || t.state->done; });
+    std::make_heap(queue.heap.begin(), queue.heap.end(), kDueLater);
+    queue.stopped = 0;
 }
 
 RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
@@ -333,8 +409,19 @@ void Runtime::Resume(std::shared_ptr<RoutineState> state) {
         case WaitKind::FixedStep:
             fixedWaiters.waiting.push_back(std::move(state));
             break;
+        case WaitKind::Seconds:
+            FileTimer(scaledTimers, std::move(state));
+            break;
+        case WaitKind::RealSeconds:
+            FileTimer(realTimers, std::move(state));
+            break;
+        case WaitKind::Until:
+        case WaitKind::While:
+        case WaitKind::Custom:
+            conditionWaiters.waiting.push_back(std::move(state));
+            break;
         default:
-            frameWaiters.waiting.push_back(std::move(state));
+            nextFrameWaiters.waiting.push_back(std::move(state));
             break;
     }
 }
@@ -368,10 +455,16 @@ void Runtime::StopRoutine(const std::shared_ptr<RoutineState>& state) {
         if (it != list.end()) list.erase(it);
     }
     state->stopped = true;
-    if (!state->running && state->root) {
+    if (state->running) return;
+    if (state->root) {
         auto root = state->root;
         state->root = {};
         root.destroy();
+    }
+    if (state->wait == WaitKind::Seconds || state->wait == WaitKind::RealSeconds) {
+        TimerQueue& queue = state->wait == WaitKind::Seconds ? scaledTimers : realTimers;
+        ++queue.stopped;
+        DropStoppedTimers(queue);
     }
 }
 
@@ -385,30 +478,34 @@ void Runtime::StopRoutinesOf(Component* component) {
 }
 
 size_t Runtime::PendingRoutineCount() const {
+    auto pending = [](const RoutineState& s) { return !s.stopped && !s.done; };
     size_t n = 0;
-    for (auto* l : {&frameWaiters, &endOfFrameWaiters, &fixedWaiters})
-        for (auto& s : l->waiting)
-            if (!s->stopped && !s->done) ++n;
+    for (auto* l : {&nextFrameWaiters, &conditionWaiters, &endOfFrameWaiters, &fixedWaiters})
+        for (auto& s : l->waiting) n += pending(*s);
+    for (auto* q : {&scaledTimers, &realTimers})
+        for (auto& t : q->heap) n += pending(*t.state);
     return n;
 }
 
 // Lifecycle.
 
-void Runtime::ActivateComponent(Component* c) {
+void Runtime::ActivateComponent(Component* c, bool hierarchyKnown) {
     SceneObject* object = c->GetSceneObject();
-    if (!object || object->IsTemplate() || !object->ActiveInHierarchy()) return;
+    if (!hierarchyKnown && (!object || object->IsTemplate() || !object->ActiveInHierarchy())) return;
     auto& lc = c->lifecycle;
     if (lc.noFrameHooks) return;
     if (!lc.created) {
         lc.created = true;
+        const uint64_t before = hierarchyChanges;
         CallHook(c, [c] { c->OnCreated(); });
-        if (!c->IsAlive() || !object->ActiveInHierarchy()) return;
+        if (!c->IsAlive() || (hierarchyChanges != before && !object->ActiveInHierarchy())) return;
     }
     if (c->enabled && !lc.enabledHooked) {
         lc.enabledHooked = true;
-        lc.frameSlot = static_cast<int>(frameList.size());
-        frameList.push_back(c);
-        if (!lc.firstFrameDone && !lc.firstFramePending) {
+        if (lc.firstFrameDone) {
+            Enlist(c);
+        } else if (c->Hooks() != 0 && !lc.firstFramePending) {
+            // A type with no per-frame hook needs no first frame either.
             lc.firstFramePending = true;
             firstFrameList.emplace_back(c);
         }
@@ -420,35 +517,51 @@ void Runtime::DeactivateComponent(Component* c) {
     auto& lc = c->lifecycle;
     if (!lc.enabledHooked) return;
     lc.enabledHooked = false;
-    if (lc.frameSlot >= 0 && lc.frameSlot < static_cast<int>(frameList.size()) &&
-        frameList[lc.frameSlot] == c) {
-        frameList[lc.frameSlot] = nullptr;
-        frameListDirty = true;
-    }
-    lc.frameSlot = -1;
+    Delist(c);
     CallHook(c, [c] { c->OnDisabled(); });
 }
 
 namespace {
-// The object and its descendants that follow its activation (those active themselves), parents first.
-void CollectFollowing(SceneObject* object, std::vector<SceneObject*>& out) {
-    out.push_back(object);
-    for (Transform* child : object->GetTransform()->Children())
-        if (child->GetSceneObject()->ActiveSelf()) CollectFollowing(child->GetSceneObject(), out);
+// Visits the object and its descendants that follow its activation (those active themselves), parents
+// first, children in order; a loop, so a deep hierarchy cannot exhaust the stack.
+template <class Visit>
+void ForFollowing(SceneObject* root, Visit&& visit) {
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        visit(object);
+        const auto& children = object->GetTransform()->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->GetSceneObject()->ActiveSelf()) stack.push_back((*it)->GetSceneObject());
+    }
 }
 }  // namespace
 
 void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
-    std::vector<SceneObject*> affected;
-    CollectFollowing(object, affected);
+    // Transforms get no hooks; only a routine started on one needs stopping.
+    auto concerned = [active](const Component& c) {
+        return !c.lifecycle.noFrameHooks || (!active && !c.routines.empty());
+    };
+    size_t count = 0;
+    ForFollowing(object, [&](SceneObject* o) {
+        for (auto& c : o->components) count += concerned(*c);
+    });
+    if (count == 0) return;
+    // Held weakly: a hook may destroy components of the hierarchy.
     std::vector<Ref<Component>> components;
-    for (SceneObject* o : affected)
-        for (auto& c : o->components) components.emplace_back(c.get());
+    components.reserve(count);
+    ForFollowing(object, [&](SceneObject* o) {
+        for (auto& c : o->components)
+            if (concerned(*c)) components.emplace_back(c.get());
+    });
+    // Every affected object is active in a hierarchy that is no template, until a hook changes that.
+    const uint64_t stamp = hierarchyChanges;
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (!c) continue;
         if (active) {
-            ActivateComponent(c);
+            ActivateComponent(c, hierarchyChanges == stamp);
         } else {
             DeactivateComponent(c);
             StopRoutinesOf(c);
@@ -459,12 +572,31 @@ void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
 template <class F>
 void Runtime::Broadcast(bool onlyEnabled, F&& hook) {
     // Snapshot first: hooks may add or destroy components.
+    // Whether an object is part of a template is found once per hierarchy, not by a walk per object, so a
+    // deep hierarchy costs what a flat one does.
+    std::unordered_map<const SceneObject*, bool> inTemplate;
+    auto isTemplate = [&inTemplate](const SceneObject* object) {
+        std::vector<const SceneObject*> walked;
+        bool answer = false;
+        for (const SceneObject* at = object; at; at = at->ParentObject()) {
+            if (auto known = inTemplate.find(at); known != inTemplate.end()) {
+                answer = known->second;
+                break;
+            }
+            walked.push_back(at);
+            if (!at->ParentObject()) answer = at->scene && at->scene->hidden;
+        }
+        for (const SceneObject* at : walked) inTemplate.emplace(at, answer);
+        return answer;
+    };
     std::vector<Ref<Component>> targets;
     for (auto& [id, o] : objects) {
-        if (o->IsTemplate()) continue;
+        auto called = [onlyEnabled](const std::unique_ptr<Component>& c) {
+            return onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created;
+        };
+        if (std::none_of(o->components.begin(), o->components.end(), called) || isTemplate(o.get())) continue;
         for (auto& c : o->components)
-            if (onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created)
-                targets.emplace_back(c.get());
+            if (called(c)) targets.emplace_back(c.get());
     }
     for (auto& ref : targets)
         if (Component* c = ref.Get()) CallHook(c, [&] { hook(c); });
@@ -512,7 +644,7 @@ std::vector<SceneObject*> Runtime::AllObjects() const {
 
 SceneObject* Runtime::FindObject(std::string_view name) const {
     for (auto& [id, o] : objects)
-        if (!o->IsTemplate() && o->GetName() == name && o->ActiveInHierarchy()) return o.get();
+        if (o->GetName() == name && !o->IsTemplate() && o->ActiveInHierarchy()) return o.get();
     return nullptr;
 }
 
@@ -569,6 +701,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 
 void Runtime::DestroyObjectNow(SceneObject* object) {
     if (!IsAlive(object)) return;
+    NoteHierarchyChange();
     std::vector<SceneObject*> all;
     std::vector<SceneObject*> stack{object};
     while (!stack.empty()) {

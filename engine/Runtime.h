@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,9 +35,27 @@ class Runtime {
         std::vector<std::shared_ptr<RoutineState>> waiting;
         std::vector<std::shared_ptr<RoutineState>> batch;
     };
+    // Routines waiting on one clock, as a heap by due time and then by the order they were filed.
+    struct Timer {
+        double due;
+        uint64_t order;
+        std::shared_ptr<RoutineState> state;
+    };
+    struct TimerQueue {
+        std::vector<Timer> heap;
+        std::vector<Timer> due;  // taken from the heap for this frame
+        size_t stopped = 0;      // entries of routines stopped while filed here
+    };
+    // The components called by one per-frame hook, in the order they joined. One that leaves leaves an
+    // empty slot, closed up before the next pass.
+    struct HookList {
+        std::vector<Component*> items;
+        bool gaps = false;
+    };
 
 public:
-    explicit Runtime(std::filesystem::path contentDir = {});
+    // `contentDir` holds the scenes, templates and settings assets.
+    explicit Runtime(const std::string& contentDir = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -58,7 +75,6 @@ public:
     SceneManager& Scenes() { return *scenes; }
     Resources& GetResources() { return *resources; }
     Input& GetInput() { return *input; }
-    const std::filesystem::path& ContentDir() const { return contentDir; }
 
     // Application state.
     void Quit();
@@ -99,27 +115,33 @@ public:
     size_t PendingRoutineCount() const;
 
     // Lifecycle plumbing used by scene objects and components.
-    void ActivateComponent(Component* component);    // created/enabled as the object's state asks
+    // Created/enabled as the object's state asks. `hierarchyKnown`: the caller knows the object is active in
+    // its hierarchy and no template, which spares the walk up a deep hierarchy for every component.
+    void ActivateComponent(Component* component, bool hierarchyKnown = false);
     void DeactivateComponent(Component* component);  // OnDisabled when it had been enabled
     void OnHierarchyActivationChanged(SceneObject* object, bool active);
+    // Counts changes of active flags and parents, so a pass can tell whether a hook changed the hierarchy.
+    void NoteHierarchyChange() { ++hierarchyChanges; }
 
 private:
     friend class SceneManager;
     void RunFixedSteps();
     void RunFirstFrames();
-    void RunFrameHooks();
+    void RunFrameWaits();
     void RunWaiters(WaitList& list);
+    void RunTimers(TimerQueue& queue, double now);
+    void FileTimer(TimerQueue& queue, std::shared_ptr<RoutineState> state);
+    void DropStoppedTimers(TimerQueue& queue);
     bool Ready(RoutineState& state) const;
     void Finish(const std::shared_ptr<RoutineState>& state);
-    void RunLateFrameHooks();
     template <class Hook>
-    void RunPass(Hook hook);
-    void RunEndOfFrameWaits();
+    void RunPass(FrameHook list, Hook hook);
+    void Enlist(Component* component);
+    void Delist(Component* component);
     void CarryOutDestruction();
     void DestroyObjectNow(SceneObject* object);
     void DestroyComponentNow(Component* component);
     void Resume(std::shared_ptr<RoutineState> state);
-    void CompactFrameList();
     template <class F>
     void CallHook(Component* c, F&& f);
     template <class F>
@@ -139,16 +161,15 @@ private:
     std::vector<size_t> localOrder;  // slots in the order they were made
     void PublishLocals();
 
-    std::filesystem::path contentDir;
     TimeState time;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Resources> resources;
     std::unique_ptr<Input> input;
 
     std::map<uint64_t, std::unique_ptr<SceneObject>> objects;  // by instance id: creation order
-    std::vector<Component*> frameList;                         // enabled components on active objects
-    bool frameListDirty = false;
-    std::vector<Ref<Component>> firstFrameList;  // waiting for OnFirstFrame
+    HookList hookLists[kFrameHookCount];                       // by FrameHook
+    std::vector<Ref<Component>> firstFrameList;                // waiting for their first frame
+    uint64_t hierarchyChanges = 0;
     struct PendingDestroy {
         Object* object;
         std::shared_ptr<Lifetime> life;
@@ -156,7 +177,11 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroy;
 
-    WaitList frameWaiters;
+    WaitList nextFrameWaiters;
+    TimerQueue scaledTimers;
+    TimerQueue realTimers;
+    uint64_t timersFiled = 0;
+    WaitList conditionWaiters;  // until, while and custom waits: asked every frame
     WaitList endOfFrameWaiters;
     WaitList fixedWaiters;
     RoutineState* resuming = nullptr;  // the routine being resumed now

@@ -42,6 +42,7 @@ public:
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        detail::SetKind(*c, KindOf<T>());
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -83,6 +84,7 @@ public:
     bool IsTemplate() const;
 
 private:
+    friend class SceneFile;
     friend class Runtime;
     friend class Component;
     Component* Attach(std::unique_ptr<Component> component);

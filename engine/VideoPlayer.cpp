@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -19,6 +20,7 @@ void VideoPlayer::Describe(FieldVisitor& v) {
     v.Field("url", file);
     v.Field("playbackSpeed", playbackSpeed);
     v.Field("isLooping", isLooping);
+    v.Field("targetCamera", targetCamera);
 }
 
 void VideoPlayer::SetUrl(std::string value) {

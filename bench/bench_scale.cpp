@@ -1,0 +1,201 @@
+// The engine at scale, each figure beside its reference in the same run (the counters `reference_ns`
+// and `ratio`): a frame of N components against a plain loop of virtual calls over the same components;
+// instantiating a template against building the same objects in code. And a frame with many routines
+// waiting on timers not yet due beside an empty frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/FieldVisitor.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 0.02f;
+
+class Ticker : public Component {
+public:
+    int ticks = 0;
+    void OnFrame() override { ++ticks; }
+};
+
+void AddTickers(int count, std::vector<Component*>& out) {
+    out.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) out.push_back(SceneObject::Create("T")->AddComponent<Ticker>());
+}
+
+// Seconds taken by `repeat` calls of `work`.
+template <class Work>
+double Timed(int repeat, Work&& work) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeat; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration times a batch of `batch` items; the counters give the time of one item measured
+// (`item_ns`), of its reference (`reference_ns`), and the one over the other.
+void Report(benchmark::State& state, double measured, double reference, int batch) {
+    double items = static_cast<double>(state.iterations()) * batch;
+    state.counters["item_ns"] = measured / items * 1e9;
+    state.counters["reference_ns"] = reference / items * 1e9;
+    state.counters["ratio"] = reference > 0 ? measured / reference : 0.0;
+}
+
+// A frame of N components that override OnFrame beside a plain loop of OnFrame calls over the same
+// components, alternating in small batches.
+void BM_FrameBesideVirtualLoop(benchmark::State& state) {
+    Runtime runtime;
+    std::vector<Component*> tickers;
+    AddTickers(static_cast<int>(state.range(0)), tickers);
+    runtime.Step(kFrame);  // first frames done
+    const int batch = std::max(1, 20000 / static_cast<int>(state.range(0)));
+    double frames = 0, loops = 0;
+    for (auto _ : state) {
+        double frame = Timed(batch, [&] { runtime.Step(kFrame); });
+        loops += Timed(batch, [&] {
+            for (Component* c : tickers) c->OnFrame();
+            benchmark::ClobberMemory();
+        });
+        frames += frame;
+        state.SetIterationTime(frame);
+    }
+    Report(state, frames, loops, batch);
+}
+
+BENCHMARK(BM_FrameBesideVirtualLoop)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A template of a transform and three components, with values and references between them.
+class Mover : public Component {
+public:
+    ENGINE_TYPE(Mover, Component)
+    void Describe(FieldVisitor& v) override {
+        Component::Describe(v);
+        v.Field("speed", speed);
+        v.Field("direction", direction);
+        v.Field("label", label);
+    }
+    float speed = 1.0f;
+    glm::vec3 direction{0.0f};
+    std::string label;
+};
+
+class Health : public Component {
+public:
+    ENGINE_TYPE(Health, Component)
+    void Describe(FieldVisitor& v) override {
+        Component::Describe(v);
+        v.Field("points", points);
+        v.Field("armour", armour);
+        v.Field("mover", mover);
+    }
+    int points = 10;
+    float armour = 0.0f;
+    Mover* mover = nullptr;
+};
+
+class Tagger : public Component {
+public:
+    ENGINE_TYPE(Tagger, Component)
+    void Describe(FieldVisitor& v) override {
+        Component::Describe(v);
+        v.Field("tags", tags);
+        v.Field("health", health);
+        v.Field("visible", visible);
+    }
+    std::vector<int> tags;
+    Ref<Health> health;
+    bool visible = true;
+};
+
+void RegisterScaleTypes() {
+    TypeRegistry& registry = TypeRegistry::Global();
+    registry.Register<Mover>();
+    registry.Register<Health>();
+    registry.Register<Tagger>();
+}
+
+// Fills a fresh object as the template holds it.
+void Fill(SceneObject* object) {
+    object->GetTransform()->localPosition = glm::vec3(1.0f, 2.0f, 3.0f);
+    auto* mover = object->AddComponent<Mover>();
+    mover->speed = 2.5f;
+    mover->direction = glm::vec3(0.0f, 1.0f, 0.0f);
+    mover->label = "walker";
+    auto* health = object->AddComponent<Health>();
+    health->points = 42;
+    health->armour = 0.5f;
+    health->mover = mover;
+    auto* tagger = object->AddComponent<Tagger>();
+    tagger->tags = {1, 2, 3};
+    tagger->health = health;
+}
+
+// Instantiating the template beside building the same objects in code, alternating in batches; the
+// objects made are destroyed outside the timing.
+void BM_InstantiateBesideCode(benchmark::State& state) {
+    RegisterScaleTypes();
+    Runtime runtime;
+    SceneObject* original = SceneObject::Create("Walker");
+    original->SetScene(runtime.Scenes().TemplateScene());
+    Fill(original);
+    constexpr int kBatch = 256;
+    std::vector<SceneObject*> made;
+    made.reserve(kBatch);
+    auto discard = [&made] {
+        for (SceneObject* o : made) DestroyImmediate(o);
+        made.clear();
+    };
+    double copies = 0, built = 0;
+    for (auto _ : state) {
+        double copy = Timed(kBatch, [&] { made.push_back(Instantiate(original)); });
+        discard();
+        built += Timed(kBatch, [&] {
+            SceneObject* object = SceneObject::Create("Walker(Clone)");
+            Fill(object);
+            made.push_back(object);
+        });
+        discard();
+        copies += copy;
+        state.SetIterationTime(copy);
+    }
+    Report(state, copies, built, kBatch);
+}
+
+BENCHMARK(BM_InstantiateBesideCode)->UseManualTime();
+
+// Routines waiting on scaled and real timers far from due.
+class Host : public Component {};
+
+Routine WaitLong(bool real) {
+    if (real)
+        co_await WaitForSecondsRealtime{1.0e6f};
+    else
+        co_await WaitForSeconds{1.0e6f};
+}
+
+void BM_FrameWithTimersNotDue(benchmark::State& state) {
+    Runtime runtime;
+    auto* host = SceneObject::Create("Host")->AddComponent<Host>();
+    for (int i = 0; i < state.range(0); ++i) host->StartRoutine(WaitLong(i % 2 == 1));
+    runtime.Step(kFrame);
+    for (auto _ : state) runtime.Step(kFrame);
+    if (runtime.PendingRoutineCount() != static_cast<size_t>(state.range(0)))
+        state.SkipWithError("a timer ended early");
+}
+
+BENCHMARK(BM_FrameWithTimersNotDue)->Arg(0)->Arg(10000);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// What the runtime knows of a component's type from the moment it is added or made by the registry:
+// which per-frame hooks the type overrides (the frame lists hold a component only for those) and how
+// to make another of it (copies of objects).
+#include <cstdint>
+#include <type_traits>
+
+namespace engine {
+
+class Component;
+class Routine;
+
+using HookSet = uint8_t;
+// Per-frame hooks, by their frame list.
+enum class FrameHook : uint8_t { FixedStep, Frame, LateFrame };
+inline constexpr int kFrameHookCount = 3;
+inline constexpr HookSet HookBit(FrameHook hook) {
+    return static_cast<HookSet>(1u << static_cast<unsigned>(hook));
+}
+inline constexpr HookSet kFirstFrameHook = 1u << kFrameHookCount;
+// What a component of unknown type is taken to override.
+inline constexpr HookSet kAllHooks = (1u << (kFrameHookCount + 1)) - 1;
+
+// `&T::Hook` has Component's own member type unless T or a base between overrides the hook. A hook that
+// cannot be named so (redeclared non-public, or overloaded) counts as overridden.
+#define ENGINE_HOOK_BIT(T, Hook, Signature, Bit)                                              \
+    ([] {                                                                                     \
+        if constexpr (requires { &T::Hook; })                                                 \
+            return std::is_same_v<decltype(&T::Hook), Signature> ? HookSet{0} : HookSet{Bit}; \
+        else                                                                                  \
+            return HookSet{Bit};                                                              \
+    }())
+
+template <class T>
+constexpr HookSet OverriddenHooks() {
+    return ENGINE_HOOK_BIT(T, OnFixedStep, void(Component::*)(), HookBit(FrameHook::FixedStep)) |
+           ENGINE_HOOK_BIT(T, OnFrame, void(Component::*)(), HookBit(FrameHook::Frame)) |
+           ENGINE_HOOK_BIT(T, OnLateFrame, void(Component::*)(), HookBit(FrameHook::LateFrame)) |
+           ENGINE_HOOK_BIT(T, OnFirstFrame, Routine(Component::*)(), kFirstFrameHook);
+}
+#undef ENGINE_HOOK_BIT
+
+// One record per component type.
+struct ComponentKind {
+    HookSet hooks;
+    Component* (*make)();  // a new component of the type; none when it has no default constructor
+};
+
+template <class T>
+const ComponentKind& KindOf() {
+    static constexpr ComponentKind kind{OverriddenHooks<T>(), [] {
+                                            if constexpr (std::is_default_constructible_v<T>)
+                                                return +[]() -> Component* { return new T(); };
+                                            else
+                                                return static_cast<Component* (*)()>(nullptr);
+                                        }()};
+    return kind;
+}
+
+namespace detail {
+// Records a component's type (AddComponent<T> and the registry's factories call it).
+void SetKind(Component& component, const ComponentKind& kind);
+// The record of a component's type; none when it was added with its type unknown.
+const ComponentKind* KindOf(const Component& component);
+}  // namespace detail
+
+}  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "characters/Customer.h"
 #include "characters/NavmeshGround.h"
+#include "characters/PersistentCustomer.h"
 #include "characters/ProjectedNavmesh.h"
 #include "engine/TypeRegistry.h"
 
@@ -9,4 +10,5 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<Customer>();
     registry.Register<ProjectedNavmesh>();
     registry.Register<NavmeshGround>();
+    registry.Register<PersistentCustomer>();
 }

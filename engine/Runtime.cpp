@@ -251,11 +251,13 @@ void Runtime::RunFirstFrames() {
         if (c->Hooks() & kFirstFrameHook) {
             Routine routine;
             CallHook(c, [&] { routine = c->OnFirstFrame(); });
-            if (!routine.Empty() && c->IsAlive() && c->GetSceneObject()->ActiveInHierarchy())
+            // It may have destroyed itself at once: only the reference still knows.
+            if (!ref) continue;
+            if (!routine.Empty() && c->GetSceneObject()->ActiveInHierarchy())
                 StartRoutine(c, std::move(routine));
         }
         // Into the frame lists only now, unless OnFirstFrame disabled or destroyed it.
-        if (c->IsAlive() && lc.enabledHooked) Enlist(c);
+        if (ref && lc.enabledHooked) Enlist(c);
     }
 }
 
@@ -487,8 +489,10 @@ void Runtime::ActivateComponent(Component* c) {
     if (lc.noFrameHooks) return;
     if (!lc.created) {
         lc.created = true;
+        // OnCreated may destroy the component or its object at once: ask the liveness record, not them.
+        std::shared_ptr<Lifetime> life = c->GetLifetime();
         CallHook(c, [c] { c->OnCreated(); });
-        if (!c->IsAlive() || !object->ActiveInHierarchy()) return;
+        if (!life->alive || !object->ActiveInHierarchy()) return;
     }
     if (c->enabled && !lc.enabledHooked) {
         lc.enabledHooked = true;

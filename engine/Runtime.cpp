@@ -108,6 +108,14 @@ size_t NewLocalSlot() {
 struct DetachedLocals {
     std::vector<std::shared_ptr<void>> values;
     std::vector<void*> raw;
+    // At exit: unpublished first, so destructors that look for a value find none.
+    ~DetachedLocals() {
+        currentLocals = LocalTable{};
+        for (size_t i = values.size(); i-- > 0;) {
+            std::shared_ptr<void> value = std::move(values[i]);
+            value.reset();
+        }
+    }
 };
 static DetachedLocals& Detached() {
     static DetachedLocals detached;

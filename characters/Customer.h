@@ -6,4 +6,8 @@
 class Customer : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(Customer, KTN::KTNComponent)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    // A customer the end of the shift does not wait for.
+    bool IsDummy = false;
 };

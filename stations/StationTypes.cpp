@@ -1,6 +1,7 @@
 #include "stations/StationTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
 #include "stations/CookerButton.h"
@@ -13,9 +14,11 @@
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Station.h"
+#include "stations/StationParameters.h"
 #include "stations/TrayItem.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
+    registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();
     registry.Register<CookerButton>();
@@ -28,5 +31,6 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<RestockButton>();
     registry.Register<SelfCookingItemButton>();
     registry.Register<Station>();
+    registry.Register<StationParameters>();
     registry.Register<TrayItem>();
 }

@@ -1,0 +1,9 @@
+#include "app/GameParameters.h"
+
+#include "engine/FieldVisitor.h"
+
+void GameParameters::Describe(engine::FieldVisitor& visitor) {
+    Asset::Describe(visitor);
+    visitor.Field("CleanTableDelay", CleanTableDelay);
+    visitor.Field("delayBeforeEndOfShiftPopup", delayBeforeEndOfShiftPopup);
+}

@@ -1,4 +1,7 @@
 // Field descriptions of the audio assets and sources, so scenes and settings assets can name them.
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/AudioClip.h"
@@ -66,12 +69,25 @@ void AudioMixer::Describe(FieldVisitor& v) {
     v.Field("snapshots", snapshotRecords);
     if (!v.IsReading()) return;
     for (auto& p : parameterRecords) ExposeParameter(p.name, p.value);
+    // A group's parent is the last group whose path or name is the record's parent. Both are looked up in
+    // maps kept as groups are added, so a long chain reads in linear time.
+    std::unordered_map<std::string_view, size_t> lastByPath, lastByName;
+    auto note = [&](size_t i) {
+        lastByPath[groups[i]->Path()] = i;
+        lastByName[groups[i]->GetName()] = i;
+    };
+    for (size_t i = 0; i < groups.size(); ++i) note(i);
     for (auto& g : groupRecords) {
         AudioMixerGroup* parent = nullptr;
-        if (!g.parent.empty())
-            for (AudioMixerGroup* candidate : FindMatchingGroups(g.parent))
-                if (candidate->Path() == g.parent || candidate->GetName() == g.parent) parent = candidate;
+        if (!g.parent.empty()) {
+            auto byPath = lastByPath.find(g.parent);
+            auto byName = lastByName.find(g.parent);
+            size_t found = std::max(byPath == lastByPath.end() ? 0 : byPath->second + 1,
+                                    byName == lastByName.end() ? 0 : byName->second + 1);
+            if (found > 0) parent = groups[found - 1].get();
+        }
         AddGroup(g.name, parent);
+        note(groups.size() - 1);
     }
     for (auto& s : snapshotRecords) {
         AudioMixerSnapshot* snapshot = AddSnapshot(s.name);

@@ -8,12 +8,8 @@
 namespace engine {
 
 AudioMixerGroup::AudioMixerGroup(AudioMixer& owner, std::string name, AudioMixerGroup* parentGroup)
-    : mixer(&owner), parent(parentGroup) {
+    : mixer(&owner), parent(parentGroup), path(parentGroup ? parentGroup->Path() + "/" + name : name) {
     SetName(std::move(name));
-}
-
-std::string AudioMixerGroup::Path() const {
-    return parent ? parent->Path() + "/" + GetName() : GetName();
 }
 
 AudioMixerSnapshot::AudioMixerSnapshot(AudioMixer& owner, std::string name) : mixer(&owner) {

@@ -21,12 +21,14 @@ public:
 
     AudioMixer* GetAudioMixer() const { return mixer; }
     AudioMixerGroup* GetParent() const { return parent; }
-    // Names from the root group down to this one, joined by '/': "Master/SFX".
-    std::string Path() const;
+    // Names from the root group down to this one, joined by '/': "Master/SFX". Made once, when the group is
+    // made (a group keeps its name and parent), so reading a long chain of groups stays linear.
+    const std::string& Path() const { return path; }
 
 private:
     AudioMixer* mixer;
     AudioMixerGroup* parent;
+    std::string path;
 };
 
 // A named set of target values for some of a mixer's exposed parameters. Owned by its mixer.

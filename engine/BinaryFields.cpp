@@ -18,7 +18,7 @@ constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqr
 constexpr unsigned char kMagic[4] = {'F', 'L', 'D', 'B'};
 constexpr size_t kHeaderFixed =
     sizeof kMagic + 1 + 2 + 4 + 4;  // magic, version, name size, payload size, crc
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = FieldVisitor::kMaxDepth;
 
 uint32_t Crc32(const unsigned char* data, size_t size) {
     static const std::array<uint32_t, 256> table = [] {
@@ -351,7 +351,14 @@ bool BinaryFields::FromBase64(std::string_view text, RecordRef record, std::stri
     json fields;
     if (!in.Value(fields, 0) || in.Left() != 0 || !fields.is_object()) return false;
 
-    // Read into the record itself, but keep what it held: any field that does not fit puts it all back.
+    // Tried first on a fresh record of the type, so that a value that does not fit changes nothing, not even
+    // what a description adds as it reads (a mixer's parameters, say).
+    {
+        JsonReader trial(fields, {}, {}, false);
+        if (record.DescribeFresh(trial) && trial.ErrorCount() != 0) return false;
+    }
+    // Then into the record itself, keeping what it held for a type that cannot be tried fresh: any field that
+    // does not fit puts it all back.
     std::vector<Object*> kept;
     json snapshot = FieldsToJson(record, JsonWriteOptions{nullptr, &kept, nullptr, true});
     if (FieldsFromJson(record, fields, {}, {}, false) == 0) return true;

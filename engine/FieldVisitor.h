@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,6 +37,10 @@ concept DescribedRecord = requires(T& record, FieldVisitor& visitor) {
 // `Field` maps every supported C++ type onto the few primitive operations below.
 class FieldVisitor {
 public:
+    // Deepest nesting of records and arrays a reader follows; content nested deeper is refused with an
+    // error line, so that a hostile file cannot exhaust the stack through recursive descriptions.
+    static constexpr int kMaxDepth = 64;
+
     virtual ~FieldVisitor() = default;
 
     // True when the visitor sets the fields (loading), false when it only looks at them.
@@ -78,17 +83,35 @@ class RecordRef {
 public:
     template <DescribedRecord T>
     requires(!std::is_same_v<std::remove_cv_t<T>, RecordRef>) RecordRef(T& record)
-        : record(&record), describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }) {
+        : record(&record),
+          describe([](void* p, FieldVisitor& v) { static_cast<T*>(p)->Describe(v); }),
+          describeFresh(FreshDescriber<T>()) {
         if constexpr (requires { record.TypeName(); }) typeName = record.TypeName();
     }
 
     void Describe(FieldVisitor& visitor) const { describe(record, visitor); }
     // The record's type name for messages; empty when the type gives none.
     std::string_view TypeName() const { return typeName ? typeName : ""; }
+    // Describes a new record of the same type, made with its default constructor and dropped after (so a
+    // reader can try a value on it first); false, visiting nothing, when the type cannot be made so.
+    bool DescribeFresh(FieldVisitor& visitor) const {
+        if (!describeFresh) return false;
+        describeFresh(visitor);
+        return true;
+    }
 
 private:
+    template <class T>
+    static void (*FreshDescriber())(FieldVisitor&) {
+        if constexpr (std::is_default_constructible_v<T>)
+            return [](FieldVisitor& v) { std::make_unique<T>()->Describe(v); };
+        else
+            return nullptr;
+    }
+
     void* record;
     void (*describe)(void*, FieldVisitor&);
+    void (*describeFresh)(FieldVisitor&);
     const char* typeName = nullptr;
 };
 

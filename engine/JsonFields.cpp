@@ -375,6 +375,12 @@ void JsonReader::Reference(std::string_view name, Object*& target, const RefKind
     target = accepted;
 }
 
+bool JsonReader::TooDeep(const Spot& spot) {
+    if (stack.size() <= static_cast<size_t>(kMaxDepth)) return false;
+    Error(spot, "nested deeper than " + std::to_string(kMaxDepth) + " levels; the default is kept");
+    return true;
+}
+
 bool JsonReader::BeginRecord(std::string_view name) {
     Spot label;
     const json* v = Find(name, label);
@@ -383,6 +389,7 @@ bool JsonReader::BeginRecord(std::string_view name) {
         Error(label, "an object", *v);
         return false;
     }
+    if (TooDeep(label)) return false;
     stack.push_back(Frame{v, 0, label});
     return true;
 }
@@ -400,6 +407,7 @@ bool JsonReader::BeginArray(std::string_view name, size_t& count) {
         Error(label, "an array", *v);
         return false;
     }
+    if (TooDeep(label)) return false;
     count = v->size();
     stack.push_back(Frame{v, 0, label});
     return true;

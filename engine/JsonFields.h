@@ -110,6 +110,8 @@ private:
     void Error(const Spot& spot, std::string_view expected, const nlohmann::json& found);
     void Error(const Spot& spot, const std::string& message);
     void Error(const std::string& path, const std::string& message);
+    // True, with an error line, when a record or array at `spot` would nest past kMaxDepth.
+    bool TooDeep(const Spot& spot);
     // The value for `name` when present and of the kind `fits` accepts; an error line when of another kind.
     template <class Fits>
     const nlohmann::json* Expect(std::string_view name, Fits&& fits, std::string_view expected);

@@ -9,4 +9,9 @@ void NavMeshPath::Describe(FieldVisitor& v) {
     v.Field("status", status);
 }
 
+void NavMeshPath::ClearCorners() {
+    corners.clear();
+    status = NavMeshPathStatus::PathInvalid;
+}
+
 }  // namespace engine

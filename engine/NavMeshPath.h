@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,16 @@ struct NavMeshPath {
     NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
 
     void Describe(FieldVisitor& visitor);
+    // No corners, invalid.
+    void ClearCorners();
+};
+
+// A point found on a navigation mesh and how far it lies from the point asked about, across the
+// navigation plane (x, z).
+struct NavMeshHit {
+    glm::vec3 position{0.0f};
+    float distance = std::numeric_limits<float>::infinity();
+    bool hit = false;
 };
 
 }  // namespace engine

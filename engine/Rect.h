@@ -3,6 +3,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // An axis-aligned rectangle: origin (x, y) at its minimum corner, width and height.
 struct Rect {
     float x = 0.0f;
@@ -18,6 +20,7 @@ struct Rect {
     glm::vec2 size() const { return {width, height}; }
     glm::vec2 center() const { return {x + width / 2.0f, y + height / 2.0f}; }
     bool operator==(const Rect&) const = default;
+    void Describe(FieldVisitor& visitor);
 };
 
 }  // namespace engine

@@ -1,18 +1,18 @@
 #include "engine/Resources.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/Asset.h"
 #include "engine/Component.h"
+#include "engine/FileRead.h"
 #include "engine/JsonFields.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneFile.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/StreamingPath.h"
 #include "engine/TypeRegistry.h"
 
 namespace engine {
@@ -24,13 +24,15 @@ namespace {
 constexpr std::string_view kAssetSuffix = ".asset.json";
 constexpr std::string_view kTemplateSuffix = ".template.json";
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+// The text of a content file; none, with an error line naming the file and the reason, when it cannot be
+// read.
+std::optional<std::string> ReadText(const std::filesystem::path& file, size_t maxBytes) {
+    FileText read = ReadFile(file, maxBytes);
+    if (!read) {
+        Debug::LogError(file.string() + " " + read.reason);
+        return std::nullopt;
+    }
+    return std::move(read.text);
 }
 
 std::string LastSegment(std::string_view path) {
@@ -58,17 +60,20 @@ Object* Resources::LoadAsset(std::string_view path) {
     if (missing.find(path) != missing.end()) return nullptr;
 
     std::string key(path);
-    std::filesystem::path base = contentDir / "Resources" / key;
-    std::filesystem::path assetFile = base;
-    assetFile += kAssetSuffix;
-    std::filesystem::path templateFile = base;
-    templateFile += kTemplateSuffix;
+    // Asset paths come from content and from stored records: they stay inside the content folder.
+    const std::filesystem::path root = contentDir / "Resources";
+    auto assetFile = ContentFile(root, key, kAssetSuffix, "Asset path");
+    if (!assetFile) {
+        missing[key] = true;
+        return nullptr;
+    }
+    auto templateFile = ContentFile(root, key, kTemplateSuffix, "Asset path");
     std::error_code error;
     Object* loaded = nullptr;
-    if (std::filesystem::is_regular_file(assetFile, error))
-        loaded = LoadSettingsAsset(key, assetFile);
-    else if (std::filesystem::is_regular_file(templateFile, error))
-        loaded = LoadTemplate(key, templateFile);
+    if (std::filesystem::exists(*assetFile, error))
+        loaded = LoadSettingsAsset(key, *assetFile);
+    else if (templateFile && std::filesystem::exists(*templateFile, error))
+        loaded = LoadTemplate(key, *templateFile);
     if (!loaded) loaded = LoadSubAsset(key);
     if (!loaded) missing[key] = true;
     return loaded;
@@ -83,8 +88,9 @@ Object* Resources::LoadSubAsset(const std::string& path) {
 
 Object* Resources::LoadSettingsAsset(const std::string& path, const std::filesystem::path& file) {
     std::string where = file.string();
-    std::optional<std::string> text = ReadText(file);
-    json document = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
+    std::optional<std::string> text = ReadText(file, FileLimits::kAsset);
+    if (!text) return nullptr;
+    json document = json::parse(*text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         Debug::LogError(where + ": not a valid asset file");
         return nullptr;
@@ -119,8 +125,9 @@ Object* Resources::LoadTemplate(const std::string& path, const std::filesystem::
         Debug::LogError(where + ": templates need an engine runtime");
         return nullptr;
     }
-    std::optional<std::string> text = ReadText(file);
-    json document = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
+    std::optional<std::string> text = ReadText(file, FileLimits::kTemplate);
+    if (!text) return nullptr;
+    json document = json::parse(*text, nullptr, false);
     if (document.is_discarded()) {
         Debug::LogError(where + ": not valid JSON");
         return nullptr;
@@ -207,16 +214,16 @@ std::filesystem::path Resources::StreamingAssetsPath() const {
     return contentDir / "StreamingAssets";
 }
 
-std::optional<std::string> Resources::ReadStreamingText(std::string_view relative) const {
-    return ReadText(StreamingAssetsPath() / std::string(relative));
+std::optional<std::string> Resources::ReadStreamingText(std::string_view path) const {
+    auto file = StreamingAssetFile(StreamingAssetsPath(), path);
+    if (!file) return std::nullopt;
+    return ReadText(*file, FileLimits::kStreaming);
 }
 
-std::optional<std::vector<unsigned char>> Resources::ReadStreamingBytes(std::string_view relative) const {
-    std::ifstream in(StreamingAssetsPath() / std::string(relative), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+std::optional<std::vector<unsigned char>> Resources::ReadStreamingBytes(std::string_view path) const {
+    std::optional<std::string> text = ReadStreamingText(path);
+    if (!text) return std::nullopt;
+    return std::vector<unsigned char>(text->begin(), text->end());
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -488,15 +489,16 @@ size_t Runtime::PendingRoutineCount() const {
 
 // Lifecycle.
 
-void Runtime::ActivateComponent(Component* c) {
+void Runtime::ActivateComponent(Component* c, bool hierarchyKnown) {
     SceneObject* object = c->GetSceneObject();
-    if (!object || object->IsTemplate() || !object->ActiveInHierarchy()) return;
+    if (!hierarchyKnown && (!object || object->IsTemplate() || !object->ActiveInHierarchy())) return;
     auto& lc = c->lifecycle;
     if (lc.noFrameHooks) return;
     if (!lc.created) {
         lc.created = true;
+        const uint64_t before = hierarchyChanges;
         CallHook(c, [c] { c->OnCreated(); });
-        if (!c->IsAlive() || !object->ActiveInHierarchy()) return;
+        if (!c->IsAlive() || (hierarchyChanges != before && !object->ActiveInHierarchy())) return;
     }
     if (c->enabled && !lc.enabledHooked) {
         lc.enabledHooked = true;
@@ -521,12 +523,18 @@ void Runtime::DeactivateComponent(Component* c) {
 
 namespace {
 // Visits the object and its descendants that follow its activation (those active themselves), parents
-// first.
+// first, children in order; a loop, so a deep hierarchy cannot exhaust the stack.
 template <class Visit>
-void ForFollowing(SceneObject* object, Visit&& visit) {
-    visit(object);
-    for (Transform* child : object->GetTransform()->Children())
-        if (child->GetSceneObject()->ActiveSelf()) ForFollowing(child->GetSceneObject(), visit);
+void ForFollowing(SceneObject* root, Visit&& visit) {
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        visit(object);
+        const auto& children = object->GetTransform()->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->GetSceneObject()->ActiveSelf()) stack.push_back((*it)->GetSceneObject());
+    }
 }
 }  // namespace
 
@@ -547,11 +555,13 @@ void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
         for (auto& c : o->components)
             if (concerned(*c)) components.emplace_back(c.get());
     });
+    // Every affected object is active in a hierarchy that is no template, until a hook changes that.
+    const uint64_t stamp = hierarchyChanges;
     for (auto& ref : components) {
         Component* c = ref.Get();
         if (!c) continue;
         if (active) {
-            ActivateComponent(c);
+            ActivateComponent(c, hierarchyChanges == stamp);
         } else {
             DeactivateComponent(c);
             StopRoutinesOf(c);
@@ -562,12 +572,31 @@ void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
 template <class F>
 void Runtime::Broadcast(bool onlyEnabled, F&& hook) {
     // Snapshot first: hooks may add or destroy components.
+    // Whether an object is part of a template is found once per hierarchy, not by a walk per object, so a
+    // deep hierarchy costs what a flat one does.
+    std::unordered_map<const SceneObject*, bool> inTemplate;
+    auto isTemplate = [&inTemplate](const SceneObject* object) {
+        std::vector<const SceneObject*> walked;
+        bool answer = false;
+        for (const SceneObject* at = object; at; at = at->ParentObject()) {
+            if (auto known = inTemplate.find(at); known != inTemplate.end()) {
+                answer = known->second;
+                break;
+            }
+            walked.push_back(at);
+            if (!at->ParentObject()) answer = at->scene && at->scene->hidden;
+        }
+        for (const SceneObject* at : walked) inTemplate.emplace(at, answer);
+        return answer;
+    };
     std::vector<Ref<Component>> targets;
     for (auto& [id, o] : objects) {
-        if (o->IsTemplate()) continue;
+        auto called = [onlyEnabled](const std::unique_ptr<Component>& c) {
+            return onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created;
+        };
+        if (std::none_of(o->components.begin(), o->components.end(), called) || isTemplate(o.get())) continue;
         for (auto& c : o->components)
-            if (onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created)
-                targets.emplace_back(c.get());
+            if (called(c)) targets.emplace_back(c.get());
     }
     for (auto& ref : targets)
         if (Component* c = ref.Get()) CallHook(c, [&] { hook(c); });
@@ -615,7 +644,7 @@ std::vector<SceneObject*> Runtime::AllObjects() const {
 
 SceneObject* Runtime::FindObject(std::string_view name) const {
     for (auto& [id, o] : objects)
-        if (!o->IsTemplate() && o->GetName() == name && o->ActiveInHierarchy()) return o.get();
+        if (o->GetName() == name && !o->IsTemplate() && o->ActiveInHierarchy()) return o.get();
     return nullptr;
 }
 
@@ -672,6 +701,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 
 void Runtime::DestroyObjectNow(SceneObject* object) {
     if (!IsAlive(object)) return;
+    NoteHierarchyChange();
     std::vector<SceneObject*> all;
     std::vector<SceneObject*> stack{object};
     while (!stack.empty()) {

@@ -115,9 +115,13 @@ public:
     size_t PendingRoutineCount() const;
 
     // Lifecycle plumbing used by scene objects and components.
-    void ActivateComponent(Component* component);    // created/enabled as the object's state asks
+    // Created/enabled as the object's state asks. `hierarchyKnown`: the caller knows the object is active in
+    // its hierarchy and no template, which spares the walk up a deep hierarchy for every component.
+    void ActivateComponent(Component* component, bool hierarchyKnown = false);
     void DeactivateComponent(Component* component);  // OnDisabled when it had been enabled
     void OnHierarchyActivationChanged(SceneObject* object, bool active);
+    // Counts changes of active flags and parents, so a pass can tell whether a hook changed the hierarchy.
+    void NoteHierarchyChange() { ++hierarchyChanges; }
 
 private:
     friend class SceneManager;
@@ -165,6 +169,7 @@ private:
     std::map<uint64_t, std::unique_ptr<SceneObject>> objects;  // by instance id: creation order
     HookList hookLists[kFrameHookCount];                       // by FrameHook
     std::vector<Ref<Component>> firstFrameList;                // waiting for their first frame
+    uint64_t hierarchyChanges = 0;
     struct PendingDestroy {
         Object* object;
         std::shared_ptr<Lifetime> life;

@@ -47,6 +47,14 @@ public:
     // are written (its local ids are filled here); `ids` receives the ids given.
     static nlohmann::json Write(const std::vector<const SceneObject*>& roots, JsonWriteOptions refs = {},
                                 std::unordered_map<const Object*, int64_t>* ids = nullptr);
+
+private:
+    // One build in its phases.
+    class Builder;
+    // For the build's phases: a link between two new, inactive objects of one file (no cycle walk, no
+    // pose), and an inner object's own active flag while its root is still inactive.
+    static void LinkLoaded(Transform* child, Transform* parent);
+    static void SetActiveSelfLoaded(SceneObject* object, bool active);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -171,10 +172,12 @@ Scene* SceneManager::DoLoad(const std::string& path, LoadSceneMode mode) {
         it->second(*raw);
         ok = true;
     } else {
-        std::filesystem::path file = runtime.GetResources().ContentDir() / (path + ".scene.json");
-        ok = SceneFile::Populate(*raw, file);
+        // Build-list entries and requested paths are content: they stay inside the content folder.
+        if (auto file = ContentFile(runtime.GetResources().ContentDir(), path, ".scene.json", "Scene path"))
+            ok = SceneFile::Populate(*raw, *file);
     }
     if (!ok) Debug::LogError("Scene '" + path + "' couldn't be loaded");
+    raw->loadFailed = !ok;
     raw->isLoaded = true;
     if (mode == LoadSceneMode::Additive && formerActive && formerActive->isLoaded) activeScene = formerActive;
     return raw;

@@ -24,7 +24,8 @@ public:
     // Root objects in creation order (active and inactive).
     std::vector<SceneObject*> RootObjects() const;
     bool IsKeptScene() const { return handle == 1; }
-    bool hidden = false;  // the holder of object templates
+    bool hidden = false;      // the holder of object templates
+    bool loadFailed = false;  // its file was refused, missing or unreadable (error lines say why)
 };
 
 enum class LoadSceneMode { Single, Additive };

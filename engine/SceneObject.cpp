@@ -56,9 +56,11 @@ void SceneObject::SetActive(bool value) {
     if (activeSelf == value) return;
     bool was = ActiveInHierarchy();
     activeSelf = value;
+    Runtime* runtime = Runtime::TryCurrent();
+    if (runtime) runtime->NoteHierarchyChange();
     bool now = ActiveInHierarchy();
-    if (was != now && registered && !IsTemplate())
-        if (Runtime* runtime = Runtime::TryCurrent()) runtime->OnHierarchyActivationChanged(this, now);
+    if (was != now && registered && runtime && !IsTemplate())
+        runtime->OnHierarchyActivationChanged(this, now);
 }
 
 void SceneObject::OnParentActivationChanged(bool nowActive) {

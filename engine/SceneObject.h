@@ -84,6 +84,7 @@ public:
     bool IsTemplate() const;
 
 private:
+    friend class SceneFile;
     friend class Runtime;
     friend class Component;
     Component* Attach(std::unique_ptr<Component> component);

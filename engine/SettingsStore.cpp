@@ -102,8 +102,13 @@ bool SettingsStore::Open(const fs::path& file) {
 
 SettingsStore::OpenResult SettingsStore::OpenFile(std::string& reason) {
     values.clear();
+    writable = true;
     int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     OpenResult result = OpenResult::Failed;
+    if (code == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) {
+        CloseFile();
+        return OpenReadOnly(reason);
+    }
     if (code == SQLITE_OK)
         result = Load(reason);
     else
@@ -115,22 +120,59 @@ SettingsStore::OpenResult SettingsStore::OpenFile(std::string& reason) {
     return result;
 }
 
+// A file that cannot be written: its values are read once (as an unchanging file, so that no lock or
+// write-ahead log is needed), the file is closed and the store goes on in memory. Said once, here.
+SettingsStore::OpenResult SettingsStore::OpenReadOnly(std::string& reason) {
+    const std::string uri = "file:" + path.string() + "?immutable=1";
+    int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    bool empty = false;
+    OpenResult result = code == SQLITE_OK ? CheckShape(reason, empty) : OpenResult::Failed;
+    if (result == OpenResult::Opened && !empty) result = ReadRows(reason);
+    if (code != SQLITE_OK) reason = sqlite3_errstr(code);
+    CloseFile();
+    if (result != OpenResult::Opened) {
+        values.clear();
+        return result;
+    }
+    writable = false;
+    Debug::LogError(fmt::format("The settings file {} cannot be written; progress will not be kept this run",
+                                path.string()));
+    return OpenResult::Opened;
+}
+
 // Checks the file, creates the table in a new one, loads every value and prepares the statements.
 // On failure `reason` says why. A file that is no database, is corrupt or has another shape is damaged;
 // any other error (a lock, no permission, a full disk) leaves the file alone.
 SettingsStore::OpenResult SettingsStore::Load(std::string& reason) {
-    auto sqlError = [&] {
-        reason = sqlite3_errmsg(db);
-        return IsDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
-    };
+    bool empty = false;
+    if (OpenResult shape = CheckShape(reason, empty); shape != OpenResult::Opened) return shape;
+    // With WAL, NORMAL keeps every committed flush across a killed process (not across a power loss).
+    if (sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+        return SqlError(reason);
+    if (empty && sqlite3_exec(db, CreateTableSql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return SqlError(reason);
 
+    if (OpenResult read = ReadRows(reason); read != OpenResult::Opened) return read;
+
+    if (!Prepare("BEGIN IMMEDIATE", beginStatement) || !Prepare("COMMIT", commitStatement) ||
+        !Prepare("ROLLBACK", rollbackStatement) || !Prepare(UpsertSql, upsertStatement) ||
+        !Prepare("DELETE FROM settings WHERE key = ?1", deleteStatement) ||
+        !Prepare("DELETE FROM settings", deleteAllStatement))
+        return SqlError(reason);
+    return OpenResult::Opened;
+}
+
+// The settings table's shape; `empty` for a database without any table (a new file).
+SettingsStore::OpenResult SettingsStore::CheckShape(std::string& reason, bool& empty) {
     bool hasKey = false, hasKind = false, hasValue = false;
     int columns = 0;
+    empty = false;
     {
         Query shape;
         if (sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings')", -1, &shape.statement,
                                nullptr) != SQLITE_OK)
-            return sqlError();
+            return SqlError(reason);
         int code;
         while ((code = sqlite3_step(shape.statement)) == SQLITE_ROW) {
             auto name = reinterpret_cast<const char*>(sqlite3_column_text(shape.statement, 0));
@@ -141,38 +183,43 @@ SettingsStore::OpenResult SettingsStore::Load(std::string& reason) {
             if (column == "kind" && !primary) hasKind = true;
             if (column == "value" && !primary) hasValue = true;
         }
-        if (code != SQLITE_DONE) return sqlError();
+        if (code != SQLITE_DONE) return SqlError(reason);
     }
     if (columns == 0) {
         Query tables;
         if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &tables.statement, nullptr) !=
                 SQLITE_OK ||
             sqlite3_step(tables.statement) != SQLITE_ROW)
-            return sqlError();
+            return SqlError(reason);
         if (sqlite3_column_int(tables.statement, 0) != 0) {
             reason = "a database without a settings table";
             return OpenResult::Damaged;
         }
+        empty = true;
     } else if (columns != 3 || !hasKey || !hasKind || !hasValue) {
         reason = "its settings table has another shape";
         return OpenResult::Damaged;
     }
 
-    // With WAL, NORMAL keeps every committed flush across a killed process (not across a power loss).
-    if (sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
-                     nullptr) != SQLITE_OK)
-        return sqlError();
-    if (columns == 0 && sqlite3_exec(db, CreateTableSql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return sqlError();
+    return OpenResult::Opened;
+}
 
+// Loads every readable row into the in-memory table.
+SettingsStore::OpenResult SettingsStore::ReadRows(std::string& reason) {
     {
         Query rows;
         if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &rows.statement, nullptr) !=
             SQLITE_OK)
-            return sqlError();
+            return SqlError(reason);
         int code;
         while ((code = sqlite3_step(rows.statement)) == SQLITE_ROW) {
             sqlite3_stmt* row = rows.statement;
+            if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+                // Another key type never matches a text key: read as text it would shadow one.
+                Debug::LogWarning(fmt::format(
+                    "The settings file {} holds a row whose key is not text; it is ignored", path.string()));
+                continue;
+            }
             auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
             std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
             int kind = sqlite3_column_int(row, 1);
@@ -202,15 +249,16 @@ SettingsStore::OpenResult SettingsStore::Load(std::string& reason) {
                             "it is ignored",
                             path.string(), key));
         }
-        if (code != SQLITE_DONE) return sqlError();
+        if (code != SQLITE_DONE) return SqlError(reason);
     }
 
-    if (!Prepare("BEGIN IMMEDIATE", beginStatement) || !Prepare("COMMIT", commitStatement) ||
-        !Prepare("ROLLBACK", rollbackStatement) || !Prepare(UpsertSql, upsertStatement) ||
-        !Prepare("DELETE FROM settings WHERE key = ?1", deleteStatement) ||
-        !Prepare("DELETE FROM settings", deleteAllStatement))
-        return sqlError();
     return OpenResult::Opened;
+}
+
+// The connection's last error as the reason; damage when the file is no database or is corrupt.
+SettingsStore::OpenResult SettingsStore::SqlError(std::string& reason) const {
+    reason = sqlite3_errmsg(db);
+    return IsDamage(sqlite3_errcode(db)) ? OpenResult::Damaged : OpenResult::Failed;
 }
 
 bool SettingsStore::Prepare(const char* sql, sqlite3_stmt*& statement) {
@@ -260,7 +308,38 @@ void SettingsStore::CloseFile() {
 bool SettingsStore::Flush() {
     if (!db) return false;
     if (!clearAll && changed.empty()) return true;
+    writeError = SQLITE_OK;
+    if (FlushChanges()) return true;
+    // A write that finds the file damaged must not leave every later flush failing: the file is moved aside
+    // and a fresh one gets every value held in memory.
+    return IsDamage(writeError) && RecoverDamagedFile();
+}
 
+bool SettingsStore::RecoverDamagedFile() {
+    const std::string why = sqlite3_errstr(writeError);
+    auto kept = std::move(values);
+    CloseFile();
+    std::string movedTo;
+    std::string reason;
+    if (!MoveAside(movedTo) || OpenFile(reason) != OpenResult::Opened) {
+        Debug::LogError(fmt::format("The settings file {} is damaged ({}) and could not be replaced: {}",
+                                    path.string(), why, movedTo.empty() ? reason : movedTo));
+        CloseFile();
+        values = std::move(kept);
+        return false;
+    }
+    Debug::LogError(fmt::format(
+        "The settings file {} was found damaged when written ({}); moved it to {} and wrote every value to a "
+        "fresh file",
+        path.string(), why, movedTo));
+    values = std::move(kept);
+    changed.clear();
+    for (const auto& [key, value] : values) changed.insert(key);
+    clearAll = false;
+    return FlushChanges();
+}
+
+bool SettingsStore::FlushChanges() {
     auto run = [&](sqlite3_stmt* statement) {
         int code = sqlite3_step(statement);
         if (code != SQLITE_DONE && code != SQLITE_ROW) return false;
@@ -268,6 +347,7 @@ bool SettingsStore::Flush() {
         return true;
     };
     auto fail = [&](sqlite3_stmt* statement) {
+        writeError = sqlite3_errcode(db);
         LogSqlError("Cannot write the settings file");
         sqlite3_reset(statement);
         if (!sqlite3_get_autocommit(db)) run(rollbackStatement);

@@ -21,7 +21,10 @@ namespace engine {
 // was not flushed. Close (and the destructor) flush what is pending.
 //
 // A file that is not a SQLite database, or holds a database of another shape, is reported, renamed to
-// "<file>.damaged-<n>" and replaced by a fresh store. Main thread only.
+// "<file>.damaged-<n>" and replaced by a fresh store; so is a file that a flush finds damaged, and the fresh
+// file then gets every value held in memory. A file that can be read but not written is said once at open;
+// the store then plays on in memory. Keys are text: a stored row with another key type is skipped with a
+// warning. Main thread only.
 class SettingsStore {
 public:
     SettingsStore() = default;
@@ -36,6 +39,9 @@ public:
     // Flushes pending changes and closes the file. The in-memory values stay readable.
     void Close();
     bool IsOpen() const { return db != nullptr; }
+    // False when the file could be read but not written: the store plays on in memory, and flushes fail
+    // without a further line.
+    bool IsWritable() const { return writable; }
     // The file of the open store; empty when closed.
     const std::filesystem::path& Path() const { return path; }
 
@@ -71,6 +77,14 @@ private:
     enum class OpenResult { Opened, Damaged, Failed };
     OpenResult OpenFile(std::string& reason);
     OpenResult Load(std::string& reason);
+    OpenResult CheckShape(std::string& reason, bool& empty);
+    OpenResult SqlError(std::string& reason) const;
+    OpenResult ReadRows(std::string& reason);
+    OpenResult OpenReadOnly(std::string& reason);
+    // After a write found the file damaged: moves it aside and writes every value to a fresh file.
+    bool RecoverDamagedFile();
+    // One transaction with every pending change; false (with an error line) when it failed.
+    bool FlushChanges();
     bool MoveAside(std::string& movedTo);
     bool Prepare(const char* sql, sqlite3_stmt*& statement);
     void CloseFile();
@@ -94,6 +108,9 @@ private:
     std::unordered_set<std::string, KeyHash, std::equal_to<>> changed;
     // DeleteAll since the last flush: the flush empties the table before writing `changed`.
     bool clearAll = false;
+    // False once the open file was found read-only: the values live in memory only (said once, at open).
+    bool writable = true;
+    int writeError = 0;  // the SQLite code of the last failed write
 };
 
 }  // namespace engine

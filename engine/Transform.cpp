@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -68,10 +69,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
     SceneObject* object = GetSceneObject();
     bool wasActive = object->ActiveInHierarchy();
-    glm::vec3 worldPos = GetPosition();
-    glm::quat worldRot = GetRotation();
-    glm::vec3 worldScale = GetLossyScale();
-    Scene* formerScene = object->GetScene();
+    // The pose and the former scene cost a walk up the hierarchy: taken only when they are used.
+    glm::vec3 worldPos{0.0f}, worldScale{1.0f};
+    glm::quat worldRot{1.0f, 0.0f, 0.0f, 0.0f};
+    if (worldPositionStays) {
+        worldPos = GetPosition();
+        worldRot = GetRotation();
+        worldScale = GetLossyScale();
+    }
+    Scene* formerScene = newParent ? nullptr : object->GetScene();
     if (parent)
         parent->children.erase(std::remove(parent->children.begin(), parent->children.end(), this),
                                parent->children.end());
@@ -87,6 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         glm::vec3 parentScale = parent ? parent->GetLossyScale() : glm::vec3(1.0f);
         localScale = worldScale / glm::max(parentScale, glm::vec3(1e-6f));
     }
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->NoteHierarchyChange();
     bool nowActive = object->ActiveInHierarchy();
     if (wasActive != nowActive) object->OnParentActivationChanged(nowActive);
 }

@@ -50,6 +50,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class SceneFile;
     friend class Runtime;
     Transform* parent = nullptr;
     std::vector<Transform*> children;

@@ -23,8 +23,18 @@ class AbstractPool {
 public:
     virtual ~AbstractPool() = default;
 
-    // Records the parent, starts with no object handed out and creates `size` free objects.
+    // Largest initial size: sizes come from content, and each object is made before the first frame.
+    static constexpr int kMaxInitialSize = 1024;
+
+    // Records the parent, starts with no object handed out and creates `size` free objects (at most
+    // kMaxInitialSize: past it, an error line and the limit; the pool still grows when it runs out).
     virtual void InitWithSize(int size, engine::Transform* theParentTransform) {
+        if (size > kMaxInitialSize) {
+            engine::Debug::LogError("Pool size " + std::to_string(size) + " is more than the " +
+                                    std::to_string(kMaxInitialSize) + " allowed; " +
+                                    std::to_string(kMaxInitialSize) + " is used");
+            size = kMaxInitialSize;
+        }
         parentTransform = theParentTransform;
         activeObjects.clear();
         stack.clear();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -33,6 +34,16 @@ EventHolder& Events() {
     return GameEventSystem::Events();
 }
 
+// A stored value clamped to [low, high], with an error line when it was outside: the store is the player's
+// to edit, and these values bound loops and arithmetic.
+int StoredInRange(std::string_view key, int value, int low, int high) {
+    if (value >= low && value <= high) return value;
+    const int clamped = value < low ? low : high;
+    engine::Debug::LogError(
+        fmt::format("The stored \"{}\" of {} is out of range; {} is used", key, value, clamped));
+    return clamped;
+}
+
 }  // namespace
 
 PlayerData& PlayerData::Data() {
@@ -50,7 +61,7 @@ void PlayerData::DropCache() {
 }
 
 int PlayerData::ProfilesCount() {
-    return Data().LoadIntInternal(profilesCount, 0);
+    return StoredInRange(profilesCount, Data().LoadIntInternal(profilesCount, 0), 0, maxProfiles);
 }
 
 void PlayerData::SetProfilesCount(int count) {
@@ -64,7 +75,7 @@ bool PlayerData::HasProfile(int profileIndex) {
 int PlayerData::CurrentProfileIndex() {
     if (const std::optional<int>& cached = Cache()._currentProfileIndex) [[likely]]
         return *cached;
-    const int index = Data().LoadIntInternal(profileIndexKey, 0);
+    const int index = StoredInRange(profileIndexKey, Data().LoadIntInternal(profileIndexKey, 0), 0, maxProfiles - 1);
     Cache()._currentProfileIndex = index;
     Cache()._currentProfileKeys = GetProfileKeys(index);
     return index;
@@ -91,7 +102,7 @@ void PlayerData::SetProfileName(int profileIndex, std::string_view name) {
 void PlayerData::CreateProfile(int profileIndex, std::string_view name) {
     if (HasProfile(profileIndex)) DeleteProfile(profileIndex);
     SetProfileName(profileIndex, name);
-    SetProfilesCount(ProfilesCount() + 1);
+    SetProfilesCount(std::min(ProfilesCount() + 1, maxProfiles));
     Events().onProfileCreated.Invoke(profileIndex);
 }
 
@@ -106,7 +117,7 @@ void PlayerData::DeleteProfile(int profileIndex) {
     data.InternalDelete(GetKeyForProfile(profileKeyList, profileIndex));
     data.InternalDelete(GetKeyForProfile(profileNameKey, profileIndex));
     // This write flushes the deletions with it, in one transaction.
-    SetProfilesCount(ProfilesCount() - 1);
+    SetProfilesCount(std::max(ProfilesCount() - 1, 0));
     // The deleted profile's keys are gone: a profile later made at this index must list every key it saves.
     if (Cache()._currentProfileIndex && *Cache()._currentProfileIndex == profileIndex)
         Cache()._currentProfileKeys.clear();

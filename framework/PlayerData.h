@@ -35,6 +35,9 @@ public:
     static constexpr std::string_view profilesCount = "PROFILE_COUNT";
     static constexpr std::string_view profileNameKey = "PROFILE_NAME";
     static constexpr std::string_view profileKeyList = "PROFILE_KEYS";
+    // Profile indices that can exist: 0 to maxProfiles - 1 (the key scheme's two digits). Stored counts and
+    // indices outside that range are clamped into it, with an error line, before anything loops on them.
+    static constexpr int maxProfiles = 100;
 
     virtual ~PlayerData() = default;
 
@@ -46,7 +49,7 @@ public:
     // (after the store itself was replaced).
     static void DropCache();
 
-    // Profiles.
+    // Profiles. The stored count, clamped to 0..maxProfiles.
     static int ProfilesCount();
     static void SetProfilesCount(int count);
     static bool HasProfile(int profileIndex);

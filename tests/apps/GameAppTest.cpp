@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -63,6 +64,45 @@ TEST(GameApp, ReportsAMissingBuildList) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.output.find("No build list"), std::string::npos) << r.output;
     std::filesystem::remove_all(empty);
+    std::filesystem::remove(TempStore());
+}
+
+// Build lists a player could leave behind: each gives an error line naming the file and the reason, and a
+// non-zero exit, never a signal or silence.
+TEST(GameApp, UnusableBuildListsAreReportedWithTheirFile) {
+    const auto content =
+        std::filesystem::temp_directory_path() / ("game-app-lists-" + std::to_string(getpid()));
+    const std::string list = (content / "build.json").string();
+    struct Case {
+        const char* name;
+        const char* text;  // none: build.json is a folder
+        std::string said;
+    } cases[] = {
+        {"a folder", nullptr, "The build list " + list + " cannot be read: it is not a regular file"},
+        {"not JSON", "{", "The build list " + list + " is malformed"},
+        {"no scenes", R"({"scenes": []})", "The build list " + list + " has no usable scene"},
+        {"wrong types", R"({"scenes": [1, null, ""]})",
+         "The build list " + list + ": entry 1 is not a scene path"},
+        {"scene outside", R"({"scenes": ["../Elsewhere"]})",
+         "The first scene '../Elsewhere' of the build list " + list + " could not be loaded"},
+        {"scene missing", R"({"scenes": ["Scenes/Nothing"]})",
+         "The first scene 'Scenes/Nothing' of the build list " + list + " could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(content);
+        std::filesystem::create_directories(content);
+        if (c.text)
+            std::ofstream(content / "build.json") << c.text;
+        else
+            std::filesystem::create_directories(content / "build.json");
+        RunResult r =
+            RunGame("--frames 5 --content " + content.string() + " --store " + TempStore().string());
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("terminate"), std::string::npos) << r.output;
+    }
+    std::filesystem::remove_all(content);
     std::filesystem::remove(TempStore());
 }
 

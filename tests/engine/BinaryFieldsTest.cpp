@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestTypes.h"
+#include "engine/AudioMixer.h"
 #include "engine/BinaryFields.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -143,6 +144,35 @@ TEST(BinaryFields, FieldThatDoesNotFitPutsEverythingBack) {
     Stored before = target;
     EXPECT_FALSE(FromBase64(text, target, "Stored"));
     EXPECT_EQ(target, before);
+}
+
+// A mixer's description adds parameters as it reads; a refused value must not leave any behind. The value
+// is a mixer's own, with its groups spoiled.
+struct MixerWithBadGroups {
+    AudioMixer mixer;
+    int groups = 5;  // a mixer's groups are an array
+    void Describe(FieldVisitor& v) {
+        mixer.Describe(v);
+        v.Field("groups", groups);
+    }
+};
+
+TEST(BinaryFields, RefusedValueLeavesARecordWhoseDescriptionAddsAsItReadsUnchanged) {
+    MixerWithBadGroups spoiled;
+    spoiled.mixer.ExposeParameter("Injected", 1.0f);
+    AudioMixer mixer;
+    mixer.ExposeParameter("GlobalMusicVolume", -6.0f);
+    EXPECT_FALSE(FromBase64(ToBase64(spoiled, "AudioMixer"), mixer));
+    float value = 0.0f;
+    EXPECT_FALSE(mixer.GetFloat("Injected", value));
+    ASSERT_TRUE(mixer.GetFloat("GlobalMusicVolume", value));
+    EXPECT_EQ(value, -6.0f);
+    EXPECT_EQ(mixer.FindMatchingGroups("").size(), 1u);
+
+    AudioMixer fitting;
+    fitting.ExposeParameter("Added", 2.0f);
+    ASSERT_TRUE(FromBase64(ToBase64(fitting), mixer));
+    EXPECT_TRUE(mixer.GetFloat("Added", value));
 }
 
 TEST(BinaryFields, FieldsMissingFromTheValueKeepTheirValues) {

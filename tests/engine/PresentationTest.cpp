@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "DataTestTypes.h"
+#include "TestSupport.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/DebugLines.h"
@@ -17,12 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr float kFrame = 0.02f;
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class PresentationTest : public ::testing::Test {
 protected:
@@ -78,7 +73,7 @@ TEST_F(PresentationTest, RectSizeFollowsTheAnchorsWithinTheParentRect) {
 
     // The anchors' reference point is the top middle of the parent rect (-100..100, -50..50).
     rect->SetAnchoredPosition({5, -3});
-    ExpectNear(bar->GetTransform()->localPosition, {5, 47, 0});
+    ExpectVec3Near(bar->GetTransform()->localPosition, {5, 47, 0});
     EXPECT_EQ(rect->anchoredPosition(), glm::vec2(5, -3));
     bar->GetTransform()->localPosition = {0, 50, 0};
     EXPECT_EQ(rect->anchoredPosition(), glm::vec2(0, 0));
@@ -94,15 +89,15 @@ TEST_F(PresentationTest, WorldCornersGoBottomLeftTopLeftTopRightBottomRight) {
     transform->localScale = {2, 3, 1};
     glm::vec3 corners[4];
     rect->GetWorldCorners(corners);
-    ExpectNear(corners[0], {10, 20, 1});
-    ExpectNear(corners[1], {10, 26, 1});
-    ExpectNear(corners[2], {18, 26, 1});
-    ExpectNear(corners[3], {18, 20, 1});
+    ExpectVec3Near(corners[0], {10, 20, 1});
+    ExpectVec3Near(corners[1], {10, 26, 1});
+    ExpectVec3Near(corners[2], {18, 26, 1});
+    ExpectVec3Near(corners[3], {18, 20, 1});
 
     transform->localScale = {1, 1, 1};
     transform->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
     rect->GetWorldCorners(corners);
-    ExpectNear(corners[2], {8, 24, 1});  // (4, 2) turned a quarter to the left
+    ExpectVec3Near(corners[2], {8, 24, 1});  // (4, 2) turned a quarter to the left
 }
 
 TEST_F(PresentationTest, OnlyACanvasWithoutCanvasAboveIsRoot) {
@@ -126,10 +121,10 @@ TEST_F(PresentationTest, RendererBoundsFollowTheObject) {
     object->GetTransform()->localScale = {3, 1, 1};
     object->GetTransform()->localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
     const Bounds world = renderer->bounds();
-    ExpectNear(world.center, {9, 0, 5});
-    ExpectNear(world.size, {4, 6, 0});
-    ExpectNear(world.min(), {7, -3, 5});
-    ExpectNear(world.max(), {11, 3, 5});
+    ExpectVec3Near(world.center, {9, 0, 5});
+    ExpectVec3Near(world.size, {4, 6, 0});
+    ExpectVec3Near(world.min(), {7, -3, 5});
+    ExpectVec3Near(world.max(), {11, 3, 5});
 }
 
 TEST_F(PresentationTest, DebugLinesLastForTheFrameTheyAreDrawnIn) {

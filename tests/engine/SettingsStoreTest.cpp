@@ -414,6 +414,105 @@ TEST_F(SettingsStore, FailedFlushIsReportedAndKeepsTheChangesForTheNextOne) {
     EXPECT_EQ(Raw(file).Rows(), (std::map<std::string, std::string>{{"a", "4"}, {"b", "3"}}));
 }
 
+// A file that opens cleanly but is found damaged by a write (its free-page list is garbage, which reading the
+// values never touches): the flush moves it aside and a fresh file holds every value, also after a restart.
+TEST_F(SettingsStore, FileDamagedOnWriteIsReplacedHoldingEveryValue) {
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        for (int i = 0; i < 200; ++i) store.SetString("old" + std::to_string(i), std::string(500, 'o'));
+        ASSERT_TRUE(store.Flush());
+        for (int i = 10; i < 200; ++i) store.DeleteKey("old" + std::to_string(i));
+    }
+    std::string bytes = ReadBytes(file);
+    ASSERT_GT(bytes.size(), 100u);
+    // The database header: page size at offset 16 (two bytes), first free-list trunk page at 32 (four).
+    auto bigEndian = [&bytes](size_t at, int size) {
+        uint32_t value = 0;
+        for (int i = 0; i < size; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return value;
+    };
+    const size_t pageSize = bigEndian(16, 2) == 1 ? 65536 : bigEndian(16, 2);
+    const size_t trunk = bigEndian(32, 4);
+    ASSERT_GT(trunk, 1u) << "no free pages to damage";
+    for (size_t i = (trunk - 1) * pageSize; i < trunk * pageSize && i < bytes.size(); ++i) bytes[i] = '\xAB';
+    WriteBytes(file, bytes);
+
+    LogCapture log;
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_TRUE(log.Lines().empty());
+    for (int i = 0; i < 100; ++i) store.SetString("new" + std::to_string(i), std::string(500, 'n'));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(log.Count(LogType::Error, "was found damaged when written"), 1);
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged-1"));
+    store.Close();
+
+    log.Clear();
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_TRUE(log.Lines().empty());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(store.GetString("old" + std::to_string(i)), std::string(500, 'o')) << i;
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(store.GetString("new" + std::to_string(i)), std::string(500, 'n')) << i;
+    EXPECT_FALSE(store.HasKey("old10"));
+}
+
+// A file the game may read but not write (here: read-only for the user the game runs as) is said once at
+// open; the values are there, and the game plays on in memory with no line per flush.
+TEST_F(SettingsStore, ReadOnlyFileIsSaidOnceAtOpenAndTheStorePlaysOnInMemory) {
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        store.SetInt("PlayerMoney", 120);
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    const std::string before = ReadBytes(file);
+    int status = InChild([&] {
+        // Root may write any file: the check runs as an ordinary user.
+        if (geteuid() == 0 && setuid(65534) != 0) return 10;
+        LogCapture log;
+        Store store;
+        if (!store.Open(file)) return 11;
+        if (log.Count(LogType::Error, "cannot be written; progress will not be kept") != 1) return 12;
+        if (store.IsWritable() || store.GetInt("PlayerMoney") != 120) return 13;
+        store.SetInt("PlayerMoney", 200);
+        if (store.Flush() || store.GetInt("PlayerMoney") != 200) return 14;
+        store.Close();
+        return log.Lines().size() == 1 ? 0 : 15;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
+// A row whose key is not text (an edited file) never stands for the text key of the same spelling.
+TEST_F(SettingsStore, RowWithABlobKeyIsSkippedAndDoesNotShadowTheTextKey) {
+    {
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        store.SetInt("PlayerMoney", 120);
+    }
+    ASSERT_TRUE(
+        Raw(file).Exec("INSERT INTO settings VALUES (CAST('PlayerMoney' AS BLOB), 1, 999999), "
+                       "(CAST('OnlyBlob' AS BLOB), 1, 5)"));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        LogCapture log;
+        Store store;
+        ASSERT_TRUE(store.Open(file));
+        EXPECT_EQ(store.GetInt("PlayerMoney"), run == 0 ? 120 : 130);
+        EXPECT_FALSE(store.HasKey("OnlyBlob"));
+        EXPECT_EQ(log.Count(LogType::Warning, "holds a row whose key is not text; it is ignored"), 2);
+        store.SetInt("PlayerMoney", 130 + run);
+    }
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_EQ(store.GetInt("PlayerMoney"), 131);
+}
+
 TEST(SettingsStorePath, DefaultPathIsInTheUserDataFolder) {
     struct Case {
         std::optional<std::string> dataHome;

@@ -93,6 +93,25 @@ TEST_F(ObjectPoolTest, EmptyPoolGrowsByHalfRoundedUpAndWarnsWithTheNewSize) {
     }
 }
 
+// Sizes come from content (an audio manager's "audioSourcePoolSize"): past the limit, an error line and the
+// limit, before any object is made.
+TEST_F(ObjectPoolTest, InitialSizePastTheLimitIsBoundedWithAnErrorLine) {
+    constexpr int limit = TokenPool::kMaxInitialSize;
+    const std::pair<int, int> cases[] = {{3000000, limit}, {2147483647, limit}, {limit, limit}, {30, 30}};
+    for (auto [asked, made] : cases) {
+        SCOPED_TRACE(asked);
+        LogCapture log;
+        TokenPool pool;
+        pool.InitWithSize(asked, nullptr);
+        EXPECT_EQ(pool.created, made);
+        EXPECT_EQ(pool.CurrentPoolSize(), made);
+        EXPECT_EQ(log.Count(LogType::Error, "Pool size " + std::to_string(asked) + " is more than the " +
+                                                std::to_string(limit) + " allowed; " + std::to_string(limit) +
+                                                " is used"),
+                  asked > limit ? 1 : 0);
+    }
+}
+
 TEST_F(ObjectPoolTest, FreedObjectsComeBackLastInFirstOutAndNeverTwice) {
     TokenPool pool;
     pool.InitWithSize(3, nullptr);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <thread>
@@ -260,6 +261,43 @@ TEST_F(PlayerData, NameIsCheckedAgainstTheOtherProfilesBelowTheCount) {
         EXPECT_EQ(Data::NameIsValid(name, profile), valid) << name << profile;
 }
 
+// Stored extremes (an edited store) are clamped before any loop or sum uses them, with an error line.
+TEST_F(PlayerData, StoredCountAndIndexOutOfRangeAreClampedWithAnErrorLine) {
+    struct Case {
+        int stored;
+        int count;    // what the count reads as
+        int index;    // what the current index reads as
+        int created;  // the count after creating a profile
+    } cases[] = {
+        {2147483647, Data::maxProfiles, Data::maxProfiles - 1, Data::maxProfiles},
+        {-2147483647 - 1, 0, 0, 1},
+        {-1, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store.SetInt("PROFILE_COUNT", c.stored);
+        store.SetInt("PROFILE_INDEX", c.stored);
+        Data::DropCache();
+        LogCapture log;
+        EXPECT_EQ(Data::ProfilesCount(), c.count);
+        EXPECT_EQ(Data::CurrentProfileIndex(), c.index);
+        for (auto [key, used] : {std::pair{"PROFILE_COUNT", c.count}, std::pair{"PROFILE_INDEX", c.index}})
+            EXPECT_EQ(
+                log.Count(LogType::Error, fmt::format("The stored \"{}\" of {} is out of range; {} is used",
+                                                      key, c.stored, used)),
+                1);
+        EXPECT_TRUE(Data::NameIsValid("Ann", 0));
+        Data::CreateProfile(3, "Ann");
+        EXPECT_EQ(store.GetInt("PROFILE_COUNT"), c.created);
+        // Profile 3 is seen by the check only when it is below the count.
+        EXPECT_EQ(Data::NameIsValid("Ann", 4), c.created <= 3);
+        Data::DeleteProfile(3);
+        EXPECT_EQ(store.GetInt("PROFILE_COUNT"), c.created - 1);
+        Data::DeleteProfile(3);  // no longer there: a warning, nothing else
+        EXPECT_EQ(store.GetInt("PROFILE_COUNT"), c.created - 1);
+    }
+}
+
 TEST_F(PlayerData, ProgressSurvivesARestartOfTheStore) {
     Data::CreateProfile(0, "Ann");
     Data::CreateProfile(2, "Bob");
@@ -313,15 +351,18 @@ TEST_F(PlayerData, StoredRecordOfAnotherTypeOrDamagedGivesTheDefault) {
     EXPECT_EQ(Data::LoadObject("Level", fallback), level);
 }
 
-// A child saves rounds of values in a loop and is killed at a random moment; each reopened store must hold,
-// for every key, the value of the last round the child finished or of the round it was in.
+// A child saves rounds of values in a loop and is killed with SIGKILL at a random moment, again and again;
+// each reopened store must open without a line and hold, for every key, the value of the last round the
+// child finished or of the round it was in. Each kill waits at most 20 ms after the child's first round.
 TEST_F(PlayerData, KilledWhileSavingLeavesEveryKeyOldOrNew) {
     constexpr int keyCount = 8;
+    constexpr int kills = 60;
     store.Close();
     engine::SettingsStore::SetCurrent(nullptr);
     std::mt19937 random(12345);
     int finished = 0;  // the last round known to be saved
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    int checked = 0;   // values found old or new
+    for (int attempt = 0; attempt < kills; ++attempt) {
         SCOPED_TRACE(attempt);
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -371,6 +412,8 @@ TEST_F(PlayerData, KilledWhileSavingLeavesEveryKeyOldOrNew) {
         EXPECT_GE(roundOfName, values.front());
         for (int k = 1; k < keyCount; ++k) EXPECT_GE(values[k - 1], values[k]);
         EXPECT_LE(values.front() - values.back(), 1);
+        for (int value : values) EXPECT_TRUE(value == roundOfName || value == roundOfName - 1) << value;
+        checked += keyCount + 1;
         const std::string keys = store.GetString("Profile_02PROFILE_KEYS");
         for (int k = 0; k < keyCount; ++k) EXPECT_NE(keys.find(fmt::format("Key{}", k)), std::string::npos);
         finished = roundOfName;
@@ -378,4 +421,7 @@ TEST_F(PlayerData, KilledWhileSavingLeavesEveryKeyOldOrNew) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+    RecordProperty("kills", kills);
+    RecordProperty("valuesChecked", checked);
+    std::printf("%d kills, %d values checked, every one old or new\n", kills, checked);
 }

@@ -1,0 +1,45 @@
+#include "engine/BuildList.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/FileRead.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+bool ReadBuildList(const std::filesystem::path& file, std::vector<std::string>& scenes) {
+    FileText text = ReadFile(file, FileLimits::kBuildList);
+    if (text.status == FileText::Status::Missing) {
+        Debug::LogError(fmt::format("No build list at {}", file.string()));
+        return false;
+    }
+    if (!text) {
+        Debug::LogError(fmt::format("The build list {} cannot be read: it {}", file.string(), text.reason));
+        return false;
+    }
+    return ParseBuildList(text.text, file.string(), scenes);
+}
+
+bool ParseBuildList(std::string_view text, const std::string& where, std::vector<std::string>& scenes) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    auto list = doc.is_object() ? doc.find("scenes") : doc.end();
+    if (!doc.is_object() || list == doc.end() || !list->is_array()) {
+        Debug::LogError(fmt::format(
+            "The build list {} is malformed: expected {{\"scenes\": [\"Scenes/...\", ...]}}", where));
+        return false;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& entry = (*list)[i];
+        if (entry.is_string() && !entry.get_ref<const std::string&>().empty())
+            scenes.push_back(entry.get<std::string>());
+        else
+            Debug::LogError(fmt::format("The build list {}: entry {} is not a scene path ({})", where, i,
+                                        entry.type_name()));
+    }
+    if (scenes.empty()) Debug::LogError(fmt::format("The build list {} has no usable scene", where));
+    return !scenes.empty();
+}
+
+}  // namespace engine

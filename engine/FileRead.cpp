@@ -1,0 +1,97 @@
+#include "engine/FileRead.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+FileText ReadFile(const fs::path& file, size_t maxBytes) {
+    FileText out;
+    // Non-blocking, so that opening a pipe does not wait for a writer; the check below refuses it anyway.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.status =
+            errno == ENOENT || errno == ENOTDIR ? FileText::Status::Missing : FileText::Status::Failed;
+        out.reason = errno == ENOENT || errno == ENOTDIR ? "is missing" : std::strerror(errno);
+        return out;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        out.status = FileText::Status::NotRegular;
+        out.reason = "is not a regular file";
+        return out;
+    }
+    auto tooLarge = [&] {
+        out.status = FileText::Status::TooLarge;
+        out.reason = "is larger than " + std::to_string(maxBytes) + " bytes";
+        out.text.clear();
+    };
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        ::close(fd);
+        tooLarge();
+        return out;
+    }
+    out.text.reserve(static_cast<size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            out.status = FileText::Status::Failed;
+            out.reason = std::strerror(errno);
+            out.text.clear();
+            break;
+        }
+        if (got == 0) {
+            out.status = FileText::Status::Read;
+            break;
+        }
+        // The file may grow while it is read: the cap holds for what is read, not only for its size at open.
+        if (out.text.size() + static_cast<size_t>(got) > maxBytes) {
+            tooLarge();
+            break;
+        }
+        out.text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return out;
+}
+
+std::optional<fs::path> ContentFile(const fs::path& contentDir, std::string_view relative,
+                                    std::string_view suffix, std::string_view what) {
+    auto refuse = [&](const char* why) -> std::optional<fs::path> {
+        Debug::LogError(std::string(what) + " '" + std::string(relative) + "' " + why + "; refused");
+        return std::nullopt;
+    };
+    if (relative.empty()) return std::nullopt;
+    fs::path given(relative);
+    if (given.is_absolute() || given.has_root_name() || given.has_root_directory())
+        return refuse("is absolute");
+    for (const fs::path& part : given)
+        if (part == "..") return refuse("leaves the content folder");
+    fs::path file = contentDir / given;
+    file += std::string(suffix);
+    // A link inside the folder may point out of it: compare the resolved forms.
+    std::error_code error;
+    fs::path root = fs::weakly_canonical(contentDir, error);
+    if (error) return file;
+    if (root.filename().empty()) root = root.parent_path();
+    fs::path resolved = fs::weakly_canonical(file, error);
+    if (error) return file;
+    auto [rootEnd, at] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
+    if (rootEnd != root.end()) return refuse("leaves the content folder through a link");
+    return file;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/MeshRenderer.h"
+
+#include <string>
+
+#include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+MeshHolder::MeshHolder() = default;
+MeshHolder::~MeshHolder() = default;
+
+void MeshHolder::Describe(FieldVisitor& v) {
+    Component::Describe(v);
+    v.Field("sharedMesh", sharedMesh);
+}
+
+Mesh* MeshHolder::mesh() {
+    if (!ownMesh) {
+        const Mesh* shared = sharedMesh.Get();
+        ownMesh = shared ? shared->Copy() : std::make_unique<Mesh>();
+    }
+    return ownMesh.get();
+}
+
+void MeshHolder::SetMesh(std::unique_ptr<Mesh> own) {
+    ownMesh = std::move(own);
+}
+
+const Mesh* MeshHolder::DrawnMesh() const {
+    return ownMesh ? ownMesh.get() : sharedMesh.Get();
+}
+
+const Mesh* MeshRenderer::DrawnMesh() const {
+    const MeshHolder* holder = GetComponent<MeshHolder>();
+    return holder ? holder->DrawnMesh() : nullptr;
+}
+
+Bounds MeshRenderer::ShapeBounds() const {
+    const Mesh* drawn = DrawnMesh();
+    return drawn ? drawn->bounds : localBounds;
+}
+
+void SkinnedMeshRenderer::Describe(FieldVisitor& v) {
+    Renderer::Describe(v);
+    v.Field("sharedMesh", sharedMesh);
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    return index >= 0 && index < static_cast<int>(weights.size()) ? weights[index] : 0.0f;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    const Mesh* mesh = sharedMesh.Get();
+    const int count = mesh ? mesh->blendShapeCount() : 0;
+    if (index < 0 || index >= count) {
+        const std::string owner = GetSceneObject() ? GetSceneObject()->GetName() : "(no object)";
+        Debug::LogWarning("SkinnedMeshRenderer on '" + owner + "': blend shape " + std::to_string(index) +
+                          " out of range (the mesh has " + std::to_string(count) + ")");
+        return;
+    }
+    if (static_cast<int>(weights.size()) < count) weights.resize(count, 0.0f);
+    weights[index] = weight;
+}
+
+Bounds SkinnedMeshRenderer::ShapeBounds() const {
+    const Mesh* mesh = sharedMesh.Get();
+    return mesh ? mesh->bounds : localBounds;
+}
+
+}  // namespace engine

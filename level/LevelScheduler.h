@@ -178,7 +178,9 @@ private:
         float _fLevelDeltaTime = 0.0f;
         int _intLevelTime = 0;
     };
-    static ClockState& Clock() { return engine::RuntimeLocal<ClockState>::Get(); }
+    static ClockState& Clock() {
+        return engine::RuntimeLocal<ClockState>::Get();
+    }
     // Opens the result popup of the level and initialises it.
     void OpenResultPopup(bool challenge);
 };

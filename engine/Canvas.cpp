@@ -8,6 +8,7 @@
 #include "engine/EventSystem.h"
 #include "engine/FieldVisitor.h"
 #include "engine/InterfaceRegistry.h"
+#include "engine/Layout.h"
 #include "engine/PerRuntime.h"
 #include "engine/RectTransform.h"
 #include "engine/RuntimeLocal.h"
@@ -128,6 +129,7 @@ void Canvas::ForceUpdateAll() {
     InterfaceRegistry& registry = InterfaceRegistry::Current();
     for (Canvas* canvas : registry.canvases) canvas->UpdateRect();
     for (SafeAreaPanel* panel : registry.safeAreaPanels) panel->Refresh();
+    RunLayoutPass(registry.layouts, registry.fitters);
 }
 
 }  // namespace engine

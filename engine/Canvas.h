@@ -50,7 +50,7 @@ public:
     // Fits this root canvas's rectangle and transform to the screen or its camera (nothing for a nested
     // or a world canvas).
     void UpdateRect();
-    // Brings every canvas and safe-area panel of the current runtime up to date now.
+    // Brings every canvas, safe-area panel, layout and fitter of the current runtime up to date now.
     static void ForceUpdateAll();
 };
 

@@ -7,13 +7,18 @@ namespace engine {
 class Canvas;
 class Graphic;
 class SafeAreaPanel;
+class LayoutGroup;
+class ContentSizeFitter;
 
-// The enabled canvases, graphics and safe-area panels of the current runtime (RuntimeLocal), in the order
-// they were enabled: what canvas updates and raycasts walk instead of searching the scene.
+// The enabled canvases, graphics, safe-area panels, layouts and fitters of the current runtime
+// (RuntimeLocal), in the order they were enabled: what canvas updates and raycasts walk instead of searching
+// the scene.
 struct InterfaceRegistry {
     std::vector<Canvas*> canvases;
     std::vector<Graphic*> graphics;
     std::vector<SafeAreaPanel*> safeAreaPanels;
+    std::vector<LayoutGroup*> layouts;
+    std::vector<ContentSizeFitter*> fitters;
 
     static InterfaceRegistry& Current();
     template <class T>

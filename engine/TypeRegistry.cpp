@@ -22,6 +22,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/Color.h"
 #include "engine/Graphic.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
@@ -286,6 +287,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Image>();
     registry.Register<Selectable>();
     registry.Register<Button>();
+    registry.Register<HorizontalLayout>();
+    registry.Register<VerticalLayout>();
+    registry.Register<GridLayout>();
+    registry.Register<ContentSizeFitter>();
     registry.Register<Renderer>();
     registry.Register<AnimationClip>();
     registry.Register<StateMachineBehaviour>();

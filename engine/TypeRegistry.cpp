@@ -35,6 +35,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/SimpleClipPlayer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -291,6 +292,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<VerticalLayout>();
     registry.Register<GridLayout>();
     registry.Register<ContentSizeFitter>();
+    registry.Register<ScrollView>();
     registry.Register<Renderer>();
     registry.Register<AnimationClip>();
     registry.Register<StateMachineBehaviour>();

@@ -42,6 +42,7 @@
 #include "engine/StateMachineBehaviour.h"
 #include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
+#include "engine/Toggle.h"
 #include "engine/Transform.h"
 #include "engine/VideoPlayer.h"
 
@@ -288,6 +289,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Image>();
     registry.Register<Selectable>();
     registry.Register<Button>();
+    registry.Register<Toggle>();
+    registry.Register<Slider>();
     registry.Register<HorizontalLayout>();
     registry.Register<VerticalLayout>();
     registry.Register<GridLayout>();

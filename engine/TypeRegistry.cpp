@@ -22,6 +22,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/Color.h"
 #include "engine/Graphic.h"
+#include "engine/InputField.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
@@ -291,6 +292,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Button>();
     registry.Register<Toggle>();
     registry.Register<Slider>();
+    registry.Register<InputField>();
     registry.Register<HorizontalLayout>();
     registry.Register<VerticalLayout>();
     registry.Register<GridLayout>();

@@ -4,6 +4,7 @@
 
 #include "InterfaceFixture.h"
 #include "engine/Input.h"
+#include "engine/InputField.h"
 #include "engine/Toggle.h"
 
 using namespace engine;
@@ -70,6 +71,43 @@ TEST_F(ControlsTest, SliderClampsRoundsAndFollowsThePointer) {
     input.InjectPointerUp(FromCentre({300, 5}));
     runtime.Step(0.1f);
     EXPECT_EQ(heard, (std::vector<float>{2.5f, 7.5f, 10.0f}));
+}
+
+TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocused) {
+    auto* field = MakeElement("Name", root, {300, 60})->AddComponent<InputField>();
+    MakeElement("Elsewhere", root, {100, 100}, {0, 300})->AddComponent<Button>();
+    field->characterLimit = 8;
+    std::vector<std::string> changes, ends;
+    field->onValueChanged.AddListener([&](const std::string& text) { changes.push_back(text); });
+    field->onEndEdit.AddListener([&](const std::string& text) { ends.push_back(text); });
+    Input& input = runtime.GetInput();
+    auto type = [&](const char* text) {
+        input.InjectText(text);
+        runtime.Step(0.1f);
+    };
+    auto press = [&](const char* key) {
+        input.InjectKeyDown(key);
+        runtime.Step(0.1f);
+        input.InjectKeyUp(key);
+        runtime.Step(0.1f);
+    };
+    type("ignored");
+    EXPECT_EQ(field->text(), "") << "not focused yet";
+    Tap(FromCentre({0, 0}));
+    EXPECT_TRUE(field->isFocused());
+    type("h\xc3\xa9llo w\xc3\xb6rld");
+    EXPECT_EQ(field->text(), "h\xc3\xa9llo w\xc3\xb6") << "eight characters, not bytes";
+    press("Backspace");
+    EXPECT_EQ(field->text(), "h\xc3\xa9llo w");
+    press("Return");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, (std::vector<std::string>{"h\xc3\xa9llo w"}));
+    EXPECT_EQ(changes.size(), 2u);
+
+    Tap(FromCentre({0, 0}));
+    Tap(FromCentre({0, 300}));  // another control takes the selection
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends.size(), 2u);
 }
 
 }  // namespace

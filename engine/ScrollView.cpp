@@ -5,6 +5,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -217,6 +218,56 @@ void ScrollView::OnLateFrame() {
         onValueChanged.Invoke(normalizedPosition());
     previousPosition = now;
     hasPrevious = true;
+}
+
+void ScrollSnap::Describe(FieldVisitor& v) {
+    Component::Describe(v);
+    v.Field("transitionSpeed", transitionSpeed);
+}
+
+ScrollView* ScrollSnap::View() const {
+    return GetComponent<ScrollView>();
+}
+
+int ScrollSnap::PageCount() const {
+    const ScrollView* view = View();
+    if (!view || !view->content) return 0;
+    int count = 0;
+    for (const SceneObject* page : view->content->GetSceneObject()->ChildObjects())
+        if (page->ActiveSelf()) ++count;
+    return count;
+}
+
+int ScrollSnap::CurrentPage() const {
+    const int count = PageCount();
+    if (count < 2) return 0;
+    const float at = View()->horizontalNormalizedPosition() * static_cast<float>(count - 1);
+    return std::clamp(static_cast<int>(std::lround(at)), 0, count - 1);
+}
+
+void ScrollSnap::ChangePage(int page) {
+    const int count = PageCount();
+    target = count > 0 ? std::clamp(page, 0, count - 1) : -1;
+}
+
+void ScrollSnap::OnBeginDrag(PointerEventData&) {
+    target = -1;
+}
+
+void ScrollSnap::OnEndDrag(PointerEventData&) {
+    ChangePage(CurrentPage());
+}
+
+void ScrollSnap::OnLateFrame() {
+    ScrollView* view = View();
+    const int count = PageCount();
+    if (target < 0 || !view || count < 2 || view->isDragging()) return;
+    const float goal = static_cast<float>(target) / static_cast<float>(count - 1);
+    const float now = view->horizontalNormalizedPosition();
+    const float step = std::min(1.0f, Time::UnscaledDeltaTime() * transitionSpeed);
+    const bool arrived = std::abs(goal - now) * static_cast<float>(count - 1) < 0.001f;
+    view->SetNormalizedPosition(arrived ? goal : now + (goal - now) * step, 0);
+    if (arrived) target = -1;
 }
 
 }  // namespace engine

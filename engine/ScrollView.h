@@ -71,6 +71,31 @@ private:
     bool hasPrevious = false;
 };
 
+// Pages of a horizontal scroll view on the same object: each active child of its content is a page. After
+// a drag, and after ChangePage, the content glides to the page nearest its position, `transitionSpeed`
+// setting how fast (the part of the way covered per second, about).
+class ScrollSnap : public Component, public IBeginDragHandler, public IEndDragHandler {
+public:
+    ENGINE_TYPE(ScrollSnap, Component)
+    void Describe(FieldVisitor& visitor) override;
+    void OnLateFrame() override;
+
+    float transitionSpeed = 10.0f;
+
+    int PageCount() const;
+    // The page nearest the content's position.
+    int CurrentPage() const;
+    // Glides to `page` (clamped to the pages).
+    void ChangePage(int page);
+
+    void OnBeginDrag(PointerEventData& data) override;
+    void OnEndDrag(PointerEventData& data) override;
+
+private:
+    ScrollView* View() const;
+    int target = -1;  // the page glided to; -1 while none
+};
+
 // A critically damped move of `current` towards `target` over about `smoothTime` seconds, keeping its
 // speed in `velocity` between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);

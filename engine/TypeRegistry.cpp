@@ -298,6 +298,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<GridLayout>();
     registry.Register<ContentSizeFitter>();
     registry.Register<ScrollView>();
+    registry.Register<ScrollSnap>();
     registry.Register<Renderer>();
     registry.Register<AnimationClip>();
     registry.Register<StateMachineBehaviour>();

@@ -120,3 +120,64 @@ TEST_F(ScrollViewTest, DraggingMovesTheContentAndLeavesItsVelocity) {
 }
 
 }  // namespace
+
+namespace {
+
+// Four 200-unit pages side by side in a 200-unit view.
+class ScrollSnapTest : public InterfaceFixture {
+protected:
+    void SetUp() override {
+        SceneObject* root = MakeCanvas("Root");
+        SceneObject* view = MakeElement("Pages", root, {200, 200});
+        auto* scroll = view->AddComponent<ScrollView>();
+        SceneObject* strip = MakeElement("Strip", view, {800, 200}, {0, 0}, false);
+        content = strip->GetComponent<RectTransform>();
+        content->anchorMin = content->anchorMax = content->pivot = {0.0f, 0.5f};
+        content->SetAnchoredPosition({0, 0});  // page 0 in view
+        for (int i = 0; i < 4; ++i) MakeElement("Page", strip, {200, 200}, {-300.0f + 200.0f * i, 0});
+        scroll->content = content;
+        scroll->vertical = false;
+        scroll->inertia = false;
+        snap = view->AddComponent<ScrollSnap>();
+    }
+    RectTransform* content = nullptr;
+    ScrollSnap* snap = nullptr;
+};
+
+TEST_F(ScrollSnapTest, ChangePageGlidesToThePageAndDragsSnapToTheNearest) {
+    EXPECT_EQ(snap->PageCount(), 4);
+    EXPECT_EQ(snap->CurrentPage(), 0);
+    snap->ChangePage(2);
+    runtime.StepFrames(30, 0.05f);
+    EXPECT_EQ(snap->CurrentPage(), 2);
+    EXPECT_NEAR(content->anchoredPosition().x, -400.0f, 0.5f);
+    snap->ChangePage(9);
+    runtime.StepFrames(30, 0.05f);
+    EXPECT_EQ(snap->CurrentPage(), 3) << "clamped to the last page";
+
+    // A drag that leaves the content a little past page 2 settles on page 2.
+    Input& input = runtime.GetInput();
+    const glm::vec2 start = FromCentre({0, 0});
+    input.InjectPointerDown(start);
+    runtime.Step(0.05f);
+    input.InjectPointerMove(start + glm::vec2(20, 0));
+    runtime.Step(0.05f);
+    input.InjectPointerMove(start + glm::vec2(80, 0));
+    runtime.Step(0.05f);
+    input.InjectPointerUp(start + glm::vec2(80, 0));
+    runtime.Step(0.05f);
+    runtime.StepFrames(30, 0.05f);
+    EXPECT_EQ(snap->CurrentPage(), 3) << "60 units is under half a page";
+    input.InjectPointerDown(start);
+    runtime.Step(0.05f);
+    input.InjectPointerMove(start + glm::vec2(20, 0));
+    runtime.Step(0.05f);
+    input.InjectPointerMove(start + glm::vec2(160, 0));
+    runtime.Step(0.05f);
+    input.InjectPointerUp(start + glm::vec2(160, 0));
+    runtime.StepFrames(30, 0.05f);
+    EXPECT_EQ(snap->CurrentPage(), 2);
+    EXPECT_NEAR(content->anchoredPosition().x, -400.0f, 0.5f);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/Toggle.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -48,6 +49,25 @@ void ScrollView::Describe(FieldVisitor& v) {
     v.Field("inertia", inertia);
     v.Field("decelerationRate", decelerationRate);
     v.Field("scrollSensitivity", scrollSensitivity);
+    v.Field("horizontalScrollbar", horizontalScrollbar);
+    v.Field("verticalScrollbar", verticalScrollbar);
+}
+
+void ScrollView::UpdateScrollbars() {
+    Scrollbar* bars[2] = {horizontalScrollbar.Get(), verticalScrollbar.Get()};
+    if (!bars[0] && !bars[1]) return;
+    for (int axis = 0; axis < 2; ++axis)
+        if (bars[axis] && shownOnBars[axis] >= 0.0f && bars[axis]->value() != shownOnBars[axis])
+            SetNormalizedPosition(bars[axis]->value(), axis);  // moved on the bar
+    const Bounds b = CurrentBounds();
+    const glm::vec2 position = normalizedPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!bars[axis]) continue;
+        const float content = b.content.size()[axis];
+        bars[axis]->SetSize(content > 0.0f ? b.view.size()[axis] / content : 1.0f);
+        bars[axis]->SetValueWithoutNotify(position[axis]);
+        shownOnBars[axis] = bars[axis]->value();
+    }
 }
 
 RectTransform* ScrollView::ViewRect() const {
@@ -218,6 +238,7 @@ void ScrollView::OnLateFrame() {
         onValueChanged.Invoke(normalizedPosition());
     previousPosition = now;
     hasPrevious = true;
+    UpdateScrollbars();
 }
 
 void ScrollSnap::Describe(FieldVisitor& v) {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class RectTransform;
+class Scrollbar;
 
 // A content rectangle moved inside a viewport by dragging, with inertia after the drag and, when elastic,
 // a spring back from beyond the edges. Normalised positions are 0 at the content's left or bottom edge and
@@ -35,6 +36,9 @@ public:
     float scrollSensitivity = 1.0f;
     glm::vec2 velocity{0.0f};  // canvas units per second
     Listeners<glm::vec2> onValueChanged;
+    // Bars that show, and set, the horizontal and vertical positions.
+    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> verticalScrollbar;
 
     bool isDragging() const { return dragging; }
 
@@ -63,12 +67,14 @@ private:
     glm::vec2 ContentPosition() const;
     void SetContentPosition(glm::vec2 position);
     bool ViewPoint(const PointerEventData& data, glm::vec2& point) const;
+    void UpdateScrollbars();
 
     bool dragging = false;
     glm::vec2 pointerStart{0.0f};
     glm::vec2 contentStart{0.0f};
     glm::vec2 previousPosition{0.0f};
     bool hasPrevious = false;
+    float shownOnBars[2] = {-1.0f, -1.0f};  // the values last given to the bars
 };
 
 // Pages of a horizontal scroll view on the same object: each active child of its content is a page. After

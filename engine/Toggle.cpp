@@ -86,4 +86,71 @@ void Slider::OnDrag(PointerEventData& data) {
     SetFromPointer(data);
 }
 
+void Scrollbar::Describe(FieldVisitor& v) {
+    Selectable::Describe(v);
+    v.Field("direction", direction);
+    v.Field("handleRect", handleRect);
+    v.Field("value", current);
+    v.Field("size", handleSize);
+}
+
+void Scrollbar::SetValue(float value) {
+    const float before = current;
+    SetValueWithoutNotify(value);
+    if (current != before) onValueChanged.Invoke(current);
+}
+
+void Scrollbar::SetValueWithoutNotify(float value) {
+    current = std::clamp(value, 0.0f, 1.0f);
+    PlaceHandle();
+}
+
+void Scrollbar::SetSize(float value) {
+    handleSize = std::clamp(value, 0.0f, 1.0f);
+    PlaceHandle();
+}
+
+void Scrollbar::PlaceHandle() {
+    RectTransform* handle = handleRect.Get();
+    if (!handle) return;
+    const int axis = Axis();
+    const float start = current * (1.0f - handleSize);
+    handle->anchorMin[axis] = start;
+    handle->anchorMax[axis] = start + handleSize;
+    handle->anchorMin[1 - axis] = 0.0f;
+    handle->anchorMax[1 - axis] = 1.0f;
+    handle->sizeDelta = {0.0f, 0.0f};
+    handle->SetAnchoredPosition({0.0f, 0.0f});
+}
+
+namespace {
+// The pointer's position along the bar as a fraction of its length.
+bool AlongBar(const Scrollbar& bar, const PointerEventData& data, int axis, float& fraction) {
+    const RectTransform* rect = bar.GetComponent<RectTransform>();
+    glm::vec2 local;
+    if (!rect || !rect->ScreenPointToLocalPoint(data.position, data.pressEventCamera, local)) return false;
+    const Rect r = rect->rect();
+    const float length = r.size()[axis];
+    if (length <= 0.0f) return false;
+    fraction = (local[axis] - r.position()[axis]) / length;
+    return true;
+}
+}  // namespace
+
+void Scrollbar::OnBeginDrag(PointerEventData& data) {
+    float at;
+    if (data.button != PointerButton::Primary || !IsInteractable() || !AlongBar(*this, data, Axis(), at))
+        return;
+    // Grabbed inside the handle, it keeps that spot under the pointer; elsewhere, its centre.
+    const float start = current * (1.0f - handleSize);
+    grabOffset = at >= start && at <= start + handleSize ? at - start : handleSize / 2.0f;
+}
+
+void Scrollbar::OnDrag(PointerEventData& data) {
+    float at;
+    if (data.button != PointerButton::Primary || !IsInteractable() || !AlongBar(*this, data, Axis(), at))
+        return;
+    if (handleSize < 1.0f) SetValue((at - grabOffset) / (1.0f - handleSize));
+}
+
 }  // namespace engine

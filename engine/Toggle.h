@@ -4,6 +4,7 @@
 namespace engine {
 
 class Graphic;
+class RectTransform;
 
 // A control that is on or off; a click turns it over and raises onValueChanged. Its graphic (a tick) is
 // shown only while it is on.
@@ -53,6 +54,35 @@ private:
     float Clamped(float value) const;
     void SetFromPointer(const PointerEventData& data);
     float current = 0.0f;
+};
+
+// A bar with a handle whose size shows the visible part of a scrolled content and whose position, 0..1
+// from the left or the bottom, the value. Dragging the handle along the bar sets the value.
+class Scrollbar : public Selectable, public IDragHandler, public IBeginDragHandler {
+public:
+    ENGINE_TYPE(Scrollbar, Selectable)
+    void Describe(FieldVisitor& visitor) override;
+
+    enum class Direction { LeftToRight, BottomToTop };
+    Direction direction = Direction::BottomToTop;
+    Ref<RectTransform> handleRect;
+    Listeners<float> onValueChanged;
+
+    float value() const { return current; }
+    void SetValue(float value);
+    void SetValueWithoutNotify(float value);
+    float size() const { return handleSize; }
+    void SetSize(float value);
+
+    void OnBeginDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
+
+private:
+    void PlaceHandle();
+    int Axis() const { return direction == Direction::LeftToRight ? 0 : 1; }
+    float current = 0.0f;
+    float handleSize = 0.2f;
+    float grabOffset = 0.0f;  // where in the handle the drag began, in the bar's units
 };
 
 }  // namespace engine

@@ -292,6 +292,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Button>();
     registry.Register<Toggle>();
     registry.Register<Slider>();
+    registry.Register<Scrollbar>();
     registry.Register<InputField>();
     registry.Register<HorizontalLayout>();
     registry.Register<VerticalLayout>();

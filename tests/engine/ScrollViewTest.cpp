@@ -5,6 +5,7 @@
 #include "InterfaceFixture.h"
 #include "engine/Input.h"
 #include "engine/ScrollView.h"
+#include "engine/Toggle.h"
 
 using namespace engine;
 
@@ -84,6 +85,24 @@ TEST_F(ScrollViewTest, SetNormalizedPositionClearsTheVelocityAndRaisesValueChang
     EXPECT_EQ(changes.size(), 1u) << "no change, no call";
     Frames(2);
     EXPECT_NEAR(Y(), 600.0f, 1e-3f);
+}
+
+TEST_F(ScrollViewTest, ScrollbarShowsAndSetsThePosition) {
+    SceneObject* barObject =
+        MakeElement("Bar", content->GetSceneObject()->ParentObject(), {20, 200}, {110, 0});
+    auto* bar = barObject->AddComponent<Scrollbar>();
+    auto* handle = MakeElement("Handle", barObject, {0, 0})->GetComponent<RectTransform>();
+    bar->handleRect = handle;
+    scroll->verticalScrollbar = bar;
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->size(), 0.2f) << "200 of 1000 in view";
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+    EXPECT_FLOAT_EQ(handle->rect().width, 20.0f);
+    EXPECT_FLOAT_EQ(handle->rect().height, 40.0f);
+    bar->SetValue(0.5f);
+    Frames(1);
+    EXPECT_NEAR(Y(), 400.0f, 1e-3f);
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-5f);
 }
 
 TEST_F(ScrollViewTest, DraggingMovesTheContentAndLeavesItsVelocity) {

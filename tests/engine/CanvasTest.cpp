@@ -5,6 +5,7 @@
 #include "InterfaceFixture.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
+#include "engine/InterfaceDrawList.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Tween.h"
@@ -236,6 +237,40 @@ TEST_F(CanvasTest, SixChainedAlphaTweensEndAtTheEndValue) {
     Tweens::ColorTo(image, Color::blue, 0.2f);
     runtime.StepFrames(2, 0.1f);
     EXPECT_EQ(image->color, Color::blue);
+}
+
+TEST_F(CanvasTest, DrawListOrdersCanvasesAndKeepsHierarchyOrderWithin) {
+    SceneObject* a = MakeCanvas("A", 5);
+    SceneObject* b = MakeCanvas("B", 1);
+    SceneObject* w = MakeCanvas("W", 10, RenderMode::WorldSpace);
+    w->GetComponent<RectTransform>()->sizeDelta = {100, 100};
+    MakeElement("InWorld", w, {10, 10});
+    MakeElement("InA", a, {10, 10});
+    SceneObject* parent = MakeElement("Parent", b, {100, 100});
+    parent->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    SceneObject* child = MakeElement("Child", parent, {50, 50});
+    child->GetComponent<Image>()->color = {1.0f, 0.0f, 0.0f, 0.5f};
+    SceneObject* nested = MakeElement("Nested", b, {10, 10}, {0, 0}, false);
+    auto* nestedCanvas = nested->AddComponent<Canvas>();
+    nestedCanvas->overrideSorting = true;
+    nestedCanvas->sortingOrder = 7;
+    MakeElement("InNested", nested, {10, 10});
+    SceneObject* mask = MakeElement("Mask", b, {40, 40});
+    mask->AddComponent<Mask>()->showMaskGraphic = false;
+    MakeElement("Masked", mask, {80, 80});
+    MakeElement("Hidden", b, {10, 10})->SetActive(false);
+
+    std::vector<std::string> names;
+    for (const InterfaceDrawItem& item : InterfaceDrawList())
+        names.push_back(item.graphic->GetSceneObject()->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"InWorld", "Parent", "Child", "Masked", "InA", "InNested"}));
+    const auto items = InterfaceDrawList();
+    EXPECT_FALSE(items[0].overlay);
+    EXPECT_FLOAT_EQ(items[2].color.a, 0.25f) << "colour alpha times the group's";
+    EXPECT_TRUE(items[3].masked);
+    EXPECT_FALSE(items[2].masked);
+    EXPECT_EQ(items[5].sortingOrder, 7);
+    ExpectNear(items[2].corners[0], {515.0f, 935.0f, 0.0f});
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void Canvas::Describe(FieldVisitor& v) {
 }
 
 void Canvas::OnEnabled() {
-    InterfaceRegistry::Add(InterfaceRegistry::Current().canvases, this);
+    InterfaceRegistry::Enlist(&InterfaceRegistry::canvases, this);
     PerRuntime<CanvasUpdater>::Current(
         Runtime::Phase::Presentation, [] { return std::make_shared<CanvasUpdater>(); },
         [](CanvasUpdater&, Runtime&) { ForceUpdateAll(); });
@@ -45,8 +45,7 @@ void Canvas::OnEnabled() {
 }
 
 void Canvas::OnDisabled() {
-    if (InterfaceRegistry* registry = RuntimeLocal<InterfaceRegistry>::TryGet())
-        InterfaceRegistry::Remove(registry->canvases, this);
+    InterfaceRegistry::Delist(&InterfaceRegistry::canvases, this);
 }
 
 Canvas* CanvasOf(const SceneObject* object) {

@@ -53,13 +53,12 @@ bool CanvasGroup::BlocksRaycastsAt(const SceneObject* object) {
 }
 
 void SafeAreaPanel::OnEnabled() {
-    InterfaceRegistry::Add(InterfaceRegistry::Current().safeAreaPanels, this);
+    InterfaceRegistry::Enlist(&InterfaceRegistry::safeAreaPanels, this);
     Refresh();
 }
 
 void SafeAreaPanel::OnDisabled() {
-    if (InterfaceRegistry* registry = RuntimeLocal<InterfaceRegistry>::TryGet())
-        InterfaceRegistry::Remove(registry->safeAreaPanels, this);
+    InterfaceRegistry::Delist(&InterfaceRegistry::safeAreaPanels, this);
 }
 
 void SafeAreaPanel::Refresh() {

@@ -21,12 +21,11 @@ void Graphic::Describe(FieldVisitor& v) {
 }
 
 void Graphic::OnEnabled() {
-    InterfaceRegistry::Add(InterfaceRegistry::Current().graphics, static_cast<Graphic*>(this));
+    InterfaceRegistry::Enlist(&InterfaceRegistry::graphics, static_cast<Graphic*>(this));
 }
 
 void Graphic::OnDisabled() {
-    if (InterfaceRegistry* registry = RuntimeLocal<InterfaceRegistry>::TryGet())
-        InterfaceRegistry::Remove(registry->graphics, static_cast<Graphic*>(this));
+    InterfaceRegistry::Delist(&InterfaceRegistry::graphics, static_cast<Graphic*>(this));
 }
 
 RectTransform* Graphic::rectTransform() const {

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/RuntimeLocal.h"
+
 namespace engine {
 
 class Canvas;
@@ -21,13 +23,16 @@ struct InterfaceRegistry {
     std::vector<ContentSizeFitter*> fitters;
 
     static InterfaceRegistry& Current();
+    // Puts `item` on one of the current runtime's lists (once), or takes it off.
     template <class T>
-    static void Add(std::vector<T*>& list, T* item) {
-        if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    static void Enlist(std::vector<T*> InterfaceRegistry::*list, T* item) {
+        std::vector<T*>& items = Current().*list;
+        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
     }
     template <class T>
-    static void Remove(std::vector<T*>& list, T* item) {
-        std::erase(list, item);
+    static void Delist(std::vector<T*> InterfaceRegistry::*list, T* item) {
+        if (InterfaceRegistry* registry = RuntimeLocal<InterfaceRegistry>::TryGet())
+            std::erase(registry->*list, item);
     }
 };
 

@@ -34,13 +34,12 @@ void LayoutGroup::Describe(FieldVisitor& v) {
 }
 
 void LayoutGroup::OnEnabled() {
-    InterfaceRegistry::Add(InterfaceRegistry::Current().layouts, static_cast<LayoutGroup*>(this));
+    InterfaceRegistry::Enlist(&InterfaceRegistry::layouts, static_cast<LayoutGroup*>(this));
     Rebuild();
 }
 
 void LayoutGroup::OnDisabled() {
-    if (InterfaceRegistry* registry = RuntimeLocal<InterfaceRegistry>::TryGet())
-        InterfaceRegistry::Remove(registry->layouts, static_cast<LayoutGroup*>(this));
+    InterfaceRegistry::Delist(&InterfaceRegistry::layouts, static_cast<LayoutGroup*>(this));
 }
 
 void LayoutGroup::Rebuild() {
@@ -162,13 +161,12 @@ void ContentSizeFitter::Describe(FieldVisitor& v) {
 }
 
 void ContentSizeFitter::OnEnabled() {
-    InterfaceRegistry::Add(InterfaceRegistry::Current().fitters, this);
+    InterfaceRegistry::Enlist(&InterfaceRegistry::fitters, this);
     Rebuild();
 }
 
 void ContentSizeFitter::OnDisabled() {
-    if (InterfaceRegistry* registry = RuntimeLocal<InterfaceRegistry>::TryGet())
-        InterfaceRegistry::Remove(registry->fitters, this);
+    InterfaceRegistry::Delist(&InterfaceRegistry::fitters, this);
 }
 
 void ContentSizeFitter::Rebuild() {

@@ -35,6 +35,56 @@ const char* Format(std::span<const unsigned char> bytes) {
     return nullptr;
 }
 
+// The byte at `at`, or 0 past the end (as the decoder reads it).
+unsigned char At(std::span<const unsigned char> bytes, size_t at) {
+    return at < bytes.size() ? bytes[at] : 0;
+}
+
+// Whether every Huffman table of a JPEG holds at most 256 codes. The decoder of this stb version builds a
+// table without that check and writes past its arrays, so such data is refused before decoding. The walk
+// follows the decoder's own reading of markers, segments and scan data; whatever it cannot follow is data
+// that the decoder refuses too, and padding it skips is looked through.
+bool HuffmanTablesFit(std::span<const unsigned char> bytes) {
+    size_t at = 2;  // after the start marker
+    while (at < bytes.size()) {
+        // Padding before a marker is skipped, as the decoder skips it in the header.
+        if (bytes[at] != 0xFF) {
+            ++at;
+            continue;
+        }
+        while (At(bytes, at) == 0xFF) ++at;
+        const unsigned char marker = At(bytes, at++);
+        if (marker == 0xD9) return true;
+        const size_t length = static_cast<size_t>(At(bytes, at)) << 8 | At(bytes, at + 1);
+        if (marker == 0xC4) {
+            size_t read = at + 2;
+            for (long left = static_cast<long>(length) - 2; left > 0;) {
+                size_t codes = 0;
+                for (size_t i = 1; i <= 16; ++i) codes += At(bytes, read + i);
+                if (codes > 256) return false;
+                read += 17 + codes;
+                left -= static_cast<long>(17 + codes);
+            }
+        }
+        at += length;
+        if (marker != 0xDA) continue;
+        // Scan data runs to the next marker other than a stuffed zero or a restart.
+        for (;; ++at) {
+            if (at >= bytes.size()) return true;
+            if (bytes[at] != 0xFF) continue;
+            size_t code = at + 1;
+            while (At(bytes, code) == 0xFF) ++code;
+            const unsigned char next = At(bytes, code);
+            if (next != 0 && (next < 0xD0 || next > 0xD7)) {
+                at = code - 1;
+                break;
+            }
+            at = code;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Texture::Describe(FieldVisitor& v) {
@@ -53,6 +103,8 @@ bool Texture::LoadImage(std::span<const unsigned char> bytes, std::string_view s
     if (!format) return fail("not a PNG or JPEG picture");
     if (bytes.size() > static_cast<size_t>(INT_MAX)) return fail("more bytes than a picture may hold");
     const int size = static_cast<int>(bytes.size());
+    if (format == std::string_view("JPEG") && !HuffmanTablesFit(bytes))
+        return fail("damaged JPEG data (a Huffman table of more than 256 codes)");
     int w = 0, h = 0, channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
     if (!decoded) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,13 @@ TEST_F(TextureTest, BadBytesGiveAnErrorLineAndLeaveTheTextureAsItWas) {
     // The picture header claims 20000 pixels across.
     std::vector<unsigned char> huge = png;
     huge[16] = 0x00, huge[17] = 0x00, huge[18] = 0x4E, huge[19] = 0x20;
+    // A Huffman table that claims 512 codes.
+    std::vector<unsigned char> overfull = jpeg;
+    for (size_t at = 0; at + 21 < overfull.size(); ++at)
+        if (overfull[at] == 0xFF && overfull[at + 1] == 0xC4) {
+            std::fill_n(overfull.begin() + static_cast<ptrdiff_t>(at + 5), 16, 32);
+            break;
+        }
     const std::string gif = "GIF89a\x02\x00\x02\x00";
     struct Case {
         const char* name;
@@ -89,6 +97,8 @@ TEST_F(TextureTest, BadBytesGiveAnErrorLineAndLeaveTheTextureAsItWas) {
         {"jpeg start marker only", cut(jpeg, 3), "damaged or truncated JPEG data"},
         {"jpeg cut in its pixel data", cut(jpeg, jpeg.size() * 3 / 4), "damaged or truncated JPEG data"},
         {"jpeg without its end marker", cut(jpeg, jpeg.size() - 2), "damaged or truncated JPEG data"},
+        {"jpeg with an overfull code table", overfull,
+         "damaged JPEG data (a Huffman table of more than 256 codes)"},
         {"png too large", huge, "larger than 16384 pixels on a side"},
     };
     for (const Case& c : cases) {

@@ -6,4 +6,5 @@ void GameParameters::Describe(engine::FieldVisitor& visitor) {
     Asset::Describe(visitor);
     visitor.Field("CleanTableDelay", CleanTableDelay);
     visitor.Field("delayBeforeEndOfShiftPopup", delayBeforeEndOfShiftPopup);
+    visitor.Field("worldMapAmbienceAMG", worldMapAmbienceAMG);
 }

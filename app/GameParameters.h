@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/AudioMixer.h"
+#include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/SettingsAssetSingleton.h"
 
@@ -14,4 +16,6 @@ public:
     int CleanTableDelay = 0;
     // Level milliseconds between the end of a shift and its result popup.
     int delayBeforeEndOfShiftPopup = 0;
+    // The mixer group of the world map's ambience and of the ambience that follows the camera.
+    engine::Ref<engine::AudioMixerGroup> worldMapAmbienceAMG;
 };

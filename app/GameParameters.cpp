@@ -1,5 +1,6 @@
 #include "app/GameParameters.h"
 
+#include "engine/AudioMixer.h"
 #include "engine/FieldVisitor.h"
 
 void GameParameters::Describe(engine::FieldVisitor& visitor) {

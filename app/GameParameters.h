@@ -1,8 +1,11 @@
 #pragma once
-#include "engine/AudioMixer.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/SettingsAssetSingleton.h"
+
+namespace engine {
+class AudioMixerGroup;
+}
 
 // The global tuning asset ("Parameters/GameParameters").
 class GameParameters : public KTN::SettingsAssetSingleton<GameParameters> {

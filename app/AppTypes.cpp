@@ -1,9 +1,12 @@
 #include "app/AppTypes.h"
 
+#include "app/ApplicationParameters.h"
+#include "app/ApplicationParametersManager.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
 #include "app/LevelBalancing.h"
 #include "app/LoadingScreenManager.h"
+#include "app/Localization.h"
 #include "app/PerformanceManager.h"
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
@@ -19,4 +22,8 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::PointerManager>();
     registry.Register<KTN::PopupBaseWindow>();
     registry.Register<KTN::PopupList>();
+    registry.Register<ApplicationParameters>();
+    registry.Register<ApplicationParametersManager>();
+    registry.Register<KTN::Localization>();
+    registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
 }

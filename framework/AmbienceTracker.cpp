@@ -49,7 +49,7 @@ void AmbienceTracker::AnimaticFinished() {
 void AmbienceTracker::StartNewAmbienceSFX(SFX* sfx) {
     currentPlayingSFX = sfx;
     const GameParameters* parameters = GameParameters::Instance();
-    SFXSingletonPlayer::StaticPlay(sfx, parameters ? parameters->worldMapAmbienceAMG.Get() : nullptr);
+    SFXSingletonPlayer::StaticPlay(sfx, parameters ? parameters->worldMapAmbienceAMG : nullptr);
     if (AmbienceSFXPoint* previous = previousSFXPoint.Get())
         SFXSingletonPlayer::StaticStop(previous->AmbienceSFX.Get());
     previousSFXPoint = currentClosestSFXPoint;

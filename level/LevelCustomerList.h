@@ -4,6 +4,9 @@
 #include "characters/CustomerParameters.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
+#include "level/OfficeCustomerModel.h"
+
+class CustomerConstraint;
 
 // The customers of a level, held by a component of the level's scenes.
 class LevelCustomerList : public KTN::KTNComponent {
@@ -12,19 +15,10 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
 
     // The outfit an office customer wears, one value per office customer model.
-    enum class OfficeCustomerModel : int {
-        Customer1A = 0,
-        Customer1B = 1,
-        Zozuzer = 2,
-        Customer2A = 3,
-        Customer2B = 4,
-        Customer2C = 5,
-        Customer9A = 6,
-        Customer9B = 7,
-        Customer10A = 8,
-        Customer10B = 9,
-    };
+    using OfficeCustomerModel = ::OfficeCustomerModel;
 
     // The level's customers in spawn order.
     std::vector<CustomerParameters> customerList;
+    // The level's rule for every customer.
+    CustomerConstraint* balancingConstraint = nullptr;
 };

@@ -208,7 +208,7 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
     auto challengeFinished =
         std::make_shared<KTN::WaitForEvent<KTN::GameEvent<>>>(events.challengeFinished, this);
     LevelBalancing* level = CurrentLevel;
-    const std::vector<CustomerParameters>* orderList = level ? level->customerOrderList() : nullptr;
+    std::vector<CustomerParameters>* orderList = level ? level->customerOrderList() : nullptr;
     const size_t customerCount = orderList ? orderList->size() : 0;
     co_await engine::WaitForEndOfFrame{};
 
@@ -227,16 +227,17 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
 
     // 5. Customers, each at its absolute time, in list order.
     for (size_t customerIndex = 0; customerIndex < customerCount; ++customerIndex) {
+        // Read from the list when its turn comes: the list belongs to a scene component.
+        orderList = level->customerOrderList();
+        if (orderList == nullptr || customerIndex >= orderList->size()) break;
         const int time = (*orderList)[customerIndex].time;
         if (levelTime() < time) {
             untilLevelTime->Set(time);
             co_await untilLevelTime;
+            orderList = level->customerOrderList();
+            if (orderList == nullptr || customerIndex >= orderList->size()) break;
         }
-        // Read when its turn comes: the list belongs to a scene component.
-        std::vector<CustomerParameters>* current = level->customerOrderList();
-        if (current == nullptr || customerIndex >= current->size()) break;
-        orderList = current;
-        CustomerParameters* entry = &(*current)[customerIndex];
+        CustomerParameters* entry = &(*orderList)[customerIndex];
         if (entry->IsPersistant())
             events.findPersistentCustomer.Invoke(entry);
         else

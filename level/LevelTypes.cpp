@@ -10,6 +10,7 @@
 #include "level/Location.h"
 #include "level/PhoneObjective.h"
 #include "level/ScoreSystem.h"
+#include "level/TellStoryUIFader.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<BaseObjective>();
@@ -21,4 +22,5 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<Location>();
     registry.Register<PhoneObjective>();
     registry.Register<ScoreSystem>();
+    registry.Register<TellStoryUIFader>();
 }

@@ -9,10 +9,12 @@
 #include "stations/GameButton.h"
 #include "stations/IngredientButton.h"
 #include "stations/ItemButton.h"
+#include "stations/Luggage.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
+#include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
 #include "stations/TrayItem.h"
@@ -33,4 +35,16 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<Station>();
     registry.Register<StationParameters>();
     registry.Register<TrayItem>();
+    registry.Register<Luggage>();
+    registry.Register<StationParameters>();
+    registry.Register<Service>();
+    registry.Register<HeroService>();
+    registry.Register<ProductRequest>();
+    registry.Register<BarCustomCheckout>();
+    registry.Register<OfficeCheckoutTreatment>();
+    registry.Register<Treatment>();
+    registry.Register<TreatmentWithLuggage>();
+    registry.Register<LuggageTreatment>();
+    registry.Register<LiftTreatment>();
+    registry.Register<SelfTreatment>();
 }

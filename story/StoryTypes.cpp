@@ -4,9 +4,11 @@
 #include "story/AnimaticInfo.h"
 #include "story/BalloonManager.h"
 #include "story/CineDirectorController.h"
+#include "story/CinematicWaypoint.h"
 #include "story/CinematicsHolder.h"
 #include "story/DirectorController.h"
 #include "story/InGameCinematicSceneLoader.h"
+#include "story/PlayableSettingsAsset.h"
 #include "story/TestAnimaticPlayer.h"
 
 void RegisterStoryTypes(engine::TypeRegistry& registry) {
@@ -17,4 +19,6 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<DirectorController>();
     registry.Register<InGameCinematicSceneLoader>();
     registry.Register<TestAnimaticPlayer>();
+    registry.Register<PlayableSettingsAsset>();
+    registry.Register<CinematicWaypoint>();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelTestFixture.h"
+#include "app/GameStart.h"
 #include "app/TimeManager.h"
 #include "characters/Customer.h"
 #include "characters/PersistentCustomer.h"
@@ -497,3 +498,39 @@ TEST_F(ShiftRoutine, DebugSwitchesFlipAndLabelTheirState) {
     EXPECT_EQ(LevelScheduler::GetCurrentLevel(), "Restart (Lobby_1)");
 }
 #endif
+
+TEST_F(ShiftRoutine, CinematicsHoldTheClockAndTheOutroEndsTheLevel) {
+    RecordShift();
+    LevelScheduler* scheduler = StartShift(nullptr);
+    ASSERT_TRUE(StepUntil([this] { return WasRaised("startOfShift"); }));
+    runtime->Step(0.1f);
+
+    Events().introStarted.Invoke(true);  // inside the level scene: the clock runs on
+    EXPECT_TRUE(scheduler->IsPlauingInGameCine());
+    int start = LevelScheduler::levelTime();
+    runtime->StepFrames(2, 0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime() - start, 200);
+    LevelBalancing* finishedFor = nullptr;
+    Events().introFinishedForBalancing.AddListener(
+        KTN::Listener::Of([&finishedFor](LevelBalancing* const& level) { finishedFor = level; }), &log);
+    Events().introFinished.Invoke();
+    EXPECT_FALSE(scheduler->IsPlauingInGameCine());
+    EXPECT_EQ(finishedFor, Level(0));
+
+    Events().outroStarted.Invoke(false);  // outside the level scene: held from the end of this frame
+    runtime->Step(0.1f);
+    start = LevelScheduler::levelTime();
+    runtime->StepFrames(2, 0.1f);
+    EXPECT_TRUE(scheduler->IsPlayingCinematic());
+    EXPECT_EQ(LevelScheduler::levelTime(), start);
+
+    Events().outroFinishedForBalancing.AddListener(
+        KTN::Listener::Of([&finishedFor](LevelBalancing* const& level) { finishedFor = level; }), &log);
+    finishedFor = nullptr;
+    Events().outroFinished.Invoke();
+    EXPECT_EQ(finishedFor, Level(0));
+    EXPECT_EQ(GameStart::Instance()->locationToStart.Get(), LevelsManifest::Instance()->locations[0])
+        << "back to the world map";
+    runtime->Step(0.1f);
+    EXPECT_EQ(LevelScheduler::Instance(), nullptr) << "the scheduler's object is gone";
+}

@@ -68,25 +68,14 @@ const char* TypeText(Type type) {
 
 }  // namespace
 
-MaterialParameter::MaterialParameter(const MaterialParameter& other) {
-    CopyIdentity(other);
-    switch (parameterType) {
-        case Type::Float:
-            floatValue = other.floatValue;
-            break;
-        case Type::Color:
-            colorValue = other.colorValue;
-            break;
-        case Type::Int:
-            intValue = other.intValue;
-            break;
-        case Type::Keyword:
-            keywordValue = other.keywordValue;
-            break;
-        default:
-            OutOfRange(parameterType, "as a material parameter");
-    }
-}
+MaterialParameter::MaterialParameter(const MaterialParameter& other)
+    : name(other.name),
+      parameterType(other.parameterType),
+      floatValue(other.floatValue),
+      colorValue(other.colorValue),
+      intValue(other.intValue),
+      keywordValue(other.keywordValue),
+      nameID(other.NameID()) {}
 
 MaterialParameter::MaterialParameter(const MaterialParameter& other, const engine::Material& material) {
     CopyIdentity(other);

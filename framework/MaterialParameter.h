@@ -17,12 +17,12 @@ namespace KTN {
 // writes materials and per-renderer property blocks (which carry floats and colours only), and scales and
 // adds values of the same property, so that several weighted values can be blended into one.
 // A `parameterType` outside Float..Keyword, and an Int or Keyword on a property block, throw
-// std::out_of_range.
+// std::out_of_range from every operation but the copy, which containers rely on.
 struct MaterialParameter {
     enum class EPameterType { Float = 0, Color = 1, Int = 2, Keyword = 3 };
 
     MaterialParameter() = default;
-    // Name, type, id and the value field of that type.
+    // Name, type, values and the id of `other` (filling its cache on the way); it never throws.
     MaterialParameter(const MaterialParameter& other);
     // Name, type and id of `other`, with the material's current value.
     MaterialParameter(const MaterialParameter& other, const engine::Material& material);

@@ -169,7 +169,10 @@ TEST(MaterialParameter, ATypeOutsideTheFourIsRefusedByEveryOperation) {
     PropertyBlock block;
     MaterialParameter target = Float("_X", 0.0f);
     target.parameterType = bad.parameterType;
-    EXPECT_THROW(MaterialParameter{bad}, std::out_of_range);
+    // A copy is made (lists of parameters are copied whole), and refuses the same operations.
+    const MaterialParameter copy(bad);
+    EXPECT_EQ(copy.parameterType, bad.parameterType);
+    EXPECT_THROW(copy.ToString(), std::out_of_range);
     EXPECT_THROW(MaterialParameter(bad, material), std::out_of_range);
     EXPECT_THROW(MaterialParameter(bad, block), std::out_of_range);
     EXPECT_THROW(bad.Zero(), std::out_of_range);

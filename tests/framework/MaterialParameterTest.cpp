@@ -2,9 +2,11 @@
 
 #include <climits>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "GameTestFixture.h"
+#include "engine/JsonFields.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SceneObject.h"
@@ -140,6 +142,18 @@ TEST(MaterialParameter, EveryTypeIsWrittenToAMaterialReadBackAndDescribed) {
     glow.SetMaterial(material);
     EXPECT_FALSE(material.IsKeywordEnabled("_GLOW"));
     EXPECT_EQ(glow.GetMaterialStatus(material), "_GLOW = False");
+}
+
+TEST(MaterialParameter, LoadsFromDataAndTakesTheLoadedNamesId) {
+    MaterialParameter p = Float("_Alpha", 0.0f);
+    ASSERT_EQ(p.NameID(), Material::PropertyToId("_Alpha"));
+    const auto data = nlohmann::json::parse(R"({"name": "_Color", "parameterType": 1,
+        "colorValue": {"r": 1, "g": 0.5, "b": 0, "a": 1}})");
+    EXPECT_EQ(engine::FieldsFromJson(p, data), 0);
+    EXPECT_EQ(p.parameterType, Type::Color);
+    EXPECT_EQ(p.colorValue, (Color{1.0f, 0.5f, 0.0f, 1.0f}));
+    EXPECT_EQ(p.NameID(), Material::PropertyToId("_Color"));
+    EXPECT_EQ(engine::FieldsToJson(p)["name"], "_Color");
 }
 
 TEST(MaterialParameter, PropertyBlocksCarryFloatsAndColoursOnly) {

@@ -62,6 +62,9 @@ void ProjectedNavmesh::GenerateNavMesh() {
         indices.insert(indices.end(), {n - 1, 0, n, n - 1, n, 2 * n - 1});
     }
 
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+
     engine::MeshHolder* holder = GetComponent<engine::MeshHolder>();
     if (!holder) {
         engine::Debug::LogError(GetSceneObject()->GetName() +

@@ -67,6 +67,7 @@ TEST_F(ProjectedNavmeshTest, SquareGivesAPrismOrAFlatMeshOnAnObjectWithASurface)
         ASSERT_NE(mesh, nullptr);
         EXPECT_EQ(outline->GetComponent<engine::MeshHolder>()->sharedMesh.Get(), mesh);
         EXPECT_EQ(mesh->vertices.size(), c.vertices);
+        EXPECT_EQ(mesh->normals.size(), c.vertices) << "normals recomputed";
         ASSERT_EQ(mesh->triangles.size(), c.indices);
         // No projection in the scene: the vertices stay at the origin.
         for (const glm::vec3& v : mesh->vertices) EXPECT_EQ(v, glm::vec3(0.0f));

@@ -12,6 +12,7 @@
 #include "engine/SceneFile.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/StreamingPath.h"
 #include "engine/TypeRegistry.h"
 
 namespace engine {
@@ -213,14 +214,14 @@ std::filesystem::path Resources::StreamingAssetsPath() const {
     return contentDir / "StreamingAssets";
 }
 
-std::optional<std::string> Resources::ReadStreamingText(std::string_view relative) const {
-    auto file = ContentFile(StreamingAssetsPath(), relative, "", "Streaming-assets path");
+std::optional<std::string> Resources::ReadStreamingText(std::string_view path) const {
+    auto file = StreamingAssetFile(StreamingAssetsPath(), path);
     if (!file) return std::nullopt;
     return ReadText(*file, FileLimits::kStreaming);
 }
 
-std::optional<std::vector<unsigned char>> Resources::ReadStreamingBytes(std::string_view relative) const {
-    std::optional<std::string> text = ReadStreamingText(relative);
+std::optional<std::vector<unsigned char>> Resources::ReadStreamingBytes(std::string_view path) const {
+    std::optional<std::string> text = ReadStreamingText(path);
     if (!text) return std::nullopt;
     return std::vector<unsigned char>(text->begin(), text->end());
 }

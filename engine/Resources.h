@@ -47,10 +47,12 @@ public:
     // The path an asset was loaded from; empty for others.
     std::string PathOf(const Object* asset) const;
 
-    // Streaming-assets files: <content>/StreamingAssets/<relative>.
+    // Streaming-assets files: <content>/StreamingAssets/<relative>, or an absolute path or "file://" address
+    // inside that folder; other paths are refused with an error line (StreamingAssetFile) and read as
+    // missing.
     std::filesystem::path StreamingAssetsPath() const;
-    std::optional<std::string> ReadStreamingText(std::string_view relative) const;
-    std::optional<std::vector<unsigned char>> ReadStreamingBytes(std::string_view relative) const;
+    std::optional<std::string> ReadStreamingText(std::string_view path) const;
+    std::optional<std::vector<unsigned char>> ReadStreamingBytes(std::string_view path) const;
 
     const std::filesystem::path& ContentDir() const { return contentDir; }
 

@@ -1,5 +1,13 @@
 #include "engine/TypeRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <utility>
+
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -9,10 +17,12 @@
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Color.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
+#include "engine/MethodBinding.h"
 #include "engine/NavMeshArea.h"
 #include "engine/NavMeshSurface.h"
 #include "engine/ParticleSystem.h"
@@ -27,6 +37,7 @@
 #include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
+#include "engine/VideoPlayer.h"
 
 namespace engine {
 
@@ -132,7 +143,119 @@ std::string_view TypeRegistry::NameOf(const Object& object) const {
     return name.empty() ? std::string_view(object.TypeName()) : name;
 }
 
+std::string DemangledName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+bool MethodInfo::Matches(int bindingFlags) const {
+    const bool kind = (flags & bindingFlags & (Instance | Static)) != 0;
+    const bool visibility = (flags & bindingFlags & (Public | NonPublic)) != 0;
+    return kind && visibility;
+}
+
+std::any ConvertArgument(const std::any& value, const std::type_info& to) {
+    const TypeRegistry& registry = TypeRegistry::Global();
+    const TypeDescription* from = registry.Description(value.type());
+    const TypeDescription* target = registry.Description(to);
+    if (!from || !from->toObject || !target || !target->fromObject) return {};
+    // Only pointers convert: a registered object type's description also answers for its pointer type.
+    if (value.type() == *from->type || to == *target->type) return {};
+    return target->fromObject(from->toObject(value));
+}
+
+TypeRegistry::ModuleScope::ModuleScope(TypeRegistry& registry, std::string module)
+    : registry(registry), previous(std::exchange(registry.currentModule, std::move(module))) {}
+
+TypeRegistry::ModuleScope::~ModuleScope() {
+    registry.currentModule = std::move(previous);
+}
+
+TypeDescription& TypeRegistry::DescriptionFor(const std::type_info& type, std::string_view name,
+                                              std::string_view fullName) {
+    auto found = describedTypes.find(std::type_index(type));
+    if (found != describedTypes.end()) return *found->second;
+    auto description = std::make_unique<TypeDescription>();
+    description->name = std::string(name);
+    description->fullName = fullName.empty() ? DemangledName(type) : std::string(fullName);
+    description->module = currentModule;
+    description->type = &type;
+    TypeDescription* made = description.get();
+    descriptions.push_back(std::move(description));
+    describedTypes[std::type_index(type)] = made;
+    describedNames.emplace(made->name, made);
+    describedNames.emplace(made->fullName, made);
+    return *made;
+}
+
+TypeDescription& TypeRegistry::GenericDefinition(std::string_view name) {
+    auto found = describedNames.find(name);
+    if (found != describedNames.end()) return *found->second;
+    auto description = std::make_unique<TypeDescription>();
+    description->name = std::string(name);
+    description->fullName = std::string(name);
+    description->module = currentModule;
+    description->isGenericDefinition = true;
+    TypeDescription* made = description.get();
+    descriptions.push_back(std::move(description));
+    describedNames.emplace(made->name, made);
+    return *made;
+}
+
+const TypeDescription* TypeRegistry::Description(const std::type_info& type) const {
+    auto found = describedTypes.find(std::type_index(type));
+    if (found != describedTypes.end()) return found->second;
+    auto pointer = pointerTypes.find(std::type_index(type));
+    return pointer == pointerTypes.end() ? nullptr : pointer->second;
+}
+
+const TypeDescription* TypeRegistry::Description(std::string_view name) const {
+    auto found = describedNames.find(name);
+    return found == describedNames.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> TypeRegistry::Modules() const {
+    std::vector<std::string> modules;
+    for (const auto& description : descriptions) {
+        if (std::find(modules.begin(), modules.end(), description->module) == modules.end())
+            modules.push_back(description->module);
+    }
+    return modules;
+}
+
+std::vector<const TypeDescription*> TypeRegistry::TypesOf(std::string_view module) const {
+    std::vector<const TypeDescription*> types;
+    for (const auto& description : descriptions)
+        if (description->module == module) types.push_back(description.get());
+    return types;
+}
+
+std::string_view TypeRegistry::ReflectedName(const std::type_info& type) const {
+    const TypeDescription* description = Description(type);
+    return description ? std::string_view(description->name) : std::string_view();
+}
+
 void RegisterEngineTypes(TypeRegistry& registry) {
+    TypeRegistry::ModuleScope module(registry, TypeRegistry::kEngineModule);
+    // The value types that calls by name carry, under their runtime names.
+    registry.RegisterValue<void>("Void");
+    registry.RegisterValue<bool>("Boolean");
+    registry.RegisterValue<int32_t>("Int32");
+    registry.RegisterValue<int64_t>("Int64");
+    registry.RegisterValue<uint32_t>("UInt32");
+    registry.RegisterValue<float>("Single");
+    registry.RegisterValue<double>("Double");
+    registry.RegisterValue<std::string>("String", "std::string");
+    registry.RegisterValue<std::vector<std::string>>("String[]", "std::vector<std::string>");
+    registry.RegisterValue<std::vector<int32_t>>("Int32[]");
+    registry.RegisterValue<glm::vec2>("Vector2");
+    registry.RegisterValue<glm::vec3>("Vector3");
+    registry.RegisterValue<glm::vec4>("Vector4");
+    registry.RegisterValue<glm::quat>("Quaternion");
+    registry.RegisterValue<Color>("Color");
+    registry.RegisterValue<TypeDescription>("Type");
     registry.Register<SceneObject>();
     registry.Register<Component>();
     registry.Register<Transform>();
@@ -168,6 +291,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<SimpleClipPlayer>();
     registry.Register<NavMeshArea>();
     registry.Register<NavMeshSurface>();
+    registry.Register<VideoPlayer>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

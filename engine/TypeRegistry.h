@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/ComponentHooks.h"
 #include "engine/Object.h"
+#include "engine/TypeDescription.h"
 
 namespace engine {
 
@@ -49,7 +51,43 @@ public:
                 return made;
             };
         Add(T::StaticTypeName(), baseName, factory, typeid(T));
+        ReflectObjectType<T>(baseName);
     }
+
+    // Reflection. Types fall into named modules: those registered while a ModuleScope is open go to its
+    // module, the rest to "Game". Engine object types are described by Register<T>(); other types (the
+    // payload and parameter types of calls by name) by RegisterValue<T>(name).
+    class ModuleScope {
+    public:
+        ModuleScope(TypeRegistry& registry, std::string module);
+        ~ModuleScope();
+        ModuleScope(const ModuleScope&) = delete;
+        ModuleScope& operator=(const ModuleScope&) = delete;
+
+    private:
+        TypeRegistry& registry;
+        std::string previous;
+    };
+    static constexpr const char* kGameModule = "Game";
+    static constexpr const char* kEngineModule = "Engine";
+
+    // `fullName` replaces the C++ name where that is unreadable (std::string).
+    template <class T>
+    TypeDescription& RegisterValue(std::string_view name, std::string_view fullName = {}) {
+        TypeDescription& description = DescriptionFor(typeid(T), name, fullName);
+        pointerTypes[std::type_index(typeid(T*))] = &description;
+        pointerTypes[std::type_index(typeid(const T*))] = &description;
+        return description;
+    }
+    // The description of a type by its C++ type (a pointer type answers its pointee's), by registered or
+    // full name, or none.
+    const TypeDescription* Description(const std::type_info& type) const;
+    const TypeDescription* Description(std::string_view name) const;
+    // The module names in order of their first type, and a module's types in order of registration.
+    std::vector<std::string> Modules() const;
+    std::vector<const TypeDescription*> TypesOf(std::string_view module) const;
+    // The registered name of a type or of a pointer's pointee; empty when unregistered.
+    std::string_view ReflectedName(const std::type_info& type) const;
 
     bool Has(std::string_view name) const;
     // A new object of the named type; none when the name is unknown or the type cannot be made.
@@ -66,6 +104,38 @@ public:
     std::string_view NameOf(const Object& object) const;
 
 private:
+    template <class T>
+    void ReflectObjectType(std::string_view baseName) {
+        TypeDescription& description = DescriptionFor(typeid(T), T::StaticTypeName());
+        pointerTypes[std::type_index(typeid(T*))] = &description;
+        pointerTypes[std::type_index(typeid(const T*))] = &description;
+        if (!baseName.empty()) description.base = Description(baseName);
+        description.fromObject = [](Object* object) -> std::any {
+            T* typed = dynamic_cast<T*>(object);
+            return typed ? std::any(typed) : std::any();
+        };
+        description.toObject = [](const std::any& value) -> Object* {
+            T* const* typed = std::any_cast<T*>(&value);
+            return typed ? *typed : nullptr;
+        };
+        if constexpr (requires { T::GenericDefinitionName(); })
+            description.genericDefinition = &GenericDefinition(T::GenericDefinitionName());
+        if constexpr (requires(Reflection<T> & r) { T::Reflect(r); }) {
+            Reflection<T> reflection{description};
+            T::Reflect(reflection);
+        }
+        for (MethodInfo& method : description.methods) method.declaringType = &description;
+    }
+    TypeDescription& DescriptionFor(const std::type_info& type, std::string_view name,
+                                    std::string_view fullName = {});
+    TypeDescription& GenericDefinition(std::string_view name);
+
+    std::vector<std::unique_ptr<TypeDescription>> descriptions;  // in order of registration
+    std::unordered_map<std::type_index, TypeDescription*> describedTypes;
+    std::unordered_map<std::type_index, TypeDescription*> pointerTypes;
+    std::map<std::string, TypeDescription*, std::less<>> describedNames;  // registered and full names
+    std::string currentModule = kGameModule;
+
     struct Entry {
         std::string name;
         int parent = -1;  // index of the base's entry

@@ -3,6 +3,10 @@
 #include "engine/TypeRegistry.h"
 #include "framework/AudioManager.h"
 #include "framework/AutoDespawnPool.h"
+#include "framework/EventEmitter.h"
+#include "framework/EventReceiver.h"
+#include "framework/EventReferenceAttribute.h"
+#include "framework/GameEvent.h"
 #include "framework/Music.h"
 #include "framework/MusicManager.h"
 #include "framework/PoolableComponent.h"
@@ -24,6 +28,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Register<SFXSingletonPlayer>();
     registry.Register<Music>();
     registry.Register<MusicManager>();
+    registry.RegisterValue<Void>("Void");
+    registry.Register<EventEmitter>();
+    registry.Register<EventReceiver>();
+    registry.Register<EventTester>();
 }
 
 }  // namespace KTN

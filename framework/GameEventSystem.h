@@ -2,10 +2,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "framework/Listener.h"
+
+namespace engine {
+class Object;
+struct MethodInfo;
+}  // namespace engine
 
 namespace KTN {
 
@@ -64,6 +70,10 @@ public:
     [[nodiscard]] static RegisteringContext Context(const void* context);
     // Detaches and forgets every listener filed under `context`, on every event.
     static void UnregisterFromAllEvents(const void* context);
+    // Attaches the registered method `call` of `target` to the catalogue event of that field name, filed
+    // under the open block's owner. Failures are logged, never thrown.
+    static void Register(std::string_view gameEventName, engine::Object* target,
+                         const engine::MethodInfo* call);
 
     RegisteringContext RegisterContextInternal(const void* context);
     void Register(GameEvent<Void>& event, Callback<> action);

@@ -65,6 +65,18 @@ struct Listener {
         return typename ClosureCallback<Signature>::type(std::forward<F>(closure));
     }
 
+    // A listener that calls through a method found by name: skipped once `target` is destroyed, and equal
+    // to every listener made for the same target and method identity. `call` takes Args.
+    template <class... Args, class F>
+    static Callback<Args...> Bound(engine::Object* target, const void* methodIdentity, F call);
+    // The identity of every listener Bound to this target and method.
+    static ListenerKey BoundKey(const engine::Object* target, const void* methodIdentity) {
+        ListenerKey key;
+        key.target = target;
+        std::memcpy(key.method, &methodIdentity, sizeof methodIdentity);
+        return key;
+    }
+
 private:
     template <class M>
     struct ClosureCallback;
@@ -101,6 +113,24 @@ private:
         return callback;
     }
 };
+
+template <class... Args, class F>
+Callback<Args...> Listener::Bound(engine::Object* target, const void* methodIdentity, F call) {
+    if (target == nullptr) throw NullReferenceException("A listener needs a target object");
+    struct Held {
+        std::shared_ptr<engine::Lifetime> life;
+        F call;
+    };
+    auto held = std::make_shared<Held>(Held{target->GetLifetime(), std::move(call)});
+    Callback<Args...> callback;
+    callback.key = BoundKey(target, methodIdentity);
+    callback.invoker = [](const Callback<Args...>& c, const Args&... args) {
+        static_cast<Held*>(c.holder.get())->call(args...);
+    };
+    callback.alive = &held->life->alive;
+    callback.holder = std::move(held);
+    return callback;
+}
 
 template <class... Args>
 template <class F, class>

@@ -5,6 +5,7 @@
 #include "engine/Asset.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/SceneFile.h"
 #include "engine/SceneObject.h"
@@ -100,4 +101,43 @@ TEST(TypeRegistry, OneRegistrationOfADerivedTypeBringsItsChainAndLoadsFromAScene
     EXPECT_EQ(jar->tipChance, 0.25f);
     EXPECT_EQ(log.Count(LogType::Warning, "'tipChanse' is not a field of TipJar"), 1);
     EXPECT_EQ(log.Count(LogType::Warning, "is not a field"), 1);
+}
+
+TEST(TypeRegistry, DescribesModulesValueTypesAndPointers) {
+    TypeRegistry registry;
+    RegisterEngineTypes(registry);
+    {
+        TypeRegistry::ModuleScope module(registry, "Bar");
+        registry.Register<TipJar>();
+    }
+    registry.Register<SpecialAsset>();  // the scope has closed: the game's module again
+    EXPECT_EQ("Bar", registry.Description("TipJar")->module);
+    EXPECT_EQ("Bar", registry.Description("TipBase")->module);  // registered on the way, in the open module
+    EXPECT_EQ("Engine", registry.Description("Component")->module);
+    EXPECT_EQ("Game", registry.Description("SpecialAsset")->module);
+    EXPECT_EQ((std::vector<std::string>{"Engine", "Bar", "Game"}), registry.Modules());
+    EXPECT_EQ(registry.Description("TipBase"), registry.Description("TipJar")->base);
+    EXPECT_EQ(registry.Description("TipJar"), registry.Description(typeid(TipJar*)));
+    EXPECT_EQ(registry.Description("TipJar"), registry.Description("(anonymous namespace)::TipJar"));
+    struct Case {
+        const std::type_info& type;
+        const char* name;
+    };
+    const Case cases[] = {{typeid(int), "Int32"},    {typeid(float), "Single"},
+                          {typeid(bool), "Boolean"}, {typeid(std::string), "String"},
+                          {typeid(void), "Void"},    {typeid(long double), ""}};
+    for (const Case& c : cases) EXPECT_EQ(c.name, registry.ReflectedName(c.type));
+}
+
+TEST(TypeRegistry, ObjectPointerArgumentsConvertThroughTheRegistry) {
+    TypeRegistry& registry = TypeRegistry::Global();
+    RegisterEngineTypes(registry);
+    registry.Register<TipJar>();
+    TipJar jar;
+    const std::any asObject(static_cast<Object*>(&jar));
+    const std::any asBase = ConvertArgument(asObject, typeid(TipBase*));
+    ASSERT_NE(nullptr, std::any_cast<TipBase*>(&asBase));
+    EXPECT_EQ(&jar, std::any_cast<TipBase*>(asBase));
+    EXPECT_FALSE(ConvertArgument(asObject, typeid(Asset*)).has_value());    // not an asset
+    EXPECT_FALSE(ConvertArgument(std::any(3), typeid(float)).has_value());  // values never convert
 }

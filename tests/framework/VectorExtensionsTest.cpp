@@ -3,26 +3,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "VectorExpect.h"
 #include "framework/VectorExtensions.h"
 
 using KTN::Matrix4xExtensions;
 using KTN::Vector2Extensions;
 using KTN::Vector3Extensions;
 
-namespace {
-
-void ExpectNear(const glm::vec2& actual, const glm::vec2& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-}
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Vector2Extensions, SwizzlesIntoAndOutOfThreeDimensions) {
     const glm::vec2 p(1, 2);

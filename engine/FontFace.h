@@ -1,0 +1,65 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// One font file read through FreeType, measured in the font's own design units and scaled linearly to a
+// size (no hinting), so a layout is the same at every resolution and on every machine. The size is the
+// font's em in layout units. Glyph measures are read on first use and kept.
+class FontFace {
+public:
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    // The font file at `file`, or none with an error line when FreeType cannot read it.
+    static std::shared_ptr<FontFace> Open(const std::filesystem::path& file);
+    // A font by file name, opened once per runtime: an absolute path, or a name looked for under
+    // <content>/Fonts and then under the system's font folder (/usr/share/fonts). None, with an error line,
+    // when there is no such file.
+    static std::shared_ptr<FontFace> Find(std::string_view fileName);
+
+    const std::string& FamilyName() const { return family; }
+    const std::filesystem::path& File() const { return file; }
+    // Scale from design units to layout units at `size`.
+    float Scale(float size) const { return size / static_cast<float>(unitsPerEm); }
+    // Distance from the baseline up to the top of the tallest glyphs and down to the lowest (negative), and
+    // from one baseline to the next, at size 1.
+    float Ascent() const { return ascent; }
+    float Descent() const { return descent; }
+    float LineHeight() const { return lineHeight; }
+    // The horizontal advance of a character at size 1; a character the font lacks advances as its
+    // missing-glyph box.
+    float Advance(char32_t character) const { return Measure(character).advance; }
+    bool HasGlyph(char32_t character) const { return Measure(character).glyph != 0; }
+    // The kerning between two characters at size 1 (negative moves them closer).
+    float Kerning(char32_t left, char32_t right) const;
+
+private:
+    struct Glyph {
+        unsigned glyph = 0;
+        float advance = 0.0f;
+    };
+    FontFace() = default;
+    const Glyph& Measure(char32_t character) const;
+    Glyph Load(char32_t character) const;
+
+    struct Handle;
+    std::unique_ptr<Handle> handle;
+    std::filesystem::path file;
+    std::string family;
+    int unitsPerEm = 1;
+    float ascent = 0.0f, descent = 0.0f, lineHeight = 0.0f;
+    bool hasKerning = false;
+    mutable std::vector<Glyph> ascii;  // the first 128 characters, filled on first use
+    mutable std::vector<bool> asciiLoaded;
+    mutable std::unordered_map<char32_t, Glyph> others;
+    mutable std::unordered_map<unsigned long long, float> kerning;  // by glyph pair
+};
+
+}  // namespace engine

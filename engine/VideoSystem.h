@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class VideoPlayer;
+
+// The video players of one runtime that prepare or play, stepped once a frame (in the animation phase) by
+// the unscaled frame time.
+class VideoSystem {
+public:
+    static VideoSystem& Current();
+
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+
+private:
+    friend class VideoPlayer;
+    VideoSystem() = default;
+    void Step(float seconds);
+    void Add(VideoPlayer* player);
+    void Remove(VideoPlayer* player);
+
+    std::vector<Ref<VideoPlayer>> active;
+};
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include <ft2build.h>
+#include <gtest/gtest.h>
+#include FT_FREETYPE_H
+
+#include <memory>
+#include <string>
+
+#include "engine/FontFace.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/TextLayout.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFontFile = "DejaVuSans.ttf";
+
+// Measures read straight from FreeType, to check the layout against.
+class FreeTypeMeasure {
+public:
+    explicit FreeTypeMeasure(const std::filesystem::path& file) {
+        FT_Init_FreeType(&library);
+        FT_New_Face(library, file.c_str(), 0, &face);
+    }
+    ~FreeTypeMeasure() {
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+    }
+    float Advance(char32_t c, float size) const {
+        FT_Load_Char(face, c, FT_LOAD_NO_SCALE);
+        return static_cast<float>(face->glyph->advance.x) * size / face->units_per_EM;
+    }
+    float Kerning(char32_t a, char32_t b, float size) const {
+        FT_Vector v{0, 0};
+        FT_Get_Kerning(face, FT_Get_Char_Index(face, a), FT_Get_Char_Index(face, b), FT_KERNING_UNSCALED, &v);
+        return static_cast<float>(v.x) * size / face->units_per_EM;
+    }
+    float LineHeight(float size) const {
+        return static_cast<float>(face->height) * size / face->units_per_EM;
+    }
+    float Ascent(float size) const { return static_cast<float>(face->ascender) * size / face->units_per_EM; }
+    float Width(std::string_view word, float size) const {
+        float width = 0.0f;
+        for (size_t i = 0; i < word.size(); ++i)
+            width += Advance(word[i], size) + (i > 0 ? Kerning(word[i - 1], word[i], size) : 0.0f);
+        return width;
+    }
+
+private:
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+};
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        font = FontFace::Find(kFontFile);
+        ASSERT_NE(font, nullptr);
+        measure = std::make_unique<FreeTypeMeasure>(font->File());
+    }
+    // The characters of each line, spaces left out.
+    std::vector<std::string> LineTexts() const {
+        std::vector<std::string> out(layout.lineCount());
+        for (const TextCharacter& c : layout.characters()) out[c.line] += static_cast<char>(c.character);
+        return out;
+    }
+
+    Runtime runtime;
+    std::shared_ptr<FontFace> font;
+    std::unique_ptr<FreeTypeMeasure> measure;
+    TextLayout layout;
+};
+
+std::string TwoHundredCharacters() {
+    std::string text;
+    while (text.size() < 200) text += "The quick brown fox jumps over the lazy dog. ";
+    text.resize(200);
+    return text;
+}
+
+TEST_F(TextLayoutTest, WrapsAtSpacesWithTheAdvancesAndKerningOfTheFontFile) {
+    const std::string text = TwoHundredCharacters();
+    const float size = 24.0f;
+    const Rect box{0.0f, 0.0f, 300.0f, 1000.0f};
+    TextSettings settings;
+    settings.fontSize = size;
+    layout.Update(*font, text, settings, box);
+
+    // The words in order, each on one line, every line as full as the next word allows.
+    // Characters whose indices follow each other belong to one word.
+    const auto& chars = layout.characters();
+    std::vector<std::vector<std::string>> words(layout.lineCount());
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i == 0 || chars[i].index != chars[i - 1].index + 1) words[chars[i].line].emplace_back();
+        words[chars[i].line].back() += static_cast<char>(chars[i].character);
+    }
+    std::string rebuilt;
+    for (const auto& line : words)
+        for (const auto& word : line) rebuilt += (rebuilt.empty() ? "" : " ") + word;
+    std::string expected = text;
+    while (expected.back() == ' ') expected.pop_back();
+    EXPECT_EQ(rebuilt, expected);
+    EXPECT_EQ(layout.lineCount(), 9);
+
+    const float space = measure->Advance(' ', size);
+    for (int l = 0; l < layout.lineCount(); ++l) {
+        const TextLine& line = layout.lines()[l];
+        EXPECT_LE(line.width, box.width) << l;
+        EXPECT_NEAR(line.baseline, box.yMax() - measure->Ascent(size) - l * measure->LineHeight(size), 1e-3)
+            << l;
+        if (l + 1 < layout.lineCount()) {
+            EXPECT_GT(line.width + space + measure->Width(words[l + 1][0], size), box.width) << l;
+        }
+    }
+    // Each right edge is the left edge plus the character's advance; within a word the next one follows
+    // after the pair's kerning.
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const TextCharacter& c = chars[i];
+        EXPECT_NEAR(c.bottomRight.x - c.bottomLeft.x, measure->Advance(c.character, size), 1e-3) << i;
+        EXPECT_EQ(c.topRight.x, c.bottomRight.x);
+        EXPECT_NEAR(c.topLeft.y, layout.lines()[c.line].baseline + measure->Ascent(size), 1e-3);
+        if (i > 0 && chars[i - 1].line == c.line && chars[i - 1].index + 1 == c.index) {
+            EXPECT_NEAR(
+                c.bottomLeft.x,
+                chars[i - 1].bottomRight.x + measure->Kerning(chars[i - 1].character, c.character, size),
+                1e-3)
+                << i;
+        }
+    }
+    // The first line starts at the box's left edge and its last character ends at the line's width.
+    EXPECT_EQ(chars.front().bottomLeft.x, 0.0f);
+    EXPECT_NEAR(chars[layout.lines()[0].characterCount - 1].bottomRight.x, layout.lines()[0].width, 1e-4);
+    EXPECT_NEAR(layout.preferredSize().y, layout.lineCount() * measure->LineHeight(size), 1e-3);
+}
+
+TEST_F(TextLayoutTest, RichTextTagsAreReadNotCounted) {
+    TextSettings settings;
+    settings.fontSize = 20.0f;
+    const Rect box{0.0f, 0.0f, 1000.0f, 100.0f};
+    TextLayout plain;
+    plain.Update(*font, "Hello world", settings, box);
+    layout.Update(*font, "<color=#FF000080>Hello</color> <color=red>world</color>", settings, box);
+    ASSERT_EQ(layout.characters().size(), plain.characters().size());
+    for (size_t i = 0; i < plain.characters().size(); ++i) {
+        EXPECT_EQ(layout.characters()[i].bottomRight, plain.characters()[i].bottomRight);
+        EXPECT_EQ(layout.characters()[i].index, plain.characters()[i].index);
+    }
+    EXPECT_EQ(layout.characters()[0].color, (Color{1.0f, 0.0f, 0.0f, 128.0f / 255.0f}));
+    EXPECT_EQ(layout.characters()[5].color, Color::red);
+
+    layout.Update(*font, "a<b>b</b><i>c</i><size=50%>d</size><size=40>e</size><unknown>f</color>g", settings,
+                  box);
+    EXPECT_EQ(LineTexts(), std::vector<std::string>{"abcde<unknown>fg"});
+    const auto& c = layout.characters();
+    EXPECT_TRUE(c[1].bold);
+    EXPECT_FALSE(c[2].bold);
+    EXPECT_TRUE(c[2].italic);
+    EXPECT_EQ(c[3].size, 10.0f);
+    EXPECT_EQ(c[4].size, 40.0f);
+    EXPECT_EQ(c[5].size, 20.0f);
+    EXPECT_EQ(c[0].color, Color::white);
+    // The tallest character sets its line's height.
+    EXPECT_NEAR(layout.lines()[0].height, measure->LineHeight(40.0f), 1e-3);
+
+    settings.richText = false;
+    layout.Update(*font, "<b>x</b>", settings, box);
+    EXPECT_EQ(LineTexts(), std::vector<std::string>{"<b>x</b>"});
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksByWholeSizesUntilTheTextFits) {
+    const std::string text = TwoHundredCharacters();
+    const Rect box{0.0f, 0.0f, 300.0f, 150.0f};
+    TextSettings settings;
+    settings.autoSize = true;
+    settings.fontSizeMin = 8.0f;
+    settings.fontSizeMax = 60.0f;
+    layout.Update(*font, text, settings, box);
+    const float fitted = layout.fontSize();
+    EXPECT_EQ(fitted, std::floor(fitted));
+    EXPECT_LT(fitted, 60.0f);
+    EXPECT_LE(layout.lineCount() * measure->LineHeight(fitted), box.height);
+
+    TextSettings larger;
+    larger.fontSize = fitted + 1.0f;
+    TextLayout check;
+    check.Update(*font, text, larger, box);
+    EXPECT_GT(check.lineCount() * measure->LineHeight(fitted + 1.0f), box.height);
+
+    settings.fontSizeMin = 40.0f;  // nothing fits: the smallest size
+    layout.Update(*font, text, settings, box);
+    EXPECT_EQ(layout.fontSize(), 40.0f);
+}
+
+TEST_F(TextLayoutTest, LinesBreakAtNewLinesAndInsideWordsWiderThanTheBox) {
+    TextSettings settings;
+    settings.fontSize = 20.0f;
+    layout.Update(*font, "one\n\ntwo", settings, Rect{0, 0, 500, 500});
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"one", "", "two"}));
+    layout.Update(*font, "Wonderfully", settings, Rect{0, 0, 50, 500});
+    EXPECT_GT(layout.lineCount(), 1);
+    for (const TextLine& line : layout.lines()) EXPECT_LE(line.width, 50.0f);
+    // A kerned pair sits closer than its advances.
+    layout.Update(*font, "AV", settings, Rect{0, 0, 500, 500});
+    ASSERT_LT(measure->Kerning('A', 'V', 20.0f), 0.0f);
+    EXPECT_NEAR(layout.characters()[1].bottomLeft.x,
+                measure->Advance('A', 20.0f) + measure->Kerning('A', 'V', 20.0f), 1e-4);
+    layout.Update(*font, "", settings, Rect{0, 0, 50, 500});
+    EXPECT_EQ(layout.lineCount(), 0);
+    EXPECT_EQ(layout.preferredSize(), glm::vec2(0.0f));
+
+    settings.wordWrap = false;
+    layout.Update(*font, "Hello world", settings, Rect{0, 0, 50, 500});
+    EXPECT_EQ(layout.lineCount(), 1);
+    EXPECT_NEAR(layout.preferredSize().x, measure->Width("Hello world", 20.0f), 1e-3);
+}
+
+TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheRectangle) {
+    const Rect box{-100.0f, -50.0f, 200.0f, 100.0f};
+    const float width = measure->Width("Hi", 20.0f);
+    const float height = measure->LineHeight(20.0f);
+    struct Case {
+        TextAnchor anchor;
+        float left, top;
+    };
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, -100.0f, 50.0f},
+        {TextAnchor::MiddleCenter, -width / 2.0f, height / 2.0f},
+        {TextAnchor::LowerRight, 100.0f - width, -50.0f + height},
+    };
+    for (const Case& c : cases) {
+        TextSettings settings;
+        settings.fontSize = 20.0f;
+        settings.alignment = c.anchor;
+        layout.Update(*font, "Hi", settings, box);
+        EXPECT_NEAR(layout.characters()[0].bottomLeft.x, c.left, 1e-3) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(layout.lines()[0].baseline + measure->Ascent(20.0f), c.top, 1e-3)
+            << static_cast<int>(c.anchor);
+    }
+}
+
+TEST(FontFace, MissingFontFileGivesNoneWithAnErrorLine) {
+    Runtime runtime;
+    LogCapture log;
+    EXPECT_EQ(FontFace::Find("NoSuchFont.ttf"), nullptr);
+    EXPECT_EQ(FontFace::Find("NoSuchFont.ttf"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "Font file 'NoSuchFont.ttf' not found"), 1);
+}
+
+}  // namespace

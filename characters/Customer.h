@@ -1,9 +1,38 @@
 #pragma once
+#include "characters/CharacterBehaviour.h"
+#include "engine/Object.h"
 #include "engine/TypeInfo.h"
-#include "framework/KTNComponent.h"
+
+class CustomerParameters;
+class Luggage;
+namespace engine {
+class Transform;
+}
 
 // One customer of a shift: its parameters, current order, mood and balloons.
-class Customer : public KTN::KTNComponent {
+class Customer : public CharacterBehaviour {
 public:
-    ENGINE_TYPE(Customer, KTN::KTNComponent)
+    ENGINE_TYPE(Customer, CharacterBehaviour)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    // Advances the state machine by the level's frame time.
+    void Tick() override;
+    void OnActionFinished() override {}
+
+    // The scheduled record.
+    CustomerParameters* Parameters() const { return parameters; }
+
+    // A luggage has been handed to it (none counts too).
+    bool LuggageHasBeenSet() const { return _luggageSet; }
+    Luggage* GetLuggage() const { return _luggage; }
+    // Hands it a luggage (or none), carried in the character's right hand; a second one throws.
+    void SetLuggage(Luggage* value);
+
+    // A group companion or a story extra: the end of the shift does not wait for it.
+    bool IsDummy = false;
+    CustomerParameters* parameters = nullptr;
+    Luggage* _luggage = nullptr;
+    bool _luggageSet = false;
+    // The luggage object carried in the right hand.
+    engine::Ref<engine::Transform> luggageTransform;
 };

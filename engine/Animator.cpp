@@ -439,12 +439,21 @@ bool Animator::ChangeState() {
         }
         return true;
     };
+    auto consumeTriggers = [&](const AnimatorGraph::Transition& transition) {
+        for (const AnimatorGraph::Condition& c : transition.conditions)
+            if (c.type == Kind::Trigger) values[c.parameter].b = false;
+    };
     const AnimatorGraph::Transition* taken = nullptr;
-    for (const AnimatorGraph::Transition& transition : graph->anyStateTransitions)
-        if (transition.destination != current.state && holds(transition)) {
-            taken = &transition;
-            break;
+    for (const AnimatorGraph::Transition& transition : graph->anyStateTransitions) {
+        if (!holds(transition)) continue;
+        if (transition.destination == current.state) {
+            // Already there: the state is not entered again, and the trigger does not linger to fire later.
+            consumeTriggers(transition);
+            continue;
         }
+        taken = &transition;
+        break;
+    }
     if (!taken)
         for (const AnimatorGraph::Transition& transition : graph->states[current.state].transitions)
             if (holds(transition)) {
@@ -452,8 +461,7 @@ bool Animator::ChangeState() {
                 break;
             }
     if (!taken) return true;
-    for (const AnimatorGraph::Condition& c : taken->conditions)
-        if (c.type == Kind::Trigger) values[c.parameter].b = false;
+    consumeTriggers(*taken);
     return taken->duration > 0.0f ? BlendTo(taken->destination, taken->duration) : CutTo(taken->destination);
 }
 

@@ -31,7 +31,8 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // holds, else the first of the current state's); then time advances; then OnPhaseUpdate and OnPhaseMove of
 // the current state's behaviours (and the next state's during a blend). A cut runs the old state's
 // OnPhaseExit, then the new one's OnPhaseEnter; a blend enters the next state at its start and leaves the
-// current one at its end. A transition that tests a trigger resets it; an unused trigger stays set.
+// current one at its end. A transition that tests a trigger resets it; an unused trigger stays set. An
+// any-state transition into the state that plays is not taken, but resets its triggers when it holds.
 class Animator : public Component {
 public:
     ENGINE_TYPE(Animator, Component)

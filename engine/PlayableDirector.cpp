@@ -52,7 +52,8 @@ std::string OwnerName(const PlayableDirector& director) {
 
 void Raise(const std::vector<PlayableDirector::Callback>& callbacks, PlayableDirector& director) {
     // A callback may add callbacks: call those there were when raised.
-    const std::vector<PlayableDirector::Callback> now = callbacks;  // NOLINT(performance-unnecessary-copy-initialization)
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::vector<PlayableDirector::Callback> now = callbacks;
     for (const PlayableDirector::Callback& callback : now) callback(director);
 }
 }  // namespace

@@ -10,7 +10,10 @@ namespace engine {
 class Component;
 class Runtime;
 
-// Waits a routine can co_await.
+// Waits a routine can co_await. After the frame's OnFrame the runtime resumes, in this order: next-frame
+// waits, waits on scaled then on real seconds (each by due time, equal ones in the order they began),
+// then condition and custom waits; each in the order they began. A wait that begins in a frame ends in
+// a later one at the earliest. A timer not yet due costs nothing per frame.
 struct WaitForNextFrame {};
 struct WaitForSeconds {
     float seconds;

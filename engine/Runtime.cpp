@@ -260,11 +260,13 @@ void Runtime::RunFirstFrames() {
         if (c->Hooks() & kFirstFrameHook) {
             Routine routine;
             CallHook(c, [&] { routine = c->OnFirstFrame(); });
-            if (!routine.Empty() && c->IsAlive() && c->GetSceneObject()->ActiveInHierarchy())
+            // It may have destroyed itself at once: only the reference still knows.
+            if (!ref) continue;
+            if (!routine.Empty() && c->GetSceneObject()->ActiveInHierarchy())
                 StartRoutine(c, std::move(routine));
         }
         // Into the frame lists only now, unless OnFirstFrame disabled or destroyed it.
-        if (c->IsAlive() && lc.enabledHooked) Enlist(c);
+        if (ref && lc.enabledHooked) Enlist(c);
     }
 }
 
@@ -496,9 +498,11 @@ void Runtime::ActivateComponent(Component* c, bool hierarchyKnown) {
     if (lc.noFrameHooks) return;
     if (!lc.created) {
         lc.created = true;
+        // OnCreated may destroy the component or its object at once: ask the liveness record, not them.
+        std::shared_ptr<Lifetime> life = c->GetLifetime();
         const uint64_t before = hierarchyChanges;
         CallHook(c, [c] { c->OnCreated(); });
-        if (!c->IsAlive() || (hierarchyChanges != before && !object->ActiveInHierarchy())) return;
+        if (!life->alive || (hierarchyChanges != before && !object->ActiveInHierarchy())) return;
     }
     if (c->enabled && !lc.enabledHooked) {
         lc.enabledHooked = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/AnimationClip.h"
+#include "engine/FieldVisitor.h"
 #include "engine/PerRuntime.h"
 
 namespace engine {
@@ -47,6 +48,16 @@ void SimpleClipPlayer::State::SetNormalizedTime(float value) {
 
 SimpleClipPlayer::SimpleClipPlayer() = default;
 SimpleClipPlayer::~SimpleClipPlayer() = default;
+
+void SimpleClipPlayer::Describe(FieldVisitor& v) {
+    Component::Describe(v);
+    std::vector<Ref<AnimationClip>> clips;
+    if (!v.IsReading())
+        for (const auto& state : states) clips.emplace_back(const_cast<AnimationClip*>(state->clip));
+    v.Field("clips", clips);
+    if (v.IsReading())
+        for (const Ref<AnimationClip>& clip : clips) AddClip(clip.Get());
+}
 
 void SimpleClipPlayer::OnEnabled() {
     if (!listed) ClipPlayers::Current().Add(this);

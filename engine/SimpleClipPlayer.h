@@ -44,6 +44,8 @@ public:
 
     SimpleClipPlayer();
     ~SimpleClipPlayer() override;
+    // "clips": the clips a template or scene gives it, each added under its own name.
+    void Describe(FieldVisitor& visitor) override;
     void OnEnabled() override;
 
     // Adds `clip` under `name` (the clip's name when empty); a name already used is kept as it is.

@@ -17,6 +17,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Color.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
@@ -289,6 +290,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<ParticleRenderer>();
     registry.Register<Camera>();
     registry.Register<SimpleClipPlayer>();
+    registry.Register<CanvasGroup>();
+    registry.Register<CanvasScaler>();
+    registry.Register<CanvasHitTester>();
     registry.Register<NavMeshArea>();
     registry.Register<NavMeshSurface>();
     registry.Register<VideoPlayer>();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -19,6 +20,7 @@ void VideoPlayer::Describe(FieldVisitor& v) {
     v.Field("url", file);
     v.Field("playbackSpeed", playbackSpeed);
     v.Field("isLooping", isLooping);
+    v.Field("targetCamera", targetCamera);
 }
 
 void VideoPlayer::SetUrl(std::string value) {
@@ -113,18 +115,21 @@ void VideoPlayer::Load() {
 }
 
 bool VideoPlayer::Step(float seconds) {
+    // A handler may destroy the player at once: its lifetime record outlives it.
+    const std::shared_ptr<Lifetime> life = GetLifetime();
+    const auto more = [&] { return life->alive && (playing || playRequested || preparing); };
     if (preparing) {
         Load();
-        if (!prepared) return false;
+        if (!life->alive || !prepared) return more();
     }
     if (playRequested && prepared) {
         playRequested = false;
         playing = true;
         if (position >= duration) position = 0.0;
         started.Invoke(*this);
-        return playing || playRequested || preparing;
+        return more();
     }
-    if (!playing) return playRequested || preparing;
+    if (!playing) return more();
     if (playbackSpeed > 0.0f) position += static_cast<double>(seconds) * playbackSpeed;
     if (position >= duration) {
         if (isLooping) {
@@ -135,7 +140,7 @@ bool VideoPlayer::Step(float seconds) {
         }
         loopPointReached.Invoke(*this);
     }
-    return playing || playRequested || preparing;
+    return more();
 }
 
 }  // namespace engine

@@ -17,8 +17,10 @@ VideoSystem& VideoSystem::Current() {
 void VideoSystem::Step(float seconds) {
     // Handlers may start, stop or destroy players: step the players listed when the step starts.
     const std::vector<Ref<VideoPlayer>> stepping = active;
-    for (const Ref<VideoPlayer>& player : stepping)
-        if (player && player->listed && !player->Step(seconds)) Remove(player.Get());
+    for (const Ref<VideoPlayer>& player : stepping) {
+        if (!player || !player->listed) continue;
+        if (!player->Step(seconds) && player) Remove(player.Get());
+    }
     std::erase_if(active, [](const Ref<VideoPlayer>& player) { return !player; });
 }
 

@@ -75,7 +75,8 @@ bool PlayerData::HasProfile(int profileIndex) {
 int PlayerData::CurrentProfileIndex() {
     if (const std::optional<int>& cached = Cache()._currentProfileIndex) [[likely]]
         return *cached;
-    const int index = StoredInRange(profileIndexKey, Data().LoadIntInternal(profileIndexKey, 0), 0, maxProfiles - 1);
+    const int index =
+        StoredInRange(profileIndexKey, Data().LoadIntInternal(profileIndexKey, 0), 0, maxProfiles - 1);
     Cache()._currentProfileIndex = index;
     Cache()._currentProfileKeys = GetProfileKeys(index);
     return index;

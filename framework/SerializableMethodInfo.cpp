@@ -64,7 +64,7 @@ void SerializableMethodInfo::SetInfo(const engine::MethodInfo* method) {
 }
 
 std::string SerializableMethodInfo::ToString() const {
-    return SystemExtensions::MakeGUIContent(Info(), true).text;
+    return SystemExtensions::GUIContent(Info(), true).text;
 }
 
 void SerializableMethodInfo::Describe(engine::FieldVisitor& v) {

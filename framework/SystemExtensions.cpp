@@ -57,12 +57,12 @@ std::any SystemExtensions::ReflectionInvoke(engine::Object* obj, std::string_vie
     return {};
 }
 
-GUIContent SystemExtensions::MakeGUIContent(const engine::MethodInfo* methodInfo, bool withDeclaringType) {
+KTN::GUIContent SystemExtensions::GUIContent(const engine::MethodInfo* methodInfo, bool withDeclaringType) {
     if (methodInfo == nullptr) return {"<none>", ""};
     const std::string declaring = methodInfo->declaringType ? methodInfo->declaringType->name : std::string();
     const std::string declaringFull =
         methodInfo->declaringType ? methodInfo->declaringType->fullName : std::string();
-    GUIContent content;
+    KTN::GUIContent content;
     if (withDeclaringType) content.text = declaring + ".";
     content.text += methodInfo->name + "(";
     content.tooltip = declaringFull + "." + methodInfo->name + "(";

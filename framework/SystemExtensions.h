@@ -44,7 +44,7 @@ struct SystemExtensions {
     static std::any ReflectionInvoke(engine::Object* obj, std::string_view methodName,
                                      engine::Arguments callParameters);
 
-    static GUIContent MakeGUIContent(const engine::MethodInfo* methodInfo, bool withDeclaringType);
+    static KTN::GUIContent GUIContent(const engine::MethodInfo* methodInfo, bool withDeclaringType);
 
     // The runtime name of a type ("Int32", "Customer" for Customer*); its C++ short name when unregistered.
     static std::string TypeName(const std::type_info& type);

@@ -6,4 +6,8 @@
 class MiniGame : public engine::Asset {
 public:
     ENGINE_TYPE(MiniGame, engine::Asset)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    // The minigame runs as a challenge minigame: the level clock keeps running during it.
+    bool isChallenge = false;
 };

@@ -4,6 +4,7 @@
 #include "minigames/BaseGesture.h"
 #include "minigames/MiniGame.h"
 #include "minigames/MiniGameWindow.h"
+#include "minigames/ResultGame.h"
 #include "minigames/SimpleGame.h"
 
 void RegisterMinigameTypes(engine::TypeRegistry& registry) {
@@ -11,4 +12,5 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<MiniGame>();
     registry.Register<MiniGameWindow>();
     registry.Register<SimpleGame>();
+    registry.Register<ResultGame>();
 }

@@ -1,6 +1,7 @@
 #include "stations/StationTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
 #include "stations/CookerButton.h"
@@ -8,14 +9,18 @@
 #include "stations/GameButton.h"
 #include "stations/IngredientButton.h"
 #include "stations/ItemButton.h"
+#include "stations/Luggage.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
+#include "stations/Service.h"
 #include "stations/Station.h"
+#include "stations/StationParameters.h"
 #include "stations/TrayItem.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
+    registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();
     registry.Register<CookerButton>();
@@ -28,5 +33,18 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<RestockButton>();
     registry.Register<SelfCookingItemButton>();
     registry.Register<Station>();
+    registry.Register<StationParameters>();
     registry.Register<TrayItem>();
+    registry.Register<Luggage>();
+    registry.Register<StationParameters>();
+    registry.Register<Service>();
+    registry.Register<HeroService>();
+    registry.Register<ProductRequest>();
+    registry.Register<BarCustomCheckout>();
+    registry.Register<OfficeCheckoutTreatment>();
+    registry.Register<Treatment>();
+    registry.Register<TreatmentWithLuggage>();
+    registry.Register<LuggageTreatment>();
+    registry.Register<LiftTreatment>();
+    registry.Register<SelfTreatment>();
 }

@@ -1,12 +1,24 @@
 #include "story/StoryTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "story/AnimaticInfo.h"
+#include "story/BalloonManager.h"
+#include "story/CineDirectorController.h"
+#include "story/CinematicWaypoint.h"
+#include "story/CinematicsHolder.h"
 #include "story/DirectorController.h"
 #include "story/InGameCinematicSceneLoader.h"
+#include "story/PlayableSettingsAsset.h"
 #include "story/TestAnimaticPlayer.h"
 
 void RegisterStoryTypes(engine::TypeRegistry& registry) {
+    registry.Register<AnimaticInfo>();
+    registry.Register<BalloonManager>();
+    registry.Register<CineDirectorController>();
+    registry.Register<CinematicsHolder>();
     registry.Register<DirectorController>();
     registry.Register<InGameCinematicSceneLoader>();
     registry.Register<TestAnimaticPlayer>();
+    registry.Register<PlayableSettingsAsset>();
+    registry.Register<CinematicWaypoint>();
 }

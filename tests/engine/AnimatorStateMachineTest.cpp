@@ -185,6 +185,12 @@ TEST_F(AnimatorStateMachineTest, TriggersFireOnceAndResetCancelsThem) {
     Frames(1);
     EXPECT_TRUE(window->GetCurrentAnimatorStateInfo(0).IsName("closed"));
 
+    window->SetTrigger("forceClose");  // already closed: not entered again, and the trigger is spent
+    Lines(window).clear();
+    Frames(1);
+    EXPECT_TRUE(Lines(window).empty());
+    EXPECT_FALSE(window->GetBool("forceClose"));
+
     window->SetTrigger("close");  // no transition from closed uses it: it stays until used
     Frames(3);
     EXPECT_TRUE(window->GetBool("close"));
@@ -194,6 +200,10 @@ TEST_F(AnimatorStateMachineTest, TriggersFireOnceAndResetCancelsThem) {
     Frames(1);
     EXPECT_TRUE(window->IsInTransition(0));
     EXPECT_FALSE(window->GetBool("close"));
+    Frames(2);  // the blend into closing is over
+    window->SetTrigger("forceClose");
+    Frames(1);
+    EXPECT_TRUE(window->GetCurrentAnimatorStateInfo(0).IsName("closed")) << "from any state";
 }
 
 TEST_F(AnimatorStateMachineTest, ConditionsOnIntsAndFloatsAndBackwardsStates) {

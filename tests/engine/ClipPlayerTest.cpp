@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "DataTestTypes.h"
 #include "engine/AnimationClip.h"
+#include "engine/JsonFields.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SimpleClipPlayer.h"
@@ -68,6 +71,19 @@ TEST_F(ClipPlayerTest, CrossFadeMovesWeightsLinearlyAndStopLeavesZero) {
         EXPECT_FLOAT_EQ(state->weight, 0.0f);
         EXPECT_FLOAT_EQ(state->time, 0.0f);
     }
+}
+
+TEST_F(ClipPlayerTest, ClipsListedInDataAreAddedUnderTheirNames) {
+    auto* loaded = SceneObject::Create("Model")->AddComponent<SimpleClipPlayer>();
+    JsonReadOptions options;
+    options.resources = &runtime.GetResources();
+    const auto fields =
+        nlohmann::json::parse(R"({"clips": [{"asset": "Animation/WindowOpen"}, {"asset": "Clips/Sit"}]})");
+    EXPECT_EQ(FieldsFromJson(*loaded, fields, options), 0);
+    ASSERT_EQ(loaded->GetClipCount(), 2);
+    EXPECT_NE(loaded->GetState("WindowOpen"), nullptr);
+    EXPECT_FALSE(loaded->isPlaying());
+    EXPECT_EQ(FieldsToJson(*loaded)["clips"].size(), 2u);
 }
 
 TEST_F(ClipPlayerTest, SamplingWritesTheCurvesAtTimeModuloLength) {

@@ -95,6 +95,103 @@ TEST_F(InstantiateTest, LiveCopyKeepsOutsideReferencesAndGoesUnderItsParent) {
               (std::vector<std::string>{"Original(Clone).OnCreated", "Original(Clone).OnEnabled"}));
 }
 
+TEST_F(InstantiateTest, CopyKeepsEveryKindOfFieldAndHowItsPartsWereSwitched) {
+    SceneObject* original = SceneObject::Create("Original");
+    original->layer = 3;
+    original->tag = "Player";
+    SceneObject* child = SceneObject::Create("Child", original->GetTransform());
+    child->SetActive(false);
+    child->GetTransform()->localRotation = glm::quat(0.5f, 0.5f, 0.5f, 0.5f);
+    auto* probe = original->AddComponent<Probe>();
+    probe->flag = true;
+    probe->big = int64_t{1} << 40;
+    probe->mask = 0xF00Du;
+    probe->precise = 1.0 / 3.0;
+    probe->text = "a text long enough not to fit in place";
+    probe->mode = datatest::Mode::Run;
+    probe->color = Color{0.1f, 0.2f, 0.3f, 0.4f};
+    probe->turn = glm::quat(0.0f, 1.0f, 0.0f, 0.0f);
+    probe->size = glm::vec2(7.0f, 8.0f);
+    probe->inner = {4, glm::vec3(1, 2, 3), {5, 6}};
+    probe->inners = {{1, glm::vec3(0), {}}, {2, glm::vec3(9), {7, 8, 9}}};
+    probe->objects = {child, nullptr, original};
+    probe->switches = {true, false, true};
+    probe->peer = child->AddComponent<Probe>();
+    auto* off = original->AddComponent<Probe>();
+    off->SetEnabled(false);
+    Journal().clear();
+
+    SceneObject* copy = Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    // The disabled component is created, not enabled; the inactive child gets no hooks.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Original(Clone).OnCreated", "Original(Clone).OnEnabled",
+                                                   "Original(Clone).OnCreated"}));
+    EXPECT_EQ(copy->layer, 3);
+    EXPECT_EQ(copy->tag, "Player");
+    ASSERT_EQ(copy->ChildObjects().size(), 1u);
+    SceneObject* copiedChild = copy->ChildObjects()[0];
+    EXPECT_FALSE(copiedChild->ActiveSelf());
+    EXPECT_EQ(copiedChild->GetName(), "Child");
+    EXPECT_EQ(copiedChild->GetTransform()->localRotation, child->GetTransform()->localRotation);
+    std::vector<Probe*> probes = copy->GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_TRUE(probes[0]->IsEnabled());
+    EXPECT_FALSE(probes[1]->IsEnabled());
+    const Probe& c = *probes[0];
+    EXPECT_EQ(c.flag, true);
+    EXPECT_EQ(c.big, probe->big);
+    EXPECT_EQ(c.mask, probe->mask);
+    EXPECT_EQ(c.precise, probe->precise);
+    EXPECT_EQ(c.text, probe->text);
+    EXPECT_EQ(c.mode, datatest::Mode::Run);
+    EXPECT_EQ(c.color.b, 0.3f);
+    EXPECT_EQ(c.turn, probe->turn);
+    EXPECT_EQ(c.size, probe->size);
+    EXPECT_EQ(c.inner.list, (std::vector<int>{5, 6}));
+    EXPECT_EQ(c.inner.v, glm::vec3(1, 2, 3));
+    ASSERT_EQ(c.inners.size(), 2u);
+    EXPECT_EQ(c.inners[1].list, (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(c.objects, (std::vector<Ref<SceneObject>>{copiedChild, nullptr, copy}));
+    EXPECT_EQ(c.switches, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(c.peer, copiedChild->GetComponent<Probe>());
+    // The original keeps its own.
+    EXPECT_EQ(probe->text, "a text long enough not to fit in place");
+    EXPECT_EQ(probe->peer, child->GetComponent<Probe>());
+}
+
+TEST_F(InstantiateTest, CopyDestroyedByItsOwnHookGivesNone) {
+    struct SelfDestroying : Component {
+        void OnCreated() override {
+            if (GetSceneObject()->GetName().ends_with("(Clone)")) DestroyImmediate(GetSceneObject());
+        }
+    };
+    SceneObject* original = SceneObject::Create("Doomed");
+    auto* component = original->AddComponent<SelfDestroying>();
+    EXPECT_EQ(Instantiate(original), nullptr);
+    EXPECT_EQ(Instantiate(component), nullptr);
+    EXPECT_TRUE(IsAlive(component));
+}
+
+TEST_F(InstantiateTest, DescriptionThatReadsOtherwiseIsReported) {
+    // Walks a field only when written: the copy cannot follow its original's fields.
+    struct Uneven : Component {
+        std::string note = "written";
+        int count = 1;
+        void Describe(FieldVisitor& v) override {
+            Component::Describe(v);
+            if (!v.IsReading()) v.Field("note", note);
+            v.Field("count", count);
+        }
+    };
+    LogCapture log;
+    SceneObject* original = SceneObject::Create("Uneven");
+    original->AddComponent<Uneven>()->count = 5;
+    SceneObject* copy = Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Uneven>()->count, 1);
+    EXPECT_EQ(log.Count(LogType::Error, "described differently when read"), 1);
+}
+
 TEST_F(InstantiateTest, NothingToCopyGivesNone) {
     LogCapture log;
     EXPECT_EQ(Instantiate(static_cast<SceneObject*>(nullptr)), nullptr);

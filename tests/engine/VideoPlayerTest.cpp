@@ -143,6 +143,35 @@ TEST_F(VideoPlayerTest, HandlersAreRemovedByOwnerAndSkippedOnceTheirOwnerIsDestr
                         {"Other prepared", "Listener started", "Other started", "Listener started"}));
 }
 
+TEST_F(VideoPlayerTest, HandlersMayDestroyThePlayerOrPlayTheNextFile) {
+    Write("StreamingAssets/Videos/Next.mp4", "frames");
+    Write("StreamingAssets/Videos/Next.mp4.video.json", R"({"duration": 1})");
+    std::vector<std::string> seen;
+    // The end of the first file plays the next one; a failing file's handler moves on to a good one.
+    player->loopPointReached.Add(listener, [&seen](VideoPlayer& p) {
+        seen.push_back("end " + p.url());
+        if (p.url() == "Videos/Intro.mp4") {
+            p.SetUrl("Videos/None.mp4");
+            p.Play();
+        }
+    });
+    player->errorReceived.Add(listener, [&seen](VideoPlayer& p, const std::string&) {
+        seen.push_back("error " + p.url());
+        p.SetUrl("Videos/Next.mp4");
+        p.Play();
+    });
+    player->Play();
+    runtime->StepFrames(1 + 50 + 1 + 1 + 20, kFrame);
+    EXPECT_EQ(seen, (std::vector<std::string>{"end Videos/Intro.mp4", "error Videos/None.mp4",
+                                              "end Videos/Next.mp4"}));
+
+    // A handler that destroys the player at once ends its step there.
+    player->started.Add(listener, [](VideoPlayer& p) { DestroyImmediate(p.GetSceneObject()); });
+    player->Play();
+    runtime->StepFrames(3, kFrame);
+    EXPECT_EQ(runtime->FindObjectOfType<VideoPlayer>(), nullptr);
+}
+
 TEST_F(VideoPlayerTest, UnreadableFileOrSidecarCallsTheErrorHandlerAndNeverPrepares) {
     Write("StreamingAssets/Videos/NoMeta.mp4", "frames");
     Write("StreamingAssets/Videos/BadMeta.mp4", "frames");

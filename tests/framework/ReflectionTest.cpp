@@ -143,13 +143,13 @@ TEST_F(ReflectionTest, MembersAttributesAndLabels) {
               MessageOf([&] { SystemExtensions::GetCustomAttribute<Mark>(*Type("TwoMarks")); }));
     EXPECT_EQ(nullptr, SystemExtensions::GetCustomAttribute<Mark>(overloaded));
 
-    const GUIContent none = SystemExtensions::MakeGUIContent(nullptr, true);
+    const GUIContent none = SystemExtensions::GUIContent(nullptr, true);
     EXPECT_EQ("<none>", none.text);
     EXPECT_EQ("", none.tooltip);
-    const GUIContent label = SystemExtensions::MakeGUIContent(MethodOf("Overloaded", "Do", 1), true);
+    const GUIContent label = SystemExtensions::GUIContent(MethodOf("Overloaded", "Do", 1), true);
     EXPECT_EQ("Overloaded.Do(Int32)", label.text);
     EXPECT_EQ("reflection_test::Overloaded.Do(int value)", label.tooltip);
-    EXPECT_EQ("Do()", SystemExtensions::MakeGUIContent(MethodOf("Overloaded", "Do", 0), false).text);
+    EXPECT_EQ("Do()", SystemExtensions::GUIContent(MethodOf("Overloaded", "Do", 0), false).text);
 }
 
 TEST_F(ReflectionTest, FieldValuesThroughTheFieldDescription) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/PointerManager.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
 #include "level/LevelScheduler.h"
+#include "minigames/MiniGame.h"
 #include "story/InGameCinematicSceneLoader.h"
 
 namespace {
@@ -25,6 +31,7 @@ TEST_F(LevelClock, CreationResetsClockAndHoldsItUntilTheShiftStarts) {
     runtime.StepFrames(3, 0.1f);
     EXPECT_EQ(LevelScheduler::levelTime(), 0);
     EXPECT_EQ(LevelScheduler::floatLevelDeltaTime(), 0.0f);
+    EXPECT_EQ(scheduler->GetLevelProgressPercentage(), 0.0f);
 }
 
 TEST_F(LevelClock, EachFrameAddsOnlyTheWholeMillisecondsOfItsFrameTime) {
@@ -74,4 +81,55 @@ TEST_F(LevelClock, WritesAreIgnoredWhileAnInLevelCinematicPausesTheLevel) {
     LevelScheduler::floatLevelTime(1234.9f);
     EXPECT_EQ(LevelScheduler::levelTime(), 1234);
     EXPECT_EQ(LevelScheduler::floatLevelTime(), 1234.0f);
+}
+
+TEST_F(LevelClock, StandsStillWhileSomethingHoldsIt) {
+    scheduler->gameStarted = true;
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    MiniGame challenge, other, another;
+    challenge.isChallenge = true;
+    struct Case {
+        const char* name;
+        std::function<void()> hold, release;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"challenge minigame", [&] { events.miniGameStarted.Invoke(&challenge); },
+         [&] { events.miniGameFinished.Invoke(&challenge); }, true},
+        {"other minigame, until any minigame finishes", [&] { events.miniGameStarted.Invoke(&other); },
+         [&] { events.miniGameFinished.Invoke(&another); }, false},
+        {"phone", [&] { events.phoneOpened.Invoke(); }, [&] { events.phoneClosed.Invoke(); }, false},
+        {"interface pause", [&] { scheduler->PausedInUi = true; }, [&] { scheduler->PausedInUi = false; },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int start = LevelScheduler::levelTime();
+        c.hold();
+        runtime.StepFrames(3, 0.1f);
+        EXPECT_EQ(LevelScheduler::levelTime() - start, c.runs ? 300 : 0);
+        c.release();
+        start = LevelScheduler::levelTime();
+        runtime.Step(0.1f);
+        EXPECT_EQ(LevelScheduler::levelTime() - start, 100);
+    }
+}
+
+TEST_F(LevelClock, StoryTellingHoldsItFromTheEndOfItsFirstFrame) {
+    scheduler->gameStarted = true;
+    auto* pointer = engine::SceneObject::Create("Pointer")->AddComponent<KTN::PointerManager>();
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    events.tellStoryStarted.Invoke();
+    EXPECT_TRUE(pointer->IsBlockedBy(32)) << "the Cinematic pointer bit is set at once";
+    runtime.Step(0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 100) << "the frame of tellStoryStarted still counts";
+    runtime.Step(0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 100);
+    EXPECT_TRUE(scheduler->IsPlayingCinematic());
+    events.tellStoryFinished.Invoke();
+    EXPECT_FALSE(pointer->IsBlockedBy(32));
+    runtime.Step(0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 100) << "still held in the frame in which it ends";
+    runtime.Step(0.1f);
+    EXPECT_EQ(LevelScheduler::levelTime(), 200);
 }

@@ -1,0 +1,61 @@
+#include "app/GameStart.h"
+
+#include "app/LevelBalancing.h"
+#include "engine/FieldVisitor.h"
+#include "engine/SceneObject.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/PlayerData.h"
+#include "level/LevelsManifest.h"
+#include "level/Location.h"
+#include "story/TestAnimaticPlayer.h"
+
+void GameStart::Describe(engine::FieldVisitor& visitor) {
+    AutoSingleton::Describe(visitor);
+    visitor.Field("forceIntroTest", forceIntroTest);
+    visitor.Field("introBalancing", introBalancing);
+    visitor.Field("firstGameplayLevel", firstGameplayLevel);
+    visitor.Field("test", test);
+}
+
+void GameStart::StartLevel(Location* location, int levelIndex) {
+    GameStart* start = Instance();
+    if (!start) return;
+    start->locationToStart = location;
+    start->startedLocation.Reset();
+    start->startLevelIndex = levelIndex;
+    KTN::GameEventSystem::Events().requestOpenLoadingScreen.Invoke();
+}
+
+void GameStart::StartLocation(Location* location) {
+    StartLevel(location, -1);
+}
+
+void GameStart::OnLoadingScreenOpened() {
+    Location* location = locationToStart.Get();
+    if (!location) return;
+    StartRoutine(startLevelIndex < 0 ? location->StartLocation() : location->StartLevel(startLevelIndex));
+    startedLocation = location;
+    locationToStart.Reset();
+}
+
+void GameStart::OnCreated() {
+    AutoSingleton::OnCreated();
+    GetSceneObject()->KeepAcrossLoads();
+    if (!test) test = GetSceneObject()->AddComponent<TestAnimaticPlayer>();
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = context;
+    events.loadingScreenOpened.AddListener(KTN::Listener::Of(this, &GameStart::OnLoadingScreenOpened));
+}
+
+void GameStart::OnDestroyed() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+engine::Routine GameStart::Init() {
+    co_await engine::WaitForNextFrame{};
+    if ((!KTN::PlayerData::HasKey(STARTED_INTRO_KEY) && !KTN::PlayerData::HasKey(PLAYED_INTRO_KEY)) ||
+        forceIntroTest)
+        co_await engine::WaitForNextFrame{};
+    LevelsManifest::LoadFirstLocation();
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "framework/Singleton.h"
+
+class LevelBalancing;
+class Location;
+class TestAnimaticPlayer;
+
+// Turns the first game scene into a running game, and for the rest of the run loads every location and
+// level behind the loading screen: a start remembers its target and asks for the screen, and the
+// location's routine runs on this object (kept across loads) once the screen has opened.
+class GameStart : public KTN::AutoSingleton<GameStart> {
+public:
+    ENGINE_TYPE(GameStart, KTN::AutoSingleton<GameStart>)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    static constexpr const char* PLAYED_INTRO_KEY = "playedIntro";
+    static constexpr const char* STARTED_INTRO_KEY = "startedIntro";
+
+    // Remember the target (level index -1 for the location alone) and raise `requestOpenLoadingScreen`.
+    // A second request before the screen has opened replaces the first.
+    static void StartLevel(Location* location, int levelIndex);
+    static void StartLocation(Location* location);
+    // Listener of `loadingScreenOpened`: starts the waiting target's routine; nothing when none waits.
+    void OnLoadingScreenOpened();
+    Location* GetStartedLocation() const { return startedLocation.Get(); }
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+    // The start routine: one frame (two on a profile that never started the intro), then the first
+    // location.
+    engine::Routine Init() override;
+
+    bool forceIntroTest = false;
+    LevelBalancing* introBalancing = nullptr;
+    LevelBalancing* firstGameplayLevel = nullptr;
+    engine::Ref<Location> locationToStart;
+    engine::Ref<Location> startedLocation;
+    int startLevelIndex = -1;
+    // The video animatic player; one is added to this object when none is set.
+    TestAnimaticPlayer* test = nullptr;
+};

@@ -1,0 +1,22 @@
+#include "app/SceneExtensions.h"
+
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+
+namespace KTN {
+
+void SceneExtensions::MoveRootObjectsTo(engine::Scene* scene, const glm::vec3& wantedPosition) {
+    if (scene == nullptr) {
+        engine::Debug::LogWarning("You are trying to move RootObjects of a scene that is not loaded ()");
+        return;
+    }
+    if (!scene->isLoaded) {
+        engine::Debug::LogWarning("You are trying to move RootObjects of a scene that is not loaded (" +
+                                  scene->name + ")");
+    }
+    for (engine::SceneObject* root : scene->RootObjects()) root->GetTransform()->SetPosition(wantedPosition);
+}
+
+}  // namespace KTN

@@ -1,0 +1,18 @@
+#include "app/ScenePath.h"
+
+#include "engine/FieldVisitor.h"
+#include "engine/Runtime.h"
+
+void ScenePath::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("path", path);
+}
+
+std::shared_ptr<engine::AsyncOperation> ScenePath::Load(engine::LoadSceneMode mode) const {
+    return engine::Runtime::Current().Scenes().LoadSceneAsync(path, mode);
+}
+
+bool ScenePath::IsSceneLoaded(const ScenePath* scenePath) {
+    if (scenePath == nullptr || scenePath->path.empty()) return false;
+    const engine::Scene* scene = engine::Runtime::Current().Scenes().GetSceneByPath(scenePath->path);
+    return scene != nullptr && scene->isLoaded;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "characters/CustomerParameters.h"
+#include "engine/TypeInfo.h"
+#include "framework/KTNComponent.h"
+#include "level/OfficeCustomerModel.h"
+
+class CustomerConstraint;
+
+// The customers of a level, held by a component of the level's scenes.
+class LevelCustomerList : public KTN::KTNComponent {
+public:
+    ENGINE_TYPE(LevelCustomerList, KTN::KTNComponent)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    // The outfit an office customer wears, one value per office customer model.
+    using OfficeCustomerModel = ::OfficeCustomerModel;
+
+    // The level's customers in spawn order.
+    std::vector<CustomerParameters> customerList;
+    // The level's rule for every customer.
+    CustomerConstraint* balancingConstraint = nullptr;
+};

@@ -1,0 +1,11 @@
+#include "meta/NewLocationPopup.h"
+
+void NewLocationPopup::Init(const engine::Object* sprite, std::string name, std::function<void()> callback) {
+    locationSprite = sprite;
+    locationName = std::move(name);
+    closeCallback = std::move(callback);
+}
+
+void NewLocationPopup::OnClosed() {
+    if (auto callback = std::move(closeCallback)) callback();
+}

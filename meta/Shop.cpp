@@ -1,0 +1,3 @@
+#include "meta/Shop.h"
+
+void Shop::LoadAndApplyLocationPurchases(std::string_view /*location*/) {}

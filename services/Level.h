@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The kind of a level as the publisher layer knows it; stored as these numbers.
+enum class LevelType : uint8_t { Unknown = 0, Story = 1, Bonus = 2, Challenge = 3 };
+
+// The member name of a level type ("Story"); "Unknown" for a number outside the list.
+const char* LevelTypeName(LevelType type);
+
+// The publisher layer's record of one level: set by its constructor and read-only.
+class Level {
+public:
+    Level() = default;
+    Level(uint32_t chapter, uint32_t number, LevelType type)
+        : _chapter(chapter), _number(number), _type(type) {}
+
+    uint32_t chapter() const { return _chapter; }
+    uint32_t number() const { return _number; }
+    LevelType type() const { return _type; }
+
+private:
+    uint32_t _chapter = 0;
+    uint32_t _number = 0;
+    LevelType _type = LevelType::Unknown;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+#include "engine/Routine.h"
+
+struct LevelFinishedEventData;
+
+// The promotion hand-offs of the publisher layer. Until the publisher SDK is in, the handler answers at
+// once, as the debug handler does: it writes the moment's name as a debug line and calls back.
+class QuillbyPromotionWrapper {
+public:
+    using Callback = std::function<void()>;
+
+    // Ends once the handler has answered the level-finished moment.
+    static engine::Routine OnLevelFinished(LevelFinishedEventData data);
+    // Hands the moment to the handler with the caller's own callback.
+    static void OnLevelFinished(const LevelFinishedEventData& data, Callback callback);
+};

@@ -1,8 +1,16 @@
 // Navigation on a lobby-sized ground (24 x 11, ten obstacle outlines): a path between far points, the
-// nearest of three points by walking distance as anchors choose it, and building the ground's surface.
+// nearest of three points by walking distance as anchors choose it, building the ground's surface, and a
+// whole rebuild of the ground from its projected outlines.
 #include <benchmark/benchmark.h>
 
+#include "characters/NavmeshGround.h"
+#include "characters/PlaneProj.h"
+#include "characters/ProjectedNavmesh.h"
+#include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
 #include "engine/NavMesh.h"
+#include "engine/NavMeshArea.h"
+#include "engine/NavMeshSurface.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
@@ -67,5 +75,40 @@ void BM_BuildLobbySurface(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(lobby.surface->BuildNavMesh());
 }
 BENCHMARK(BM_BuildLobbySurface)->Unit(benchmark::kMillisecond);
+
+// The same lobby drawn as outlines on the screen plane (a 12-high screen, the camera at z = -14), rebuilt
+// as on a layout change: every outline projected into its mesh, then the surface.
+void BM_RegenerateLobbyGround(benchmark::State& state) {
+    RegisterEngineTypes(TypeRegistry::Global());
+    Runtime runtime{""};
+    runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Lobby"));
+    SceneObject* camera = SceneObject::Create("Main Camera");
+    camera->GetTransform()->localPosition = {0, 0, -14};
+    camera->AddComponent<Camera>();
+    camera->AddComponent<PlaneProj>();
+    constexpr float toScreen = 12.0f / 11.0f;  // screen units per unit of depth
+    auto outline = [&](const char* name, glm::vec2 centre, const std::vector<glm::vec2>& points,
+                       bool walkable) {
+        SceneObject* object = SceneObject::Create(name);
+        object->GetTransform()->localPosition = {centre.x, (centre.y / 11.0f + 0.5f) * 12.0f, 0.0f};
+        object->AddComponent<MeshHolder>();
+        object->AddComponent<NavMeshArea>()->walkable = walkable;
+        auto* projected = object->AddComponent<ProjectedNavmesh>();
+        for (const glm::vec2& p : points) projected->vertices.emplace_back(p.x, p.y * toScreen);
+        return object;
+    };
+    SceneObject* floor = outline("LobbyGround", {0, 0},
+                                 navtest::Box(navtest::kLobbyHalfWidth, navtest::kLobbyHalfDepth), true);
+    floor->AddComponent<NavMeshSurface>();
+    auto* ground = floor->AddComponent<NavmeshGround>();
+    for (const navtest::LobbyObstacle& o : navtest::LobbyObstacles())
+        outline(o.name, o.centre, o.outline, false);
+    for (auto _ : state) ground->InGameRegenerateProjectionsAndBuildNavmesh();
+    NavMeshPath path;
+    NavMesh::CalculatePath(At(-11.5f, -5), At(11.5f, 5), path);
+    state.counters["corners"] = static_cast<double>(path.corners.size());
+    state.counters["polygons"] = floor->GetComponent<NavMeshSurface>()->PolygonCount();
+}
+BENCHMARK(BM_RegenerateLobbyGround)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "characters/PlaneProj.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Mesh.h"
@@ -47,9 +48,21 @@ void ProjectedNavmesh::GenerateNavMesh() {
     const int t = static_cast<int>(indexed.size());
     const bool flat = GetComponent<engine::NavMeshSurface>() != nullptr;
     auto mesh = std::make_unique<engine::Mesh>();
-    // The plane projection places each vertex on the navigation plane; with no projection in the scene
-    // the vertices stay at the origin.
+    // Each outline point, seen from the screen, goes onto the navigation plane (raised by half the height
+    // for a prism, whose bottom lies the height lower); without a projection the vertices stay at the origin.
     mesh->vertices.assign(static_cast<size_t>(flat ? n : 2 * n), glm::vec3(0.0f));
+    if (const PlaneProj* projection = PlaneProj::Instance()) {
+        const engine::Transform* transform = GetTransform();
+        for (int i = 0; i < n; ++i) {
+            const glm::vec3 world = transform->TransformPoint({vertices[i].x, vertices[i].y, 0.0f});
+            glm::vec3 onPlane = projection->ScreenToNavmesh({world.x, world.y});
+            if (!flat) onPlane.y += height / 2.0f;
+            mesh->vertices[i] = transform->InverseTransformPoint(onPlane);
+            if (!flat)
+                mesh->vertices[n + i] =
+                    transform->InverseTransformPoint(onPlane - glm::vec3(0.0f, height, 0.0f));
+        }
+    }
     std::vector<int>& indices = mesh->triangles;
     indices.reserve(static_cast<size_t>(flat ? 3 * t : 6 * (n + t)));
     for (const KTN::Triangle& triangle : indexed) {
@@ -61,6 +74,9 @@ void ProjectedNavmesh::GenerateNavMesh() {
             indices.insert(indices.end(), {j, j + 1, n + j + 1, j, n + j + 1, n + j});
         indices.insert(indices.end(), {n - 1, 0, n, n - 1, n, 2 * n - 1});
     }
+
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
 
     engine::MeshHolder* holder = GetComponent<engine::MeshHolder>();
     if (!holder) {

@@ -1,12 +1,14 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "framework/AmbienceTracker.h"
 #include "framework/AudioManager.h"
 #include "framework/AutoDespawnPool.h"
 #include "framework/EventEmitter.h"
 #include "framework/EventReceiver.h"
 #include "framework/EventReferenceAttribute.h"
 #include "framework/GameEvent.h"
+#include "framework/MaterialParameter.h"
 #include "framework/Music.h"
 #include "framework/MusicManager.h"
 #include "framework/PoolableComponent.h"
@@ -32,6 +34,9 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Register<EventEmitter>();
     registry.Register<EventReceiver>();
     registry.Register<EventTester>();
+    registry.Register<AmbienceSFXPoint>();
+    registry.Register<AmbienceTracker>();
+    registry.RegisterValue<MaterialParameter>("MaterialParameter");
 }
 
 }  // namespace KTN

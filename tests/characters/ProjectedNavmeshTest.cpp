@@ -5,10 +5,13 @@
 
 #include "GameTestFixture.h"
 #include "characters/NavmeshGround.h"
+#include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
+#include "engine/NavMesh.h"
 #include "engine/NavMeshArea.h"
 #include "engine/NavMeshSurface.h"
 #include "engine/SceneManager.h"
@@ -49,6 +52,14 @@ protected:
         return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0 ? 1 : -1;
     }
 
+    // The shift's camera at z = -14 with the default margin: Height 12, Depth 11.
+    static void Projection() {
+        engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
+        camera->GetTransform()->localPosition = {0, 0, -14};
+        camera->AddComponent<engine::Camera>();
+        camera->AddComponent<PlaneProj>();
+    }
+
     engine::Scene* scene = nullptr;
 };
 
@@ -67,6 +78,7 @@ TEST_F(ProjectedNavmeshTest, SquareGivesAPrismOrAFlatMeshOnAnObjectWithASurface)
         ASSERT_NE(mesh, nullptr);
         EXPECT_EQ(outline->GetComponent<engine::MeshHolder>()->sharedMesh.Get(), mesh);
         EXPECT_EQ(mesh->vertices.size(), c.vertices);
+        EXPECT_EQ(mesh->normals.size(), c.vertices) << "normals recomputed";
         ASSERT_EQ(mesh->triangles.size(), c.indices);
         // No projection in the scene: the vertices stay at the origin.
         for (const glm::vec3& v : mesh->vertices) EXPECT_EQ(v, glm::vec3(0.0f));
@@ -174,3 +186,54 @@ TEST_F(ProjectedNavmeshTest, GroundWithoutASurfaceSaysSo) {
 }
 
 }  // namespace
+
+TEST_F(ProjectedNavmeshTest, ProjectedOutlineLiesOnTheNavigationPlaneUnderItsScreenPoints) {
+    Projection();
+    struct Case {
+        bool withSurface;
+        float top;
+    };
+    for (const Case c : {Case{true, -6.0f}, Case{false, -5.75f}}) {
+        ProjectedNavmesh* outline = Outline("Desk", kSquare, c.withSurface);
+        outline->GetTransform()->localPosition = {3, 6, 0};
+        outline->GenerateNavMesh();
+        const engine::Mesh* mesh = MeshOf(outline);
+        ASSERT_EQ(mesh->vertices.size(), c.withSurface ? 4u : 8u);
+        for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+            const glm::vec2& screen = kSquare[i % 4];
+            const glm::vec3 world = outline->GetTransform()->TransformPoint(mesh->vertices[i]);
+            EXPECT_NEAR(world.x, 3 + screen.x, 1e-5f);
+            EXPECT_NEAR(world.y, i < 4 ? c.top : -6.25f, 1e-5f) << "vertex " << i;
+            EXPECT_NEAR(world.z, 11.0f * ((6 + screen.y) / 12.0f - 0.5f), 1e-5f);
+        }
+    }
+}
+
+TEST_F(ProjectedNavmeshTest, GroundRebuildGivesPathsThatFollowTheOutlinesAsTheyMove) {
+    Projection();
+    // The floor covers the screen band 0..10 by 0..12: the navigation plane's x 0..10, z -5.5..5.5.
+    ProjectedNavmesh* floor = Outline("Ground", {{0, 0}, {10, 0}, {10, 12}, {0, 12}}, true);
+    floor->GetSceneObject()->AddComponent<NavmeshGround>();
+    ProjectedNavmesh* desk = Outline("Desk", {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    desk->GetComponent<engine::NavMeshArea>()->walkable = false;
+    desk->GetTransform()->localPosition = {5, 6, 0};
+
+    KTN::GameEventSystem::Events().locationLayoutModified.Invoke();
+    ASSERT_TRUE(floor->GetComponent<engine::NavMeshSurface>()->HasData());
+    const glm::vec3 left(1, -6, 0), right(9, -6, 0);
+    engine::NavMeshPath path;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(left, right, path));
+    EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+    EXPECT_GT(path.corners.size(), 2u) << "around the desk";
+
+    // The desk moves down the screen, nearer the camera: the middle is clear, its new place is not.
+    desk->GetTransform()->localPosition = {5, 2, 0};
+    KTN::GameEventSystem::Events().locationLayoutModified.Invoke();
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(left, right, path));
+    EXPECT_EQ(path.corners.size(), 2u);
+    const float deskDepth = 11.0f * (2.0f / 12.0f - 0.5f);
+    ASSERT_TRUE(engine::NavMesh::CalculatePath({1, -6, deskDepth}, {9, -6, deskDepth}, path));
+    EXPECT_GT(path.corners.size(), 2u);
+    engine::NavMeshHit hit;
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({5, -6, deskDepth}, hit, 0.5f));
+}

@@ -69,23 +69,41 @@ inline engine::NavMeshSurface* Floor(const std::string& name, float x0, float z0
     return floor->AddComponent<engine::NavMeshSurface>();
 }
 
-// A lobby-sized ground: a 24 x 11 floor with ten obstacle outlines (desks, a lift, sofas, plants, an
-// L-shaped counter and a slanted planter). Returns its surface, not yet built.
+// The lobby-sized layout on the navigation plane: a 24 x 11 floor (x -12..12, z -5.5..5.5) and ten obstacle
+// outlines (desks, a lift, sofas, a table, plants, an L-shaped counter and a slanted planter), each with the
+// triangles covering it (a fan when empty).
+struct LobbyObstacle {
+    const char* name;
+    glm::vec2 centre;
+    std::vector<glm::vec2> outline;
+    std::vector<int> cover;
+};
+inline constexpr float kLobbyHalfWidth = 12.0f;
+inline constexpr float kLobbyHalfDepth = 5.5f;
+inline std::vector<LobbyObstacle> LobbyObstacles() {
+    return {
+        {"CheckoutDesk", {-8.0f, 3.5f}, Box(2.0f, 0.6f), {}},
+        {"Lift", {0.0f, 4.6f}, Box(1.5f, 0.9f), {}},
+        {"LuggageDesk", {8.0f, 3.5f}, Box(1.8f, 0.6f), {}},
+        {"SofaLeft", {-6.0f, -1.0f}, Box(1.2f, 0.5f), {}},
+        {"SofaRight", {5.5f, -1.2f}, Box(1.2f, 0.5f), {}},
+        {"Table", {0.0f, 0.3f}, Box(0.8f, 0.8f), {}},
+        {"PlantA", {-10.5f, -4.0f}, Box(0.4f, 0.4f), {}},
+        {"PlantB", {10.5f, -4.0f}, Box(0.4f, 0.4f), {}},
+        {"Counter",
+         {-2.5f, -3.0f},
+         {{-1.5f, -1.0f}, {1.5f, -1.0f}, {1.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {-1.5f, 0.0f}},
+         {0, 1, 4, 0, 4, 5, 1, 2, 3, 1, 3, 4}},
+        {"Planter", {3.0f, -3.5f}, {{-1.0f, -0.3f}, {0.6f, -0.9f}, {1.0f, 0.3f}, {-0.6f, 0.9f}}, {}},
+    };
+}
+
+// The lobby as meshes. Returns its surface, not yet built.
 inline engine::NavMeshSurface* LobbyGround() {
-    engine::NavMeshSurface* surface = Floor("LobbyGround", -12.0f, -5.5f, 12.0f, 5.5f);
-    Outline("CheckoutDesk", {-8.0f, 3.5f}, Box(2.0f, 0.6f), false, false);
-    Outline("Lift", {0.0f, 4.6f}, Box(1.5f, 0.9f), false, false);
-    Outline("LuggageDesk", {8.0f, 3.5f}, Box(1.8f, 0.6f), false, false);
-    Outline("SofaLeft", {-6.0f, -1.0f}, Box(1.2f, 0.5f), false, false);
-    Outline("SofaRight", {5.5f, -1.2f}, Box(1.2f, 0.5f), false, false);
-    Outline("Table", {0.0f, 0.3f}, Box(0.8f, 0.8f), false, false);
-    Outline("PlantA", {-10.5f, -4.0f}, Box(0.4f, 0.4f), false, false);
-    Outline("PlantB", {10.5f, -4.0f}, Box(0.4f, 0.4f), false, false);
-    Outline("Counter", {-2.5f, -3.0f},
-            {{-1.5f, -1.0f}, {1.5f, -1.0f}, {1.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {-1.5f, 0.0f}}, false,
-            false, {0, 1, 4, 0, 4, 5, 1, 2, 3, 1, 3, 4});
-    Outline("Planter", {3.0f, -3.5f}, {{-1.0f, -0.3f}, {0.6f, -0.9f}, {1.0f, 0.3f}, {-0.6f, 0.9f}}, false,
-            false);
+    engine::NavMeshSurface* surface =
+        Floor("LobbyGround", -kLobbyHalfWidth, -kLobbyHalfDepth, kLobbyHalfWidth, kLobbyHalfDepth);
+    for (const LobbyObstacle& o : LobbyObstacles())
+        Outline(o.name, o.centre, o.outline, false, false, o.cover);
     return surface;
 }
 

@@ -48,7 +48,6 @@ void ScrollView::Describe(FieldVisitor& v) {
     v.Field("elasticity", elasticity);
     v.Field("inertia", inertia);
     v.Field("decelerationRate", decelerationRate);
-    v.Field("scrollSensitivity", scrollSensitivity);
     v.Field("horizontalScrollbar", horizontalScrollbar);
     v.Field("verticalScrollbar", verticalScrollbar);
 }

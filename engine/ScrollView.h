@@ -33,7 +33,7 @@ public:
     float elasticity = 0.1f;  // seconds the spring back takes, about
     bool inertia = true;
     float decelerationRate = 0.135f;  // the part of the velocity left after a second
-    glm::vec2 velocity{0.0f};  // canvas units per second
+    glm::vec2 velocity{0.0f};         // canvas units per second
     Listeners<glm::vec2> onValueChanged;
     // Bars that show, and set, the horizontal and vertical positions.
     Ref<Scrollbar> horizontalScrollbar;

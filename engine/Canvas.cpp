@@ -14,6 +14,7 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -129,6 +130,8 @@ void Canvas::ForceUpdateAll() {
     for (Canvas* canvas : registry.canvases) canvas->UpdateRect();
     for (SafeAreaPanel* panel : registry.safeAreaPanels) panel->Refresh();
     RunLayoutPass(registry.layouts, registry.fitters);
+    // After the pass, so each text is laid out in its final rectangle.
+    for (const TextGraphic* text : registry.texts) text->Refresh();
 }
 
 }  // namespace engine

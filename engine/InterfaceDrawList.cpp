@@ -10,6 +10,7 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ void Collect(const SceneObject* object, size_t group, std::vector<Group>& groups
         item.graphic = graphic;
         item.image = dynamic_cast<const Image*>(graphic);
         item.sprite = item.image ? item.image->sprite.Get() : nullptr;
+        item.text = dynamic_cast<const TextGraphic*>(graphic);
+        if (item.text) item.text->Refresh();
         item.canvas = groups[group].canvas;
         const Rect r = item.image ? item.image->DrawnRect() : rect->rect();
         const glm::vec3 local[4] = {{r.xMin(), r.yMin(), 0.0f},

@@ -11,8 +11,9 @@ class Graphic;
 class SafeAreaPanel;
 class LayoutGroup;
 class ContentSizeFitter;
+class TextGraphic;
 
-// The enabled canvases, graphics, safe-area panels, layouts and fitters of the current runtime
+// The enabled canvases, graphics, safe-area panels, layouts, fitters and texts of the current runtime
 // (RuntimeLocal), in the order they were enabled: what canvas updates and raycasts walk instead of searching
 // the scene.
 struct InterfaceRegistry {
@@ -21,6 +22,7 @@ struct InterfaceRegistry {
     std::vector<SafeAreaPanel*> safeAreaPanels;
     std::vector<LayoutGroup*> layouts;
     std::vector<ContentSizeFitter*> fitters;
+    std::vector<TextGraphic*> texts;
 
     static InterfaceRegistry& Current();
     // Puts `item` on one of the current runtime's lists (once), or takes it off.

@@ -88,7 +88,7 @@ void TextLayout::Parse(std::string_view text, const TextSettings& settings) {
         float factor, absolute;
     };
     std::vector<SizeState> sizes{{1.0f, 0.0f}};
-    int bold = 0, italic = 0;
+    int bold = settings.bold ? 1 : 0, italic = settings.italic ? 1 : 0;
     size_t at = 0;
     while (at < text.size()) {
         if (settings.richText && text[at] == '<') {

@@ -25,6 +25,9 @@ struct TextSettings {
     float fontSizeMax = 72.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     Color color = Color::white;
+    // The style of characters outside any "<b>" or "<i>" tag.
+    bool bold = false, italic = false;
+    bool operator==(const TextSettings&) const = default;
 };
 
 // One visible character as laid out, in the rectangle's space (y up): its cell spans its advance across

@@ -41,6 +41,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/StateMachineBehaviour.h"
+#include "engine/Text.h"
 #include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Toggle.h"
@@ -288,6 +289,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Mask>();
     registry.Register<Graphic>();
     registry.Register<Image>();
+    registry.Register<TextGraphic>();
+    registry.Register<Text>();
+    registry.Register<RichText>();
+    registry.Register<FontAsset>();
     registry.Register<Selectable>();
     registry.Register<Button>();
     registry.Register<Toggle>();

@@ -60,6 +60,13 @@ TEST_F(ScoreSystemTest, CreatedAtStartUpAndListening) {
     EXPECT_EQ(score->GetScore(), 10);
 }
 
+TEST_F(ScoreSystemTest, DestroyedSystemHearsNoMoreEvents) {
+    engine::DestroyImmediate(score->GetSceneObject());
+    Events().checkoutHeartReachedScore.Invoke(1.f);
+    Events().levelLoaded.Invoke(&Lobby()->levels.at(0));
+    EXPECT_EQ(scoreChanges, 0);
+}
+
 TEST_F(ScoreSystemTest, ScoreSourcesAddOnlyPositivePoints) {
     GameParameters* parameters = GameParameters::Instance();
     parameters->checkoutComboScore = {30, 40, 50};

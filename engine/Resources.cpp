@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/StreamingPath.h"
+#include "engine/Texture.h"
 #include "engine/TypeRegistry.h"
 
 namespace engine {
@@ -224,6 +225,15 @@ std::optional<std::vector<unsigned char>> Resources::ReadStreamingBytes(std::str
     std::optional<std::string> text = ReadStreamingText(path);
     if (!text) return std::nullopt;
     return std::vector<unsigned char>(text->begin(), text->end());
+}
+
+std::unique_ptr<Texture> Resources::ReadStreamingTexture(std::string_view path) const {
+    std::optional<std::vector<unsigned char>> bytes = ReadStreamingBytes(path);
+    if (!bytes) return nullptr;
+    auto texture = std::make_unique<Texture>();
+    if (!texture->LoadImage(*bytes, path)) return nullptr;
+    texture->SetName(std::string(path));
+    return texture;
 }
 
 }  // namespace engine

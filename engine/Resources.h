@@ -15,6 +15,7 @@ namespace engine {
 
 class Component;
 class SceneObject;
+class Texture;
 class Transform;
 
 // Assets by resource path, loaded once and shared for the run. Files live under
@@ -53,6 +54,9 @@ public:
     std::filesystem::path StreamingAssetsPath() const;
     std::optional<std::string> ReadStreamingText(std::string_view path) const;
     std::optional<std::vector<unsigned char>> ReadStreamingBytes(std::string_view path) const;
+    // A new texture of the PNG or JPEG picture at `path`; the caller owns it. None when the path is
+    // refused, the file cannot be read or its bytes do not decode (each with its error line).
+    std::unique_ptr<Texture> ReadStreamingTexture(std::string_view path) const;
 
     const std::filesystem::path& ContentDir() const { return contentDir; }
 

@@ -1,17 +1,40 @@
 #pragma once
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "engine/Asset.h"
+#include "engine/Color.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {
 
-// An image by name and pixel size (no pixels are kept: nothing is drawn).
+// An image: its pixel size and, once a picture has been decoded into it, its pixels as RGBA8 for a
+// presenter to draw. A texture asset loaded by resource path has a size and no pixels.
 class Texture : public Asset {
 public:
     ENGINE_TYPE(Texture, Asset)
     void Describe(FieldVisitor& visitor) override;
 
+    // Largest picture side decoded, in pixels (what phone graphics take); larger pictures are refused.
+    static constexpr int kMaxSize = 16384;
+
+    // Decodes PNG or JPEG bytes: the texture takes the picture's size and pixels. Bad, truncated or too
+    // large data writes "Can't decode picture '<source>': <reason>", leaves the texture as it was and
+    // answers false.
+    bool LoadImage(std::span<const unsigned char> bytes, std::string_view source);
+
+    // Row by row from the bottom row up, so that pixel (x, y) is where a sprite's rect puts it; empty
+    // when no picture was decoded.
+    const std::vector<Color32>& pixels() const { return pixelData; }
+    // The pixel at (x, y) from the lower-left corner; clear outside the picture.
+    Color32 GetPixel(int x, int y) const;
+
     int width = 0;
     int height = 0;
+
+private:
+    std::vector<Color32> pixelData;
 };
 
 }  // namespace engine

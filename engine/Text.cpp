@@ -29,6 +29,9 @@ void TextGraphic::Describe(FieldVisitor& v) {
     v.Field("font", font);
     v.Field("fontSize", fontSize);
     v.Field("alignment", alignment);
+    v.Field("autoSize", autoSize);
+    v.Field("fontSizeMin", fontSizeMin);
+    v.Field("fontSizeMax", fontSizeMax);
 }
 
 void TextGraphic::OnEnabled() {
@@ -46,6 +49,9 @@ TextSettings TextGraphic::Settings() const {
     settings.fontSize = fontSize;
     settings.alignment = alignment;
     settings.color = color;
+    settings.autoSize = autoSize;
+    settings.fontSizeMin = fontSizeMin;
+    settings.fontSizeMax = fontSizeMax;
     return settings;
 }
 
@@ -104,18 +110,12 @@ glm::vec2 TextGraphic::PreferredSize() const {
 void Text::Describe(FieldVisitor& v) {
     TextGraphic::Describe(v);
     v.Field("fontStyle", fontStyle);
-    v.Field("bestFit", bestFit);
-    v.Field("bestFitMinSize", bestFitMinSize);
-    v.Field("bestFitMaxSize", bestFitMaxSize);
     v.Field("richText", richText);
 }
 
 TextSettings Text::Settings() const {
     TextSettings settings = TextGraphic::Settings();
     settings.richText = richText;
-    settings.autoSize = bestFit;
-    settings.fontSizeMin = bestFitMinSize;
-    settings.fontSizeMax = bestFitMaxSize;
     settings.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     settings.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
     return settings;
@@ -124,17 +124,11 @@ TextSettings Text::Settings() const {
 void RichText::Describe(FieldVisitor& v) {
     TextGraphic::Describe(v);
     v.Field("sharedMaterial", sharedMaterial);
-    v.Field("autoSize", autoSize);
-    v.Field("fontSizeMin", fontSizeMin);
-    v.Field("fontSizeMax", fontSizeMax);
     v.Field("wordWrap", wordWrap);
 }
 
 TextSettings RichText::Settings() const {
     TextSettings settings = TextGraphic::Settings();
-    settings.autoSize = autoSize;
-    settings.fontSizeMin = fontSizeMin;
-    settings.fontSizeMax = fontSizeMax;
     settings.wordWrap = wordWrap;
     return settings;
 }

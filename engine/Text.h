@@ -43,6 +43,10 @@ public:
     Ref<FontAsset> font;
     float fontSize = 36.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // Best fit: shrinks the text by whole sizes from fontSizeMax down to fontSizeMin until it fits.
+    bool autoSize = false;
+    float fontSizeMin = 10.0f;
+    float fontSizeMax = 40.0f;
 
     // Lays the text out again now.
     void UpdateLayout();
@@ -53,7 +57,7 @@ public:
     const std::vector<TextCharacter>& characters() const;
     const std::vector<TextLine>& lines() const;
     int lineCount() const;
-    // The size the text was set at (the fitted size under best fit or auto size).
+    // The size the text was set at (the fitted size under auto size).
     float usedFontSize() const;
     glm::vec2 PreferredSize() const override;
 
@@ -73,35 +77,27 @@ private:
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
-// Plain interface text: best fit shrinks it by whole sizes from bestFitMaxSize down to bestFitMinSize until
-// it fits; rich-text tags are read only with richText.
+// Plain interface text in one style; rich-text tags are read only with richText.
 class Text : public TextGraphic {
 public:
     ENGINE_TYPE(Text, TextGraphic)
     void Describe(FieldVisitor& visitor) override;
 
     FontStyle fontStyle = FontStyle::Normal;
-    bool bestFit = false;
-    float bestFitMinSize = 10.0f;
-    float bestFitMaxSize = 40.0f;
     bool richText = true;
 
 protected:
     TextSettings Settings() const override;
 };
 
-// Rich interface text, tags always read: auto size shrinks it by whole sizes from fontSizeMax down to
-// fontSizeMin until it fits; words wrap at the rectangle's width unless wordWrap is off. It keeps its own
-// material (Graphic's) and the shared one it was made from.
+// Rich interface text, tags always read; words wrap at the rectangle's width unless wordWrap is off. It
+// keeps its own material (Graphic's) and the shared one it was made from.
 class RichText : public TextGraphic {
 public:
     ENGINE_TYPE(RichText, TextGraphic)
     void Describe(FieldVisitor& visitor) override;
 
     Ref<Material> sharedMaterial;
-    bool autoSize = false;
-    float fontSizeMin = 18.0f;
-    float fontSizeMax = 72.0f;
     bool wordWrap = true;
 
 protected:

@@ -125,13 +125,12 @@ TEST_F(TextTest, TagsAddNoCharacterUnlessRichTextIsOff) {
 TEST_F(TextTest, BestFitAndAutoSizeShrinkToTheLargestWholeSizeThatFits) {
     const std::string source = TwoHundredCharacters();
     auto* text = MakeText<Text>({300.0f, 150.0f}, source);
-    text->bestFit = true;
-    text->bestFitMinSize = 8.0f;
-    text->bestFitMaxSize = 60.0f;
     auto* rich = MakeText<RichText>({300.0f, 150.0f}, source);
-    rich->autoSize = true;
-    rich->fontSizeMin = 8.0f;
-    rich->fontSizeMax = 60.0f;
+    for (TextGraphic* t : {static_cast<TextGraphic*>(text), static_cast<TextGraphic*>(rich)}) {
+        t->autoSize = true;
+        t->fontSizeMin = 8.0f;
+        t->fontSizeMax = 60.0f;
+    }
     for (const TextGraphic* t :
          {static_cast<const TextGraphic*>(text), static_cast<const TextGraphic*>(rich)}) {
         const float fitted = t->usedFontSize();
@@ -144,7 +143,7 @@ TEST_F(TextTest, BestFitAndAutoSizeShrinkToTheLargestWholeSizeThatFits) {
     // One size larger no longer fits.
     auto* check = MakeText<Text>({300.0f, 150.0f}, source, text->usedFontSize() + 1.0f);
     EXPECT_GT(check->lineCount() * measure->LineHeight(check->fontSize), 150.0f);
-    text->bestFit = false;
+    text->autoSize = false;
     EXPECT_EQ(text->usedFontSize(), 24.0f);
     // Without wrapping a rich text keeps one line per paragraph.
     rich->autoSize = false;

@@ -5,7 +5,9 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "app/GameParameters.h"
+#include "characters/CharacterBodyType.h"
 #include "characters/CharacterParameters.h"
+#include "characters/CharacterVoicePack.h"
 #include "characters/Customer.h"
 #include "characters/PlaneProj.h"
 #include "engine/Animator.h"
@@ -44,6 +46,8 @@ void Character::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("characterTransform", characterTransform);
     visitor.Field("rotateSpeed", rotateSpeed);
     visitor.Field("lookAtTarget", lookAtTarget);
+    visitor.Field("bodyType", bodyType);
+    visitor.Field("outfits", outfits);
     visitor.Field("AnimateInMinigames", _animateInMinigames);
     visitor.Field("characterAnimator", characterAnimator);
     visitor.Field("run", _run);
@@ -51,6 +55,7 @@ void Character::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("MaskObject", MaskObject);
     visitor.Field("balloonAnchor", balloonAnchor);
     visitor.Field("audioMixerGroup", audioMixerGroup);
+    visitor.Field("voicePack", voicePack);
     visitor.Field("fakeCustomerTemplates", fakeCustomerTemplates);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/CustomerOutfit.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
@@ -21,6 +22,8 @@ class SFX;
 }
 class AnchorPoint;
 class Balloon;
+class CharacterBodyType;
+class CharacterVoicePack;
 class CharacterParameters;
 class CinematicDialogBehaviour;
 class Customer;
@@ -66,6 +69,8 @@ public:
     bool AnimateInMinigames() const { return _animateInMinigames; }
     void AnimateInMinigames(bool value) { _animateInMinigames = value; }
 
+    CharacterBodyType* BodyType() const { return bodyType; }
+
     void PlaySFX(KTN::SFX* sfx);
 
     // Balloons.
@@ -103,6 +108,9 @@ public:
     float rotateSpeed = 1600.0f;
     // The point to face.
     glm::vec3 lookAtTarget{0.0f};
+    CharacterBodyType* bodyType = nullptr;
+    // Outfits this model can wear.
+    std::vector<CustomerOutfit> outfits;
     // Talking mouth.
     bool overrideMouthMovement = false;
     int moveMouthEndTime = 0;
@@ -119,6 +127,7 @@ public:
     // The cinematic dialog clip that made the balloon; set by it.
     CinematicDialogBehaviour* _balloonOrigin = nullptr;
     engine::AudioMixerGroup* audioMixerGroup = nullptr;
+    CharacterVoicePack* voicePack = nullptr;
     bool hasRun = false;
     // Where a customer's luggage is brought.
     AnchorPoint* luggageArrivePoint = nullptr;

@@ -21,6 +21,8 @@
 #include "stations/Product.h"
 #include "stations/ServiceBalloon.h"
 #include "story/Balloon.h"
+#include "story/BalloonManager.h"
+#include "story/DialogBalloon.h"
 
 namespace {
 
@@ -279,6 +281,29 @@ TEST_F(CharacterFixture, ReactsToLevelAndCinematicEvents) {
 
     events.onClearLevel.Invoke();
     EXPECT_FALSE(root->ActiveInHierarchy());
+}
+
+TEST_F(CharacterFixture, DialogBalloonAppearsAtTheNamedAnchorAfterClosingTheOldOne) {
+    engine::SceneObject::Create("Balloons")->AddComponent<BalloonManager>();
+    auto* balloonTemplate = engine::SceneObject::Create("DialogTemplate")->AddComponent<DialogBalloon>();
+    root->GetTransform()->localPosition = {1.0f, 0.0f, 4.0f};
+    auto* old = AttachBalloon();
+
+    DialogBalloon* dialog = character->CreateDialogBalloon(BalloonParameters::BalloonPointer::Left, "Hello",
+                                                           "Chin", balloonTemplate);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(old->closes, std::vector<bool>{false});
+    EXPECT_EQ(character->GetBalloon(), dialog);
+    EXPECT_EQ(dialog->text, "Hello");
+    EXPECT_EQ(dialog->pointer, BalloonParameters::BalloonPointer::Left);
+    ASSERT_NE(dialog->parentCanvas.Get(), nullptr);
+    EXPECT_EQ(dialog->parentCanvas->GetTransform()->GetPosition(), glm::vec3(1.5f, 1.5f, 4.0f));
+
+    // The next dialog without an anchor name goes back to the default anchor.
+    DialogBalloon* next =
+        character->CreateDialogBalloon(BalloonParameters::BalloonPointer::None, "Bye", "", balloonTemplate);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->parentCanvas->GetTransform()->GetPosition(), glm::vec3(1.0f, 2.0f, 4.0f));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "characters/PlaneProj.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasScaler.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"

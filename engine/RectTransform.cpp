@@ -1,6 +1,8 @@
 #include "engine/RectTransform.h"
 
+#include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Ray.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
@@ -25,7 +27,11 @@ void RectTransform::Describe(FieldVisitor& v) {
 }
 
 Rect RectTransform::rect() const {
-    const glm::vec2 size = sizeDelta + ParentRect(*this).size() * (anchorMax - anchorMin);
+    return RectWithin(ParentRect(*this));
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
+    const glm::vec2 size = sizeDelta + parent.size() * (anchorMax - anchorMin);
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -56,6 +62,70 @@ void RectTransform::GetWorldCorners(glm::vec3 corners[4]) const {
                                 {r.xMax(), r.yMin(), 0.0f}};
     const Transform* transform = GetTransform();
     for (int i = 0; i < 4; ++i) corners[i] = transform ? transform->TransformPoint(local[i]) : local[i];
+}
+
+glm::vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta * pivot;
+}
+
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta * (glm::vec2(1.0f) - pivot);
+}
+
+void RectTransform::SetOffsetMin(const glm::vec2& value) {
+    const glm::vec2 change = value - offsetMin();
+    sizeDelta -= change;
+    SetAnchoredPosition(anchoredPosition() + change * (glm::vec2(1.0f) - pivot));
+}
+
+void RectTransform::SetOffsetMax(const glm::vec2& value) {
+    const glm::vec2 change = value - offsetMax();
+    sizeDelta += change;
+    SetAnchoredPosition(anchoredPosition() + change * pivot);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = axis == Axis::Horizontal ? 0 : 1;
+    sizeDelta[i] = size - ParentRect(*this).size()[i] * (anchorMax[i] - anchorMin[i]);
+}
+
+bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screen, const Camera* camera, glm::vec2& local) const {
+    const Ray world = ScreenPointToRay(screen, camera);
+    const Transform* transform = GetTransform();
+    if (!transform) return false;
+    const glm::mat4 toLocal = transform->WorldToLocal();
+    const Ray ray{glm::vec3(toLocal * glm::vec4(world.origin, 1.0f)),
+                  glm::vec3(toLocal * glm::vec4(world.direction, 0.0f))};
+    return MeetPlaneZ0(ray, local);
+}
+
+bool RectTransform::ScreenPointToWorldPoint(glm::vec2 screen, const Camera* camera, glm::vec3& world) const {
+    glm::vec2 local;
+    if (!ScreenPointToLocalPoint(screen, camera, local)) return false;
+    world = GetTransform()->TransformPoint(glm::vec3(local, 0.0f));
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(glm::vec2 screen, const Camera* camera) const {
+    glm::vec2 local;
+    if (!ScreenPointToLocalPoint(screen, camera, local)) return false;
+    const Rect r = rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+Ray ScreenPointToRay(glm::vec2 screen, const Camera* camera) {
+    if (!camera) return {{screen.x, screen.y, -1.0f}, {0.0f, 0.0f, 1.0f}};
+    const glm::vec3 near = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    const glm::vec3 far = camera->ScreenToWorldPoint({screen.x, screen.y, 1.0f});
+    return {near, far - near};
+}
+
+bool MeetPlaneZ0(const Ray& ray, glm::vec2& point) {
+    if (std::abs(ray.direction.z) <= 1e-6f * glm::length(ray.direction)) return false;
+    const float t = -ray.origin.z / ray.direction.z;
+    if (t < 0.0f) return false;
+    point = glm::vec2(ray.origin + ray.direction * t);
+    return true;
 }
 
 }  // namespace engine

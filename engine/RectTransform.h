@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 // The rectangle of an interface element, beside the object's Transform. Its anchors are fractions of the
 // parent element's rectangle (the parent object's RectTransform; none for the outermost element, whose
 // parent rectangle is empty). The element's pivot sits at the object's Transform position: the anchored
@@ -32,6 +34,26 @@ public:
     // The rectangle's corners in world space through the object's Transform: bottom left, top left,
     // top right, bottom right.
     void GetWorldCorners(glm::vec3 corners[4]) const;
+
+    // The lower left corner's offset from the lower left anchor, and the upper right corner's from the
+    // upper right anchor, in the parent's space. Setting one keeps the other corner where it is.
+    glm::vec2 offsetMin() const;
+    glm::vec2 offsetMax() const;
+    void SetOffsetMin(const glm::vec2& value);
+    void SetOffsetMax(const glm::vec2& value);
+    enum class Axis { Horizontal, Vertical };
+    // Makes the rectangle `size` long along `axis` with the anchors as they are, about the pivot.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // The rectangle for a parent rectangle `parent` (rect() uses the parent element's).
+    Rect RectWithin(const Rect& parent) const;
+
+    // Where the screen point, seen through `camera` (none for an overlay canvas), meets the rectangle's
+    // plane: in the object's local space, or in world space. False when the view runs parallel to the
+    // plane or the plane is behind the camera; the point need not lie inside the rectangle.
+    bool ScreenPointToLocalPoint(glm::vec2 screen, const Camera* camera, glm::vec2& local) const;
+    bool ScreenPointToWorldPoint(glm::vec2 screen, const Camera* camera, glm::vec3& world) const;
+    // The screen point, seen through `camera`, falls inside the rectangle.
+    bool ContainsScreenPoint(glm::vec2 screen, const Camera* camera) const;
 
 private:
     // The anchors' reference point in the parent's space.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
 #include "engine/Object.h"
 #include "engine/PerRuntime.h"
 #include "engine/RectTransform.h"
@@ -322,9 +324,11 @@ private:
     glm::vec3 from{1.0f}, to;
 };
 
+// A colour or its alpha, on anything with a public `color`.
+template <class Tinted>
 class ColorTween final : public Tween {
 public:
-    ColorTween(SpriteRenderer* r, Color end, float seconds, bool alpha)
+    ColorTween(Tinted* r, Color end, float seconds, bool alpha)
         : Tween(r, seconds), renderer(r), to(end), alphaOnly(alpha) {}
 
 protected:
@@ -339,9 +343,22 @@ protected:
     }
 
 private:
-    SpriteRenderer* renderer;
+    Tinted* renderer;
     Color from, to;
     bool alphaOnly;
+};
+
+class GroupAlphaTween final : public Tween {
+public:
+    GroupAlphaTween(CanvasGroup* g, float end, float seconds) : Tween(g, seconds), group(g), to(end) {}
+
+protected:
+    void Begin() override { from = group->alpha; }
+    void Apply(float e) override { group->alpha = Mix(from, to, e); }
+
+private:
+    CanvasGroup* group;
+    float from = 1.0f, to;
 };
 
 class ValueTween final : public Tween {
@@ -395,12 +412,24 @@ TweenHandle LocalRotateTo(Transform* target, glm::vec3 eulerDegrees, float durat
 TweenHandle ScaleTo(Transform* target, glm::vec3 to, float duration) {
     return target ? Make<ScaleTween>(target, target, to, duration) : nullptr;
 }
+template <class Tinted>
+TweenHandle TintTo(Tinted* target, Color to, float duration, bool alphaOnly) {
+    return target ? Make<ColorTween<Tinted>>(target, target, to, duration, alphaOnly) : nullptr;
+}
 TweenHandle ColorTo(SpriteRenderer* target, Color to, float duration) {
-    return target ? Make<ColorTween>(target, target, to, duration, false) : nullptr;
+    return TintTo(target, to, duration, false);
 }
 TweenHandle FadeTo(SpriteRenderer* target, float alpha, float duration) {
-    return target ? Make<ColorTween>(target, target, Color{0.0f, 0.0f, 0.0f, alpha}, duration, true)
-                  : nullptr;
+    return TintTo(target, Color{0.0f, 0.0f, 0.0f, alpha}, duration, true);
+}
+TweenHandle ColorTo(Graphic* target, Color to, float duration) {
+    return TintTo(target, to, duration, false);
+}
+TweenHandle FadeTo(Graphic* target, float alpha, float duration) {
+    return TintTo(target, Color{0.0f, 0.0f, 0.0f, alpha}, duration, true);
+}
+TweenHandle FadeTo(CanvasGroup* target, float alpha, float duration) {
+    return target ? Make<GroupAlphaTween>(target, target, alpha, duration) : nullptr;
 }
 TweenHandle Value(Object* owner, float from, float to, float duration, std::function<void(float)> step) {
     return Make<ValueTween>(owner, owner, from, to, duration, std::move(step));

@@ -12,6 +12,8 @@ class Object;
 class Transform;
 class RectTransform;
 class SpriteRenderer;
+class Graphic;
+class CanvasGroup;
 struct Lifetime;
 
 // How a tween's progress maps onto its values.
@@ -125,6 +127,9 @@ TweenHandle LocalRotateTo(Transform* target, glm::vec3 eulerDegrees, float durat
 TweenHandle ScaleTo(Transform* target, glm::vec3 to, float duration);
 TweenHandle ColorTo(SpriteRenderer* target, Color to, float duration);
 TweenHandle FadeTo(SpriteRenderer* target, float alpha, float duration);
+TweenHandle ColorTo(Graphic* target, Color to, float duration);
+TweenHandle FadeTo(Graphic* target, float alpha, float duration);
+TweenHandle FadeTo(CanvasGroup* target, float alpha, float duration);
 // A float from `from` to `to`, handed to `step` at every step; `owner` is the tween's target.
 TweenHandle Value(Object* owner, float from, float to, float duration, std::function<void(float)> step);
 std::shared_ptr<TweenSequence> NewSequence();

@@ -15,10 +15,15 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasScaler.h"
 #include "engine/Color.h"
+#include "engine/Graphic.h"
+#include "engine/InputField.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
@@ -31,12 +36,14 @@
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "engine/SimpleClipPlayer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/StateMachineBehaviour.h"
 #include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
+#include "engine/Toggle.h"
 #include "engine/Transform.h"
 #include "engine/VideoPlayer.h"
 
@@ -274,6 +281,25 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Animator>();
     registry.Register<RectTransform>();
     registry.Register<Canvas>();
+    registry.Register<CanvasScaler>();
+    registry.Register<CanvasHitTester>();
+    registry.Register<CanvasGroup>();
+    registry.Register<SafeAreaPanel>();
+    registry.Register<Mask>();
+    registry.Register<Graphic>();
+    registry.Register<Image>();
+    registry.Register<Selectable>();
+    registry.Register<Button>();
+    registry.Register<Toggle>();
+    registry.Register<Slider>();
+    registry.Register<Scrollbar>();
+    registry.Register<InputField>();
+    registry.Register<HorizontalLayout>();
+    registry.Register<VerticalLayout>();
+    registry.Register<GridLayout>();
+    registry.Register<ContentSizeFitter>();
+    registry.Register<ScrollView>();
+    registry.Register<ScrollSnap>();
     registry.Register<Renderer>();
     registry.Register<AnimationClip>();
     registry.Register<StateMachineBehaviour>();
@@ -290,9 +316,6 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<ParticleRenderer>();
     registry.Register<Camera>();
     registry.Register<SimpleClipPlayer>();
-    registry.Register<CanvasGroup>();
-    registry.Register<CanvasScaler>();
-    registry.Register<CanvasHitTester>();
     registry.Register<NavMeshArea>();
     registry.Register<NavMeshSurface>();
     registry.Register<VideoPlayer>();

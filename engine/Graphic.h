@@ -1,0 +1,76 @@
+#pragma once
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Rect.h"
+#include "engine/TypeInfo.h"
+
+namespace engine {
+
+class Canvas;
+class Material;
+class RectTransform;
+class Sprite;
+
+// Something an interface element shows inside its RectTransform: tinted by `color`, drawn with `material`
+// (none: the default), and, as a raycast target, hit by the pointer.
+class Graphic : public Component {
+public:
+    ENGINE_TYPE(Graphic, Component)
+    void Describe(FieldVisitor& visitor) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Color color = Color::white;
+    Ref<Material> material;
+    bool raycastTarget = true;
+
+    RectTransform* rectTransform() const;
+    // The nearest canvas on the object or above it; none outside any canvas.
+    Canvas* canvas() const;
+
+private:
+    mutable Ref<RectTransform> cachedRect;  // raycasts ask for it for every graphic
+};
+
+// How an image fills its rectangle.
+enum class ImageType { Simple, Filled };
+// The way a filled image grows: from one side to the other, or round its centre.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Where a fill starts. Horizontal: Left, Right; vertical: Bottom, Top; radial: Bottom, Right, Top, Left.
+namespace FillOrigin {
+inline constexpr int Left = 0, Right = 1;
+inline constexpr int Bottom = 0, Top = 1;
+namespace Radial {
+inline constexpr int Bottom = 0, Right = 1, Top = 2, Left = 3;
+}
+}  // namespace FillOrigin
+
+// A sprite in an interface element, whole or partly filled.
+class Image : public Graphic {
+public:
+    ENGINE_TYPE(Image, Graphic)
+    void Describe(FieldVisitor& visitor) override;
+
+    Ref<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    bool fillClockwise = true;  // radial fills only
+    // Shows the sprite at its own proportions, centred in the rectangle.
+    bool preserveAspect = false;
+
+    // The filled part, 0..1 (values outside are clamped).
+    float fillAmount() const { return fill; }
+    void SetFillAmount(float value);
+
+    // Sizes the rectangle to the sprite's pixels (nothing without a sprite).
+    void SetNativeSize();
+    // The part of the rectangle the sprite covers (all of it unless the aspect is preserved), local space.
+    Rect DrawnRect() const;
+
+private:
+    float fill = 1.0f;
+};
+
+}  // namespace engine

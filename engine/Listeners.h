@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+// Listeners of an interface control's notification. A listener is (target, method identity, callable):
+// two listeners are equal when target and method are; a closure is its own target and is removed by the
+// id AddListener gave it. Listeners of a destroyed target are skipped; a listener added or removed while
+// the notification runs takes effect from the next one.
+template <class... Args>
+class Listeners {
+public:
+    using Callable = std::function<void(Args...)>;
+
+    // A member function `Method` of `target`.
+    template <auto Method, class T>
+    void AddListener(T* target) {
+        Add(target, &MethodId<Method>::id, [target](Args... args) { (target->*Method)(args...); });
+    }
+    template <auto Method, class T>
+    void RemoveListener(T* target) {
+        Remove(target, &MethodId<Method>::id);
+    }
+    // A closure; answers the id that removes it.
+    size_t AddListener(Callable callable) {
+        entries.push_back({Ref<Object>(), nullptr, ++lastId, std::move(callable)});
+        return lastId;
+    }
+    void RemoveListener(size_t id) {
+        std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+    }
+    void RemoveAllListeners() { entries.clear(); }
+    size_t Count() const { return entries.size(); }
+
+    void Invoke(Args... args) const {
+        const std::vector<Entry> present = entries;
+        for (const Entry& e : present)
+            if (!e.method || e.target) e.callable(args...);
+    }
+
+private:
+    template <auto Method>
+    struct MethodId {
+        static constexpr char id = 0;
+    };
+    struct Entry {
+        Ref<Object> target;
+        const void* method;
+        size_t id;
+        Callable callable;
+    };
+    void Add(Object* target, const void* method, Callable callable) {
+        for (const Entry& e : entries)
+            if (e.method == method && e.target == target) return;
+        entries.push_back({Ref<Object>(target), method, 0, std::move(callable)});
+    }
+    void Remove(Object* target, const void* method) {
+        std::erase_if(entries, [&](const Entry& e) { return e.method == method && e.target == target; });
+    }
+    std::vector<Entry> entries;
+    size_t lastId = 0;
+};
+
+}  // namespace engine

@@ -8,6 +8,7 @@
 #include "framework/PlayerData.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
+#include "level/ScoreSystem.h"
 #include "story/TestAnimaticPlayer.h"
 
 void GameStart::Describe(engine::FieldVisitor& visitor) {
@@ -43,6 +44,8 @@ void GameStart::OnCreated() {
     AutoSingleton::OnCreated();
     GetSceneObject()->KeepAcrossLoads();
     if (!test) test = GetSceneObject()->AddComponent<TestAnimaticPlayer>();
+    // The score system listens from its first frame on: made here, it hears the first shift's events.
+    ScoreSystem::Instance();
     auto context = KTN::GameEventSystem::Context(this);
     KTN::EventHolder& events = context;
     events.loadingScreenOpened.AddListener(KTN::Listener::Of(this, &GameStart::OnLoadingScreenOpened));

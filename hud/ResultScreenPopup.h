@@ -7,8 +7,10 @@ class ResultScreenPopup : public KTN::PopupBaseWindow {
 public:
     ENGINE_TYPE(ResultScreenPopup, KTN::PopupBaseWindow)
 
-    // The popup's set-up at the end of a shift.
-    virtual void Initialize() {}
+    // The popup's set-up at the end of a shift: merges the shift into the level's stored result (the
+    // larger score and star count, the mouse and the objective once found or completed), stores it and
+    // raises `onResultScreen`.
+    virtual void Initialize();
 };
 
 // The result popup of a story level.

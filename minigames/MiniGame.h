@@ -10,4 +10,6 @@ public:
 
     // The minigame runs as a challenge minigame: the level clock keeps running during it.
     bool isChallenge = false;
+    // The final score of the latest play, read on `miniGameFinished`.
+    int FinalScore = 0;
 };

@@ -1,17 +1,267 @@
 #include "characters/Character.h"
 
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "app/GameParameters.h"
+#include "characters/CharacterBodyType.h"
+#include "characters/CharacterParameters.h"
+#include "characters/CharacterVoicePack.h"
+#include "characters/Customer.h"
+#include "characters/PlaneProj.h"
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
+#include "framework/AnimatorExtensions.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/SFXSingletonPlayer.h"
+#include "framework/TransformExtensions.h"
 #include "level/LevelScheduler.h"
+#include "stations/Product.h"
+#include "stations/ServiceBalloon.h"
+#include "story/BalloonManager.h"
+#include "story/DialogBalloon.h"
+#include "story/InGameCinematicSceneLoader.h"
+
+namespace {
+// Squared horizontal distance under which the look-at target is too close to turn toward.
+constexpr float kMinLookAtSqrDistance = 0.01f;
+}  // namespace
+
+Character::Character() = default;
 
 void Character::Describe(engine::FieldVisitor& visitor) {
     KTNComponent::Describe(visitor);
+    visitor.Field("characterParameters", characterParameters);
+    visitor.Field("characterRenderer", characterRenderer);
+    visitor.Field("autoEyeBlinkEnabled", autoEyeBlinkEnabled);
     visitor.Field("rightHand", rightHand);
+    visitor.Field("leftHand", leftHand);
     visitor.Field("characterTransform", characterTransform);
+    visitor.Field("rotateSpeed", rotateSpeed);
     visitor.Field("lookAtTarget", lookAtTarget);
+    visitor.Field("bodyType", bodyType);
+    visitor.Field("outfits", outfits);
+    visitor.Field("AnimateInMinigames", _animateInMinigames);
+    visitor.Field("characterAnimator", characterAnimator);
+    visitor.Field("run", _run);
+    visitor.Field("work", _work);
+    visitor.Field("MaskObject", MaskObject);
+    visitor.Field("balloonAnchor", balloonAnchor);
+    visitor.Field("audioMixerGroup", audioMixerGroup);
+    visitor.Field("voicePack", voicePack);
+    visitor.Field("fakeCustomerTemplates", fakeCustomerTemplates);
+}
+
+void Character::AnimatorSetBool(std::string_view name, bool value) {
+    if (auto* animator = GetAnimator()) animator->SetBool(name, value);
+}
+void Character::AnimatorSetBool(int id, bool value) {
+    if (auto* animator = GetAnimator()) animator->SetBool(id, value);
+}
+void Character::AnimatorSetTrigger(std::string_view name) {
+    if (auto* animator = GetAnimator()) animator->SetTrigger(name);
+}
+void Character::AnimatorSetTrigger(int id) {
+    if (auto* animator = GetAnimator()) animator->SetTrigger(id);
+}
+void Character::AnimatorSetFloat(std::string_view name, float value) {
+    if (auto* animator = GetAnimator()) animator->SetFloat(name, value);
+}
+void Character::AnimatorSetFloat(int id, float value) {
+    if (auto* animator = GetAnimator()) animator->SetFloat(id, value);
+}
+void Character::AnimatorSetInt(std::string_view name, int value) {
+    if (auto* animator = GetAnimator()) animator->SetInteger(name, value);
+}
+void Character::AnimatorSetInt(int id, int value) {
+    if (auto* animator = GetAnimator()) animator->SetInteger(id, value);
+}
+
+void Character::SetAnimatorSpeed(bool freeze) {
+    if (auto* animator = GetAnimator()) animator->speed = freeze ? 0.0f : 1.0f;
+}
+
+void Character::UpdateAnimatorParameters() {
+    engine::Animator* animator = GetAnimator();
+    if (animator == nullptr || !animator->GetSceneObject()->ActiveInHierarchy()) return;
+    if (hasRun) animator->SetBool("run", _run);
+    for (const auto& feeder : onUpdateAnimationParameters)
+        if (feeder.IsTargetAlive()) feeder();
+}
+
+void Character::CheckAvailableAnimatorProperties() {
+    hasRun = KTN::AnimatorExtensions::HasProperty(GetAnimator(), "run");
+}
+
+void Character::PlaySFX(KTN::SFX* sfx) {
+    KTN::SFXSingletonPlayer::StaticPlay(sfx, audioMixerGroup);
+}
+
+void Character::SetBalloon(Balloon* value) {
+    CloseBalloon(false);
+    _balloon = value;
+    if (value == nullptr) return;
+    if (const GameParameters* parameters = GameParameters::Instance())
+        PlaySFX(parameters->customerBalloonPopUpSFX);
+}
+
+void Character::CloseBalloon(bool isForced) {
+    if (Balloon* balloon = _balloon.Get()) balloon->Close(isForced);
+}
+
+void Character::DestroyBalloon() {
+    if (Balloon* balloon = _balloon.Get()) engine::Destroy(balloon->GetSceneObject());
+}
+
+glm::vec3 Character::GetBalloonAnchorPosition() const {
+    if (engine::Transform* anchor = balloonAnchorOverrideTransform.Get()) return anchor->GetPosition();
+    if (BalloonShift != glm::vec3(0.0f)) return BalloonShift;
+    if (engine::Transform* anchor = balloonAnchor.Get()) return anchor->GetPosition();
+    return GetTransform()->GetPosition();
+}
+
+void Character::UpdateBalloonPosition() {
+    Balloon* balloon = _balloon.Get();
+    engine::Canvas* canvas = balloon ? balloon->parentCanvas.Get() : nullptr;
+    if (canvas == nullptr) return;
+    engine::Transform* canvasTransform = canvas->GetTransform();
+    const glm::vec3 anchor = GetBalloonAnchorPosition();
+    const float z =
+        balloon->zPosition == BalloonZPosition::onCamera ? canvasTransform->GetPosition().z : anchor.z;
+    canvasTransform->SetPosition({anchor.x, anchor.y, z});
+}
+
+DialogBalloon* Character::CreateDialogBalloon(BalloonParameters::BalloonPointer pointer,
+                                              const std::string& textValue, const std::string& overrideAnchor,
+                                              DialogBalloon* balloonTemplate) {
+    balloonAnchorOverrideTransform = nullptr;
+    CloseBalloon(false);
+    if (!overrideAnchor.empty()) OverrideBalloonAnchorPosition(overrideAnchor);
+    BalloonManager* manager = BalloonManager::Instance();
+    if (manager == nullptr) {
+        engine::Debug::LogError("No balloon manager to show the dialog of " + GetSceneObject()->GetName());
+        return nullptr;
+    }
+    DialogBalloon* balloon =
+        manager->CreateDialogBalloon(GetBalloonAnchorPosition(), pointer, textValue, balloonTemplate);
+    _balloon = balloon;
+    return balloon;
+}
+
+void Character::OverrideBalloonAnchorPosition(const std::string& overrideAnchor) {
+    balloonAnchorOverrideTransform = KTN::TransformExtensions::FindRecursive(GetTransform(), overrideAnchor);
+    if (!balloonAnchorOverrideTransform)
+        engine::Debug::LogWarning("Could find override anchor named " + overrideAnchor +
+                                  ". Using default balloon anchor instead");
+}
+
+void Character::UpdateServiceBalloonProducts(const std::vector<Product*>& products) {
+    auto* balloon = dynamic_cast<ServiceBalloon*>(_balloon.Get());
+    if (balloon == nullptr) {
+        engine::Debug::LogError("Can't find service ballon on " + GetSceneObject()->GetName());
+        return;
+    }
+    std::vector<engine::Sprite*> sprites;
+    sprites.reserve(products.size());
+    for (const Product* product : products) sprites.push_back(product ? product->sprite : nullptr);
+    balloon->InitWithMultiSprites(sprites);
+}
+
+float Character::GetRotateSpeed() const {
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    return scheduler && scheduler->_isPlayingCine ? rotateSpeed * 0.5f : rotateSpeed;
+}
+
+void Character::TurnTowardLookAt(engine::Transform* body) {
+    const glm::vec3 position = body->GetPosition();
+    lookAtTarget.y = position.y;
+    const glm::vec3 direction = lookAtTarget - position;
+    if (glm::dot(direction, direction) <= kMinLookAtSqrDistance) return;
+    const glm::quat from = body->GetRotation();
+    const glm::quat to = glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0.0f, 1.0f, 0.0f));
+    const float angle = glm::degrees(glm::angle(glm::inverse(from) * to));
+    const float maxStep = engine::Time::DeltaTime() * GetRotateSpeed();
+    if (angle <= maxStep || angle <= 0.0f) {
+        body->SetRotation(to);
+        return;
+    }
+    body->SetRotation(glm::slerp(from, to, maxStep / angle));
 }
 
 void Character::OnFrame() {
-    if (LevelScheduler::Instance() == nullptr) return;
+    LevelScheduler* scheduler = LevelScheduler::Instance();
+    if (scheduler == nullptr) return;
+    engine::Animator* animator = GetAnimator();
+    if (animator == nullptr) {
+        engine::Debug::Log(GetSceneObject()->GetName() + " has no animator " +
+                           KTN::TransformExtensions::HierarchyPath(GetTransform(), true));
+        return;
+    }
+    if (scheduler->IsInMinigame() && !_animateInMinigames) {
+        animator->SetEnabled(false);
+        return;
+    }
+    if (!animator->IsEnabled()) animator->SetEnabled(true);
+    UpdateAnimatorParameters();
+    if (engine::Transform* body = characterTransform.Get()) TurnTowardLookAt(body);
+    if (Balloon* balloon = _balloon.Get()) {
+        if (engine::Canvas* canvas = balloon->parentCanvas.Get()) {
+            const glm::vec3 anchor = GetBalloonAnchorPosition();
+            const PlaneProj* projection = PlaneProj::Instance();
+            const float depth = projection ? projection->Depth : 0.0f;
+            const glm::vec3 target{anchor.x, anchor.y, 0.1f - depth};
+            engine::Transform* canvasTransform = canvas->GetTransform();
+            if (canvasTransform->GetPosition() != target) canvasTransform->SetPosition(target);
+        }
+    }
     if (!onTick.Empty()) onTick();
+}
+
+void Character::OnEnabled() {
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = context;
+    events.onClearLevel.AddListener(KTN::Listener::Of(this, &Character::OnClearLevel));
+    events.cinematicSkipped.AddListener(KTN::Listener::Of(this, &Character::OnCinematicSkippedOrFinished));
+    events.introFinished.AddListener(KTN::Listener::Of(this, &Character::OnCinematicSkippedOrFinished));
+    events.outroFinished.AddListener(KTN::Listener::Of(this, &Character::OnCinematicSkippedOrFinished));
+    events.introStarted.AddListener(KTN::Listener::Of(this, &Character::OnCinematicStarted));
+    events.outroStarted.AddListener(KTN::Listener::Of(this, &Character::OnCinematicStarted));
+    events.freezeSceneOnOverlayDialog.AddListener(KTN::Listener::Of(this, &Character::OnFreezeScene));
+
+    if (engine::SceneObject* mask = MaskObject.Get()) {
+        const LevelScheduler* scheduler = LevelScheduler::Instance();
+        const GameParameters* parameters = GameParameters::Instance();
+        if (scheduler && parameters) {
+            const auto& levels = parameters->LevelsWithMasks;
+            mask->SetActive(std::find(levels.begin(), levels.end(), scheduler->CurrentLevel) != levels.end());
+        }
+    }
+    CheckAvailableAnimatorProperties();
+}
+
+void Character::OnClearLevel() {
+    GetSceneObject()->SetActive(false);
+}
+
+void Character::OnCinematicStarted(bool /*inGame*/) {
+    CheckAvailableAnimatorProperties();
+}
+
+void Character::OnFreezeScene(bool freeze) {
+    SetAnimatorSpeed(freeze);
+}
+
+void Character::OnCinematicSkippedOrFinished() {
+    moveMouthEndTime = 0;
+    overrideMouthMovement = false;
+    const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
+    if (loader == nullptr || !loader->Pause) CloseBalloon(false);
+    CheckAvailableAnimatorProperties();
 }

@@ -3,7 +3,9 @@
 #include "characters/Anchor.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
+#include "characters/CharacterBodyType.h"
 #include "characters/CharacterParameters.h"
+#include "characters/CharacterVoicePack.h"
 #include "characters/Customer.h"
 #include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
@@ -20,6 +22,8 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<Character>();
     registry.Register<CharacterBehaviour>();
     registry.Register<CharacterParameters>();
+    registry.Register<CharacterBodyType>();
+    registry.Register<CharacterVoicePack>();
     registry.Register<CustomerConstraint>();
     registry.Register<LuggageConstraint>();
     registry.Register<CustomerMood>();

@@ -15,6 +15,7 @@
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
+#include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
 #include "stations/TrayItem.h"
@@ -38,6 +39,7 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<Luggage>();
     registry.Register<StationParameters>();
     registry.Register<Service>();
+    registry.Register<ServiceBalloon>();
     registry.Register<HeroService>();
     registry.Register<ProductRequest>();
     registry.Register<BarCustomCheckout>();

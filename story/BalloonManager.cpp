@@ -1,8 +1,29 @@
 #include "story/BalloonManager.h"
 
+#include "characters/PlaneProjHelper.h"
+#include "engine/Canvas.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "framework/TransformExtensions.h"
+#include "story/DialogBalloon.h"
 
 void BalloonManager::ClearAllBalloons() {
     if (BalloonManager* manager = Instance())
         KTN::TransformExtensions::DestroyAllChildren(manager->GetTransform());
+}
+
+DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
+                                                   BalloonParameters::BalloonPointer pointer,
+                                                   const std::string& textValue,
+                                                   DialogBalloon* balloonTemplate) {
+    if (balloonTemplate == nullptr) {
+        engine::Debug::LogError("No dialog balloon template to show \"" + textValue + "\"");
+        return nullptr;
+    }
+    engine::Canvas* canvas = PlaneProjHelper::AddWorldCanvas(worldPosition, false, false);
+    auto* balloon = engine::Instantiate(balloonTemplate, canvas->GetTransform());
+    balloon->parentCanvas = canvas;
+    balloon->pointer = pointer;
+    balloon->text = textValue;
+    return balloon;
 }

@@ -1,6 +1,12 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <string>
+
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
+#include "story/BalloonParameters.h"
+
+class DialogBalloon;
 
 // The factory of every balloon kind; balloons are made under its object.
 class BalloonManager : public KTN::Singleton<BalloonManager> {
@@ -9,4 +15,8 @@ public:
 
     // Destroys every child of the manager's object; nothing without a manager.
     static void ClearAllBalloons();
+    // A copy of the template on a new world canvas at the position, showing the text with the pointer;
+    // none without a template.
+    DialogBalloon* CreateDialogBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
+                                       const std::string& textValue, DialogBalloon* balloonTemplate);
 };

@@ -2,10 +2,12 @@
 
 #include "engine/TypeRegistry.h"
 #include "story/AnimaticInfo.h"
+#include "story/Balloon.h"
 #include "story/BalloonManager.h"
 #include "story/CineDirectorController.h"
 #include "story/CinematicWaypoint.h"
 #include "story/CinematicsHolder.h"
+#include "story/DialogBalloon.h"
 #include "story/DirectorController.h"
 #include "story/InGameCinematicSceneLoader.h"
 #include "story/PlayableSettingsAsset.h"
@@ -13,6 +15,8 @@
 
 void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<AnimaticInfo>();
+    registry.Register<Balloon>();
+    registry.Register<DialogBalloon>();
     registry.Register<BalloonManager>();
     registry.Register<CineDirectorController>();
     registry.Register<CinematicsHolder>();

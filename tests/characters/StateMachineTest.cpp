@@ -12,6 +12,7 @@
 #include "characters/CharacterState.h"
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
+#include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "framework/Listener.h"
@@ -90,6 +91,8 @@ protected:
         GameTestFixture::SetUp();
         object = engine::SceneObject::Create("Guest");
         character = object->AddComponent<Character>();
+        // A character without an animator does not act, so the guest has one.
+        character->characterAnimator = object->AddComponent<engine::Animator>();
         behaviour = object->AddComponent<TestCharacter>();
         a = std::make_shared<A>(&log);
         b = std::make_shared<B>(&log);

@@ -30,7 +30,7 @@ class Attribute {
 public:
     virtual ~Attribute() = default;
 };
-// Base of the attributes that the editor's inspector draws fields by.
+// Base of the attributes the editor draws fields by.
 class PropertyAttribute : public Attribute {};
 
 // Argument and result values of a call by name: std::any holding exactly the parameter's type (a

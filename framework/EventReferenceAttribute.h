@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
-#include "framework/InspectorAttributes.h"
+#include "framework/FieldDrawingAttributes.h"
 
 namespace engine {
 template <class T>

@@ -278,7 +278,7 @@ TEST_F(EventsByNameTest, AttachingFailuresAreLoggedNotThrown) {
     events().scoreChanged.DirectRemoveListener(Listener::BoundKey(probe, Method("OnInt")));
 }
 
-TEST_F(EventsByNameTest, InspectorAttributesForEventNames) {
+TEST_F(EventsByNameTest, FieldDrawingAttributesForEventNames) {
     const EventReferenceAttribute all;
     EXPECT_TRUE(all.HideInInspector);
     EXPECT_EQ("", all.ConditionalMethod);

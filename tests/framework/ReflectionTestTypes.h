@@ -52,7 +52,7 @@ class Processors : public engine::Component {
     static void Reflect(engine::Reflection<Processors>& r);
 };
 
-// Fields and condition methods for the inspector's conditional hiding.
+// Fields and condition methods for the editor's conditional hiding of fields.
 class Conditions : public engine::Component {
     ENGINE_TYPE(Conditions, engine::Component)
     bool IsShown() const { return visible; }

@@ -11,14 +11,14 @@ class Object;
 
 namespace KTN {
 
-// Inspector attributes: data for the editor's drawing of fields. At run time only the two conditional-hide
-// tests are offered; true means the field is shown.
+// Field-drawing attributes: data for the editor's drawing of fields. At run time only the two
+// conditional-hide tests are offered; true means the field is shown.
 
 // Shows the field when the owner's field `ConditionalSourceField` is true.
 class ConditionalHideAttribute : public engine::PropertyAttribute {
 public:
-    explicit ConditionalHideAttribute(std::string conditionalSourceField, bool hideInInspector = false)
-        : ConditionalSourceField(std::move(conditionalSourceField)), HideInInspector(hideInInspector) {}
+    explicit ConditionalHideAttribute(std::string conditionalSourceField, bool hide = false)
+        : ConditionalSourceField(std::move(conditionalSourceField)), HideInInspector(hide) {}
 
     // True when the owner has no field of that name; else that field's value as a bool (a field that is
     // not a bool shows).
@@ -68,7 +68,7 @@ public:
 // A marker.
 class OnCreateAttribute : public engine::Attribute {};
 
-// How much of the inspector the editor shows; class-wide, per runtime.
+// How many of an object's fields the editor shows; class-wide, per runtime.
 struct KTNEditorMode {
     enum class Mode { Simplified = 0, LevelDesign = 16, Complete = 128 };
     // `Complete` until changed.

@@ -1,4 +1,4 @@
-#include "framework/InspectorAttributes.h"
+#include "framework/FieldDrawingAttributes.h"
 
 #include <exception>
 

@@ -3,14 +3,14 @@
 #include "GameTestFixture.h"
 #include "ReflectionTestTypes.h"
 #include "engine/TypeRegistry.h"
-#include "framework/InspectorAttributes.h"
+#include "framework/FieldDrawingAttributes.h"
 
 using namespace KTN;
 using namespace reflection_test;
 
 namespace {
 
-class InspectorAttributesTest : public GameTestFixture {
+class FieldDrawingAttributesTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
@@ -24,7 +24,7 @@ protected:
 
 }  // namespace
 
-TEST_F(InspectorAttributesTest, FieldConditionShowsWhenItCannotDecide) {
+TEST_F(FieldDrawingAttributesTest, FieldConditionShowsWhenItCannotDecide) {
     struct Case {
         const char* field;
         bool shown;
@@ -38,7 +38,7 @@ TEST_F(InspectorAttributesTest, FieldConditionShowsWhenItCannotDecide) {
     EXPECT_TRUE(ConditionalHideAttribute("visible").GetConditionalHideAttributeResult(shown));
 }
 
-TEST_F(InspectorAttributesTest, MethodConditionShowsUnlessTheMethodSaysOtherwise) {
+TEST_F(FieldDrawingAttributesTest, MethodConditionShowsUnlessTheMethodSaysOtherwise) {
     Overloaded stranger;
     struct Case {
         const char* method;
@@ -67,7 +67,7 @@ TEST_F(InspectorAttributesTest, MethodConditionShowsUnlessTheMethodSaysOtherwise
     EXPECT_EQ(nullptr, staticCondition.GetInstanceMethod(*conditions));
 }
 
-TEST_F(InspectorAttributesTest, EditorModeIsCompleteUntilChanged) {
+TEST_F(FieldDrawingAttributesTest, EditorModeIsCompleteUntilChanged) {
     EXPECT_EQ(KTNEditorMode::Mode::Complete, KTNEditorMode::selected());
     KTNEditorMode::selected() = KTNEditorMode::Mode::LevelDesign;
     EXPECT_EQ(16, static_cast<int>(KTNEditorMode::selected()));

@@ -30,16 +30,22 @@ public:
         if (T* held = TryGet()) [[likely]]
             return *held;
         // Made before it is stored: T's constructor may itself make other values.
-        return *static_cast<T*>(detail::SetLocal(slot, std::make_shared<T>()));
+        return *static_cast<T*>(detail::SetLocal(Slot(), std::make_shared<T>()));
     }
     // The current T when it has been made (and is not being destroyed); never makes one.
     static T* TryGet() {
         const detail::LocalTable& table = detail::currentLocals;
+        const size_t slot = Slot();
         return slot < table.size ? static_cast<T*>(table.values[slot]) : nullptr;
     }
 
 private:
-    static inline const size_t slot = detail::NewLocalSlot();
+    // Numbered on first use: a value asked for while other files' statics are still being made must not
+    // read a slot that is not numbered yet (and so share slot 0 with another type).
+    static size_t Slot() {
+        static const size_t slot = detail::NewLocalSlot();
+        return slot;
+    }
 };
 
 }  // namespace engine

@@ -6,10 +6,14 @@
 #include "app/ConfigManager.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
+#include "app/LanguageButton.h"
+#include "app/LanguageSelectorButton.h"
+#include "app/LanguageWindow.h"
 #include "app/LevelBalancing.h"
 #include "app/LoadJsonConfigData.h"
 #include "app/LoadingScreenManager.h"
 #include "app/Localization.h"
+#include "app/LocalizationOptions.h"
 #include "app/LocalizedFontList.h"
 #include "app/LocalizedFontOverrider.h"
 #include "app/PerformanceManager.h"
@@ -44,4 +48,8 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<LocalizationFontInfo>();
     registry.Register<LocalizedFontList>();
     registry.Register<LocalizedFontOverrider>();
+    registry.Register<LanguageWindow>();
+    registry.Register<LanguageSelectorButton>();
+    registry.Register<LanguageButton>();
+    registry.Register<LocalizationOptions>();
 }

@@ -49,7 +49,10 @@ std::string Localization::Localize(std::string_view key) {
         return std::string(key);
     }
     if (key.empty()) return {};
-    if (localization->_dictionary.empty()) localization->LoadLanguage(localization->CurrentLanguage());
+    const engine::SystemLanguage language = localization->CurrentLanguage();
+    // Loaded once: a language whose tables hold nothing is not loaded again on every look-up.
+    if (localization->_dictionary.empty() && !localization->dictionaryLoaded)
+        localization->LoadLanguage(language);
     std::string text;
     if (auto found = localization->_dictionary.find(key); found != localization->_dictionary.end()) {
         text = found->second;
@@ -57,7 +60,7 @@ std::string Localization::Localize(std::string_view key) {
         DebugLogger::LogWarning("Localization key not found: '" + std::string(key) + "'");
         text = key;
     }
-    text = ShapeForLanguage(text, localization->CurrentLanguage());
+    text = ShapeForLanguage(text, language);
     ReplaceAll(text, "\\n", "\n");
     if (text.find("%ce%") != std::string::npos) text = ColorizeText(text);
     return text;
@@ -117,7 +120,9 @@ void Localization::SetCurrentLanguage(engine::SystemLanguage language) {
 void Localization::LoadLanguage(std::optional<engine::SystemLanguage> language) {
     if (!language) return;
     _dictionary.clear();
-    if (SourceIsStreamingAssets() && _documents.empty()) {
+    dictionaryLoaded = false;
+    // Until the streaming-assets tables are read, reading them stands in; its end loads the language.
+    if (SourceIsStreamingAssets() && tablesState != TablesState::Read) {
         documents();
         return;
     }
@@ -128,6 +133,7 @@ void Localization::LoadLanguage(std::optional<engine::SystemLanguage> language) 
                               _dictionary.insert_or_assign(key, text.value_or(std::string()));
                           });
     }
+    dictionaryLoaded = true;
     GameEventSystem::Events().localizationChanged.Invoke();
 }
 

@@ -87,6 +87,8 @@ private:
     engine::Routine ReadStreamingTables();
 
     TablesState tablesState = TablesState::NotRead;
+    // The dictionary holds the texts of a language load (possibly none).
+    bool dictionaryLoaded = false;
     engine::Ref<engine::SceneObject> tablesReader;
 };
 

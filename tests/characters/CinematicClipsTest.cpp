@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "characters/GuestFixture.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -138,6 +139,16 @@ TEST_F(CinematicClips, AFinishedCinematicDestroysThePlayerAndTheNextSequenceMake
     runtime->StepFrames(1, kFrame);
     ASSERT_NE(Player(), nullptr);
     EXPECT_TRUE(Playing("Bow"));
+}
+
+TEST_F(CinematicClips, WithoutAnAnimatorASequenceIsReportedAndPlaysNothing) {
+    guest->characterAnimator = nullptr;
+    engine::LogCapture capture;
+    guest->ChangeCinematicAnimation({Clip("Wave")}, {});
+    runtime->StepFrames(1, kFrame);
+    EXPECT_EQ(capture.Count(engine::LogType::Error, "Guest has no animator to play cinematic clips on"), 1);
+    EXPECT_EQ(Player(), nullptr);
+    EXPECT_FALSE(guest->cineAnimationLoopOnLastRoutine.IsRunning());
 }
 
 TEST_F(CinematicClips, CrossFadeBecomesACutWhileTwoClipsBlend) {

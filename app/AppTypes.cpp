@@ -17,6 +17,7 @@
 #include "app/LocalizedFontList.h"
 #include "app/LocalizedFontOverrider.h"
 #include "app/PerformanceManager.h"
+#include "app/Pointable.h"
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
@@ -52,4 +53,5 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<LanguageSelectorButton>();
     registry.Register<LanguageButton>();
     registry.Register<LocalizationOptions>();
+    registry.Register<Pointable>();
 }

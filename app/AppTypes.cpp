@@ -2,15 +2,23 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
+#include "app/BaseWindow.h"
+#include "app/DeleteDialogPopup.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
 #include "app/LevelBalancing.h"
 #include "app/LoadingScreenManager.h"
 #include "app/Localization.h"
+#include "app/PauseMenu.h"
 #include "app/PerformanceManager.h"
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
+#include "app/ProfileWindow.h"
+#include "app/RichTextInputDialog.h"
+#include "app/RichTextPopupDialog.h"
+#include "app/SettingsMenu.h"
+#include "app/UI_Blocker.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
@@ -26,4 +34,16 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ApplicationParametersManager>();
     registry.Register<KTN::Localization>();
     registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
+    registry.Register<ProfileWindow>();
+    registry.Register<RichTextInputDialog>();
+    registry.Register<RichTextPopupDialog>();
+    registry.Register<SettingsMenu>();
+    registry.Register<DeleteDialogPopup>();
+    registry.Register<PauseMenu>();
+    registry.Register<KTN::BaseWindow>();
+    registry.Register<KTN::BaseWindowOpenedState>();
+    registry.Register<KTN::BaseWindowClosedState>();
+    registry.Register<KTN::SubMenuBaseWindow>();
+    registry.Register<::SubMenuBaseWindow>();
+    registry.Register<KTN::UI_Blocker>();
 }

@@ -10,6 +10,11 @@
 #include "story/DialogBalloon.h"
 #include "story/DirectorController.h"
 #include "story/InGameCinematicSceneLoader.h"
+#include "story/OverlayDialogPopup.h"
+#include "story/PhoneDereziva.h"
+#include "story/PhoneRurodoz.h"
+#include "story/PhoneRurodozMessenger.h"
+#include "story/PhoneStorybook.h"
 #include "story/PlayableSettingsAsset.h"
 #include "story/TestAnimaticPlayer.h"
 
@@ -25,4 +30,9 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<TestAnimaticPlayer>();
     registry.Register<PlayableSettingsAsset>();
     registry.Register<CinematicWaypoint>();
+    registry.Register<OverlayDialogPopup>();
+    registry.Register<ZEVPhone::PhoneDereziva>();
+    registry.Register<ZEVPhone::PhoneStorybook>();
+    registry.Register<ZEVPhone::PhoneRurodoz>();
+    registry.Register<ZEVPhone::PhoneRurodozMessenger>();
 }

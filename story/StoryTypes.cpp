@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "story/AnimaticInfo.h"
+#include "story/AnimationProp.h"
 #include "story/Balloon.h"
 #include "story/BalloonManager.h"
 #include "story/CineDirectorController.h"
@@ -35,4 +36,5 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVPhone::PhoneStorybook>();
     registry.Register<ZEVPhone::PhoneRurodoz>();
     registry.Register<ZEVPhone::PhoneRurodozMessenger>();
+    registry.Register<AnimationProp>();
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "characters/ICharacterDestination.h"
+#include "engine/SceneObject.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 
@@ -7,4 +10,7 @@
 class GameButton : public KTN::KTNComponent, public ICharacterDestination {
 public:
     ENGINE_TYPE(GameButton, KTN::KTNComponent)
+    // No points of its own yet: a character sent here stays where it stands.
+    AnchorPoint* GetNearestCharacterPoint(CharacterBehaviour*) override { return nullptr; }
+    std::string name() const override { return GetSceneObject()->GetName(); }
 };

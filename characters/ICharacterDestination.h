@@ -8,7 +8,9 @@ class CharacterBehaviour;
 class ICharacterDestination {
 public:
     virtual ~ICharacterDestination() = default;
-    // Where this character should stand; none when it has no point for it.
+
+    // Where that character should stand; none when there is no reachable point.
     virtual AnchorPoint* GetNearestCharacterPoint(CharacterBehaviour* character) = 0;
+    // The destination's name (a scene object's name).
     virtual std::string name() const = 0;
 };

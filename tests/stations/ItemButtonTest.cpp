@@ -6,6 +6,7 @@
 
 #include "StationsFixture.h"
 #include "app/LevelBalancing.h"
+#include "characters/HeroRestockStateParam.h"
 #include "engine/Log.h"
 #include "framework/PlayerData.h"
 #include "level/LevelComposition.h"
@@ -221,6 +222,26 @@ TEST_F(ItemButtonTest, WorkEndGivesTheLootThenConsumes) {
     EXPECT_EQ(teaPot->CurrentQuantity(), 1);
     EXPECT_EQ(teaPot->loot.origin, LootObject::eLootOrigin::productButton);
     EXPECT_EQ(other->CurrentQuantity(), 2) << "the event was for another button";
+}
+
+TEST_F(ItemButtonTest, RestockButtonWorksWhileAButtonNeedsIt) {
+    ProductButton* shelf = MakeStocked("Shelf", 3, 3);
+    RestockButton* crate = MakeRestocker({shelf}, 1);
+    crate->workAnimation.duration = 800;
+    Record<RestockEvent, Restock*>(events().restock, "restock",
+                                   [](Restock* const& r) { return std::to_string(r->quantity); });
+    EXPECT_FALSE(crate->CanHeroWorkOnButton(nullptr));
+    shelf->ConsumeItem();
+    EXPECT_TRUE(crate->CanHeroWorkOnButton(nullptr));
+    auto params = crate->CreateStateParams();
+    ASSERT_EQ(params.size(), 1u);
+    auto* work = dynamic_cast<HeroRestockStateParam*>(params.front().get());
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->button.Get(), crate);
+    EXPECT_EQ(work->animation.duration, 800);
+    crate->DeliveryRestock(4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"restock 4"}));
+    EXPECT_EQ(crate->restock.parentButton, crate);
 }
 
 TEST_F(ItemButtonTest, ResultsAndSetUpChecksSayWhatTheyAre) {

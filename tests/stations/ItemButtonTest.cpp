@@ -7,8 +7,13 @@
 #include "StationsFixture.h"
 #include "app/LevelBalancing.h"
 #include "characters/HeroRestockStateParam.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioMixer.h"
+#include "engine/AudioSystem.h"
 #include "engine/Log.h"
+#include "framework/AudioManager.h"
 #include "framework/PlayerData.h"
+#include "framework/SFX.h"
 #include "level/LevelComposition.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
@@ -132,7 +137,7 @@ TEST_F(ItemButtonTest, RestockFlightsRaiseTheRealRiseOnArrival) {
     EXPECT_EQ(runtime->FindObject("Low_restock"), nullptr);
 }
 
-TEST_F(ItemButtonTest, AButtonDestroyedDuringItsFlightLeavesOnlyTheSpriteToRemove) {
+TEST_F(ItemButtonTest, ButtonsDestroyedDuringAFlightAreLeftAlone) {
     HearRestockCounts();
     ProductButton* low = MakeStocked("Low", 0, 5);
     RestockButton* crate = MakeRestocker({low}, 2);
@@ -142,6 +147,15 @@ TEST_F(ItemButtonTest, AButtonDestroyedDuringItsFlightLeavesOnlyTheSpriteToRemov
     runtime->StepFrames(6, kFrame);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(runtime->FindObject("Low_restock"), nullptr);
+
+    ProductButton* other = MakeStocked("Other", 0, 5);
+    RestockButton* gone = MakeRestocker({other}, 3);
+    gone->restock.Execute();
+    runtime->Step(kFrame);
+    engine::Destroy(gone->GetSceneObject());
+    runtime->StepFrames(6, kFrame);
+    EXPECT_EQ(heard, (std::vector<std::string>{"restocked Other 3"}))
+        << "the departure quantity, read safely";
 }
 
 TEST_F(ItemButtonTest, TheLaterMatchingCompletedLevelSetsTheStockLimits) {
@@ -184,6 +198,41 @@ TEST_F(ItemButtonTest, IngredientTapsWithinTheLockDoNothing) {
     flour->OnClicked();
     EXPECT_EQ(heard.size(), 4u) << "after 0.3 s of game time the button takes taps again";
     EXPECT_FALSE(flour->CanHeroWorkOnButton(nullptr)) << "the assembler does not want the ingredient yet";
+}
+
+TEST_F(ItemButtonTest, ClickSoundTellsWhetherTheItemIsThere) {
+    engine::AudioMixer mixer{"Master"};
+    for (const char* name : {"GlobalMasterVolume", "GlobalMusicVolume", "GlobalSFXVolume"})
+        mixer.ExposeParameter(name, 0.0f);
+    engine::AudioMixerGroup* group = mixer.AddGroup("SFX");
+    engine::SceneObject* audio = engine::SceneObject::Create("AudioManager");
+    audio->SetActive(false);
+    auto* manager = audio->AddComponent<KTN::AudioManager>();
+    manager->masterMixer = &mixer;
+    manager->audioSourcePoolSize = 4;
+    audio->SetActive(true);
+    engine::AudioClip clickClip{"Click", 1.0f};
+    engine::AudioClip emptyClip{"Empty", 1.0f};
+    KTN::SFX click;
+    KTN::SFX noStock;
+    click.sounds.push_back({&clickClip, 1.0f, 1.0f, true});
+    noStock.sounds.push_back({&emptyClip, 1.0f, 1.0f, true});
+    GameParameters::Instance()->noStockSFX = &noStock;
+    ProductButton* cup = MakeButton<ProductButton>("Cup", [&](ProductButton& b) {
+        b.hasStock = true;
+        b.maxQuantity = 2;
+        b.onClickedSFX = &click;
+        b.audioMixerGroup = group;
+    });
+    auto played = [] {
+        std::vector<std::string> clips;
+        for (const auto& sound : engine::AudioSystem::Current().Playing()) clips.push_back(sound.clip);
+        return clips;
+    };
+    cup->OnClicked();
+    cup->CurrentQuantity(1);
+    cup->OnClicked();
+    EXPECT_EQ(played(), (std::vector<std::string>{"Empty", "Click"}));
 }
 
 TEST_F(ItemButtonTest, ProductTapsReserveOnlyWhenTheWorkCanGiveTheProduct) {

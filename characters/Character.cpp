@@ -14,6 +14,7 @@
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MeshRenderer.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -49,6 +50,7 @@ void Character::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("bodyType", bodyType);
     visitor.Field("outfits", outfits);
     visitor.Field("AnimateInMinigames", _animateInMinigames);
+    visitor.Field("headSkinnedMeshRenderer", headSkinnedMeshRenderer);
     visitor.Field("characterAnimator", characterAnimator);
     visitor.Field("run", _run);
     visitor.Field("work", _work);
@@ -244,6 +246,7 @@ void Character::OnEnabled() {
         }
     }
     CheckAvailableAnimatorProperties();
+    StartEyeBlinkRoutine();
 }
 
 void Character::OnClearLevel() {

@@ -1,10 +1,12 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "characters/CustomerOutfit.h"
+#include "characters/FacialExpression.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
@@ -14,6 +16,7 @@
 namespace engine {
 class Animator;
 class AudioMixerGroup;
+class SkinnedMeshRenderer;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -96,6 +99,39 @@ public:
     float GetRotateSpeed() const;
     void OnCinematicSkippedOrFinished();
 
+    // Face (blend shapes and material values of the head), blinking and the talking mouth. Face timing is
+    // game time in whole milliseconds.
+    // The face step, the blink step and the mouth step, in that order.
+    void OnLateFrame() override;
+    engine::SkinnedMeshRenderer* GetHeadSkinnedMeshRenderer() const { return headSkinnedMeshRenderer.Get(); }
+    // Blends from the face shown to the expression's over the blend duration; nothing without one.
+    void BlendInFacialExpression(const FacialExpression* expression);
+    void BlendInFacialExpressionSettings(std::shared_ptr<FacialExpression::Settings> settings);
+    // Shows the face at once and stops any blend.
+    void SetCurrentFacialExpressionSettings(std::shared_ptr<FacialExpression::Settings> settings);
+    void SetPreviousFacialExpression();
+    // No face any more: the head keeps its last values.
+    void ClearCurrentFacialExpression();
+    std::shared_ptr<FacialExpression::Settings> GetCurrentFacialExpressionSettings() const {
+        return currentFacialExpression;
+    }
+    std::shared_ptr<FacialExpression::Settings> GenerateFacialExpressionSettingsFromSkinnedMesh() const;
+    void SetAutoEyeBlink(bool enabled) { autoEyeBlinkEnabled = enabled; }
+    // The mouth talks for `duration` game ms from now.
+    void EnableMouthMovement(int duration);
+    void StopMouthMovement();
+    // Game time in whole milliseconds.
+    static int GameMilliseconds();
+
+    int facialExpressionBlendStartTime = 0;
+    std::shared_ptr<FacialExpression::Settings> previousFacialExpression;
+    std::shared_ptr<FacialExpression::Settings> currentFacialExpression;
+    // The blend target; none when not blending.
+    std::shared_ptr<FacialExpression::Settings> blendingFacialExpressionSettings;
+    // Blink weight 0 to 100.
+    float eyeBlendShapeWeight = 0.0f;
+    engine::Ref<engine::SkinnedMeshRenderer> headSkinnedMeshRenderer;
+
     CharacterParameters* characterParameters = nullptr;
     engine::Ref<engine::SceneObject> characterRenderer;
     bool autoEyeBlinkEnabled = false;
@@ -144,6 +180,14 @@ private:
     void OnClearLevel();
     void OnCinematicStarted(bool inGame);
     void OnFreezeScene(bool freeze);
+    // Face steps and blink routines.
+    void UpdateFacialExpression();
+    void UpdateEyeBlink();
+    void UpdateMouthMovement();
+    void StartEyeBlinkRoutine();
+    engine::Routine EyeBlinkScheduling();
+    engine::Routine EyeBlink();
+    engine::RoutineHandle eyeBlinkRoutine;
 
     bool _run = false;
     bool _work = false;

@@ -9,6 +9,10 @@
 #include "characters/Customer.h"
 #include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
+#include "characters/CustomerMoodExpression.h"
+#include "characters/EyesColoursPalette.h"
+#include "characters/FacialExpression.h"
+#include "characters/FacialExpressionOverride.h"
 #include "characters/LuggageConstraint.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PersistentCustomer.h"
@@ -34,4 +38,8 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<ProjectedNavmesh>();
     registry.Register<NavmeshGround>();
     registry.Register<PersistentCustomer>();
+    registry.Register<FacialExpression>();
+    registry.Register<FacialExpressionOverride>();
+    registry.Register<CustomerMoodExpression>();
+    registry.Register<EyesColoursPalette>();
 }

@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
+#include "story/BalloonManager.h"
 
 void Customer::Describe(engine::FieldVisitor& visitor) {
     CharacterBehaviour::Describe(visitor);
@@ -28,4 +29,12 @@ void Customer::SetLuggage(Luggage* value) {
     engine::Transform* hand = character ? character->rightHand.Get() : nullptr;
     if (engine::SceneObject* piece = value->InstantiateForGameIn3D(hand))
         luggageTransform = piece->GetTransform();
+}
+
+DialogBalloon* Customer::CreatePostBallon(BalloonParameters::BalloonPointer pointer,
+                                          const std::string& textValue) {
+    BalloonManager* manager = BalloonManager::Instance();
+    Character* character = GetCharacter();
+    if (manager == nullptr || character == nullptr) return nullptr;
+    return manager->CreatePostBalloon(character->GetBalloonAnchorPosition(), pointer, textValue, nullptr);
 }

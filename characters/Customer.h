@@ -1,9 +1,13 @@
 #pragma once
+#include <string>
+
 #include "characters/CharacterBehaviour.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "story/BalloonParameters.h"
 
 class CustomerParameters;
+class DialogBalloon;
 class Luggage;
 namespace engine {
 class Transform;
@@ -35,4 +39,9 @@ public:
     bool _luggageSet = false;
     // The luggage object carried in the right hand.
     engine::Ref<engine::Transform> luggageTransform;
+
+    // A post balloon from the balloon manager at the character's balloon anchor, with its default template.
+    DialogBalloon* CreatePostBallon(BalloonParameters::BalloonPointer pointer, const std::string& textValue);
+    // Selected by the player; drives the animator bool "handUp".
+    bool handUp = false;
 };

@@ -108,3 +108,13 @@ void AnchorReference::Add(engine::Component* owner, const AnchorPoint& point, co
 std::string AnchorReference::ToString() const {
     return "W " + Text(WorldPosition()) + " S " + Text(ScreenPosition());
 }
+
+AnchorPoint* AnchorReference::NearestNavmeshPoint(const CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->NearestNavmeshPoint(character) : nullptr;
+}
+
+AnchorPoint* AnchorReference::FarthestNavmeshPoint(const CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->FarthestNavmeshPoint(character) : nullptr;
+}

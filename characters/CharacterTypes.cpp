@@ -13,9 +13,11 @@
 #include "characters/CharacterVoicePack.h"
 #include "characters/Customer.h"
 #include "characters/CustomerConstraint.h"
+#include "characters/CustomerInitPoint.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerMoodExpression.h"
 #include "characters/CustomerSkinSetter.h"
+#include "characters/CustomerSpawner.h"
 #include "characters/EyesColoursPalette.h"
 #include "characters/FacialExpression.h"
 #include "characters/FacialExpressionOverride.h"
@@ -57,4 +59,6 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<CharacterShadow>();
     registry.Register<CustomerSkinSetter>();
     registry.Register<ChangingSizeState>();
+    registry.Register<CustomerSpawner>();
+    registry.Register<CustomerInitPoint>();
 }

@@ -6,12 +6,16 @@
 #include "engine/TypeInfo.h"
 #include "story/BalloonParameters.h"
 
+class CustomerMood;
+struct CustomerOutfit;
 class CustomerParameters;
 class DialogBalloon;
+class MoveToParam;
 class Luggage;
 namespace engine {
+class SkinnedMeshRenderer;
 class Transform;
-}
+}  // namespace engine
 
 // One customer of a shift: its parameters, current order, mood and balloons.
 class Customer : public CharacterBehaviour {
@@ -44,4 +48,23 @@ public:
     DialogBalloon* CreatePostBallon(BalloonParameters::BalloonPointer pointer, const std::string& textValue);
     // Selected by the player; drives the animator bool "handUp".
     bool handUp = false;
+
+    // Set-up at spawning.
+    // The renderers named "Head" and "Body" of the object and its children (inactive ones too; a later one
+    // of a name wins) and the mood.
+    void LinkParameters();
+    // The record, the visible model, the mood's hearts and the group companions.
+    void SetParameters(CustomerParameters* param);
+    // The outfit's materials on the head and body renderers, each when it exists.
+    void ChangeOutfit(const CustomerOutfit& outfit);
+    // A group customer's look-alike companions: MCount of them, each from a random companion template.
+    void SetDummies();
+    // Appends the walk to the state queue and switches to it at once.
+    void MoveTo(std::shared_ptr<MoveToParam> param);
+
+    engine::Ref<engine::SkinnedMeshRenderer> headRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> bodyRenderer;
+    engine::Ref<CustomerMood> mood;
+    // The shift's service has ended.
+    bool endOfService = false;
 };

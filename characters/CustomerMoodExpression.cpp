@@ -12,6 +12,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/WaitForLevelTime.h"
+#include "story/AnimationPropsSettings.h"
 #include "story/BalloonManager.h"
 #include "story/DialogBalloon.h"
 
@@ -145,8 +146,16 @@ engine::Routine CustomerMoodExpression::AngryPost() {
                              ? manager->Parameters.pointers[0]
                              : BalloonParameters::BalloonPointer::None;
     engine::Ref<DialogBalloon> balloon = own->CreatePostBallon(pointer, "#waiting !");
+    // The phone in the right hand, shown at once at its own size.
+    AnimationPropsSettings phone;
+    const GameParameters* parameters = GameParameters::Instance();
+    phone.propTemplate = parameters ? parameters->CustomerPostProp : nullptr;
+    phone.rightHand = true;
+    phone.propScale = glm::vec3(1.0f);
+    if (phone.propTemplate != nullptr) character->AddProp(phone);
     co_await KTN::WaitForDurationInLevel(kPostDuration);
     if (DialogBalloon* shown = balloon.Get()) shown->Close(false);
     character->AnimatorSetBool("angryPost", false);
     isAngryPostDone = true;
+    if (phone.propTemplate != nullptr) character->ReleaseProp(phone, glm::vec3(0.0f), true);
 }

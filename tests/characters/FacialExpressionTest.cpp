@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "GameTestFixture.h"
+#include "CustomersFixture.h"
+#include "app/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/CharacterParameters.h"
 #include "characters/Customer.h"
@@ -35,10 +36,10 @@ constexpr int kAngriness = 15;
 
 // Characters whose heads have the fifteen face blend shapes and share one head material; face timing
 // from a parameters asset with the default 100 ms blend.
-class FacesTest : public GameTestFixture {
+class FacesTest : public CustomersTest {
 protected:
     void SetUp() override {
-        GameTestFixture::SetUp();
+        CustomersTest::SetUp();
         auto mesh = std::make_unique<engine::Mesh>();
         for (int i = 0; i < Settings::kBlendShapeCount; ++i)
             mesh->blendShapeNames.push_back("shape" + std::to_string(i));
@@ -377,6 +378,9 @@ TEST_F(MoodFaceTest, DecreasesAndIncreasesPickTheFaceAndAngriness) {
 
 TEST_F(MoodFaceTest, AngryTypeAPostsOnceAfterThePostingState) {
     record.SmcType = CustomerParameters::CharacterSmcType::A;
+    GameParameters* game = GameParameters::Instance();
+    ASSERT_NE(game, nullptr);
+    game->CustomerPostProp = Load<engine::SceneObject>("Props/Phone");
     LevelScheduler::levelTime(1000);
     Mood(0, 0.5f);
     EXPECT_TRUE(animator->GetBool("angryPost"));
@@ -398,12 +402,14 @@ TEST_F(MoodFaceTest, AngryTypeAPostsOnceAfterThePostingState) {
               CustomerMoodExpression::kPostingStateHash);
     posts = countPosts();
     EXPECT_EQ(posts, 1);
-    Mood(0, 0.2f);  // a second drop while posting starts no second post
+    EXPECT_TRUE(character->HaveProp());  // the phone
+    Mood(0, 0.2f);                       // a second drop while posting starts no second post
     LevelScheduler::levelTime(7100);
     Step(0.02f);
     Step(0.02f);
     EXPECT_TRUE(moodFace->isAngryPostDone);
     EXPECT_FALSE(animator->GetBool("angryPost"));
+    EXPECT_FALSE(character->HaveProp());
     Mood(0, 0.1f);
     LevelScheduler::levelTime(20000);
     Step(0.02f);

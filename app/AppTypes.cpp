@@ -8,6 +8,7 @@
 #include "app/LoadingScreenManager.h"
 #include "app/Localization.h"
 #include "app/PerformanceManager.h"
+#include "app/Pointable.h"
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
@@ -26,4 +27,5 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ApplicationParametersManager>();
     registry.Register<KTN::Localization>();
     registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
+    registry.Register<Pointable>();
 }

@@ -16,6 +16,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "framework/NavigationExtensions.h"
 
 namespace {
 struct AnchorState {
@@ -133,12 +134,7 @@ AnchorPoint* Anchor::ConditionalNavmeshPoint(const CharacterBehaviour* character
     for (AnchorPoint& point : points) {
         engine::NavMeshPath path;
         if (!engine::NavMesh::CalculatePath(source, point.NavMeshPosition(), path)) continue;
-        float length = 0.0f;
-        glm::vec3 from = source;
-        for (const glm::vec3& corner : path.corners) {
-            length += glm::distance(from, corner);
-            from = corner;
-        }
+        const float length = KTN::NavigationExtensions::GetLength(path, source);
         if (best == nullptr || (farthest ? length > bestLength : length < bestLength)) {
             best = &point;
             bestLength = length;

@@ -3,9 +3,11 @@
 #include "characters/Anchor.h"
 #include "characters/AnchorAttributes.h"
 #include "characters/AnchorReferenceFinder.h"
+#include "characters/CharacterBehaviour.h"
 #include "characters/StringHashCode.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 
 namespace {
 float Channel(int hash, int shift) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/AnimationClip.h"
+#include "engine/Application.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Asset.h"
@@ -324,6 +325,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<NavMeshArea>();
     registry.Register<NavMeshSurface>();
     registry.Register<VideoPlayer>();
+    registry.Register<PostProcessing>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

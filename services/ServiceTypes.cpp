@@ -1,7 +1,8 @@
 #include "services/ServiceTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "services/AppAnalyticsStartup.h"
 
 void RegisterServiceTypes(engine::TypeRegistry& registry) {
-    (void)registry;
+    registry.Register<AppAnalyticsStartup>();
 }

@@ -2,6 +2,7 @@
 
 #include "app/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
+#include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -30,6 +31,21 @@ void GameStart::StartLevel(Location* location, int levelIndex) {
 
 void GameStart::StartLocation(Location* location) {
     StartLevel(location, -1);
+}
+
+namespace {
+struct GameStartState {
+    bool firstLaunch = false;
+};
+}  // namespace
+
+bool& GameStart::FirstLaunch() {
+    return engine::RuntimeLocal<GameStartState>::Get().firstLaunch;
+}
+
+void GameStart::FirstStartCheck() {
+    if (!FirstLaunch()) return;
+    if (GameStart* start = Instance()) LevelsManifest::StartLevel(start->firstGameplayLevel, false);
 }
 
 void GameStart::OnLoadingScreenOpened() {

@@ -25,6 +25,12 @@ public:
     // Listener of `loadingScreenOpened`: starts the waiting target's routine; nothing when none waits.
     void OnLoadingScreenOpened();
     Location* GetStartedLocation() const { return startedLocation.Get(); }
+    LevelBalancing* FirstGameplayLevel() const { return firstGameplayLevel; }
+
+    // Class-wide, false at start: set by the main menu's play button on a profile's first launch.
+    static bool& FirstLaunch();
+    // On a first launch, starts the instance's first gameplay level; otherwise nothing.
+    static void FirstStartCheck();
 
     void OnCreated() override;
     void OnDestroyed() override;

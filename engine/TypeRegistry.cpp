@@ -26,6 +26,7 @@
 #include "engine/InputField.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/LogViewer.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
@@ -326,6 +327,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<NavMeshSurface>();
     registry.Register<VideoPlayer>();
     registry.Register<PostProcessing>();
+    registry.Register<LogViewer>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

@@ -2,6 +2,8 @@
 
 #include "engine/TypeRegistry.h"
 #include "meta/AchievementDefinition.h"
+#include "meta/AchievementsDirectory.h"
+#include "meta/MainMenuWindow.h"
 #include "meta/NewLocationPopup.h"
 #include "meta/Shop.h"
 #include "meta/StickerData.h"
@@ -15,4 +17,6 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<StickerData>();
     registry.Register<StickerGroup>();
     registry.Register<WorldMap_UI>();
+    registry.Register<Achievements::AchievementsDirectory>();
+    registry.Register<MainMenuWindow>();
 }

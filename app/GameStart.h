@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "engine/Object.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
@@ -34,10 +37,20 @@ public:
 
     void OnCreated() override;
     void OnDestroyed() override;
-    // The start routine: one frame (two on a profile that never started the intro), then the first
-    // location.
+    // The start routine: one frame (two on a profile that never started the intro, or with
+    // `forceIntroTest`), then the first location; the screen's sleep follows the system again and the
+    // achievements tracker is made.
     engine::Routine Init() override;
 
+    // Scene entry points: the game intro (stores "startedIntro" and raises `gameIntroStarted` with `from`),
+    // and what follows its end or skip.
+    void PlayGameIntro(const std::string& from);
+    void OnGameIntroSkippedOrFinished();
+    static void CreateAchievementTrackingSystem();
+    static void Reflect(engine::Reflection<GameStart>& r);
+
+    // The in-game log viewer made at creation when none is loaded; may be empty.
+    engine::SceneObject* logViewerTemplate = nullptr;
     bool forceIntroTest = false;
     LevelBalancing* introBalancing = nullptr;
     LevelBalancing* firstGameplayLevel = nullptr;

@@ -11,6 +11,8 @@
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
+#include "app/SplashScreenImage.h"
+#include "app/SplashScreenPlayer.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
@@ -27,4 +29,6 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::Localization>();
     registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
     registry.Register<QualitySetter>();
+    registry.Register<SplashScreenImage>();
+    registry.Register<SplashScreenPlayer>();
 }

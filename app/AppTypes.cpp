@@ -4,6 +4,7 @@
 #include "app/ApplicationParametersManager.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
+#include "app/GenericButton.h"
 #include "app/LevelBalancing.h"
 #include "app/LoadingScreenManager.h"
 #include "app/Localization.h"
@@ -31,4 +32,6 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<QualitySetter>();
     registry.Register<SplashScreenImage>();
     registry.Register<SplashScreenPlayer>();
+    registry.Register<GenericButton>();
+    registry.Register<MorvaneGenericButton>();
 }

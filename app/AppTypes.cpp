@@ -9,6 +9,7 @@
 #include "app/LoadingScreenManager.h"
 #include "app/Localization.h"
 #include "app/PerformanceManager.h"
+#include "app/Pointable.h"
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
@@ -34,4 +35,5 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<SplashScreenPlayer>();
     registry.Register<GenericButton>();
     registry.Register<MorvaneGenericButton>();
+    registry.Register<Pointable>();
 }

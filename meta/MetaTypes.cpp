@@ -4,6 +4,7 @@
 #include "meta/AchievementDefinition.h"
 #include "meta/AchievementsDirectory.h"
 #include "meta/MainMenuWindow.h"
+#include "meta/Bonus.h"
 #include "meta/NewLocationPopup.h"
 #include "meta/Shop.h"
 #include "meta/StickerData.h"
@@ -12,6 +13,7 @@
 
 void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<Achievements::AchievementDefinition>();
+    registry.Register<Bonus>();
     registry.Register<NewLocationPopup>();
     registry.Register<Shop>();
     registry.Register<StickerData>();

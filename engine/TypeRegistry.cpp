@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "engine/AnimationClip.h"
-#include "engine/Application.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
@@ -44,6 +44,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/StateMachineBehaviour.h"
 #include "engine/Text.h"
+#include "engine/TextAsset.h"
 #include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Toggle.h"
@@ -328,6 +329,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<VideoPlayer>();
     registry.Register<PostProcessing>();
     registry.Register<LogViewer>();
+    registry.Register<TextAsset>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

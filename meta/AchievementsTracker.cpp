@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/Config.h"
 #include "engine/Log.h"
 #include "engine/OutsideServices.h"
 #include "engine/RuntimeLocal.h"
@@ -25,7 +26,8 @@ AchievementsTracker& AchievementsTracker::GetInstance() {
     AchievementsDirectory* directory = AchievementsDirectory::Instance();
     if (!directory) throw std::runtime_error("No Achievement directory found");
     instance.reset(new AchievementsTracker(directory));
-    engine::GameServices::SignIn();
+    if (const Config* config = Config::Existing(); !config || !config->isDisableSDKs)
+        engine::GameServices::SignIn();
     return *instance;
 }
 

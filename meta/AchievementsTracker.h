@@ -9,7 +9,7 @@ class AchievementsTracker {
 public:
     // The tracker, made on the first call: it needs the achievements directory asset (without it:
     // std::runtime_error "No Achievement directory found", and none is made) and signs the player in to the
-    // platform's game services.
+    // platform's game services unless the build configuration disables SDKs.
     static AchievementsTracker& GetInstance();
     // Whether this run's tracker has been made.
     static bool Exists();

@@ -2,7 +2,9 @@
 
 #include "engine/TypeRegistry.h"
 #include "services/AppAnalyticsStartup.h"
+#include "services/AttributionManager.h"
 
 void RegisterServiceTypes(engine::TypeRegistry& registry) {
     registry.Register<AppAnalyticsStartup>();
+    registry.Register<AttributionManager>();
 }

@@ -4,8 +4,10 @@
 
 #include "GameTestFixture.h"
 #include "TestSupport.h"
+#include "app/Config.h"
 #include "engine/OutsideServices.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "meta/AchievementsDirectory.h"
 #include "meta/AchievementsTracker.h"
 
@@ -25,4 +27,12 @@ TEST_F(AchievementsTrackerTest, MadeOnceFromItsDirectoryAndSignsInOnce) {
     EXPECT_EQ(tracker.directory, directory);
     EXPECT_EQ(&Achievements::AchievementsTracker::GetInstance(), &tracker);
     EXPECT_EQ(engine::GameServices::SignInRequests(), 1);
+}
+
+TEST_F(AchievementsTrackerTest, NoSignInWhenTheEditionDisablesSDKs) {
+    engine::SceneObject::Create("Config")->AddComponent<Config>()->isDisableSDKs = true;
+    runtime->GetResources().Add("Parameters/AchievementsDirectory",
+                                std::make_unique<Achievements::AchievementsDirectory>());
+    Achievements::AchievementsTracker::GetInstance();
+    EXPECT_EQ(engine::GameServices::SignInRequests(), 0);
 }

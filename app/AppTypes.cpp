@@ -2,7 +2,9 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
+#include "app/BasePopupDialog.h"
 #include "app/BaseWindow.h"
+#include "app/CloseCreditsPopup.h"
 #include "app/Config.h"
 #include "app/ConfigManager.h"
 #include "app/DeleteDialogPopup.h"
@@ -82,4 +84,6 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SubMenuBaseWindow>();
     registry.Register<::SubMenuBaseWindow>();
     registry.Register<KTN::UI_Blocker>();
+    registry.Register<KTN::BasePopupDialog>();
+    registry.Register<CloseCreditsPopup>();
 }

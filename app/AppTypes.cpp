@@ -2,12 +2,15 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
+#include "app/BasePopupDialog.h"
 #include "app/BaseWindow.h"
+#include "app/CloseCreditsPopup.h"
 #include "app/Config.h"
 #include "app/ConfigManager.h"
 #include "app/DeleteDialogPopup.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
+#include "app/GenericButton.h"
 #include "app/LanguageButton.h"
 #include "app/LanguageSelectorButton.h"
 #include "app/LanguageWindow.h"
@@ -28,7 +31,9 @@
 #include "app/RichTextInputDialog.h"
 #include "app/RichTextPopupDialog.h"
 #include "app/SettingsMenu.h"
+#include "app/SplashScreenImage.h"
 #include "app/SplashScreenParameters.h"
+#include "app/SplashScreenPlayer.h"
 #include "app/TextColors.h"
 #include "app/TextLocalizer.h"
 #include "app/UI_Blocker.h"
@@ -47,6 +52,11 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ApplicationParametersManager>();
     registry.Register<KTN::Localization>();
     registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
+    registry.Register<QualitySetter>();
+    registry.Register<SplashScreenImage>();
+    registry.Register<SplashScreenPlayer>();
+    registry.Register<GenericButton>();
+    registry.Register<MorvaneGenericButton>();
     registry.Register<ConfigManager>();
     registry.Register<Config>();
     registry.Register<SplashScreenParameters>();
@@ -74,4 +84,6 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SubMenuBaseWindow>();
     registry.Register<::SubMenuBaseWindow>();
     registry.Register<KTN::UI_Blocker>();
+    registry.Register<KTN::BasePopupDialog>();
+    registry.Register<CloseCreditsPopup>();
 }

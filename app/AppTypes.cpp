@@ -2,6 +2,8 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
+#include "app/AutoScrollRect.h"
+#include "app/FakeScrollbar.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
 #include "app/LevelBalancing.h"
@@ -11,6 +13,7 @@
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
+#include "app/VerticalScroll.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
@@ -26,4 +29,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ApplicationParametersManager>();
     registry.Register<KTN::Localization>();
     registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
+    registry.Register<VerticalScroll>();
+    registry.Register<AutoScrollRect>();
+    registry.Register<FakeScrollbar>();
 }

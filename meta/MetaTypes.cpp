@@ -3,6 +3,8 @@
 #include "engine/TypeRegistry.h"
 #include "meta/AchievementDefinition.h"
 #include "meta/NewLocationPopup.h"
+#include "meta/ScrollBase.h"
+#include "meta/ScrollObject.h"
 #include "meta/Shop.h"
 #include "meta/StickerData.h"
 #include "meta/StickerGroup.h"
@@ -15,4 +17,6 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<StickerData>();
     registry.Register<StickerGroup>();
     registry.Register<WorldMap_UI>();
+    registry.Register<ScrollBase>();
+    registry.Register<ScrollObject>();
 }

@@ -240,3 +240,14 @@ TEST_F(VerticalScrollTest, ItemsScaleByDistanceAndLeaveTheListOneByOne) {
     EXPECT_EQ(runtime->FindObject("Item0"), nullptr);
     EXPECT_EQ(runtime->FindObject("Item2"), nullptr);
 }
+
+TEST_F(VerticalScrollTest, ListSwitchedOffMidMoveTakesMovesAgainWhenBack) {
+    Build(7);
+    scroll->MoveScrollToIndex(3);
+    Frames(2);
+    scroll->GetSceneObject()->SetActive(false);  // stops the block's routine half way
+    scroll->GetSceneObject()->SetActive(true);
+    EXPECT_FALSE(scroll->IsBlocked());
+    scroll->MoveScrollToIndexInsta(5);
+    EXPECT_FLOAT_EQ(Y(), 5 * c);
+}

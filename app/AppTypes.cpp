@@ -2,7 +2,11 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
+#include "app/AspectRatioUI.h"
+#include "app/AutoRotateUnscaled.h"
 #include "app/AutoScrollRect.h"
+#include "app/BackgroundColorCycler.h"
+#include "app/FadeInOut.h"
 #include "app/FakeScrollbar.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
@@ -13,6 +17,7 @@
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
+#include "app/UlvosLittleMaskScript.h"
 #include "app/VerticalScroll.h"
 #include "engine/TypeRegistry.h"
 
@@ -32,4 +37,11 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<VerticalScroll>();
     registry.Register<AutoScrollRect>();
     registry.Register<FakeScrollbar>();
+    registry.Register<AspectRatioUIRectTransformer>();
+    registry.Register<AspectRatioUIResizer>();
+    registry.Register<AspectRatioUITransformer>();
+    registry.Register<BackgroundColorCycler>();
+    registry.Register<FadeInOut>();
+    registry.Register<AutoRotateUnscaled>();
+    registry.Register<UlvosLittleMaskScript>();
 }

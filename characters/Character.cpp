@@ -10,11 +10,13 @@
 #include "characters/CharacterVoicePack.h"
 #include "characters/Customer.h"
 #include "characters/PlaneProj.h"
+#include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/SimpleClipPlayer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/AnimatorExtensions.h"
@@ -22,16 +24,33 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/TransformExtensions.h"
+#include "framework/WaitForLevelTime.h"
 #include "level/LevelScheduler.h"
 #include "stations/Product.h"
 #include "stations/ServiceBalloon.h"
+#include "story/AnimationProp.h"
+#include "story/AnimationsPropsManager.h"
 #include "story/BalloonManager.h"
+#include "story/CineDirectorController.h"
 #include "story/DialogBalloon.h"
 #include "story/InGameCinematicSceneLoader.h"
 
 namespace {
 // Squared horizontal distance under which the look-at target is too close to turn toward.
 constexpr float kMinLookAtSqrDistance = 0.01f;
+// The least output weight of the cinematic clip player.
+constexpr float kMinCineOutputWeight = 0.001f;
+// Blend into a clip when no option gives one, seconds.
+constexpr float kDefaultClipBlend = 0.3f;
+// Longest share of a clip's length that a cross-fade into it may take.
+constexpr float kMaxBlendShareOfClip = 0.4f;
+
+float LengthOf(const engine::AnimationClip* clip) {
+    return clip ? clip->length : 0.0f;
+}
+std::string NameOf(const engine::AnimationClip* clip) {
+    return clip ? clip->GetName() : std::string();
+}
 }  // namespace
 
 Character::Character() = default;
@@ -57,6 +76,7 @@ void Character::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("audioMixerGroup", audioMixerGroup);
     visitor.Field("voicePack", voicePack);
     visitor.Field("fakeCustomerTemplates", fakeCustomerTemplates);
+    visitor.Field("LuggageProp", LuggageProp);
 }
 
 void Character::AnimatorSetBool(std::string_view name, bool value) {
@@ -234,6 +254,7 @@ void Character::OnEnabled() {
     events.introStarted.AddListener(KTN::Listener::Of(this, &Character::OnCinematicStarted));
     events.outroStarted.AddListener(KTN::Listener::Of(this, &Character::OnCinematicStarted));
     events.freezeSceneOnOverlayDialog.AddListener(KTN::Listener::Of(this, &Character::OnFreezeScene));
+    events.dialogSkipped.AddListener(KTN::Listener::Of(this, &Character::OnDialogSkipped));
 
     if (engine::SceneObject* mask = MaskObject.Get()) {
         const LevelScheduler* scheduler = LevelScheduler::Instance();
@@ -263,5 +284,207 @@ void Character::OnCinematicSkippedOrFinished() {
     overrideMouthMovement = false;
     const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
     if (loader == nullptr || !loader->Pause) CloseBalloon(false);
+    StopCineAnimationRoutine(true);
     CheckAvailableAnimatorProperties();
+}
+
+void Character::AddProp(const AnimationPropsSettings& settings) {
+    AnimatorSetBool("luggageRun", true);
+    if (settings.propShowTime > 0 || settings.propReleaseTime > 0)
+        StartRoutine(UpdatePropVisibility(settings));
+    else
+        AddPropInternal(settings);
+}
+
+void Character::AddPropInternal(const AnimationPropsSettings& settings) {
+    AnimationProp* prop = nullptr;
+    if (settings.characterShouldHaveIt) {
+        if (props)
+            for (const engine::Ref<AnimationProp>& carried : *props)
+                if (carried && carried->template_ == settings.propTemplate) {
+                    prop = carried.Get();
+                    break;
+                }
+    } else {
+        prop = AnimationsPropsManager::GetProp(settings, settings.pickupExistingOne);
+    }
+    if (prop == nullptr) return;
+
+    if (Character* previous = prop->carrier.Get()) previous->RemoveFromProps(prop);
+    prop->carrier = this;
+    prop->locked = settings.lockOnCharacter;
+    if (!props) props.emplace();
+    props->emplace_back(prop);
+
+    engine::Transform* hand = settings.rightHand ? rightHand.Get() : leftHand.Get();
+    if (hand == nullptr) hand = GetTransform();
+    engine::Transform* transform = prop->GetTransform();
+    transform->SetParent(hand, false);
+    transform->localPosition = glm::vec3(0.0f);
+    transform->localScale = settings.propScale;
+    transform->localRotation = glm::quat(glm::radians(settings.propRotation));
+    prop->GetSceneObject()->SetActive(true);
+}
+
+void Character::RemoveFromProps(const AnimationProp* prop) {
+    if (props)
+        std::erase_if(*props, [prop](const engine::Ref<AnimationProp>& carried) { return carried == prop; });
+}
+
+engine::Routine Character::UpdatePropVisibility(AnimationPropsSettings settings) {
+    if (settings.propShowTime > 0) co_await KTN::WaitForDurationInLevel(settings.propShowTime);
+    AddPropInternal(settings);
+    if (settings.propReleaseTime > 0) {
+        // A release time before the show time releases the prop at the next check.
+        co_await KTN::WaitForDurationInLevel(settings.propReleaseTime - settings.propShowTime);
+        ReleaseProp(settings, glm::vec3(0.0f), false);
+    }
+}
+
+void Character::ReleaseProp(const AnimationPropsSettings& settings, const glm::vec3& shiftProp, bool remove) {
+    if (!props) return;
+    for (auto it = props->rbegin(); it != props->rend(); ++it) {
+        AnimationProp* prop = it->Get();
+        if (prop == nullptr || prop->template_ != settings.propTemplate) continue;
+        props->erase(std::next(it).base());
+        if (!settings.keepInSceneAfterRelease || remove)
+            AnimationsPropsManager::ReleaseProp(prop, shiftProp);
+        else
+            prop->Drop(shiftProp);
+        break;
+    }
+    AnimatorSetBool("luggageRun", false);
+}
+
+void Character::DropProp(const glm::vec3& shiftProp, bool remove) {
+    ReleaseProp(LuggageProp, shiftProp, remove);
+}
+
+bool Character::HaveProp() const {
+    return props && std::any_of(props->begin(), props->end(),
+                                [](const engine::Ref<AnimationProp>& prop) { return prop.IsAlive(); });
+}
+
+void Character::ChangeCinematicAnimation(const std::vector<const engine::AnimationClip*>& clips,
+                                         const std::vector<CineAnimClipInfo>& options) {
+    StopCineAnimationRoutine(false);
+    KTN::SceneObjectExtensions::DestroyRoutine(this, cineAnimationLoopOnLastRoutine);
+    cineAnimationRoutine = StartRoutine(PlayPauseCinematicAnimations(clips, options));
+}
+
+void Character::StopCineAnimationRoutine(bool destroy) {
+    KTN::SceneObjectExtensions::DestroyRoutine(this, cineAnimationRoutine);
+    if (!destroy) return;
+    // At once, so that a sequence started in this frame makes a new player rather than finding this one.
+    if (engine::SimpleClipPlayer* player = cineSimpleAnimation.Get()) engine::DestroyImmediate(player);
+    cineSimpleAnimation = nullptr;
+    cineAnimationOutput = nullptr;
+}
+
+void Character::OnDialogSkipped() {
+    if (!cineSimpleAnimation || cineAnimationLoopOnLastRoutine.IsRunning()) return;
+    StopCineAnimationRoutine(false);
+    KTN::SceneObjectExtensions::StopAndStartRoutine(this, cineAnimationLoopOnLastRoutine,
+                                                    LoopOnClipRoutine(lastPauseClip, true, std::nullopt));
+}
+
+void Character::SetCineAnimationOutputWeight(float newWeight) {
+    if (engine::SimpleClipPlayer* player = cineSimpleAnimation.Get())
+        player->SetOutputWeight(std::max(kMinCineOutputWeight, newWeight));
+}
+
+void Character::OverrideCineAnimationOutput() {
+    cineAnimationOutput = cineSimpleAnimation;
+}
+
+bool Character::TryToCrossfadeTo(const std::string& stateName, float duration) {
+    engine::SimpleClipPlayer* player = cineSimpleAnimation.Get();
+    if (player == nullptr) return true;
+    engine::SimpleClipPlayer::State* named = player->GetState(stateName);
+    if (named && named->weight < 0.1f) named->SetNormalizedTime(0.0f);
+    const auto& states = player->States();
+    const auto weighted =
+        std::count_if(states.begin(), states.end(), [](const auto& state) { return state->weight > 0.0f; });
+    if (weighted < 2)
+        player->CrossFade(stateName, duration);
+    else
+        player->Play(stateName);  // with two or more clips already blending the switch is a cut
+    return true;
+}
+
+engine::Routine Character::PlayPauseCinematicAnimations(std::vector<const engine::AnimationClip*> clips,
+                                                        std::vector<CineAnimClipInfo> options) {
+    if (clips.empty()) {
+        if (engine::SimpleClipPlayer* player = cineSimpleAnimation.Get()) {
+            player->Stop();
+            player->SetOutputWeight(kMinCineOutputWeight);
+        }
+        co_return;
+    }
+    co_await engine::WaitForEndOfFrame{};
+
+    if (!cineSimpleAnimation) {
+        engine::Animator* animator = GetAnimator();
+        if (animator == nullptr) {
+            engine::Debug::LogError(GetSceneObject()->GetName() +
+                                    " has no animator to play cinematic clips on");
+            co_return;
+        }
+        cineSimpleAnimation =
+            KTN::SceneObjectExtensions::EnsureExists<engine::SimpleClipPlayer>(animator->GetSceneObject());
+        cineSimpleAnimation->SetEnabled(true);
+        OverrideCineAnimationOutput();
+    }
+    for (const engine::AnimationClip* clip : clips) {
+        if (engine::SimpleClipPlayer* player = cineSimpleAnimation.Get()) player->AddClip(clip);
+        lastPauseClip = clip;
+    }
+
+    for (size_t i = 0; i + 1 < clips.size(); ++i) {
+        const engine::AnimationClip* clip = clips[i];
+        const CineAnimClipInfo option = i < options.size() ? options[i] : CineAnimClipInfo{};
+        const float length = LengthOf(clip);
+        for (int loop = 0; loop < option.loopCount; ++loop) {
+            TryToCrossfadeTo(NameOf(clip), std::min(option.BlendLength, kMaxBlendShareOfClip * length));
+            if (option.ForceClipLength >= 1) {
+                co_await engine::WaitForSeconds{static_cast<float>(option.ForceClipLength) / 1000.0f};
+            } else {
+                const float overlap = std::min(
+                    {option.BlendLength, kMaxBlendShareOfClip * LengthOf(clips[i + 1]), 0.5f * length});
+                co_await engine::WaitForSeconds{length - overlap};
+            }
+        }
+    }
+
+    std::optional<CineAnimClipInfo> lastOption = CineAnimClipInfo{};
+    if (!options.empty()) lastOption = options.back();
+    KTN::SceneObjectExtensions::StopAndStartRoutine(this, cineAnimationLoopOnLastRoutine,
+                                                    LoopOnClipRoutine(clips.back(), true, lastOption));
+}
+
+engine::Routine Character::LoopOnClipRoutine(const engine::AnimationClip* aClip, bool crossfade,
+                                             std::optional<CineAnimClipInfo> option) {
+    KTN::SceneObjectExtensions::DestroyRoutine(this, cineAnimationRoutine);
+    const float length = LengthOf(aClip);
+    const std::string name = NameOf(aClip);
+    if (option) {
+        // The hold time is in milliseconds, as the sequence reads ForceClipLength.
+        const float hold = static_cast<float>(option->ForceClipLength) / 1000.0f;
+        for (int loop = 0; loop < option->loopCount; ++loop) {
+            if (crossfade)
+                TryToCrossfadeTo(name, std::min(option->BlendLength, kMaxBlendShareOfClip * length));
+            else if (engine::SimpleClipPlayer* player = cineSimpleAnimation.Get())
+                player->Play(name);
+            co_await engine::WaitForSeconds{length + hold};
+        }
+        co_return;  // the clip stays on its last pose
+    }
+    if (crossfade) {
+        TryToCrossfadeTo(name, std::min(kDefaultClipBlend, kMaxBlendShareOfClip * length));
+        co_await engine::WaitForSeconds{length};
+    }
+    while (CineDirectorController::CinePlaying()) {
+        if (engine::SimpleClipPlayer* player = cineSimpleAnimation.Get()) player->Play(name);
+        co_await engine::WaitForSeconds{length};
+    }
 }

@@ -1,26 +1,33 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "characters/CustomerOutfit.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 #include "framework/Listener.h"
+#include "story/AnimationPropsSettings.h"
 #include "story/BalloonParameters.h"
+#include "story/CineAnimClipInfo.h"
 
 namespace engine {
+class AnimationClip;
 class Animator;
 class AudioMixerGroup;
 class SceneObject;
+class SimpleClipPlayer;
 class Transform;
 }  // namespace engine
 namespace KTN {
 class SFX;
 }
 class AnchorPoint;
+class AnimationProp;
 class Balloon;
 class CharacterBodyType;
 class CharacterVoicePack;
@@ -96,6 +103,39 @@ public:
     float GetRotateSpeed() const;
     void OnCinematicSkippedOrFinished();
 
+    // Props carried in a hand during an animation.
+    // Sets the animator bool "luggageRun"; attaches the prop at once, or on its own level-time timing when
+    // it has a show or release time.
+    void AddProp(const AnimationPropsSettings& settings);
+    // Takes the prop (the one this character carries, or one from the props manager), takes it from its
+    // former carrier and parents it to the hand the settings name.
+    void AddPropInternal(const AnimationPropsSettings& settings);
+    // The last carried prop of the settings' template leaves the list: given back to the props manager
+    // (destroyed) unless the settings keep it in the scene and `remove` is false, else dropped where it
+    // is. Clears "luggageRun" whenever the character has a props list.
+    void ReleaseProp(const AnimationPropsSettings& settings, const glm::vec3& shiftProp, bool remove);
+    // Releases the luggage prop.
+    void DropProp(const glm::vec3& shiftProp, bool remove);
+    // Carries at least one live prop.
+    bool HaveProp() const;
+
+    // Cinematic clips, played through a simple clip player on the animator's object mixed over the
+    // animator with its output weight.
+    // Stops the running sequence (the player is kept) and the loop on its last clip, then plays `clips`
+    // in order with their options and loops on the last one.
+    void ChangeCinematicAnimation(const std::vector<const engine::AnimationClip*>& clips,
+                                  const std::vector<CineAnimClipInfo>& options);
+    // Stops the clip sequence; with `destroy` the clip player goes too (the next sequence makes one).
+    void StopCineAnimationRoutine(bool destroy);
+    // A skipped dialog moves a running sequence straight to looping its last clip.
+    void OnDialogSkipped();
+    // The player's output weight, never below 0.001.
+    void SetCineAnimationOutputWeight(float newWeight);
+    void OverrideCineAnimationOutput();
+    // Rewinds the clip when it is nearly out (weight under 0.1); cross-fades to it while fewer than two
+    // clips have weight, else cuts to it. Always true.
+    bool TryToCrossfadeTo(const std::string& stateName, float duration);
+
     CharacterParameters* characterParameters = nullptr;
     engine::Ref<engine::SceneObject> characterRenderer;
     bool autoEyeBlinkEnabled = false;
@@ -138,12 +178,29 @@ public:
     std::vector<KTN::Callback<>> onUpdateAnimationParameters;
     // The behaviour's Tick; empty when none is bound.
     KTN::Callback<> onTick;
+    // Props carried now; none until the first prop is taken.
+    std::optional<std::vector<engine::Ref<AnimationProp>>> props;
+    AnimationPropsSettings LuggageProp;
+    // The cinematic clip player, made on demand, and its output (a player has one: its weight mixes it
+    // over the animator).
+    engine::Ref<engine::SimpleClipPlayer> cineSimpleAnimation;
+    engine::Ref<engine::SimpleClipPlayer> cineAnimationOutput;
+    engine::RoutineHandle cineAnimationRoutine;
+    engine::RoutineHandle cineAnimationLoopOnLastRoutine;
+    // The last clip of the current sequence.
+    const engine::AnimationClip* lastPauseClip = nullptr;
 
 private:
     void TurnTowardLookAt(engine::Transform* body);
     void OnClearLevel();
     void OnCinematicStarted(bool inGame);
     void OnFreezeScene(bool freeze);
+    void RemoveFromProps(const AnimationProp* prop);
+    engine::Routine UpdatePropVisibility(AnimationPropsSettings settings);
+    engine::Routine PlayPauseCinematicAnimations(std::vector<const engine::AnimationClip*> clips,
+                                                 std::vector<CineAnimClipInfo> options);
+    engine::Routine LoopOnClipRoutine(const engine::AnimationClip* aClip, bool crossfade,
+                                      std::optional<CineAnimClipInfo> option);
 
     bool _run = false;
     bool _work = false;

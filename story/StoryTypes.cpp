@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "story/AnimaticInfo.h"
+#include "story/AnimationProp.h"
 #include "story/Balloon.h"
 #include "story/BalloonManager.h"
 #include "story/CineDirectorController.h"
@@ -25,4 +26,5 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<TestAnimaticPlayer>();
     registry.Register<PlayableSettingsAsset>();
     registry.Register<CinematicWaypoint>();
+    registry.Register<AnimationProp>();
 }

@@ -97,6 +97,16 @@ AnchorPoint* AnchorReference::NearestWorldPoint(glm::vec3 position) const {
     return owner ? owner->NearestWorldPoint(position) : nullptr;
 }
 
+AnchorPoint* AnchorReference::NearestNavmeshPoint(CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->NearestNavmeshPoint(character) : nullptr;
+}
+
+AnchorPoint* AnchorReference::FarthestNavmeshPoint(CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->FarthestNavmeshPoint(character) : nullptr;
+}
+
 void AnchorReference::Add(engine::Component* owner, const AnchorPoint& point, const std::string& fieldName) {
     if (!anchor) {
         Anchor::Create(fieldName, this, owner);

@@ -2,3 +2,4 @@
 // Forward declarations of this folder's types, for headers that only pass them by pointer.
 
 class LevelBalancing;
+class Pointable;

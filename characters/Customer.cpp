@@ -14,6 +14,12 @@ void Customer::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("IsDummy", IsDummy);
 }
 
+const CustomerParameters::Order* Customer::currentOrder() const {
+    if (parameters == nullptr || currentOrderIndex < 0 || currentOrderIndex >= parameters->GetOrderCount())
+        return nullptr;
+    return &parameters->orderList[currentOrderIndex];
+}
+
 void Customer::Tick() {
     if (_machine) _machine->update(LevelScheduler::floatLevelDeltaTime());
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include "characters/CharacterBehaviour.h"
+#include "characters/CustomerParameters.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 
-class CustomerParameters;
 class Luggage;
 namespace engine {
 class Transform;
@@ -28,9 +28,13 @@ public:
     // Hands it a luggage (or none), carried in the character's right hand; a second one throws.
     void SetLuggage(Luggage* value);
 
+    // The order at currentOrderIndex of the parameters' order list; none without parameters or orders.
+    const CustomerParameters::Order* currentOrder() const;
+
     // A group companion or a story extra: the end of the shift does not wait for it.
     bool IsDummy = false;
     CustomerParameters* parameters = nullptr;
+    int currentOrderIndex = 0;
     Luggage* _luggage = nullptr;
     bool _luggageSet = false;
     // The luggage object carried in the right hand.

@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "meta/AchievementDefinition.h"
+#include "meta/Bonus.h"
 #include "meta/NewLocationPopup.h"
 #include "meta/Shop.h"
 #include "meta/StickerData.h"
@@ -10,6 +11,7 @@
 
 void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<Achievements::AchievementDefinition>();
+    registry.Register<Bonus>();
     registry.Register<NewLocationPopup>();
     registry.Register<Shop>();
     registry.Register<StickerData>();

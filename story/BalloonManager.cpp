@@ -4,12 +4,18 @@
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "framework/TransformExtensions.h"
 #include "story/DialogBalloon.h"
 
 void BalloonManager::ClearAllBalloons() {
     if (BalloonManager* manager = Instance())
         KTN::TransformExtensions::DestroyAllChildren(manager->GetTransform());
+}
+
+engine::SceneObject* BalloonManager::CreateTrayHintBalloon(glm::vec3 /*position*/) {
+    BalloonManager* manager = Instance();
+    return engine::SceneObject::Create("TrayHintBalloon", manager ? manager->GetTransform() : nullptr);
 }
 
 DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,

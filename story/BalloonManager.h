@@ -7,6 +7,9 @@
 #include "story/BalloonParameters.h"
 
 class DialogBalloon;
+namespace engine {
+class SceneObject;
+}
 
 // The factory of every balloon kind; balloons are made under its object.
 class BalloonManager : public KTN::Singleton<BalloonManager> {
@@ -15,6 +18,9 @@ public:
 
     // Destroys every child of the manager's object; nothing without a manager.
     static void ClearAllBalloons();
+    // The tray hint balloon: a new object under the manager (at the root without one); the position is
+    // not used.
+    static engine::SceneObject* CreateTrayHintBalloon(glm::vec3 position);
     // A copy of the template on a new world canvas at the position, showing the text with the pointer;
     // none without a template.
     DialogBalloon* CreateDialogBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,

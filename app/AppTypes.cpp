@@ -2,8 +2,10 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
+#include "app/BaseWindow.h"
 #include "app/Config.h"
 #include "app/ConfigManager.h"
+#include "app/DeleteDialogPopup.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
 #include "app/LanguageButton.h"
@@ -16,14 +18,20 @@
 #include "app/LocalizationOptions.h"
 #include "app/LocalizedFontList.h"
 #include "app/LocalizedFontOverrider.h"
+#include "app/PauseMenu.h"
 #include "app/PerformanceManager.h"
 #include "app/Pointable.h"
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
+#include "app/ProfileWindow.h"
+#include "app/RichTextInputDialog.h"
+#include "app/RichTextPopupDialog.h"
+#include "app/SettingsMenu.h"
 #include "app/SplashScreenParameters.h"
 #include "app/TextColors.h"
 #include "app/TextLocalizer.h"
+#include "app/UI_Blocker.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
@@ -54,4 +62,16 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<LanguageButton>();
     registry.Register<LocalizationOptions>();
     registry.Register<Pointable>();
+    registry.Register<ProfileWindow>();
+    registry.Register<RichTextInputDialog>();
+    registry.Register<RichTextPopupDialog>();
+    registry.Register<SettingsMenu>();
+    registry.Register<DeleteDialogPopup>();
+    registry.Register<PauseMenu>();
+    registry.Register<KTN::BaseWindow>();
+    registry.Register<KTN::BaseWindowOpenedState>();
+    registry.Register<KTN::BaseWindowClosedState>();
+    registry.Register<KTN::SubMenuBaseWindow>();
+    registry.Register<::SubMenuBaseWindow>();
+    registry.Register<KTN::UI_Blocker>();
 }

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "../engine/NavigationFixtures.h"
+#include "../characters/WalkingFixture.h"
 #include "StationsFixture.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "engine/Log.h"
-#include "engine/NavMeshSurface.h"
 #include "engine/SceneManager.h"
 #include "framework/TransformExtensions.h"
 #include "meta/Bonus.h"
@@ -146,28 +145,26 @@ TEST_F(GameButtonTest, DefaultsOfIdentifierAndWork) {
     EXPECT_EQ(log.Count(engine::LogType::Error, "State Param wasn't implemented for this type of button"), 1);
 }
 
-TEST_F(GameButtonTest, NearestHeroPointKeepsTheEarlierOneOnATie) {
-    runtime->Scenes().SetActiveScene(runtime->Scenes().CreateScene("Level"));
-    ASSERT_TRUE(navtest::Floor("Ground", 0, 0, 10, 10)->BuildNavMesh());
-    engine::SceneObject* walker = engine::SceneObject::Create("Hero");
-    walker->AddComponent<Character>();
-    auto* character = walker->AddComponent<Customer>();
-    walker->GetTransform()->SetPosition(navtest::At(5, 5));
+using NearestHeroPoint = WalkingTest;
 
-    GameButton* button = MakeButton<GameButton>("Desk", [](GameButton& b) {
-        for (int i = 0; i < 3; ++i) AddPoint(b, &GameButton::heroPoints, "heroPoints");
-    });
+TEST_F(NearestHeroPoint, KeepsTheEarlierOneOnATie) {
+    BuildFloor();
+    auto* hero = MakeCharacter<Customer>("Hero", {5, 1});
+    auto* button = engine::SceneObject::Create("Desk")->AddComponent<GameButton>();
+    for (int i = 0; i < 3; ++i) button->heroPoints.Add(button, AnchorPoint(), "heroPoints");
     // Anchors place their points when added, so the mesh positions are set afterwards.
-    const float xs[] = {2, 8, 9};
-    for (int i = 0; i < 3; ++i) button->heroPoints.Item(i)->NavMeshPosition(navtest::At(xs[i], 5));
-    EXPECT_EQ(button->GetNearestCharacterPoint(character), button->heroPoints.Item(0));
-    button->heroPoints.Item(2)->NavMeshPosition(navtest::At(6, 5));
-    EXPECT_EQ(button->GetNearestCharacterPoint(character), button->heroPoints.Item(2))
-        << "strictly shorter wins";
-    button->heroPoints.Item(2)->NavMeshPosition(navtest::At(50, 50));
-    button->heroPoints.Item(0)->NavMeshPosition(navtest::At(-40, 5));
-    EXPECT_EQ(button->GetNearestCharacterPoint(character), button->heroPoints.Item(1))
-        << "off the mesh: skipped";
+    auto place = [&](int index, float x, float y) {
+        button->heroPoints.Item(index)->NavMeshPosition(Nav(x, y));
+    };
+    place(0, 2, 1);
+    place(1, 8, 1);
+    place(2, 9, 1);
+    EXPECT_EQ(button->GetNearestCharacterPoint(hero), button->heroPoints.Item(0));
+    place(2, 6, 1);
+    EXPECT_EQ(button->GetNearestCharacterPoint(hero), button->heroPoints.Item(2)) << "strictly shorter wins";
+    place(0, -40, 1);
+    place(2, 50, 50);
+    EXPECT_EQ(button->GetNearestCharacterPoint(hero), button->heroPoints.Item(1)) << "off the mesh: skipped";
 }
 
 }  // namespace

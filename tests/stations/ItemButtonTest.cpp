@@ -11,6 +11,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/AudioSystem.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/PlayerData.h"
 #include "framework/SFX.h"
@@ -198,6 +199,30 @@ TEST_F(ItemButtonTest, IngredientTapsWithinTheLockDoNothing) {
     flour->OnClicked();
     EXPECT_EQ(heard.size(), 4u) << "after 0.3 s of game time the button takes taps again";
     EXPECT_FALSE(flour->CanHeroWorkOnButton(nullptr)) << "the assembler does not want the ingredient yet";
+}
+
+TEST_F(ItemButtonTest, StockBadgeShowsTheStockOutsideIntrosAndOutros) {
+    engine::Text* text = nullptr;
+    ProductButton* cup = MakeButton<ProductButton>("Cup", [&](ProductButton& b) {
+        b.hasStock = true;
+        b.maxQuantity = 5;
+        b.initialQuantity = 3;
+        engine::SceneObject* badge = engine::SceneObject::Create("Badge", b.GetTransform());
+        b.stockRenderer = badge->AddComponent<engine::SpriteRenderer>();
+        text = engine::SceneObject::Create("Count", badge->GetTransform())->AddComponent<engine::Text>();
+        b.stockText = text;
+    });
+    EXPECT_EQ(text->text, "3");
+    cup->ConsumeItem();
+    EXPECT_EQ(text->text, "2");
+    events().introStarted.Invoke(false);
+    EXPECT_FALSE(cup->stockRenderer->IsEnabled());
+    EXPECT_FALSE(text->GetTransform()->GetParent()->GetSceneObject()->ActiveSelf());
+    events().introFinished.Invoke();
+    EXPECT_TRUE(cup->stockRenderer->IsEnabled());
+    EXPECT_TRUE(text->IsEnabled());
+    events().outroStarted.Invoke(true);
+    EXPECT_FALSE(text->IsEnabled());
 }
 
 TEST_F(ItemButtonTest, ClickSoundTellsWhetherTheItemIsThere) {

@@ -34,6 +34,7 @@
 #include "app/RichTextInputDialog.h"
 #include "app/RichTextPopupDialog.h"
 #include "app/SettingsMenu.h"
+#include "app/SimpleLocalization.h"
 #include "app/SplashScreenParameters.h"
 #include "app/TextColors.h"
 #include "app/TextLocalizer.h"
@@ -92,4 +93,5 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SubMenuBaseWindow>();
     registry.Register<::SubMenuBaseWindow>();
     registry.Register<KTN::UI_Blocker>();
+    registry.Register<KTN::SimpleLocalization>();
 }

@@ -6,7 +6,9 @@
 #include "app/AutoRotateUnscaled.h"
 #include "app/AutoScrollRect.h"
 #include "app/BackgroundColorCycler.h"
+#include "app/BasePopupDialog.h"
 #include "app/BaseWindow.h"
+#include "app/CloseCreditsPopup.h"
 #include "app/Config.h"
 #include "app/ConfigManager.h"
 #include "app/DeleteDialogPopup.h"
@@ -14,6 +16,7 @@
 #include "app/FakeScrollbar.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
+#include "app/GenericButton.h"
 #include "app/LanguageButton.h"
 #include "app/LanguageSelectorButton.h"
 #include "app/LanguageWindow.h"
@@ -35,7 +38,9 @@
 #include "app/RichTextPopupDialog.h"
 #include "app/SettingsMenu.h"
 #include "app/SimpleLocalization.h"
+#include "app/SplashScreenImage.h"
 #include "app/SplashScreenParameters.h"
+#include "app/SplashScreenPlayer.h"
 #include "app/TextColors.h"
 #include "app/TextLocalizer.h"
 #include "app/UI_Blocker.h"
@@ -56,6 +61,11 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ApplicationParametersManager>();
     registry.Register<KTN::Localization>();
     registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
+    registry.Register<QualitySetter>();
+    registry.Register<SplashScreenImage>();
+    registry.Register<SplashScreenPlayer>();
+    registry.Register<GenericButton>();
+    registry.Register<MorvaneGenericButton>();
     registry.Register<VerticalScroll>();
     registry.Register<AutoScrollRect>();
     registry.Register<FakeScrollbar>();
@@ -94,4 +104,6 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<::SubMenuBaseWindow>();
     registry.Register<KTN::UI_Blocker>();
     registry.Register<KTN::SimpleLocalization>();
+    registry.Register<KTN::BasePopupDialog>();
+    registry.Register<CloseCreditsPopup>();
 }

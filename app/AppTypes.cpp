@@ -37,6 +37,7 @@
 #include "app/RichTextInputDialog.h"
 #include "app/RichTextPopupDialog.h"
 #include "app/SettingsMenu.h"
+#include "app/SimpleLocalization.h"
 #include "app/SplashScreenImage.h"
 #include "app/SplashScreenParameters.h"
 #include "app/SplashScreenPlayer.h"
@@ -102,6 +103,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SubMenuBaseWindow>();
     registry.Register<::SubMenuBaseWindow>();
     registry.Register<KTN::UI_Blocker>();
+    registry.Register<KTN::SimpleLocalization>();
     registry.Register<KTN::BasePopupDialog>();
     registry.Register<CloseCreditsPopup>();
 }

@@ -3,11 +3,16 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/GameParameters.h"
 #include "characters/Character.h"
+#include "characters/CharacterVoicePack.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOutfit.h"
 #include "characters/CustomerParameters.h"
+#include "characters/ExitState.h"
 #include "characters/MoveToParam.h"
+#include "characters/WaitingQueue.h"
+#include "characters/WaitingStation.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
@@ -15,8 +20,12 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/CollectionsExtensions.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/SFXSingletonPlayer.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
+#include "stations/Station.h"
 #include "story/BalloonManager.h"
 
 void Customer::Describe(engine::FieldVisitor& visitor) {
@@ -102,4 +111,83 @@ void Customer::SetDummies() {
 void Customer::MoveTo(std::shared_ptr<MoveToParam> param) {
     EnqueueStateParam(param);
     if (_machine && _machine->HasState<MoveToState>()) _machine->changeState(std::move(param));
+}
+
+void Customer::OnEnabled() {
+    CharacterBehaviour::OnEnabled();
+    _machine = std::make_unique<Machine>(this, nullptr);
+    AddState<ExitState>();
+    ClearStateQueue();
+    handUp = false;
+}
+
+void Customer::OnActionFinished() {
+    if (!_machine) return;
+    if (_stateQueue.empty()) {
+        _machine->changeState<ExitState>();
+        return;
+    }
+    ParamPtr next = _stateQueue.front();
+    _stateQueue.pop_front();
+    _machine->changeState(std::move(next));
+}
+
+void Customer::MoveToWorkStation(Station* freeStation, bool shouldCallArrive) {
+    if (freeStation == nullptr) return;
+    ClearStateQueue();
+    Clickable = true;
+    freeStation->ReserveStation(this);
+    if (shouldCallArrive) freeStation->CustomerHasArrived(this);
+    currentStation(freeStation);
+    if (_machine && _machine->HasState<MoveToState>())
+        _machine->changeState(std::make_shared<MoveToParam>(freeStation));
+}
+
+void Customer::MoveToWaitingStation(Station* station) {
+    if (station == nullptr) return;
+    ClearStateQueue();
+    Clickable = false;
+    station->ReserveStation(this);
+    currentStation(station);
+    if (_machine && _machine->HasState<MoveToState>())
+        _machine->changeState(std::make_shared<MoveToParam>(station));
+}
+
+void Customer::GiveWaitingStation(WaitingStation* waitingStation) {
+    if (waitingStation != nullptr) ClearStateQueue();
+}
+
+void Customer::Despawn() {
+    if (_machine && _machine->HasState<ExitState>()) _machine->changeState<ExitState>();
+}
+
+void Customer::OnSelected() {
+    handUp = true;
+    if (Character* character = GetCharacter(); character && character->voicePack)
+        character->PlaySFX(character->voicePack->customerSelected);
+    KTN::GameEventSystem::Events().customerSelected.Invoke(this);
+}
+
+void Customer::OnDeselected() {
+    handUp = false;
+    KTN::GameEventSystem::Events().customerDeselected.Invoke(this);
+}
+
+void Customer::OnMoodDeadWhileAsking(bool /*nearestExitPoint*/, bool /*ignoreLanguage*/) {
+    if (Station* station = currentStation()) {
+        station->customerReservation = nullptr;
+        station->occupant = nullptr;
+    }
+    if (handUp) OnDeselected();
+    KTN::GameEventSystem::Events().OnCustomerRageQuit.Invoke(this);
+    if (Character* character = GetCharacter(); character && character->voicePack) {
+        const GameParameters* parameters = GameParameters::Instance();
+        KTN::SFXSingletonPlayer::StaticPlay(character->voicePack->angryExit,
+                                            parameters ? parameters->customerAMG : nullptr);
+    }
+    IsRageQuitNow = true;
+    ClearStateQueue();
+    currentStation(nullptr);
+    // Leaves from where it stands.
+    Despawn();
 }

@@ -11,6 +11,9 @@ class CustomerMood;
 struct CustomerOutfit;
 class DialogBalloon;
 class MoveToParam;
+class Station;
+class WaitingQueue;
+class WaitingStation;
 class Luggage;
 namespace engine {
 class SkinnedMeshRenderer;
@@ -25,7 +28,10 @@ public:
 
     // Advances the state machine by the level's frame time.
     void Tick() override;
-    void OnActionFinished() override {}
+    // The next queued state, or the exit state when the queue is empty.
+    void OnActionFinished() override;
+    // A new machine with the exit state and an empty queue; not selected.
+    void OnEnabled() override;
 
     // The scheduled record.
     CustomerParameters* Parameters() const { return parameters; }
@@ -71,4 +77,23 @@ public:
     engine::Ref<CustomerMood> mood;
     // The shift's service has ended.
     bool endOfService = false;
+
+    // Moving and queueing.
+    // Reserves the station (and, when asked, occupies it at once), becomes bound to it and walks there.
+    void MoveToWorkStation(Station* freeStation, bool shouldCallArrive);
+    // Reserves the spot or seat, becomes bound to it and walks there.
+    void MoveToWaitingStation(Station* station);
+    // A seat given by the waiting room: the state queue is cleared.
+    void GiveWaitingStation(WaitingStation* waitingStation);
+    // Switches to the exit state at once (the customer leaves at its next tick).
+    void Despawn();
+    // The rage quit: leaves its station, raises OnCustomerRageQuit, plays its angry exit and leaves.
+    virtual void OnMoodDeadWhileAsking(bool nearestExitPoint, bool ignoreLanguage);
+    void OnSelected();
+    void OnDeselected();
+
+    // The waiting queue it was placed in.
+    engine::Ref<WaitingQueue> Queue;
+    bool Clickable = true;
+    bool IsRageQuitNow = false;
 };

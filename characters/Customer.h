@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "characters/CharacterBehaviour.h"
 #include "characters/CustomerParameters.h"
@@ -30,8 +32,30 @@ public:
     void Tick() override;
     // The next queued state, or the exit state when the queue is empty.
     void OnActionFinished() override;
-    // A new machine with the exit state and an empty queue; not selected.
+    // Feeds the animator, makes a new machine with the customer's states and an empty queue, listens to
+    // its own mood and joins the customers.
     void OnEnabled() override;
+    // Leaves the customers and every event, unless an in-level cinematic pauses the level.
+    void OnDisabled() override;
+    // Listens to endOfShift; replaces the base first-frame step, so no Init runs for a customer.
+    engine::Routine OnFirstFrame() override;
+    // A plain customer enters the exit state.
+    virtual void OnEmptyQueueAfterActionFinished();
+    // Tick does nothing while false (a simple game plays with this customer).
+    void SetUpdatable(bool value) { notInSimpleGame = value; }
+    // Switches to the parameter; the queue is untouched.
+    void ChangeState(std::shared_ptr<KTN::Core::BaseParam> param);
+    // The next order, advancing the index; none (index kept) after the last.
+    const CustomerParameters::Order* GetNextOrder();
+    // Walks to the angry exit farthest from it (nearest by path when asked) and leaves.
+    void MoveToExit(bool nearestExitPoint);
+    void EndOfService() { endOfService = true; }
+    // The animator bool for waiting ("seated" when forced); an empty name clears the one set.
+    void SetCurrentWaitingAnimation(const std::string& waitingAnimation, bool value);
+    // "handUp" and "luggage" on the animator.
+    void UpdateAnimatorParameters();
+    // Every enabled customer, in order of enabling.
+    static std::vector<Customer*>& customers();
 
     // The scheduled record.
     CustomerParameters* Parameters() const { return parameters; }
@@ -94,6 +118,15 @@ public:
 
     // The waiting queue it was placed in.
     engine::Ref<WaitingQueue> Queue;
-    bool Clickable = true;
+    bool Clickable = false;
     bool IsRageQuitNow = false;
+    bool ForceSeated = false;
+    std::string currentWaitingAnimation;
+    bool notInSimpleGame = true;
+
+private:
+    // Reactions to events about this customer itself.
+    void OnOwnMoodDecreased(Customer* customer);
+    void OnOwnGolden(Customer* customer);
+    void OnOwnLuggageWeighted(Customer* customer);
 };

@@ -10,6 +10,7 @@
 #include "characters/Customer.h"
 #include "characters/CustomerParameters.h"
 #include "characters/ExitState.h"
+#include "characters/MoveToState.h"
 #include "characters/WaitingQueue.h"
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
@@ -215,7 +216,8 @@ TEST_F(QueueTest, FullQueueAndRoomSendTheNewcomerAwayOnlyWhenAsked) {
     Customer* angry = Guest("Angry", desk);
     queue->ProcessCustomerOnQueue(angry);
     EXPECT_EQ(rageQuits, (std::vector<Customer*>{angry}));
-    EXPECT_TRUE(Leaving(angry));
+    EXPECT_TRUE(angry->IsRageQuitNow);
+    EXPECT_EQ(angry->GetCurrentStateType(), typeid(MoveToState));  // the walk out
     Customer* afterHours = Guest("AfterHours", desk);
     afterHours->endOfService = true;
     queue->ProcessCustomerOnQueue(afterHours);

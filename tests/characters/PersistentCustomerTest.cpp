@@ -166,3 +166,24 @@ TEST_F(PersistentTest, MoodDeathWhileAskingEndsTheVisitInPlaceWithoutRageQuit) {
     EXPECT_EQ(station->occupant.Get(), customer);
     EXPECT_TRUE(customer->GetSceneObject()->ActiveInHierarchy());
 }
+
+TEST_F(PersistentTest, InTheOfficeSeatedCustomersTakeKindsAtRandomWithoutAnError) {
+    // With no record there is no office model: the kinds are drawn as elsewhere, without repeat.
+    engine::SceneObject* other = engine::SceneObject::Create("OtherKind");
+    other->AddComponent<Character>();
+    other->AddComponent<CustomerMood>();
+    CustomerData data;
+    data.customerTemplate = other;
+    spawner->customers.push_back(data);
+    engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>()->IsOffice = true;
+    PersistentCustomerSpawnStation* second = MakeStation("Armchair");
+    engine::LogCapture capture;
+    std::vector<const CustomerData*> kinds;
+    for (PersistentCustomerSpawnStation* seat : {station, second}) {
+        seat->OnLevelLoaded(nullptr);
+        ASSERT_NE(seat->occupant.Get(), nullptr);
+        kinds.push_back(spawner->lastSpawnedCustomer);
+    }
+    EXPECT_NE(kinds[0], kinds[1]);
+    EXPECT_EQ(capture.Count(engine::LogType::Error), 0);
+}

@@ -2,12 +2,18 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
+#include "app/AspectRatioUI.h"
+#include "app/AutoRotateUnscaled.h"
+#include "app/AutoScrollRect.h"
+#include "app/BackgroundColorCycler.h"
 #include "app/BasePopupDialog.h"
 #include "app/BaseWindow.h"
 #include "app/CloseCreditsPopup.h"
 #include "app/Config.h"
 #include "app/ConfigManager.h"
 #include "app/DeleteDialogPopup.h"
+#include "app/FadeInOut.h"
+#include "app/FakeScrollbar.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
 #include "app/GenericButton.h"
@@ -37,6 +43,8 @@
 #include "app/TextColors.h"
 #include "app/TextLocalizer.h"
 #include "app/UI_Blocker.h"
+#include "app/UlvosLittleMaskScript.h"
+#include "app/VerticalScroll.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
@@ -57,6 +65,16 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<SplashScreenPlayer>();
     registry.Register<GenericButton>();
     registry.Register<MorvaneGenericButton>();
+    registry.Register<VerticalScroll>();
+    registry.Register<AutoScrollRect>();
+    registry.Register<FakeScrollbar>();
+    registry.Register<AspectRatioUIRectTransformer>();
+    registry.Register<AspectRatioUIResizer>();
+    registry.Register<AspectRatioUITransformer>();
+    registry.Register<BackgroundColorCycler>();
+    registry.Register<FadeInOut>();
+    registry.Register<AutoRotateUnscaled>();
+    registry.Register<UlvosLittleMaskScript>();
     registry.Register<ConfigManager>();
     registry.Register<Config>();
     registry.Register<SplashScreenParameters>();

@@ -14,6 +14,8 @@
 #include "meta/NewLocationPopup.h"
 #include "meta/NewProductsPopup.h"
 #include "meta/PurchaseStickerPopup.h"
+#include "meta/ScrollBase.h"
+#include "meta/ScrollObject.h"
 #include "meta/Shop.h"
 #include "meta/ShopBuyPopup.h"
 #include "meta/StickerCollectionWindow.h"
@@ -34,6 +36,8 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<WorldMap_UI>();
     registry.Register<Achievements::AchievementsDirectory>();
     registry.Register<MainMenuWindow>();
+    registry.Register<ScrollBase>();
+    registry.Register<ScrollObject>();
     registry.Register<CreditsPopup>();
     registry.Register<BuyUpgradeTabbedPopup>();
     registry.Register<ShopBuyPopup>();

@@ -1,11 +1,13 @@
 #include "app/MenuTabs.h"
 
+#include "app/BasePopupDialog.h"
 #include "app/BaseWindow.h"
 #include "app/GameParameters.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/AudioMixer.h"
 #include "engine/Graphic.h"
+#include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Toggle.h"
 #include "framework/SFX.h"
@@ -63,6 +65,15 @@ void SetSlider(engine::Slider* slider, float f) {
 
 void SetToggle(engine::Toggle* toggle, bool val) {
     if (toggle) toggle->SetIsOn(val);
+}
+
+bool CloseDialogFirst(KTN::BaseWindow& menu, KTN::BasePopupDialog* dialog) {
+    if (!dialog || !dialog->GetSceneObject()->ActiveInHierarchy()) return false;
+    engine::Ref<KTN::BaseWindow> self(&menu);
+    dialog->Close([self] {
+        if (KTN::BaseWindow* window = self.Get()) window->BaseWindow::Close(nullptr);
+    });
+    return true;
 }
 
 }  // namespace MenuControls

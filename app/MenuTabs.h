@@ -9,7 +9,8 @@ class Toggle;
 }  // namespace engine
 namespace KTN {
 class BaseWindow;
-}
+class BasePopupDialog;
+}  // namespace KTN
 
 // The expandable tab area of the pause and settings menus. Tab values other than 0 (none) are odd: the low
 // bit of a tab tells whether the area is extended. The animator triggers "extend" and "shrink" follow it.
@@ -43,4 +44,7 @@ void SliderSound(bool music);
 std::string BuildLine();
 void SetSlider(engine::Slider* slider, float f);
 void SetToggle(engine::Toggle* toggle, bool val);
+// When `dialog` is shown over `menu`, closes it with the menu's own close as its close callback and answers
+// true; false when no dialog is shown.
+bool CloseDialogFirst(KTN::BaseWindow& menu, KTN::BasePopupDialog* dialog);
 }  // namespace MenuControls

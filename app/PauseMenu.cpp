@@ -130,14 +130,7 @@ void PauseMenu::OnPauseClicked(bool gameplay) {
 }
 
 void PauseMenu::Close() {
-    if (KTN::BasePopupDialog* shown = dialog; shown && shown->GetSceneObject()->ActiveInHierarchy()) {
-        engine::Ref<PauseMenu> self(this);
-        shown->Close([self] {
-            if (PauseMenu* menu = self.Get()) menu->BaseWindow::Close(nullptr);
-        });
-        return;
-    }
-    PopupBaseWindow::Close();
+    if (!MenuControls::CloseDialogFirst(*this, dialog.Get())) PopupBaseWindow::Close();
 }
 
 void PauseMenu::OnEnabled() {
@@ -238,8 +231,8 @@ void PauseMenu::GotoMap() {
 }
 
 void PauseMenu::OnQuitDialogAnswer(int answerIndex) {
-    KTN::BasePopupDialog* shown = dialog;
-    dialog = nullptr;
+    KTN::BasePopupDialog* shown = dialog.Get();
+    dialog.Reset();
     if (answerIndex != 0) {
         if (shown) shown->ForceClose();
         GotoMap();
@@ -249,8 +242,8 @@ void PauseMenu::OnQuitDialogAnswer(int answerIndex) {
 }
 
 void PauseMenu::OnTryAgainDialogAnswer(int answerIndex) {
-    if (dialog) dialog->Close();
-    dialog = nullptr;
+    if (KTN::BasePopupDialog* shown = dialog.Get()) shown->Close();
+    dialog.Reset();
     if (answerIndex == 1) BaseWindow::Close([] { LevelScheduler::RestartLevel(); });
 }
 

@@ -7,6 +7,7 @@
 #include "app/MenuTabs.h"
 #include "app/PopupBaseWindow.h"
 #include "engine/AnimationCurve.h"
+#include "engine/Object.h"
 #include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 
@@ -121,7 +122,8 @@ public:
     std::string socialPageURL;
     std::string supportURL = "https://support.example.com/contact";
     bool Gameplay = false;
-    KTN::BasePopupDialog* dialog = nullptr;
+    // A dialog shown over the menu, while alive.
+    engine::Ref<KTN::BasePopupDialog> dialog;
     engine::AnimationCurve Curve;
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Toggle.h"
+#include "framework/AudioManager.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 
@@ -45,6 +46,12 @@ namespace MenuControls {
 
 void ShowVolumeIcon(engine::Image* image, engine::Sprite* on, engine::Sprite* off, float volume) {
     if (image) image->sprite = volume < 0.98f ? off : on;
+}
+
+void ChangeVolume(bool music, float f, engine::Image* image, engine::Sprite* on, engine::Sprite* off) {
+    if (KTN::AudioManager* audio = KTN::AudioManager::Instance())
+        music ? audio->ChangeGlobalMusicVolume(f) : audio->ChangeGlobalSFXVolume(f);
+    ShowVolumeIcon(image, on, off, f);
 }
 
 void SliderSound(bool music) {

@@ -38,6 +38,8 @@ private:
 namespace MenuControls {
 // The on sprite from 0.98 up, the off sprite below.
 void ShowVolumeIcon(engine::Image* image, engine::Sprite* on, engine::Sprite* off, float volume);
+// The audio manager's global music or effects volume (when it exists), then the icon for it.
+void ChangeVolume(bool music, float f, engine::Image* image, engine::Sprite* on, engine::Sprite* off);
 // The game parameters' slider drag sound (music or effects) on the world-map group.
 void SliderSound(bool music);
 // Version, device model and graphics device id: "1.0 Phone [42]".

@@ -262,13 +262,11 @@ void PauseMenu::OnSocialPageButtonClicked() {
 }
 
 void PauseMenu::OnMusicVolumeChanged(float f) {
-    if (KTN::AudioManager* audio = KTN::AudioManager::Instance()) audio->ChangeGlobalMusicVolume(f);
-    MenuControls::ShowVolumeIcon(musicImage, musicOnSprite, musicOffSprite, f);
+    MenuControls::ChangeVolume(true, f, musicImage, musicOnSprite, musicOffSprite);
 }
 
 void PauseMenu::OnSoundVolumeChanged(float f) {
-    if (KTN::AudioManager* audio = KTN::AudioManager::Instance()) audio->ChangeGlobalSFXVolume(f);
-    MenuControls::ShowVolumeIcon(soundImage, soundOnSprite, soundOffSprite, f);
+    MenuControls::ChangeVolume(false, f, soundImage, soundOnSprite, soundOffSprite);
 }
 
 void PauseMenu::SliderSound(bool music) {

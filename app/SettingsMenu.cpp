@@ -156,13 +156,11 @@ void SettingsMenu::OnQuitDialogAnswer(int answerIndex) {
 }
 
 void SettingsMenu::OnMusicVolumeChanged(float f) {
-    if (KTN::AudioManager* audio = KTN::AudioManager::Instance()) audio->ChangeGlobalMusicVolume(f);
-    MenuControls::ShowVolumeIcon(musicImage, musicOnSprite, musicOffSprite, f);
+    MenuControls::ChangeVolume(true, f, musicImage, musicOnSprite, musicOffSprite);
 }
 
 void SettingsMenu::OnSoundVolumeChanged(float f) {
-    if (KTN::AudioManager* audio = KTN::AudioManager::Instance()) audio->ChangeGlobalSFXVolume(f);
-    MenuControls::ShowVolumeIcon(soundImage, soundOnSprite, soundOffSprite, f);
+    MenuControls::ChangeVolume(false, f, soundImage, soundOnSprite, soundOffSprite);
 }
 
 void SettingsMenu::OnMusicToggle(bool value) {

@@ -36,7 +36,9 @@
 #include "app/ProfileWindow.h"
 #include "app/RichTextInputDialog.h"
 #include "app/RichTextPopupDialog.h"
+#include "app/SettingsButton.h"
 #include "app/SettingsMenu.h"
+#include "app/SideMenuUI.h"
 #include "app/SimpleLocalization.h"
 #include "app/SplashScreenImage.h"
 #include "app/SplashScreenParameters.h"
@@ -106,4 +108,9 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SimpleLocalization>();
     registry.Register<KTN::BasePopupDialog>();
     registry.Register<CloseCreditsPopup>();
+    registry.Register<SettingsButton>();
+    registry.Register<SideMenuUI>();
+    registry.Register<SettingsUI>();
+    registry.Register<HowToPlayUI>();
+    registry.Register<UI_ShowSubMenu>();
 }

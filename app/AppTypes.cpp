@@ -3,14 +3,18 @@
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
 #include "app/BaseWindow.h"
+#include "app/CanvasCameraProvider.h"
 #include "app/DeleteDialogPopup.h"
+#include "app/EscapeInputCheck.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
 #include "app/LevelBalancing.h"
 #include "app/LoadingScreenManager.h"
 #include "app/Localization.h"
+#include "app/MorvanePointerManager.h"
 #include "app/PauseMenu.h"
 #include "app/PerformanceManager.h"
+#include "app/Pointable.h"
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
@@ -46,4 +50,10 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SubMenuBaseWindow>();
     registry.Register<::SubMenuBaseWindow>();
     registry.Register<KTN::UI_Blocker>();
+    registry.Register<KTN::Pointable>();
+    registry.Register<KTN::UIPointable>();
+    registry.Register<KTN::DynamicPointable>();
+    registry.Register<MorvanePointerManager>();
+    registry.Register<KTN::EscapeInputCheck>();
+    registry.Register<KTN::CanvasCameraProvider>();
 }

@@ -7,6 +7,7 @@
 #include "meta/BuyUpgradePopup.h"
 #include "meta/BuyUpgradeTabbedPopup.h"
 #include "meta/CreditsPopup.h"
+#include "meta/MainScreenController.h"
 #include "meta/NewLocationPopup.h"
 #include "meta/NewProductsPopup.h"
 #include "meta/PurchaseStickerPopup.h"
@@ -39,4 +40,5 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<StickerCollectionWindow>();
     registry.Register<PurchaseStickerPopup>();
     registry.Register<AchievementsWindow>();
+    registry.Register<MainScreenController>();
 }

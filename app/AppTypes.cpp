@@ -56,4 +56,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<MorvanePointerManager>();
     registry.Register<KTN::EscapeInputCheck>();
     registry.Register<KTN::CanvasCameraProvider>();
+    registry.Register<LoadingScreen>();
+    registry.Register<LoadingOpenState>();
+    registry.Register<KeepAcrossLoads>();
 }

@@ -14,11 +14,13 @@
 #include "app/SettingsMenu.h"
 #include "app/UI_Blocker.h"
 #include "engine/Canvas.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "hud/ResultScreenPopup.h"
 #include "meta/CreditsPopup.h"
 
 using KTN::PopupManager;
@@ -159,4 +161,26 @@ TEST_F(PopupsWithoutContent, MissingListAndCanvasAreReportedAndNothingIsMade) {
     engine::SceneObject* named = engine::SceneObject::Create("MainCanvas");
     auto* child = engine::SceneObject::Create("Child", named->GetTransform())->AddComponent<engine::Canvas>();
     EXPECT_EQ(PopupManager::FindMainCanvas(), child) << "by name, then the first canvas below it";
+}
+
+namespace {
+class GamePopups : public GameTestFixture {
+protected:
+    GamePopups() { contentDir = GAME_CONTENT_DIR; }
+};
+}  // namespace
+
+TEST_F(GamePopups, TheResultPopupComesOverTheGamesBlocker) {
+    engine::SceneObject::Create("MainCanvas")->AddComponent<engine::Canvas>();
+    engine::LogCapture capture;
+    KTN::PopupList* list = PopupManager::popupList();
+    ASSERT_NE(list, nullptr);
+    auto* popup = PopupManager::PopWindow(list->endOfShiftPopup);
+    ASSERT_NE(popup, nullptr);
+    KTN::UI_Blocker* blocker = PopupManager::GetBlocker();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_NE(blocker->backgroundImage, nullptr);
+    EXPECT_EQ(PopupManager::stack(), (std::vector<KTN::PopupBaseWindow*>{blocker, popup}));
+    EXPECT_FLOAT_EQ(blocker->backgroundImage->color.a, 0.6f);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning) + capture.Count(engine::LogType::Error), 0);
 }

@@ -4,13 +4,22 @@
 #include "app/ApplicationParametersManager.h"
 #include "app/BaseWindow.h"
 #include "app/CanvasCameraProvider.h"
+#include "app/Config.h"
+#include "app/ConfigManager.h"
 #include "app/DeleteDialogPopup.h"
 #include "app/EscapeInputCheck.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
+#include "app/LanguageButton.h"
+#include "app/LanguageSelectorButton.h"
+#include "app/LanguageWindow.h"
 #include "app/LevelBalancing.h"
+#include "app/LoadJsonConfigData.h"
 #include "app/LoadingScreenManager.h"
 #include "app/Localization.h"
+#include "app/LocalizationOptions.h"
+#include "app/LocalizedFontList.h"
+#include "app/LocalizedFontOverrider.h"
 #include "app/MorvanePointerManager.h"
 #include "app/PauseMenu.h"
 #include "app/PerformanceManager.h"
@@ -22,6 +31,9 @@
 #include "app/RichTextInputDialog.h"
 #include "app/RichTextPopupDialog.h"
 #include "app/SettingsMenu.h"
+#include "app/SplashScreenParameters.h"
+#include "app/TextColors.h"
+#include "app/TextLocalizer.h"
 #include "app/UI_Blocker.h"
 #include "engine/TypeRegistry.h"
 
@@ -38,6 +50,20 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ApplicationParametersManager>();
     registry.Register<KTN::Localization>();
     registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
+    registry.Register<ConfigManager>();
+    registry.Register<Config>();
+    registry.Register<SplashScreenParameters>();
+    registry.Register<LoadJsonConfigData>();
+    registry.Register<KTN::TextColors>();
+    registry.Register<TextLocalizer>();
+    registry.Register<MultiPlatformTextLocalizer>();
+    registry.Register<LocalizationFontInfo>();
+    registry.Register<LocalizedFontList>();
+    registry.Register<LocalizedFontOverrider>();
+    registry.Register<LanguageWindow>();
+    registry.Register<LanguageSelectorButton>();
+    registry.Register<LanguageButton>();
+    registry.Register<LocalizationOptions>();
     registry.Register<ProfileWindow>();
     registry.Register<RichTextInputDialog>();
     registry.Register<RichTextPopupDialog>();

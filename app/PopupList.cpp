@@ -1,6 +1,7 @@
 #include "app/PopupList.h"
 
 #include "app/DeleteDialogPopup.h"
+#include "app/LanguageWindow.h"
 #include "app/PauseMenu.h"
 #include "app/ProfileWindow.h"
 #include "app/RichTextInputDialog.h"
@@ -38,6 +39,7 @@ void PopupList::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("ShopBuyPopup", ShopBuyPopup);
     visitor.Field("AchievementsPopup", AchievementsPopup);
     visitor.Field("TierPopup", TierPopup);
+    visitor.Field("languageWindow", languageWindow);
     visitor.Field("profileWindow", profileWindow);
     visitor.Field("inputPopup", inputPopup);
     visitor.Field("dialogVerticalPopup", dialogVerticalPopup);

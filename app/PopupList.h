@@ -10,6 +10,7 @@ class CreditsPopup;
 class DeleteDialogPopup;
 class EndOfChallengePopup;
 class EndOfShiftPopup;
+class LanguageWindow;
 class NewLocationPopup;
 class NewProductsPopup;
 class OverlayDialogPopup;
@@ -48,6 +49,7 @@ public:
     ::ShopBuyPopup* ShopBuyPopup = nullptr;
     ::AchievementsPopup* AchievementsPopup = nullptr;
     ::TierPopup* TierPopup = nullptr;
+    ::LanguageWindow* languageWindow = nullptr;
     ::ProfileWindow* profileWindow = nullptr;
     ::RichTextInputDialog* inputPopup = nullptr;
     ::RichTextPopupDialog* dialogVerticalPopup = nullptr;

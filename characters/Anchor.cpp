@@ -5,14 +5,18 @@
 #include "characters/AnchorAttributes.h"
 #include "characters/AnchorReference.h"
 #include "characters/AnchorReferenceFinder.h"
+#include "characters/CharacterBehaviour.h"
 #include "characters/PlaneProj.h"
 #include "engine/FieldVisitor.h"
+#include "engine/NavMesh.h"
+#include "engine/NavMeshPath.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "framework/NavigationExtensions.h"
 
 namespace {
 struct AnchorState {
@@ -107,6 +111,33 @@ AnchorPoint* Anchor::NearestWorldPoint(glm::vec3 position) {
         if (best == nullptr || distance < bestDistance) {
             best = &points[i];
             bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+AnchorPoint* Anchor::NearestNavmeshPoint(const CharacterBehaviour* character) {
+    return ConditionalNavmeshPoint(character, false);
+}
+
+AnchorPoint* Anchor::FarthestNavmeshPoint(const CharacterBehaviour* character) {
+    return ConditionalNavmeshPoint(character, true);
+}
+
+AnchorPoint* Anchor::ConditionalNavmeshPoint(const CharacterBehaviour* character, bool farthest) {
+    if (character == nullptr) return nullptr;
+    const glm::vec3 position = character->GetTransform()->GetPosition();
+    const PlaneProj* projection = PlaneProj::Instance();
+    const glm::vec3 source = projection ? projection->WorldToNavmesh(position) : position;
+    AnchorPoint* best = nullptr;
+    float bestLength = 0.0f;
+    for (AnchorPoint& point : points) {
+        engine::NavMeshPath path;
+        if (!engine::NavMesh::CalculatePath(source, point.NavMeshPosition(), path)) continue;
+        const float length = KTN::NavigationExtensions::GetLength(path, source);
+        if (best == nullptr || (farthest ? length > bestLength : length < bestLength)) {
+            best = &point;
+            bestLength = length;
         }
     }
     return best;

@@ -9,6 +9,7 @@
 #include "framework/KTNComponent.h"
 
 class AnchorReference;
+class CharacterBehaviour;
 class LevelComposition;
 struct AnchorHandleSettings;
 
@@ -34,6 +35,11 @@ public:
     void InitAnchorPoints();
     // The point strictly nearest in the world, walking from the last; ties keep the later point.
     AnchorPoint* NearestWorldPoint(glm::vec3 position);
+    // The point nearest to (farthest from) the character by navigation-mesh path length; a point no path
+    // reaches is never chosen; ties keep the earlier point; none without any path.
+    AnchorPoint* NearestNavmeshPoint(const CharacterBehaviour* character);
+    AnchorPoint* FarthestNavmeshPoint(const CharacterBehaviour* character);
+    AnchorPoint* ConditionalNavmeshPoint(const CharacterBehaviour* character, bool farthest);
 
     // Adds an anchor for the field to the owner's object and binds it.
     static Anchor* Create(const std::string& fieldName, AnchorReference* anchorReference,

@@ -3,9 +3,11 @@
 #include "characters/Anchor.h"
 #include "characters/AnchorAttributes.h"
 #include "characters/AnchorReferenceFinder.h"
+#include "characters/CharacterBehaviour.h"
 #include "characters/StringHashCode.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 
 namespace {
 float Channel(int hash, int shift) {
@@ -107,4 +109,14 @@ void AnchorReference::Add(engine::Component* owner, const AnchorPoint& point, co
 
 std::string AnchorReference::ToString() const {
     return "W " + Text(WorldPosition()) + " S " + Text(ScreenPosition());
+}
+
+AnchorPoint* AnchorReference::NearestNavmeshPoint(const CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->NearestNavmeshPoint(character) : nullptr;
+}
+
+AnchorPoint* AnchorReference::FarthestNavmeshPoint(const CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->FarthestNavmeshPoint(character) : nullptr;
 }

@@ -11,6 +11,7 @@ class FieldVisitor;
 }  // namespace engine
 class Anchor;
 class AnchorPoint;
+class CharacterBehaviour;
 struct AnchorRefAttribute;
 
 // A named set of placement points: a component declares a field of this type, and the points live in an
@@ -38,6 +39,11 @@ public:
     glm::vec3 WorldPosition() const;
     glm::vec3 WorldDirection() const;
     AnchorPoint* NearestWorldPoint(glm::vec3 position) const;
+    // The point with the shortest (longest) navigation-mesh path from the character, tried in list order:
+    // a later point wins only with a strictly shorter (longer) path; points without a path are skipped;
+    // none when no point is reachable.
+    AnchorPoint* NearestNavmeshPoint(const CharacterBehaviour* character) const;
+    AnchorPoint* FarthestNavmeshPoint(const CharacterBehaviour* character) const;
     // Creates the anchor for the field on the owner when there is none, then adds the point.
     void Add(engine::Component* owner, const AnchorPoint& point, const std::string& fieldName);
     // "W " + world position + " S " + screen position.

@@ -20,6 +20,8 @@ struct Color {
     static const Color blue;
     static const Color yellow;
     static const Color gray;
+    static const Color cyan;
+    static const Color magenta;
 };
 
 inline constexpr Color Color::white{1.0f, 1.0f, 1.0f, 1.0f};
@@ -30,6 +32,8 @@ inline constexpr Color Color::green{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr Color Color::blue{0.0f, 0.0f, 1.0f, 1.0f};
 inline constexpr Color Color::yellow{1.0f, 0.92f, 0.016f, 1.0f};
 inline constexpr Color Color::gray{0.5f, 0.5f, 0.5f, 1.0f};
+inline constexpr Color Color::cyan{0.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color Color::magenta{1.0f, 0.0f, 1.0f, 1.0f};
 
 // A colour of four 8-bit channels.
 struct Color32 {

@@ -2,8 +2,10 @@
 
 #include "engine/TypeRegistry.h"
 #include "hud/CameraGroup.h"
+#include "hud/MoveTransformWithCMR.h"
 #include "hud/ResultScreenPopup.h"
 #include "hud/ShakeParameters.h"
+#include "hud/SimpleInstancedMaterialControl.h"
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraGroup>();
@@ -11,4 +13,6 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<EndOfShiftPopup>();
     registry.Register<ResultScreenPopup>();
     registry.Register<KTN::ShakeParameters>();
+    registry.Register<MoveTransformWithCMR>();
+    registry.Register<SimpleInstancedMaterialControl>();
 }

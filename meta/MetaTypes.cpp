@@ -4,6 +4,7 @@
 #include "meta/AchievementDefinition.h"
 #include "meta/AchievementsPopup.h"
 #include "meta/AchievementsWindow.h"
+#include "meta/Bonus.h"
 #include "meta/BuyUpgradePopup.h"
 #include "meta/BuyUpgradeTabbedPopup.h"
 #include "meta/CreditsPopup.h"
@@ -23,6 +24,7 @@
 
 void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<Achievements::AchievementDefinition>();
+    registry.Register<Bonus>();
     registry.Register<NewLocationPopup>();
     registry.Register<Shop>();
     registry.Register<StickerData>();

@@ -1,9 +1,11 @@
 #pragma once
-#include "engine/Asset.h"
 #include "engine/TypeInfo.h"
+#include "minigames/ResultGame.h"
 
 // A simple game definition: a sequence of gestures.
-class SimpleGame : public engine::Asset {
+class SimpleGame : public ResultGame {
 public:
-    ENGINE_TYPE(SimpleGame, engine::Asset)
+    ENGINE_TYPE(SimpleGame, ResultGame)
+    // The game parameters' simple-game gain.
+    int GetMaxMoodGain() const override;
 };

@@ -1,9 +1,26 @@
 #pragma once
+#include "engine/Color.h"
 #include "engine/TypeInfo.h"
-#include "stations/ItemButton.h"
+#include "stations/ItemButtonWithResult.h"
+#include "stations/Restock.h"
 
-// An item button that refills other item buttons.
-class RestockButton : public ItemButton {
+// An item button that refills other item buttons; it has no stock of its own.
+class RestockButton : public ItemButtonWithResult {
 public:
-    ENGINE_TYPE(RestockButton, ItemButton)
+    ENGINE_TYPE(RestockButton, ItemButtonWithResult)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    ServiceResult* result() override { return &restock; }
+    void OnEnabled() override;
+    void OnClicked() override;
+    bool CanHeroWorkOnButton(Hero* hero) override;
+    // Sets the quantity and executes the restock.
+    void DeliveryRestock(int value);
+    void SanityCheck() override;
+
+    engine::Color movingSpriteColor = engine::Color::white;
+    // Milliseconds.
+    int movingSpriteTransitionDuration = 500;
+    Restock restock;
+    bool BlockHeroRestockStateCall = false;
 };

@@ -9,6 +9,7 @@
 #include "stations/GameButton.h"
 #include "stations/IngredientButton.h"
 #include "stations/ItemButton.h"
+#include "stations/ItemButtonWithResult.h"
 #include "stations/Luggage.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
@@ -17,7 +18,9 @@
 #include "stations/Service.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
+#include "stations/StationController.h"
 #include "stations/StationParameters.h"
+#include "stations/StationsContainer.h"
 #include "stations/TrayItem.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
@@ -49,4 +52,8 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<LuggageTreatment>();
     registry.Register<LiftTreatment>();
     registry.Register<SelfTreatment>();
+    registry.Register<ServiceButton>();
+    registry.Register<ItemButtonWithResult>();
+    registry.Register<StationController>();
+    registry.Register<StationsContainer>();
 }

@@ -2,14 +2,21 @@
 
 #include "characters/PlaneProjHelper.h"
 #include "engine/Canvas.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "framework/TransformExtensions.h"
 #include "story/DialogBalloon.h"
 
 void BalloonManager::ClearAllBalloons() {
     if (BalloonManager* manager = Instance())
         KTN::TransformExtensions::DestroyAllChildren(manager->GetTransform());
+}
+
+engine::SceneObject* BalloonManager::CreateTrayHintBalloon(glm::vec3 /*position*/) {
+    BalloonManager* manager = Instance();
+    return engine::SceneObject::Create("TrayHintBalloon", manager ? manager->GetTransform() : nullptr);
 }
 
 DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
@@ -26,4 +33,22 @@ DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
     balloon->pointer = pointer;
     balloon->text = textValue;
     return balloon;
+}
+
+void BalloonParameters::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("pointers", pointers);
+    visitor.Field("postBalloonTemplate", postBalloonTemplate);
+}
+
+void BalloonManager::Describe(engine::FieldVisitor& visitor) {
+    Singleton::Describe(visitor);
+    visitor.Field("Parameters", Parameters);
+}
+
+DialogBalloon* BalloonManager::CreatePostBalloon(glm::vec3 worldPosition,
+                                                 BalloonParameters::BalloonPointer pointer,
+                                                 const std::string& textValue,
+                                                 DialogBalloon* balloonTemplate) {
+    return CreateDialogBalloon(worldPosition, pointer, textValue,
+                               balloonTemplate ? balloonTemplate : Parameters.postBalloonTemplate);
 }

@@ -7,16 +7,29 @@
 #include "story/BalloonParameters.h"
 
 class DialogBalloon;
+namespace engine {
+class SceneObject;
+}
 
 // The factory of every balloon kind; balloons are made under its object.
 class BalloonManager : public KTN::Singleton<BalloonManager> {
 public:
     ENGINE_TYPE(BalloonManager, KTN::Singleton<BalloonManager>)
+    void Describe(engine::FieldVisitor& visitor) override;
 
     // Destroys every child of the manager's object; nothing without a manager.
     static void ClearAllBalloons();
+    // The tray hint balloon: a new object under the manager (at the root without one); the position is
+    // not used.
+    static engine::SceneObject* CreateTrayHintBalloon(glm::vec3 position);
     // A copy of the template on a new world canvas at the position, showing the text with the pointer;
     // none without a template.
     DialogBalloon* CreateDialogBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
                                        const std::string& textValue, DialogBalloon* balloonTemplate);
+    // A post balloon, made like a dialog balloon from the template or, without one, from the parameters'
+    // post template.
+    DialogBalloon* CreatePostBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
+                                     const std::string& textValue, DialogBalloon* balloonTemplate);
+
+    BalloonParameters Parameters;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "WalkingFixture.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
@@ -34,13 +35,7 @@ protected:
     }
     static ProjectedNavmesh* Outline(const char* name, std::vector<glm::vec2> points,
                                      bool withSurface = false) {
-        engine::SceneObject* object = engine::SceneObject::Create(name);
-        object->AddComponent<engine::MeshHolder>();
-        object->AddComponent<engine::NavMeshArea>();
-        if (withSurface) object->AddComponent<engine::NavMeshSurface>();
-        auto* outline = object->AddComponent<ProjectedNavmesh>();
-        outline->vertices = std::move(points);
-        return outline;
+        return MakeOutline(name, std::move(points), withSurface);
     }
     static const engine::Mesh* MeshOf(const ProjectedNavmesh* outline) {
         return outline->GetComponent<engine::MeshHolder>()->DrawnMesh();

@@ -17,6 +17,7 @@
 #include "engine/DebugGui.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Texture.h"
@@ -221,6 +222,16 @@ TEST_F(Pointer, RegisteringTwiceThrowsWithTheHierarchyPath) {
         EXPECT_STREQ(e.what(), "Already in pointable list : /A/B");
     }
     EXPECT_EQ(PointerManager::pointableObjects().size(), 1u);
+}
+
+TEST_F(Pointer, SanityCheckNamesEachInvalidHitboxFromTheLast) {
+    Pointable* a = Make("A", {0, 0, 0});
+    a->hitboxes = {{0, 0, 1, 1}, {0, 0, 0, 1}, {0, 0, 1, -1}};
+    engine::LogCapture capture;
+    a->SanityCheck();
+    ASSERT_EQ(capture.Count(engine::LogType::Error), 2);
+    EXPECT_EQ(capture.Lines()[0].message, "Hitbox[2] of 'A' is invalid.");
+    EXPECT_EQ(capture.Lines()[1].message, "Hitbox[1] of 'A' is invalid.");
 }
 
 TEST_F(Pointer, APointableDestroyedWhilePressedIsForgottenAtTheRelease) {

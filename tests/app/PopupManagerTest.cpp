@@ -103,14 +103,37 @@ TEST_F(Popups, AFullScreenPopupHidesTheCanvasesUnderItDownToTheNextFullScreenOne
     EXPECT_FALSE(lowest->canvas()->IsEnabled()) << "still under the lower full-screen popup";
 }
 
-TEST_F(Popups, AnActiveReusablePopupWarnsAndIsStackedOnce) {
+TEST_F(Popups, AnActiveReusablePopupWarnsAndIsStackedOnceOnTop) {
     auto* first = Pop(list->SettingsMenu);
+    auto* plain = Pop(list->dialogPopup);
     engine::LogCapture capture;
     auto* again = Pop(list->SettingsMenu);
     EXPECT_EQ(again, first);
     EXPECT_EQ(capture.Count(engine::LogType::Warning, "Reusing an already active Popup (Reusable(Clone))."),
               1);
-    EXPECT_EQ(Stack(), (std::vector<KTN::PopupBaseWindow*>{first}));
+    EXPECT_EQ(Stack(), (std::vector<KTN::PopupBaseWindow*>{plain, first}));
+    EXPECT_GT(Sibling(first), Sibling(plain));
+}
+
+namespace {
+// A popup that stays above the blocker.
+class OverTheBlocker : public KTN::PopupBaseWindow {
+public:
+    ENGINE_TYPE(OverTheBlocker, KTN::PopupBaseWindow)
+    bool UnBlocable() const override { return true; }
+};
+}  // namespace
+
+TEST_F(Popups, PopupsThatCannotBeBlockedAreLiftedAboveTheBlocker) {
+    engine::TypeRegistry::Global().Register<OverTheBlocker>();
+    engine::SceneObject* object = engine::SceneObject::Create("Gauge", mainCanvas->GetTransform());
+    auto* gauge = object->AddComponent<OverTheBlocker>();
+    gauge->Open();
+    auto* plain = Pop(list->dialogPopup);
+    auto* menu = Pop(list->pauseMenu);
+    KTN::UI_Blocker* blocker = PopupManager::GetBlocker();
+    EXPECT_EQ(Stack(), (std::vector<KTN::PopupBaseWindow*>{plain, blocker, gauge, menu}));
+    EXPECT_GT(Sibling(gauge), Sibling(blocker));
 }
 
 TEST_F(Popups, ALevelClearEmptiesTheStackAndRemovesTheBlocker) {

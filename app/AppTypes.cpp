@@ -7,6 +7,7 @@
 #include "app/Config.h"
 #include "app/ConfigManager.h"
 #include "app/DeleteDialogPopup.h"
+#include "app/DraggableComponent.h"
 #include "app/EscapeInputCheck.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
@@ -85,4 +86,5 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<LoadingScreen>();
     registry.Register<LoadingOpenState>();
     registry.Register<KeepAcrossLoads>();
+    registry.Register<KTN::DraggableComponent>();
 }

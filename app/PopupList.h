@@ -11,6 +11,7 @@ class DeleteDialogPopup;
 class EndOfChallengePopup;
 class EndOfShiftPopup;
 class LanguageWindow;
+class MainMenuWindow;
 class NewLocationPopup;
 class NewProductsPopup;
 class OverlayDialogPopup;
@@ -49,6 +50,7 @@ public:
     ::ShopBuyPopup* ShopBuyPopup = nullptr;
     ::AchievementsPopup* AchievementsPopup = nullptr;
     ::TierPopup* TierPopup = nullptr;
+    ::MainMenuWindow* mainMenuWindow = nullptr;
     ::LanguageWindow* languageWindow = nullptr;
     ::ProfileWindow* profileWindow = nullptr;
     ::RichTextInputDialog* inputPopup = nullptr;

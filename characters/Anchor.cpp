@@ -9,7 +9,6 @@
 #include "characters/PlaneProj.h"
 #include "engine/FieldVisitor.h"
 #include "engine/NavMesh.h"
-#include "engine/NavMeshPath.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -117,25 +116,28 @@ AnchorPoint* Anchor::NearestWorldPoint(glm::vec3 position) {
 }
 
 AnchorPoint* Anchor::NearestNavmeshPoint(const CharacterBehaviour* character) {
-    return ConditionalNavmeshPoint(character, false);
+    return ConditionalNavmeshPoint(character,
+                                   [](float length, float bestLength) { return length < bestLength; });
 }
 
 AnchorPoint* Anchor::FarthestNavmeshPoint(const CharacterBehaviour* character) {
-    return ConditionalNavmeshPoint(character, true);
+    return ConditionalNavmeshPoint(character,
+                                   [](float length, float bestLength) { return length > bestLength; });
 }
 
-AnchorPoint* Anchor::ConditionalNavmeshPoint(const CharacterBehaviour* character, bool farthest) {
-    if (character == nullptr) return nullptr;
-    const glm::vec3 position = character->GetTransform()->GetPosition();
+AnchorPoint* Anchor::ConditionalNavmeshPoint(const CharacterBehaviour* character, Selection selection) {
+    if (points.empty() || character == nullptr) return nullptr;
     const PlaneProj* projection = PlaneProj::Instance();
-    const glm::vec3 source = projection ? projection->WorldToNavmesh(position) : position;
+    if (projection == nullptr) return nullptr;
+    const glm::vec3 source = projection->WorldToNavmesh(character->GetTransform()->GetPosition());
     AnchorPoint* best = nullptr;
     float bestLength = 0.0f;
+    engine::NavMeshPath path;
     for (AnchorPoint& point : points) {
-        engine::NavMeshPath path;
+        // A partial path counts, as a walk takes it: the character gets as near as the mesh allows.
         if (!engine::NavMesh::CalculatePath(source, point.NavMeshPosition(), path)) continue;
         const float length = KTN::NavigationExtensions::GetLength(path, source);
-        if (best == nullptr || (farthest ? length > bestLength : length < bestLength)) {
+        if (best == nullptr || selection(length, bestLength)) {
             best = &point;
             bestLength = length;
         }

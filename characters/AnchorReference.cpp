@@ -3,11 +3,9 @@
 #include "characters/Anchor.h"
 #include "characters/AnchorAttributes.h"
 #include "characters/AnchorReferenceFinder.h"
-#include "characters/CharacterBehaviour.h"
 #include "characters/StringHashCode.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "engine/Transform.h"
 
 namespace {
 float Channel(int hash, int shift) {
@@ -99,6 +97,16 @@ AnchorPoint* AnchorReference::NearestWorldPoint(glm::vec3 position) const {
     return owner ? owner->NearestWorldPoint(position) : nullptr;
 }
 
+AnchorPoint* AnchorReference::NearestNavmeshPoint(const CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->NearestNavmeshPoint(character) : nullptr;
+}
+
+AnchorPoint* AnchorReference::FarthestNavmeshPoint(const CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->FarthestNavmeshPoint(character) : nullptr;
+}
+
 void AnchorReference::Add(engine::Component* owner, const AnchorPoint& point, const std::string& fieldName) {
     if (!anchor) {
         Anchor::Create(fieldName, this, owner);
@@ -109,14 +117,4 @@ void AnchorReference::Add(engine::Component* owner, const AnchorPoint& point, co
 
 std::string AnchorReference::ToString() const {
     return "W " + Text(WorldPosition()) + " S " + Text(ScreenPosition());
-}
-
-AnchorPoint* AnchorReference::NearestNavmeshPoint(const CharacterBehaviour* character) const {
-    Anchor* owner = anchor.Get();
-    return owner ? owner->NearestNavmeshPoint(character) : nullptr;
-}
-
-AnchorPoint* AnchorReference::FarthestNavmeshPoint(const CharacterBehaviour* character) const {
-    Anchor* owner = anchor.Get();
-    return owner ? owner->FarthestNavmeshPoint(character) : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 
 class Customer;
+class GameButton;
 class Product;
 class Service;
 class Station;
@@ -73,21 +74,50 @@ public:
     void OnDeselected() override {}
 };
 
+// Asks the player for a station of the order's kind: a tap on the customer or its balloon selects it, a tap
+// on a fitting station sends it there.
 class AskForStationState : public CustomerOrderState {
 public:
+    void begin() override;
+    void update(float deltaTime) override;
+    void end() override;
+    void OnSelected() override;
+    void OnDeselected() override;
+    // Balloon, facing and the tap listeners.
+    virtual void PrepareCustomer();
+    // The quick-assign event and the voice.
+    virtual void OnGotoStation();
+    // Walks the customer to the station, which it reserves, with the order's state there queued.
+    void GoToStation(Station* station);
+    void OnGameButtonClicked(GameButton* gameButton);
+    void OnBalloonClicked(Customer* aCustomer);
+    void StationClicked(Station* station);
+
     std::shared_ptr<AskForStationParam> myParams;
     Customer* _customer = nullptr;
     engine::Ref<Station> currentStationAsked;
     bool selected = false;
 };
 
+// Takes the free station of the order's kind with the highest upgrade level by itself.
 class AutomaticAssignStationState : public AskForStationState {
 public:
+    void update(float deltaTime) override;
+    void OnSelected() override {}
+    void OnDeselected() override {}
+    void PrepareCustomer() override;
+    void OnGotoStation() override {}
+
     std::vector<Station*> potentialStations;
 };
 
+// Asks for the service at its station; the hero's work there serves it.
 class AskForServiceState : public CustomerOrderState {
 public:
+    // The quick service: one heart from the hero and quickService when the hero starts within the
+    // service's quick-service time and the customer is not working yet.
+    void CheckMoodIncrease();
+
     std::shared_ptr<AskForServiceParam> myParams;
     Service* serviceAsked = nullptr;
     Customer* _customer = nullptr;

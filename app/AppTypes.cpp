@@ -39,6 +39,7 @@
 #include "app/SettingsButton.h"
 #include "app/SettingsMenu.h"
 #include "app/SideMenuUI.h"
+#include "app/SimpleLocalization.h"
 #include "app/SplashScreenImage.h"
 #include "app/SplashScreenParameters.h"
 #include "app/SplashScreenPlayer.h"
@@ -104,6 +105,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SubMenuBaseWindow>();
     registry.Register<::SubMenuBaseWindow>();
     registry.Register<KTN::UI_Blocker>();
+    registry.Register<KTN::SimpleLocalization>();
     registry.Register<KTN::BasePopupDialog>();
     registry.Register<CloseCreditsPopup>();
     registry.Register<SettingsButton>();

@@ -9,6 +9,7 @@
 #include "app/UlvosLittleMaskScript.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -78,6 +79,12 @@ TEST_F(DecorationHelpersTest, ColourCycleFadesTwoSecondsToTheNextColourThenFiveS
     EXPECT_EQ(cycler->currentColorIndex, 0);
     EXPECT_EQ(cycler->CurrentColor(), Color::yellow);
     EXPECT_NEAR(engine::Time::TimeSinceStart() - again, 2.0, 0.15) << "the first fade of a new list";
+
+    engine::LogCapture log;
+    cycler->SetColors({}, true);
+    Frames(30);
+    EXPECT_EQ(cycler->CurrentColor(), Color::yellow) << "no colours: the cycle stops where it was";
+    EXPECT_EQ(log.Count(engine::LogType::Error, "no colours to cycle"), 1);
 }
 
 TEST_F(DecorationHelpersTest, FadeOutWaitsFadesAndSwitchesTheObjectOffUnlessAlreadyClear) {

@@ -113,4 +113,5 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<SettingsUI>();
     registry.Register<HowToPlayUI>();
     registry.Register<UI_ShowSubMenu>();
+    registry.Register<ProfileButton>();
 }

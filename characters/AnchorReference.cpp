@@ -4,6 +4,7 @@
 #include "characters/AnchorAttributes.h"
 #include "characters/AnchorReferenceFinder.h"
 #include "characters/CharacterBehaviour.h"
+#include "characters/PlaneProj.h"
 #include "characters/StringHashCode.h"
 #include "engine/Log.h"
 #include "engine/NavMesh.h"
@@ -104,7 +105,10 @@ AnchorPoint* AnchorReference::NearestWorldPoint(glm::vec3 position) const {
 
 AnchorPoint* AnchorReference::NearestNavmeshPoint(CharacterBehaviour* character) const {
     if (character == nullptr) return nullptr;
-    const glm::vec3 start = character->GetTransform()->GetPosition();
+    // Paths run on the navigation plane: the character's world position is taken down onto it.
+    const PlaneProj* projection = PlaneProj::Instance();
+    const glm::vec3 world = character->GetTransform()->GetPosition();
+    const glm::vec3 start = projection ? projection->WorldToNavmesh(world) : world;
     AnchorPoint* best = nullptr;
     float bestLength = 0.0f;
     engine::NavMeshPath path;

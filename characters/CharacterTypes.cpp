@@ -9,12 +9,14 @@
 #include "characters/Customer.h"
 #include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
+#include "characters/Hero.h"
 #include "characters/LuggageConstraint.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PersistentCustomer.h"
 #include "characters/PlaneAnchor.h"
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
+#include "characters/Zozuzer.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterCharacterTypes(engine::TypeRegistry& registry) {
@@ -34,4 +36,6 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<ProjectedNavmesh>();
     registry.Register<NavmeshGround>();
     registry.Register<PersistentCustomer>();
+    registry.Register<Hero>();
+    registry.Register<Zozuzer>();
 }

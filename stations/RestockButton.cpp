@@ -1,5 +1,6 @@
 #include "stations/RestockButton.h"
 
+#include "characters/WorkState.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "framework/EventHolder.h"
@@ -37,4 +38,8 @@ void RestockButton::DeliveryRestock(int value) {
 void RestockButton::SanityCheck() {
     ItemButtonWithResult::SanityCheck();
     // The restock is held in the button, so it is always present.
+}
+
+GameButton::ParamList RestockButton::CreateStateParams() {
+    return {std::make_shared<HeroRestockStateParam>(this, workAnimation)};
 }

@@ -14,6 +14,8 @@ public:
     void OnEnabled() override;
     void OnClicked() override;
     bool CanHeroWorkOnButton(Hero* hero) override;
+    // One restock work parameter for the hero, with the work animation.
+    ParamList CreateStateParams() override;
     // Sets the quantity and executes the restock.
     void DeliveryRestock(int value);
     void SanityCheck() override;

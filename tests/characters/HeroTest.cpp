@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HeroFixture.h"
+#include "TestSupport.h"
+#include "app/GameParameters.h"
+#include "app/LevelBalancing.h"
+#include "characters/MoveToParam.h"
+#include "characters/MoveToState.h"
+#include "engine/Log.h"
+#include "level/LevelComposition.h"
+#include "stations/Inventory.h"
+#include "stations/ProductButton.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+int CountOf(const Names& names, const std::string& name) {
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
+
+}  // namespace
+
+TEST_F(HeroTest, TapOnAnOccupiedStationWalksAroundTheDeskWorksAndGoesIdle) {
+    Station* station = OccupiedStation("Massage", {8, 5});
+    RecordHeroEvents();
+    station->OnClicked();
+    EXPECT_EQ(hero->StateQueueCount(), 2) << "a walk and the work";
+    Frames(1);
+    ASSERT_EQ(hero->GetCurrentStateType(), std::type_index(typeid(MoveToState)));
+    const auto* walk = static_cast<MoveToState*>(hero->_machine->currentState());
+    ASSERT_TRUE(walk->agentPath.has_value());
+    EXPECT_GT(walk->agentPath->corners.size(), 2u) << "around the desk";
+
+    ASSERT_GT(UntilIdle(), 0);
+    EXPECT_EQ(eventLog, (Names{"heroStartsMoving", "heroArrivedAtDestination", "heroArrivdAtPoint",
+                               "heroStoppedMoving", "workStarting", "workFinished"}));
+    EXPECT_NEAR(workFinishedAt - workStartedAt, 1000, 2 * kFrame * 1000);
+    ExpectVec3Near(hero->GetTransform()->GetPosition(), station->heroPoints.First()->WorldPosition(), 1e-3f);
+    EXPECT_EQ(hero->currentStation(), station);
+    EXPECT_FALSE(hero->GetCharacter()->work());
+}
+
+TEST_F(HeroTest, ASecondTapOnTheSameStationQueuesOnlyAnotherWalkWhichArrivesAtOnce) {
+    Station* station = OccupiedStation("Massage", {8, 5});
+    RecordHeroEvents();
+    station->OnClicked();
+    station->OnClicked();
+    EXPECT_EQ(hero->StateQueueCount(), 3) << "walk, work, walk";
+    ASSERT_GT(UntilIdle(), 0);
+    EXPECT_EQ(CountOf(eventLog, "heroStartsMoving"), 2);
+    EXPECT_EQ(CountOf(eventLog, "workStarting"), 1);
+    EXPECT_EQ(eventLog.back(), "heroStoppedMoving");
+}
+
+TEST_F(HeroTest, StationTapsQueueWhatTheStationGives) {
+    // Reserved by a customer still on the way: the walk and the work for that customer.
+    Station* reserved = MakeStation("Reserved", {8, 2});
+    Customer* coming = MakeMassageCustomer("Coming", {1, 1});
+    reserved->ReserveStation(coming);
+    reserved->OnClicked();
+    ASSERT_EQ(hero->StateQueueCount(), 2);
+    const auto* work = dynamic_cast<const StationWorkStateParam*>(hero->_stateQueue.back().get());
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->customer.Get(), coming);
+    EXPECT_EQ(work->Button(), reserved);
+
+    // Empty and accessible: a walk alone.
+    hero->ClearStateQueue();
+    MakeStation("Empty", {8, 8})->OnClicked();
+    ASSERT_EQ(hero->StateQueueCount(), 1);
+    EXPECT_NE(dynamic_cast<MoveToParam*>(hero->_stateQueue.front().get()), nullptr);
+
+    // Right after a customer was selected, the tap only clears the selection; the next one is handled.
+    hero->ClearStateQueue();
+    hero->aCustomerIsSelected = true;
+    reserved->OnClicked();
+    EXPECT_EQ(hero->StateQueueCount(), 0);
+    EXPECT_FALSE(hero->aCustomerIsSelected);
+    reserved->OnClicked();
+    EXPECT_EQ(hero->StateQueueCount(), 2);
+
+    // Taps while Buzy are ignored.
+    hero->ClearStateQueue();
+    hero->Buzy = true;
+    reserved->OnClicked();
+    EXPECT_EQ(hero->StateQueueCount(), 0);
+}
+
+TEST_F(HeroTest, AMistakeWhileWalkingDropsOnlyTheWalkAndTheNextFrameStartsTheWork) {
+    Station* a = OccupiedStation("A", {8, 2});
+    Station* b = OccupiedStation("B", {8, 8});
+    a->OnClicked();
+    b->OnClicked();
+    ASSERT_EQ(hero->StateQueueCount(), 4);
+    const auto workA = hero->_stateQueue[1], walkB = hero->_stateQueue[2], workB = hero->_stateQueue[3];
+    Frames(1);
+    ASSERT_TRUE(Is<MoveToState>());
+    hero->serviceChainCombo = 3;
+    KTN::GameEventSystem::Events().heroMistake.Invoke(static_cast<GameButton*>(nullptr));
+    EXPECT_TRUE(Is<MistakeState>());
+    EXPECT_EQ(hero->serviceChainCombo, 0);
+    ASSERT_EQ(hero->StateQueueCount(), 3);
+    EXPECT_EQ(hero->_stateQueue[0], workA);
+    EXPECT_EQ(hero->_stateQueue[1], walkB);
+    EXPECT_EQ(hero->_stateQueue[2], workB);
+    Frames(1);
+    EXPECT_EQ(hero->GetCurrentStateType(), WorkStateParam<Station>::StateKey());
+}
+
+TEST_F(HeroTest, ServiceChainComboIsRaisedFromTwoOn) {
+    std::vector<int> raised;
+    KTN::GameEventSystem::Events().serviceChainCombo.DirectAddListener(
+        KTN::Listener::Of([&](int value) { raised.push_back(value); }));
+    hero->IncreaseServiceChainCombo();
+    EXPECT_TRUE(raised.empty());
+    hero->IncreaseServiceChainCombo();
+    EXPECT_EQ(raised, (std::vector<int>{2}));
+    hero->ResetServiceChainCombo();
+    EXPECT_EQ(hero->serviceChainCombo, 0);
+}
+
+TEST_F(HeroTest, TraySizeIsTheOverrideWhenSetElseTheBalancings) {
+    LevelBalancing balancing;
+    balancing.traySize = 3;
+    LevelComposition composition;
+    composition.balancing = &balancing;
+    for (const auto& [override, expected] : {std::pair{0, 3}, std::pair{5, 5}}) {
+        GameParameters::Instance()->OverrideTraySize = override;
+        hero->OnLevelLoaded(&composition);
+        ASSERT_NE(hero->GetInventory(), nullptr);
+        EXPECT_EQ(hero->GetInventory()->GetSize(), expected) << "override " << override;
+    }
+    KTN::GameEventSystem::Events().onClearLevel.Invoke();
+    EXPECT_EQ(hero->GetInventory(), nullptr);
+}
+
+TEST_F(HeroTest, SpeedIsTheCineSpeedDuringACinematicElseTheBonusedSpeed) {
+    Hero::speedBonus() = 1.5f;
+    EXPECT_FLOAT_EQ(hero->Speed(), 6.0f);
+    hero->CinematicMoveTo({2, 2, 0}, 2.0f);
+    EXPECT_FLOAT_EQ(hero->cineSpeed, 2.0f);
+    EXPECT_FLOAT_EQ(hero->Speed(), 6.0f) << "outside a cinematic";
+    LevelScheduler::Instance()->_isPlayingCine = true;
+    EXPECT_FLOAT_EQ(hero->Speed(), 2.0f);
+    hero->CinematicMoveTo({2, 2, 0}, 0.0f);
+    EXPECT_FLOAT_EQ(hero->cineSpeed, 2.0f) << "kept for later cinematics";
+}
+
+TEST_F(HeroTest, AnItemButtonWithoutHeroPointsIsRefusedWithAnError) {
+    auto* button = engine::SceneObject::Create("Teapot")->AddComponent<ProductButton>();
+    engine::LogCapture log;
+    KTN::GameEventSystem::Events().productClicked.Invoke(button);
+    EXPECT_EQ(log.Count(engine::LogType::Error,
+                        "You are trying to move to Teapot but it has no hero forwardAnchor"),
+              1);
+    EXPECT_EQ(hero->StateQueueCount(), 0);
+}
+
+TEST_F(HeroTest, MarksOfOneButtonStackDownwardHiddenAndTheVisibleOneGoesFirst) {
+    engine::SceneObject* markTemplate = engine::SceneObject::Create("Mark");
+    markTemplate->GetTransform()->localPosition = {0.2f, 1.0f, 0.5f};
+    GameParameters::Instance()->GreenCheckmarkTemplate = markTemplate;
+    hero->greenMarkEnabled = true;
+    Station* station = MakeStation("Massage", {8, 5});
+    hero->CreateGreenMarkForGameButton(station);
+    hero->CreateGreenMarkForGameButton(station);
+    ASSERT_EQ(hero->greenManeksList.size(), 2u);
+    engine::SceneObject* first = hero->greenManeksList[0].GreenCheckMarks.Get();
+    engine::SceneObject* second = hero->greenManeksList[1].GreenCheckMarks.Get();
+    ExpectVec3Near(first->GetTransform()->localPosition, {0.2f, 1.0f, 0.0f});
+    ExpectVec3Near(second->GetTransform()->localPosition, {0.2f, 0.85f, 0.0f});
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_FALSE(second->ActiveSelf());
+    hero->RemoveGreenMark(station);
+    ASSERT_EQ(hero->greenManeksList.size(), 1u);
+    EXPECT_EQ(hero->greenManeksList[0].GreenCheckMarks.Get(), second);
+}

@@ -2,16 +2,36 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
+#include "app/BaseWindow.h"
+#include "app/Config.h"
+#include "app/ConfigManager.h"
+#include "app/DeleteDialogPopup.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
+#include "app/LanguageButton.h"
+#include "app/LanguageSelectorButton.h"
+#include "app/LanguageWindow.h"
 #include "app/LevelBalancing.h"
+#include "app/LoadJsonConfigData.h"
 #include "app/LoadingScreenManager.h"
 #include "app/Localization.h"
+#include "app/LocalizationOptions.h"
+#include "app/LocalizedFontList.h"
+#include "app/LocalizedFontOverrider.h"
+#include "app/PauseMenu.h"
 #include "app/PerformanceManager.h"
 #include "app/Pointable.h"
 #include "app/PointerManager.h"
 #include "app/PopupBaseWindow.h"
 #include "app/PopupList.h"
+#include "app/ProfileWindow.h"
+#include "app/RichTextInputDialog.h"
+#include "app/RichTextPopupDialog.h"
+#include "app/SettingsMenu.h"
+#include "app/SplashScreenParameters.h"
+#include "app/TextColors.h"
+#include "app/TextLocalizer.h"
+#include "app/UI_Blocker.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
@@ -27,5 +47,31 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ApplicationParametersManager>();
     registry.Register<KTN::Localization>();
     registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
+    registry.Register<ConfigManager>();
+    registry.Register<Config>();
+    registry.Register<SplashScreenParameters>();
+    registry.Register<LoadJsonConfigData>();
+    registry.Register<KTN::TextColors>();
+    registry.Register<TextLocalizer>();
+    registry.Register<MultiPlatformTextLocalizer>();
+    registry.Register<LocalizationFontInfo>();
+    registry.Register<LocalizedFontList>();
+    registry.Register<LocalizedFontOverrider>();
+    registry.Register<LanguageWindow>();
+    registry.Register<LanguageSelectorButton>();
+    registry.Register<LanguageButton>();
+    registry.Register<LocalizationOptions>();
     registry.Register<Pointable>();
+    registry.Register<ProfileWindow>();
+    registry.Register<RichTextInputDialog>();
+    registry.Register<RichTextPopupDialog>();
+    registry.Register<SettingsMenu>();
+    registry.Register<DeleteDialogPopup>();
+    registry.Register<PauseMenu>();
+    registry.Register<KTN::BaseWindow>();
+    registry.Register<KTN::BaseWindowOpenedState>();
+    registry.Register<KTN::BaseWindowClosedState>();
+    registry.Register<KTN::SubMenuBaseWindow>();
+    registry.Register<::SubMenuBaseWindow>();
+    registry.Register<KTN::UI_Blocker>();
 }

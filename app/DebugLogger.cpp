@@ -1,11 +1,19 @@
 #include "app/DebugLogger.h"
 
+#include "app/Config.h"
 #include "engine/Log.h"
 
+namespace {
+bool Enabled() {
+    const Config* config = Config::Existing();
+    return config != nullptr && config->EnableDebugLogging;
+}
+}  // namespace
+
 void DebugLogger::Log(std::string_view message) {
-    if (enabled) engine::Debug::Log(message, engine::LogType::Log);
+    if (Enabled()) engine::Debug::Log(message, engine::LogType::Log);
 }
 
 void DebugLogger::LogWarning(std::string_view message) {
-    if (enabled) engine::Debug::Log(message, engine::LogType::Warning);
+    if (Enabled()) engine::Debug::Log(message, engine::LogType::Warning);
 }

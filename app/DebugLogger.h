@@ -1,12 +1,10 @@
 #pragma once
 #include <string_view>
 
-// Lines meant for development only: written to the engine's log only while `enabled` is on
-// (set from the build configuration).
+// Lines meant for development only: written to the engine's log only while the build configuration
+// enables debug logging (`Config::EnableDebugLogging`); with no `Config` they are not written.
 class DebugLogger {
 public:
-    static inline bool enabled = false;
-
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
 };

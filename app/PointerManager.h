@@ -22,6 +22,8 @@ public:
 
     // Sets the bits when `value`, else clears them.
     void SetBlockTo(int blocker, bool value) { value ? BlockedBy |= blocker : BlockedBy &= ~blocker; }
+    void BlockFor(int blocker) { SetBlockTo(blocker, true); }
+    void UnblockFor(int blocker) { SetBlockTo(blocker, false); }
     bool IsBlocked() const { return BlockedBy != 0; }
     bool IsBlockedBy(int blocker) const { return (BlockedBy & blocker) != 0; }
 

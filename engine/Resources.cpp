@@ -158,6 +158,25 @@ void Resources::Remember(const std::string& path, const Object* asset) {
     paths[asset] = path;
 }
 
+std::vector<SceneObject*> Resources::LoadAllTemplates(std::string_view folder) {
+    std::vector<SceneObject*> out;
+    for (const std::string& path : List(folder))
+        if (auto* object = dynamic_cast<SceneObject*>(LoadAsset(path))) out.push_back(object);
+    return out;
+}
+
+void Resources::ReleaseUnused() {
+    for (auto it = templates.begin(); it != templates.end();) {
+        if (it->second.Get()) {
+            ++it;
+            continue;
+        }
+        paths.erase(it->second.Raw());
+        it = templates.erase(it);
+    }
+    missing.clear();
+}
+
 std::vector<std::string> Resources::List(std::string_view folder) const {
     std::set<std::string> found;
     std::string prefix(folder);

@@ -39,6 +39,12 @@ public:
             if (T* t = Load<T>(p)) out.push_back(t);
         return out;
     }
+    // The object templates under a folder (loaded), in path order; settings assets are left out.
+    std::vector<SceneObject*> LoadAllTemplates(std::string_view folder);
+    // Drops what no longer backs anything: templates whose objects were destroyed, and the record of
+    // paths found missing (so that files added since are seen). Settings assets stay: they are shared
+    // for the whole run.
+    void ReleaseUnused();
     // Resource paths under a folder, sorted.
     std::vector<std::string> List(std::string_view folder) const;
     // Registers an asset made in code under a path (tests, generated content).

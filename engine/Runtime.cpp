@@ -652,6 +652,19 @@ SceneObject* Runtime::FindObject(std::string_view name) const {
     return nullptr;
 }
 
+SceneObject* Runtime::FindObjectWithTag(std::string_view tag) const {
+    for (auto& [id, o] : objects)
+        if (o->tag == tag && !o->IsTemplate() && o->ActiveInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Runtime::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    for (auto& [id, o] : objects)
+        if (o->tag == tag && !o->IsTemplate() && o->ActiveInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
 void Runtime::KeepAcrossLoads(SceneObject* object) {
     if (!IsAlive(object)) return;
     Transform* root = object->GetTransform()->Root();

@@ -97,6 +97,9 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     SceneObject* FindObject(std::string_view name) const;  // active objects only
+    // The first active object with that tag, in creation order; none when no object has it.
+    SceneObject* FindObjectWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
 
     // Engine systems stepped each frame (animation, tweens, video, audio, presentation, contacts).
     enum class Phase { Input, FixedStep, Animation, Presentation };

@@ -88,8 +88,22 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view path, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
-    operations.push_back({std::string(path), -1, mode, false, nullptr, op, false});
+    Pending pending{std::string(path), -1, mode, false, nullptr, op, false};
+    if (auto it = loadFrames.find(path); it != loadFrames.end()) pending.framesLeft = it->second;
+    operations.push_back(std::move(pending));
     return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadUnusedAssets() {
+    auto op = std::make_shared<AsyncOperation>();
+    Pending pending{std::string(), -1, LoadSceneMode::Additive, true, nullptr, op, false};
+    pending.releaseAssets = true;
+    operations.push_back(std::move(pending));
+    return op;
+}
+
+void SceneManager::SetLoadFrames(std::string path, int frames) {
+    loadFrames[std::move(path)] = std::max(1, frames);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
@@ -207,18 +221,20 @@ void SceneManager::ProcessOperations() {
     bool blocked = false;
     for (size_t i = 0; i < operations.size();) {
         Pending& p = operations[i];
-        if (!p.loadedFrame) {
+        if (!p.loadedFrame && --p.framesLeft <= 0) {
             p.loadedFrame = true;
             p.op->progress = 0.9f;
         }
-        if (blocked || !(p.unload || p.op->allowSceneActivation)) {
+        if (blocked || !p.loadedFrame || !(p.unload || p.op->allowSceneActivation)) {
             blocked = true;
             ++i;
             continue;
         }
         Pending done = std::move(p);
         operations.erase(operations.begin() + static_cast<long>(i));
-        if (done.unload) {
+        if (done.releaseAssets) {
+            runtime.GetResources().ReleaseUnused();
+        } else if (done.unload) {
             DoUnload(done.target);
         } else {
             DoLoad(done.path, done.mode);

@@ -60,6 +60,12 @@ public:
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     void UnloadScene(Scene* scene);
+    // Releases every asset no loaded scene still references, as an operation that ends with the next
+    // frame's operations (after the operations requested before it).
+    std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // How many frames the background part of an asynchronous load of `path` takes before it reaches 0.9
+    // (1 by default). Loads still end in request order; a later scene may reach 0.9 first.
+    void SetLoadFrames(std::string path, int frames);
 
     Scene* CreateScene(const std::string& name);
     Scene* GetActiveScene() const { return activeScene; }
@@ -87,6 +93,8 @@ private:
         Scene* target;
         std::shared_ptr<AsyncOperation> op;
         bool loadedFrame;
+        int framesLeft = 1;
+        bool releaseAssets = false;
     };
     std::string ResolvePath(int buildIndex) const;
     Scene* DoLoad(const std::string& path, LoadSceneMode mode);
@@ -102,6 +110,7 @@ private:
     Scene* activeScene = nullptr;
     std::vector<Pending> queued;      // synchronous loads waiting for the frame end
     std::vector<Pending> operations;  // asynchronous, in request order
+    std::map<std::string, int, std::less<>> loadFrames;
     uint64_t nextHandle = 2;
 };
 

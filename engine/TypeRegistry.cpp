@@ -42,6 +42,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/StateMachineBehaviour.h"
 #include "engine/Text.h"
+#include "engine/TextAsset.h"
 #include "engine/Texture.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Toggle.h"
@@ -324,6 +325,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<NavMeshArea>();
     registry.Register<NavMeshSurface>();
     registry.Register<VideoPlayer>();
+    registry.Register<TextAsset>();
 }
 
 Component* SceneObject::AddComponentByName(std::string_view typeName) {

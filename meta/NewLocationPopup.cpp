@@ -7,5 +7,6 @@ void NewLocationPopup::Init(const engine::Object* sprite, std::string name, std:
 }
 
 void NewLocationPopup::OnClosed() {
+    PopupBaseWindow::OnClosed();
     if (auto callback = std::move(closeCallback)) callback();
 }

@@ -11,6 +11,11 @@
 #include "story/DialogBalloon.h"
 #include "story/DirectorController.h"
 #include "story/InGameCinematicSceneLoader.h"
+#include "story/OverlayDialogPopup.h"
+#include "story/PhoneDereziva.h"
+#include "story/PhoneRurodoz.h"
+#include "story/PhoneRurodozMessenger.h"
+#include "story/PhoneStorybook.h"
 #include "story/PlayableSettingsAsset.h"
 #include "story/TestAnimaticPlayer.h"
 
@@ -26,5 +31,10 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<TestAnimaticPlayer>();
     registry.Register<PlayableSettingsAsset>();
     registry.Register<CinematicWaypoint>();
+    registry.Register<OverlayDialogPopup>();
+    registry.Register<ZEVPhone::PhoneDereziva>();
+    registry.Register<ZEVPhone::PhoneStorybook>();
+    registry.Register<ZEVPhone::PhoneRurodoz>();
+    registry.Register<ZEVPhone::PhoneRurodozMessenger>();
     registry.Register<AnimationProp>();
 }

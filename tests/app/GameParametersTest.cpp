@@ -25,6 +25,8 @@ protected:
                                      {"combo.great", "Great!"},
                                      {"chain.one", "Chain\\nx1"},
                                      {"chain.two", "Chain x2"}};
+        // Settled, so that the first look-up does not load the (absent) tables over the texts above.
+        localization->_currentLanguage = engine::SystemLanguage::English;
         runtime->GetResources().Add("Localization", std::move(localization));
         parameters = GameParameters::Instance();
         ASSERT_NE(parameters, nullptr);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DebugLogger.h"
+#include "app/Config.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -63,9 +63,9 @@ protected:
 
 TEST_F(AutoSingletonTest, CreatesAKeptObjectNamedAfterTheTypeOnFirstAccess) {
     LogCapture log;
-    DebugLogger::enabled = true;
+    Config::Instance()->EnableDebugLogging = true;
     AutoManager* created = AutoManager::Instance();
-    DebugLogger::enabled = false;
+    Config::Instance()->EnableDebugLogging = false;
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->GetSceneObject()->GetName(), "AutoManager");
     EXPECT_TRUE(created->GetSceneObject()->GetScene()->IsKeptScene());

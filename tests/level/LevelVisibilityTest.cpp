@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestFixture.h"
-#include "app/DebugLogger.h"
+#include "app/Config.h"
 #include "engine/Log.h"
 #include "level/LevelVisibility.h"
 
@@ -9,10 +9,6 @@ namespace {
 
 class Visibility : public LevelFixture {
 protected:
-    void TearDown() override {
-        DebugLogger::enabled = false;
-        LevelFixture::TearDown();
-    }
     LevelVisibility* Make(const char* name, std::vector<LevelBalancing*> hidden) {
         auto* visibility = engine::SceneObject::Create(name)->AddComponent<LevelVisibility>();
         visibility->hiddenInThose = std::move(hidden);
@@ -57,7 +53,7 @@ TEST_F(Visibility, StartOfShiftShowsEachObjectForTheCurrentLevel) {
 TEST_F(Visibility, ActiveObjectHiddenForTheLevelWarnsOnceWithDebugLogging) {
     for (bool debugLogging : {true, false}) {
         SCOPED_TRACE(debugLogging);
-        DebugLogger::enabled = debugLogging;
+        Config::Instance()->EnableDebugLogging = debugLogging;
         LevelVisibility* plant = Make("Plant", {Level(0)});
         plant->GetSceneObject()->SetActive(true);
         engine::LogCapture capture;

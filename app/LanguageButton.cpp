@@ -1,0 +1,62 @@
+#include "app/LanguageButton.h"
+
+#include "app/LanguageWindow.h"
+#include "app/Localization.h"
+#include "app/PopupList.h"
+#include "app/PopupManager.h"
+#include "engine/Button.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Text.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/Listener.h"
+
+namespace {
+// The language window's template from the popup list; none while the list has no such entry.
+template <class List>
+const LanguageWindow* WindowTemplate(const List& popups) {
+    if constexpr (requires { popups.languageWindow; })
+        return popups.languageWindow;
+    else
+        return nullptr;
+}
+}  // namespace
+
+void LanguageButton::Describe(engine::FieldVisitor& visitor) {
+    Component::Describe(visitor);
+    visitor.Field("languageText", languageText);
+    visitor.Field("blocked", blocked);
+}
+
+void LanguageButton::OnCreated() {
+    {
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::EventHolder& events = context;
+        events.localizationLoaded.AddListener(KTN::Listener::Of(this, &LanguageButton::UpdateText));
+        events.localizationChanged.AddListener(KTN::Listener::Of(this, &LanguageButton::UpdateText));
+    }
+    myButton = GetComponent<engine::Button>();
+    if (myButton != nullptr) myButton->onClick.AddListener<&LanguageButton::OnButtonPressed>(this);
+    UpdateText();
+}
+
+void LanguageButton::OnDestroyed() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void LanguageButton::UpdateText() {
+    if (languageText != nullptr) languageText->text = "Language";
+}
+
+void LanguageButton::OnButtonPressed() {
+    if (blocked || languageWindow.IsAlive()) return;
+    KTN::PopupList* popups = KTN::PopupManager::popupList();
+    KTN::Localization* localization = KTN::Localization::Instance();
+    if (popups == nullptr || localization == nullptr) return;
+    LanguageWindow* window = KTN::PopupManager::PopWindow(WindowTemplate(*popups));
+    if (window == nullptr) return;
+    window->InitWithLanguages(localization->supportedLanguages, localization->CurrentLanguage());
+    window->button = this;
+    languageWindow = window;
+    blocked = true;
+}

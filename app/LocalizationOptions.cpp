@@ -1,0 +1,29 @@
+#include "app/LocalizationOptions.h"
+
+#include "app/Localization.h"
+#include "framework/CollectionsExtensions.h"
+
+namespace {
+void MakeCurrent(engine::SystemLanguage language) {
+    if (KTN::Localization* localization = KTN::Localization::Instance())
+        localization->SetCurrentLanguage(language);
+}
+}  // namespace
+
+void LocalizationOptions::OnButtonPressed() {
+    KTN::Localization* localization = KTN::Localization::Instance();
+    if (localization == nullptr || localization->supportedLanguages.empty()) return;
+    MakeCurrent(KTN::Core::CollectionsExtensions::GetElementAtRandomIndex(localization->supportedLanguages));
+}
+
+void LocalizationOptions::ChineseLanguage() {
+    MakeCurrent(engine::SystemLanguage::Chinese);
+}
+
+void LocalizationOptions::EnglishLanguage() {
+    MakeCurrent(engine::SystemLanguage::English);
+}
+
+void LocalizationOptions::FrenchLanguage() {
+    MakeCurrent(engine::SystemLanguage::French);
+}

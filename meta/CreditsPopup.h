@@ -1,0 +1,9 @@
+#pragma once
+#include "app/PopupBaseWindow.h"
+#include "engine/TypeInfo.h"
+
+// The credits. Declared as a popup of the popup list; its behaviour comes with its own subsystem.
+class CreditsPopup : public KTN::PopupBaseWindow {
+public:
+    ENGINE_TYPE(CreditsPopup, KTN::PopupBaseWindow)
+};

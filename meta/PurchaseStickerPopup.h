@@ -1,0 +1,10 @@
+#pragma once
+#include "app/PopupBaseWindow.h"
+#include "engine/TypeInfo.h"
+
+// The purchase of a sticker. Declared as a popup of the popup list; its behaviour comes with its own
+// subsystem.
+class PurchaseStickerPopup : public KTN::PopupBaseWindow {
+public:
+    ENGINE_TYPE(PurchaseStickerPopup, KTN::PopupBaseWindow)
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "app/PopupBaseWindow.h"
+#include "engine/TypeInfo.h"
+
+// A likes tier reached. Declared as a popup of the popup list; its behaviour comes with its own subsystem.
+class TierPopup : public KTN::PopupBaseWindow {
+public:
+    ENGINE_TYPE(TierPopup, KTN::PopupBaseWindow)
+};

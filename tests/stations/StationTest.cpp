@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "StationsFixture.h"
+#include "characters/Character.h"
+#include "characters/Customer.h"
+#include "characters/CustomerParameters.h"
+#include "characters/HeroSimpleGameStateParam.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Graphic.h"
+#include "engine/Log.h"
+#include "engine/Material.h"
+#include "framework/CustomerAndAnimation.h"
+#include "meta/ShopUpgrade.h"
+#include "minigames/SimpleGame.h"
+#include "stations/Inventory.h"
+#include "stations/LootObject.h"
+#include "stations/Service.h"
+#include "stations/Station.h"
+#include "stations/StationController.h"
+#include "stations/StationParameters.h"
+
+namespace {
+
+class StationTest : public StationsTest {
+protected:
+    void SetUp() override {
+        StationsTest::SetUp();
+        desk = AddAsset<StationParameters>("Stations/Desk");
+        tray = AddAsset<ProductRequest>("Services/Tray");
+        tray->products = {tea()};
+        massage = AddAsset<Treatment>("Services/Massage");
+        nap = AddAsset<SelfTreatment>("Services/Nap");
+        desk->services = {tray, massage};
+    }
+
+    template <class T>
+    T* AddAsset(const std::string& path) {
+        auto asset = std::make_unique<T>();
+        asset->SetName(path.substr(path.find('/') + 1));
+        return static_cast<T*>(runtime->GetResources().Add(path, std::move(asset)));
+    }
+    Station* MakeStation(const std::string& name, StationParameters* kind, int level = 0,
+                         bool heroPoint = true) {
+        return MakeButton<Station>(name, [&](Station& s) {
+            s.parameters = kind;
+            s.currentUpgradeLevel = level;
+            s.availableUpgrades.resize(3);
+            if (heroPoint) AddPoint(s, &Station::heroPoints, "heroPoints");
+        });
+    }
+    // A customer whose current order is the service at a desk.
+    Customer* MakeCustomer(const std::string& name, Service* service) {
+        engine::SceneObject* object = engine::SceneObject::Create(name);
+        object->AddComponent<Character>();
+        auto* customer = object->AddComponent<Customer>();
+        auto record = std::make_unique<CustomerParameters>();
+        record->orderList = {CustomerParameters::Order(desk, service)};
+        customer->parameters = record.get();
+        records.push_back(std::move(record));
+        return customer;
+    }
+    Station* Seat(Station* station, Customer* customer) {
+        station->ReserveStation(customer);
+        station->CustomerHasArrived(customer);
+        return station;
+    }
+
+    StationParameters* desk = nullptr;
+    ProductRequest* tray = nullptr;
+    Treatment* massage = nullptr;
+    SelfTreatment* nap = nullptr;
+    std::vector<std::unique_ptr<CustomerParameters>> records;
+};
+
+TEST_F(StationTest, SearchPrefersTheHighestLevelAmongFreeStations) {
+    struct Case {
+        std::vector<int> levels;  // of A, B, C, registered in that order
+        std::vector<bool> free;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {{0, 2, 2}, {true, false, false}, "A"},  {{0, 2, 2}, {false, true, false}, "B"},
+        {{0, 2, 2}, {false, false, false}, "C"}, {{2, 2, 0}, {false, false, false}, "A"},
+        {{0, 2, 2}, {true, true, true}, "C"},
+    };
+    StationParameters* lounge = AddAsset<StationParameters>("Stations/Lounge");
+    for (const Case& c : cases) {
+        std::vector<Station*> made;
+        for (int i = 0; i < 3; ++i) {
+            made.push_back(MakeStation(std::string(1, char('A' + i)), desk, c.levels[i]));
+            made.back()->Blocked = !c.free[i];
+        }
+        Station* other = MakeStation("Other", lounge, 5);
+        Station* found = Station::GetBestAvailableStationWithParameters(desk);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->name(), c.expected) << c.levels[0] << c.levels[1] << c.levels[2];
+        for (Station* s : made) engine::DestroyImmediate(s->GetSceneObject());
+        engine::DestroyImmediate(other->GetSceneObject());
+    }
+    EXPECT_TRUE(Station::allStations().empty()) << "disabled stations leave the registry";
+    EXPECT_EQ(Station::GetBestAvailableStationWithParameters(desk), nullptr);
+}
+
+TEST_F(StationTest, AnUpgradedStationKeepsItsKindInAPrivateCopy) {
+    engine::Sprite upgradedBalloon;
+    Station* station = MakeStation("Desk 1", desk);
+    station->availableUpgrades[1].balloonSprite = &upgradedBalloon;
+    station->ApplyUpgradeLevel(0);
+    station->ApplyUpgradeLevel(1);
+    ASSERT_NE(station->parameters, desk);
+    EXPECT_EQ(station->parameters->GetName(), "Desk");
+    EXPECT_EQ(station->GetBallonSprite(), &upgradedBalloon);
+    EXPECT_EQ(desk->balloonSprite, nullptr) << "the shared asset is untouched";
+    EXPECT_EQ(station->parameters->GetServiceByName("Massage"), massage);
+    EXPECT_EQ(Station::GetBestAvailableStationWithParameters(desk), station);
+}
+
+TEST_F(StationTest, SelfTreatmentKindWithoutHeroPointsIsNotAccessible) {
+    StationParameters* sofa = AddAsset<StationParameters>("Stations/Sofa");
+    sofa->services = {nap, massage};
+    EXPECT_FALSE(MakeStation("Sofa 1", sofa, 0, false)->AccessibleByHero());
+    EXPECT_TRUE(MakeStation("Sofa 2", sofa, 0, true)->AccessibleByHero());
+    EXPECT_TRUE(MakeStation("Desk 1", desk, 0, false)->AccessibleByHero());
+}
+
+TEST_F(StationTest, OnlyTheReservingCustomerArrivesAndFreeingReportsItsService) {
+    Station* station = MakeStation("Desk 1", desk);
+    Customer* booked = MakeCustomer("Booked", massage);
+    Customer* stranger = MakeCustomer("Stranger", massage);
+    station->ReserveStation(booked);
+    station->CustomerHasArrived(stranger);
+    EXPECT_EQ(station->GetOccupant(), nullptr);
+    EXPECT_EQ(station->GetCustomerReservation(), booked);
+    EXPECT_EQ(stranger->currentStation(), nullptr);
+
+    station->CustomerHasArrived(booked);
+    EXPECT_EQ(station->GetOccupant(), booked);
+    EXPECT_FALSE(station->IsReserved());
+    EXPECT_EQ(booked->currentStation(), station);
+    EXPECT_FALSE(station->IsFree());
+
+    station->OnLeave.push_back([&](Service* left) { heard.push_back("OnLeave " + left->GetName()); });
+    Record<KTN::GameEvent<Station*>, Station*>(events().CustomerLeaveStation, "left",
+                                               [](Station* const& s) { return s->name(); });
+    station->FreeStation();
+    EXPECT_EQ(heard, (std::vector<std::string>{"OnLeave Massage", "left Desk 1"}));
+    EXPECT_TRUE(station->IsFree());
+
+    station->ReserveStation(stranger);
+    engine::DestroyImmediate(stranger->GetSceneObject());
+    EXPECT_TRUE(station->IsFree()) << "a destroyed customer counts as none";
+}
+
+TEST_F(StationTest, HeroWorksOnlyForAWaitingOccupantItCanServe) {
+    Inventory inventory(2);
+    inventory.RegisterEvents();
+    auto* office = AddAsset<OfficeCheckoutTreatment>("Services/Office");
+    struct Case {
+        const char* name;
+        Service* service;
+        bool outOfOrder;
+        bool heroCarriesTea;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"products missing", tray, false, false, false},
+        {"products carried", tray, false, true, true},
+        {"office checkout needs no product", office, false, false, true},
+        {"treatment", massage, false, false, true},
+        {"out of order", massage, true, false, false},
+    };
+    for (const Case& c : cases) {
+        inventory.CancelAllReservations();
+        for (int i = 0; i < inventory.GetCapacity(); ++i) inventory.GetSlotAt(i)->Empty();
+        if (c.heroCarriesTea) LootObject(tea()).Execute();
+        Station* station = Seat(MakeStation(c.name, desk), MakeCustomer("Guest", c.service));
+        station->IsOutOfOrder = c.outOfOrder;
+        EXPECT_EQ(station->CanHeroWorkOnButton(nullptr), c.expected) << c.name;
+    }
+    EXPECT_FALSE(MakeStation("Empty", desk)->CanHeroWorkOnButton(nullptr)) << "no occupant";
+    Customer* busy = MakeCustomer("Busy", massage);
+    busy->GetCharacter()->work(true);
+    EXPECT_FALSE(Seat(MakeStation("Working", desk), busy)->CanHeroWorkOnButton(nullptr))
+        << "occupant working";
+}
+
+TEST_F(StationTest, StateParameterFollowsTheStationsCopyOfTheService) {
+    Station* station = MakeStation("Desk 1", desk);
+    Customer* guest = MakeCustomer("Guest", massage);
+    Customer* other = MakeCustomer("Other", massage);
+    massage->heroTimedAnimation.duration = 1200;
+
+    auto param = station->CreateStateParam(guest);
+    auto* work = dynamic_cast<StationWorkStateParam*>(param.get());
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->animation.duration, 1200);
+    StationWorkStateParam same(station, TimedAnimation(), guest);
+    EXPECT_TRUE(work->Equals(&same));
+    EXPECT_FALSE(
+        work->Equals(std::make_shared<StationWorkStateParam>(station, TimedAnimation(), other).get()));
+    EXPECT_FALSE(work->Equals(
+        std::make_shared<StationWorkStateParam>(MakeStation("Desk 2", desk), TimedAnimation(), guest).get()));
+
+    auto* gestures = AddAsset<SimpleGame>("Games/Gestures");
+    massage->resultGame.gameTemplate = gestures;
+    EXPECT_NE(dynamic_cast<HeroSimpleGameStateParam*>(station->CreateStateParam(guest).get()), nullptr);
+    EXPECT_EQ(station->CreateStateParam(MakeCustomer("Napper", nap)), nullptr) << "not a hero service";
+}
+
+TEST_F(StationTest, SetUpErrorsAreReportedByName) {
+    Station* bare = MakeButton<Station>("Desk 1");
+    auto* image = engine::SceneObject::Create("Sign", bare->GetTransform())->AddComponent<engine::Image>();
+    engine::Sprite sign;
+    sign.SetName("SignSprite");
+    image->sprite = &sign;
+    engine::LogCapture log;
+    bare->SanityCheck();
+    for (const char* line :
+         {"Station Desk 1 has no services set!", "Station Desk 1 has no hero points",
+          "Station Desk 1 has no customer point set!",
+          "Station Desk 1 has an image (SignSprite) that doesn't use MAT_SpriteEnvironment"})
+        EXPECT_EQ(log.Count(engine::LogType::Error, line), 1) << line;
+
+    try {
+        bare->GetNearestCharacterPoint(nullptr);
+        ADD_FAILURE() << "no hero points must fail";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "No heroPoints defined at Station 'Desk 1'");
+    }
+    EXPECT_THROW(bare->CreateStateParams(), std::exception);
+}
+
+TEST_F(StationTest, ControllerFollowsOnlyCustomersOfItsStation) {
+    auto controller = std::make_unique<engine::AnimatorController>();
+    using Kind = engine::AnimatorControllerParameterType;
+    controller->parameters = {{"start", Kind::Trigger, 0.0f, 0, false},
+                              {"leave", Kind::Trigger, 0.0f, 0, false},
+                              {"hasService", Kind::Bool, 0.0f, 0, false}};
+    auto* asset = static_cast<engine::AnimatorController*>(
+        runtime->GetResources().Add("Animation/Desk", std::move(controller)));
+    Station* station = MakeStation("Desk 1", desk);
+    auto* animator = station->GetSceneObject()->AddComponent<engine::Animator>();
+    animator->runtimeAnimatorController = asset;
+    engine::SceneObject* holder = engine::SceneObject::Create("Controller");
+    holder->SetActive(false);
+    station->GetTransform()->SetParent(holder->GetTransform());
+    auto* driver = holder->AddComponent<StationController>();
+    driver->services = {massage};
+    driver->triggerWhenCustomerStartsWorking = "start";
+    driver->triggerWhenCustomerLeaves = "leave";
+    holder->SetActive(true);
+    ASSERT_EQ(driver->station.Get(), station);
+
+    Customer* elsewhere = MakeCustomer("Elsewhere", massage);
+    elsewhere->currentStation(MakeStation("Desk 2", desk));
+    Customer* mine = MakeCustomer("Mine", massage);
+    mine->currentStation(station);
+
+    events().customerStartedWork.Invoke(CustomerAndAnimation{{}, elsewhere});
+    EXPECT_FALSE(animator->GetBool("start"));
+    events().customerStartedWork.Invoke(CustomerAndAnimation{{}, mine});
+    EXPECT_TRUE(animator->GetBool("start"));
+    EXPECT_TRUE(animator->GetBool("hasService"));
+    events().customerStartedMoving.Invoke(elsewhere);
+    EXPECT_FALSE(animator->GetBool("leave")) << "only the customer it saw last";
+    events().customerStartedMoving.Invoke(mine);
+    EXPECT_TRUE(animator->GetBool("leave"));
+}
+
+}  // namespace

@@ -4,9 +4,12 @@
 
 #include "app/GameParameters.h"
 #include "app/LevelBalancing.h"
+#include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
+#include "characters/HeroCheckoutState.h"
 #include "characters/HeroMoveToState.h"
+#include "characters/HeroSimpleGameState.h"
 #include "characters/IdleState.h"
 #include "characters/MistakeState.h"
 #include "characters/NavmeshPoint.h"
@@ -30,6 +33,7 @@
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/Location.h"
+#include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"
 #include "stations/CookerButton.h"
 #include "stations/IngredientButton.h"
@@ -129,6 +133,8 @@ engine::Routine Hero::Init() {
     _machine->addState(std::make_shared<HeroRestockState>());
     _machine->addState(std::make_shared<WorkState<CookerButton>>());
     _machine->addState(std::make_shared<WorkState<SelfCookingItemButton>>());
+    _machine->addState(std::make_shared<HeroCheckoutState>());
+    _machine->addState(std::make_shared<HeroSimpleGameState>());
     _stateQueue.clear();
     co_await engine::WaitForNextFrame();
 }
@@ -181,6 +187,12 @@ void Hero::OnStationClickReceived(Station* theStation) {
     CreateGreenMarkForCustomer(occupant);
     if (dynamic_cast<CleanTableStation*>(theStation)) {
         EnqueueCharacterDestination(theStation);
+        return;
+    }
+    if (dynamic_cast<CheckoutStation*>(theStation)) {
+        EnqueueCharacterDestination(theStation);
+        theStation->Highlight();
+        EnqueueStateParam(std::make_shared<HeroCheckoutParam>());
         return;
     }
     if (theStation->heroPoints.Count() == 0 || !theStation->AccessibleByHero() ||
@@ -392,7 +404,11 @@ void Hero::ReplaceOnNavMesh(LevelComposition* /*level*/) {
         GetTransform()->SetPosition(projection->NavmeshToWorld(hit.position));
         return;
     }
-    // The checkout station's first hero point comes with the checkout station.
+    const CheckoutStation* checkout = CheckoutStation::Instance();
+    const AnchorPoint* point = checkout ? checkout->heroPoints.First() : nullptr;
+    if (point == nullptr) return;
+    GetTransform()->SetPosition(point->WorldPosition());
+    SetLookAt(GetTransform()->GetPosition() + glm::vec3(0.0f, -1.0f, 0.0f), false);
 }
 
 void Hero::ReplaceHeroOnNavMesh() {
@@ -400,7 +416,11 @@ void Hero::ReplaceHeroOnNavMesh() {
 }
 
 void Hero::SetHeroStartPosition() {
-    // The hero starts at the checkout station's hero point; it comes with the checkout station.
+    if (LevelPaused()) return;
+    const CheckoutStation* checkout = CheckoutStation::Instance();
+    if (checkout == nullptr) return;
+    GetTransform()->SetPosition(checkout->heroPoints.WorldPosition());
+    SetLookAt({0.0f, 0.0f, -100.0f}, true);
 }
 
 void Hero::OnClearLevel() {

@@ -8,6 +8,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForLevelTime.h"
 #include "level/BaseObjective.h"
+#include "stations/CheckoutStation.h"
 #include "stations/CookerButton.h"
 #include "stations/IngredientButton.h"
 #include "stations/ProductButton.h"
@@ -35,6 +36,13 @@ bool WorkState<T>::IsAbleToWorkOnButton(GameButton* button) {
     workStation = dynamic_cast<Station*>(button);
     if (able) return true;
     Station* station = workStation.Get();
+    if (auto* checkout = dynamic_cast<CheckoutStation*>(station)) {
+        if (checkout->ACustomerIsWaitingToCheckout())
+            waitForCustomer = true;
+        else if (_hero)
+            _hero->StopCurrentState();
+        return false;
+    }
     if (station != nullptr && station->IsReserved()) {
         waitForCustomer = true;
         return false;

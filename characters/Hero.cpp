@@ -29,10 +29,14 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "framework/WaitForLevelTime.h"
 #include "level/BaseObjective.h"
+#include "level/Delivery.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/Location.h"
+#include "level/StockDeliveryState.h"
+#include "level/WorkOnObjectiveState.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"
 #include "stations/CookerButton.h"
@@ -135,6 +139,10 @@ engine::Routine Hero::Init() {
     _machine->addState(std::make_shared<WorkState<SelfCookingItemButton>>());
     _machine->addState(std::make_shared<HeroCheckoutState>());
     _machine->addState(std::make_shared<HeroSimpleGameState>());
+    _machine->addState(std::make_shared<WorkOnObjectiveState>());
+    _machine->addState(std::make_shared<WorkState<DeliveryObjective>>());
+    _machine->addState(std::make_shared<WorkState<RequestAttentionObjective>>());
+    _machine->addState(std::make_shared<StockDeliveryState>());
     _stateQueue.clear();
     co_await engine::WaitForNextFrame();
 }
@@ -427,4 +435,23 @@ void Hero::OnClearLevel() {
     if (!_inventory) return;
     _inventory->UnregisterEvents();
     _inventory.reset();
+}
+
+void Hero::DoDelivery(Delivery* delivery) {
+    StartRoutine(DeliveryHandOver(delivery));
+}
+
+engine::Routine Hero::DeliveryHandOver(Delivery* delivery) {
+    if (delivery == nullptr) co_return;
+    auto wait = std::make_shared<KTN::WaitForDurationInLevel>(delivery->giveTime);
+    co_await wait;
+    auto& events = KTN::GameEventSystem::Events();
+    if (delivery->productRequest != nullptr && !delivery->productRequest->products.empty())
+        events.inventoryProductConsumed.Invoke(delivery->productRequest->products.front());
+    if (!delivery->stockObject) events.deliverySuccess.Invoke(delivery);
+    if (engine::SceneObject* parcel = delivery->instanciedObject.Get()) {
+        Character* character = GetCharacter();
+        engine::Transform* hand = character ? character->rightHand.Get() : nullptr;
+        parcel->GetTransform()->SetParent(hand ? hand : GetTransform(), false);
+    }
 }

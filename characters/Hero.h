@@ -13,6 +13,7 @@ class Transform;
 }  // namespace engine
 class BaseObjective;
 class Customer;
+class Delivery;
 class GameButton;
 class Inventory;
 class ItemButton;
@@ -78,6 +79,9 @@ public:
     void IncreaseServiceChainCombo();
     void ResetServiceChainCombo() { serviceChainCombo = 0; }
     void MoveHeroToGameButton(GameButton* button);
+    // The hand-over of a delivery: after its give time, the product consumed, the success, the parcel
+    // in the right hand.
+    void DoDelivery(Delivery* delivery);
 
     // Green marks.
     void CreateGreenMarkForGameButton(GameButton* button);
@@ -117,6 +121,7 @@ private:
     // The same, put at a world position.
     void PlaceMark(engine::Transform* parent, glm::vec3 position, GameButton* button);
     static bool LevelPaused();
+    engine::Routine DeliveryHandOver(Delivery* delivery);
 
     std::unique_ptr<::Inventory> _inventory;
 };

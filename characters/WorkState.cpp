@@ -8,6 +8,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForLevelTime.h"
 #include "level/BaseObjective.h"
+#include "level/WorkOnObjectiveState.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CookerButton.h"
 #include "stations/IngredientButton.h"
@@ -98,6 +99,9 @@ template class WorkState<Station>;
 template class WorkState<RestockButton>;
 template class WorkState<CookerButton>;
 template class WorkState<SelfCookingItemButton>;
+template class WorkState<BaseObjective>;
+template class WorkState<DeliveryObjective>;
+template class WorkState<RequestAttentionObjective>;
 
 HeroRestockStateParam::HeroRestockStateParam(RestockButton* button, const TimedAnimation& animation)
     : WorkStateParam<RestockButton>(button, animation) {

@@ -10,10 +10,16 @@
 #include "app/LevelBalancing.h"
 #include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
+#include "characters/Zozuzer.h"
 #include "engine/Log.h"
+#include "level/Delivery.h"
 #include "level/LevelComposition.h"
+#include "stations/CheckoutStation.h"
 #include "stations/Inventory.h"
+#include "stations/Product.h"
 #include "stations/ProductButton.h"
+#include "stations/RestockButton.h"
+#include "stations/Service.h"
 
 namespace {
 
@@ -179,4 +185,95 @@ TEST_F(HeroTest, MarksOfOneButtonStackDownwardHiddenAndTheVisibleOneGoesFirst) {
     hero->RemoveGreenMark(station);
     ASSERT_EQ(hero->greenManeksList.size(), 1u);
     EXPECT_EQ(hero->greenManeksList[0].GreenCheckMarks.Get(), second);
+}
+
+TEST_F(HeroTest, ARestockButtonAlreadyMarkedGetsNoFurtherTap) {
+    engine::SceneObject* markTemplate = engine::SceneObject::Create("Mark");
+    GameParameters::Instance()->GreenCheckmarkTemplate = markTemplate;
+    hero->greenMarkEnabled = true;
+    engine::SceneObject* object = engine::SceneObject::Create("Shelf");
+    object->GetTransform()->SetPosition(projection->ScreenToWorld({3, 8}));
+    auto* shelf = object->AddComponent<RestockButton>();
+    AnchorPoint point;
+    point.screenOffset = {-1, 0};
+    shelf->heroPoints.Add(shelf, point, "heroPoints");
+    auto& events = KTN::GameEventSystem::Events();
+    events.restockClicked.Invoke(shelf);
+    EXPECT_EQ(hero->StateQueueCount(), 2) << "the walk and the restock";
+    EXPECT_EQ(hero->greenManeksList.size(), 1u);
+    events.restockClicked.Invoke(shelf);
+    EXPECT_EQ(hero->StateQueueCount(), 2);
+    EXPECT_EQ(hero->greenManeksList.size(), 1u);
+}
+
+TEST_F(HeroTest, ALuggageCustomersStationIsTheHerosMistakeOnlyWhileThePorterIsBusy) {
+    LuggageTreatment luggage;
+    Customer* customer = nullptr;
+    Station* station = OccupiedStation("Desk", {8, 5}, &customer);
+    customer->parameters->orderList[0].service = &luggage;
+    auto* porter = engine::SceneObject::Create("Porter")->AddComponent<Zozuzer>();
+    RecordHeroEvents();
+    station->OnClicked();
+    EXPECT_EQ(hero->StateQueueCount(), 0);
+    EXPECT_TRUE(eventLog.empty());
+    porter->Busy(true);
+    station->OnClicked();
+    EXPECT_EQ(hero->StateQueueCount(), 0);
+    EXPECT_EQ(eventLog, (Names{"heroMistake"}));
+    EXPECT_TRUE(Is<MistakeState>());
+}
+
+TEST_F(HeroTest, ReplacingOnTheNavMeshSnapsWithinATenthElseGoesToTheCheckoutsHeroPoint) {
+    const glm::vec3 nearFloor = projection->ScreenToWorld({1, 5}) + glm::vec3(0, 0, 0);
+    hero->GetTransform()->SetPosition(nearFloor);
+    hero->ReplaceOnNavMesh(nullptr);
+    ExpectVec3Near(hero->GetTransform()->GetPosition(), nearFloor, 0.1f);
+
+    engine::SceneObject* object = engine::SceneObject::Create("Checkout");
+    object->GetTransform()->SetPosition(projection->ScreenToWorld({8, 5}));
+    auto* checkout = object->AddComponent<CheckoutStation>();
+    AnchorPoint point;
+    point.screenOffset = {-1, 0};
+    checkout->heroPoints.Add(checkout, point, "heroPoints");
+    hero->GetTransform()->SetPosition(projection->ScreenToWorld({20, 5}));  // far off the floor
+    hero->ReplaceOnNavMesh(nullptr);
+    ExpectVec3Near(hero->GetTransform()->GetPosition(), checkout->heroPoints.First()->WorldPosition());
+}
+
+TEST_F(HeroTest, ToIdleStateKeepsItsIdleParameterAtTheHeadSoLaterTapsWait) {
+    Station* station = OccupiedStation("Massage", {8, 5});
+    hero->ToIdleState();
+    ASSERT_EQ(hero->StateQueueCount(), 1);
+    station->OnClicked();
+    Frames(30);
+    EXPECT_TRUE(Is<IdleState>()) << "the idle head is begun again every frame";
+    EXPECT_EQ(hero->StateQueueCount(), 3);
+    hero->StopCurrentState();
+    Frames(1);
+    EXPECT_TRUE(Is<MoveToState>()) << "dropping the head lets the walk start";
+}
+
+TEST_F(HeroTest, TheDeliveryHandOverWaitsItsGiveTime) {
+    Product tea;
+    ProductRequest request;
+    request.products = {&tea};
+    Delivery delivery;
+    delivery.giveTime = 300;
+    delivery.productRequest = &request;
+    engine::SceneObject* parcel = engine::SceneObject::Create("Parcel");
+    parcel->GetTransform()->localPosition = {0.5f, 0, 0};
+    delivery.instanciedObject = parcel;
+    Names heard;
+    auto& events = KTN::GameEventSystem::Events();
+    events.inventoryProductConsumed.DirectAddListener(KTN::Listener::Of(
+        [&](Product* product) { heard.push_back(product == &tea ? "consumed tea" : "?"); }));
+    events.deliverySuccess.DirectAddListener(
+        KTN::Listener::Of([&](Delivery* d) { heard.push_back(d == &delivery ? "success" : "?"); }));
+    const int start = LevelScheduler::levelTime();
+    hero->DoDelivery(&delivery);
+    while (heard.empty() && LevelScheduler::levelTime() < start + 1000) Frames(1);
+    EXPECT_EQ(heard, (Names{"consumed tea", "success"}));
+    EXPECT_NEAR(LevelScheduler::levelTime() - start, 300, 2 * kFrame * 1000);
+    EXPECT_EQ(parcel->GetTransform()->GetParent(), hero->GetCharacter()->rightHand.Get());
+    ExpectVec3Near(parcel->GetTransform()->localPosition, {0.5f, 0, 0});
 }

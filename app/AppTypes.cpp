@@ -2,12 +2,21 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
+#include "app/AspectRatioUI.h"
+#include "app/AutoRotateUnscaled.h"
+#include "app/AutoScrollRect.h"
+#include "app/BackgroundColorCycler.h"
+#include "app/BasePopupDialog.h"
 #include "app/BaseWindow.h"
+#include "app/CloseCreditsPopup.h"
 #include "app/Config.h"
 #include "app/ConfigManager.h"
 #include "app/DeleteDialogPopup.h"
+#include "app/FadeInOut.h"
+#include "app/FakeScrollbar.h"
 #include "app/GameParameters.h"
 #include "app/GameStart.h"
+#include "app/GenericButton.h"
 #include "app/LanguageButton.h"
 #include "app/LanguageSelectorButton.h"
 #include "app/LanguageWindow.h"
@@ -28,10 +37,15 @@
 #include "app/RichTextInputDialog.h"
 #include "app/RichTextPopupDialog.h"
 #include "app/SettingsMenu.h"
+#include "app/SimpleLocalization.h"
+#include "app/SplashScreenImage.h"
 #include "app/SplashScreenParameters.h"
+#include "app/SplashScreenPlayer.h"
 #include "app/TextColors.h"
 #include "app/TextLocalizer.h"
 #include "app/UI_Blocker.h"
+#include "app/UlvosLittleMaskScript.h"
+#include "app/VerticalScroll.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
@@ -47,6 +61,21 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ApplicationParametersManager>();
     registry.Register<KTN::Localization>();
     registry.Register<CanHaveLuggageOnlyIfDemandsServices>();
+    registry.Register<QualitySetter>();
+    registry.Register<SplashScreenImage>();
+    registry.Register<SplashScreenPlayer>();
+    registry.Register<GenericButton>();
+    registry.Register<MorvaneGenericButton>();
+    registry.Register<VerticalScroll>();
+    registry.Register<AutoScrollRect>();
+    registry.Register<FakeScrollbar>();
+    registry.Register<AspectRatioUIRectTransformer>();
+    registry.Register<AspectRatioUIResizer>();
+    registry.Register<AspectRatioUITransformer>();
+    registry.Register<BackgroundColorCycler>();
+    registry.Register<FadeInOut>();
+    registry.Register<AutoRotateUnscaled>();
+    registry.Register<UlvosLittleMaskScript>();
     registry.Register<ConfigManager>();
     registry.Register<Config>();
     registry.Register<SplashScreenParameters>();
@@ -74,4 +103,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SubMenuBaseWindow>();
     registry.Register<::SubMenuBaseWindow>();
     registry.Register<KTN::UI_Blocker>();
+    registry.Register<KTN::SimpleLocalization>();
+    registry.Register<KTN::BasePopupDialog>();
+    registry.Register<CloseCreditsPopup>();
 }

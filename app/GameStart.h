@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "engine/Object.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
@@ -25,13 +28,29 @@ public:
     // Listener of `loadingScreenOpened`: starts the waiting target's routine; nothing when none waits.
     void OnLoadingScreenOpened();
     Location* GetStartedLocation() const { return startedLocation.Get(); }
+    LevelBalancing* FirstGameplayLevel() const { return firstGameplayLevel; }
+
+    // Class-wide, false at start: set by the main menu's play button on a profile's first launch.
+    static bool& FirstLaunch();
+    // On a first launch, starts the instance's first gameplay level; otherwise nothing.
+    static void FirstStartCheck();
 
     void OnCreated() override;
     void OnDestroyed() override;
-    // The start routine: one frame (two on a profile that never started the intro), then the first
-    // location.
+    // The start routine: one frame (two on a profile that never started the intro, or with
+    // `forceIntroTest`), then the first location; the screen's sleep follows the system again and the
+    // achievements tracker is made.
     engine::Routine Init() override;
 
+    // Scene entry points: the game intro (stores "startedIntro" and raises `gameIntroStarted` with `from`),
+    // and what follows its end or skip.
+    void PlayGameIntro(const std::string& from);
+    void OnGameIntroSkippedOrFinished();
+    static void CreateAchievementTrackingSystem();
+    static void Reflect(engine::Reflection<GameStart>& r);
+
+    // The in-game log viewer made at creation when none is loaded; may be empty.
+    engine::SceneObject* logViewerTemplate = nullptr;
     bool forceIntroTest = false;
     LevelBalancing* introBalancing = nullptr;
     LevelBalancing* firstGameplayLevel = nullptr;

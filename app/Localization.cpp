@@ -191,7 +191,9 @@ engine::Routine Localization::ReadStreamingTables() {
     }
     for (engine::XmlDocument& table : tables) _documents.push_back(std::move(table));
     tablesState = TablesState::Read;
-    LoadLanguage(CurrentLanguage());
+    // Settling the language on first use loads it already.
+    const engine::SystemLanguage language = CurrentLanguage();
+    if (!dictionaryLoaded) LoadLanguage(language);
     co_await engine::WaitForEndOfFrame{};
     GameEventSystem::Events().localizationLoaded.Invoke();
     engine::Destroy(tablesReader.Get());

@@ -1,6 +1,7 @@
 #include "app/LocalizationOptions.h"
 
 #include "app/Localization.h"
+#include "engine/MethodBinding.h"
 #include "framework/CollectionsExtensions.h"
 
 namespace {
@@ -26,4 +27,11 @@ void LocalizationOptions::EnglishLanguage() {
 
 void LocalizationOptions::FrenchLanguage() {
     MakeCurrent(engine::SystemLanguage::French);
+}
+
+void LocalizationOptions::Reflect(engine::Reflection<LocalizationOptions>& r) {
+    r.Add(engine::Method("OnButtonPressed", &LocalizationOptions::OnButtonPressed));
+    r.Add(engine::StaticMethod("ChineseLanguage", &LocalizationOptions::ChineseLanguage));
+    r.Add(engine::StaticMethod("EnglishLanguage", &LocalizationOptions::EnglishLanguage));
+    r.Add(engine::StaticMethod("FrenchLanguage", &LocalizationOptions::FrenchLanguage));
 }

@@ -1,10 +1,12 @@
 #pragma once
-#include "app/PopupBaseWindow.h"
+#include "app/BasePopupDialog.h"
 #include "engine/TypeInfo.h"
 
-// The game's general dialog. Declared as a popup of the popup list; its behaviour comes with its own
-// subsystem.
-class RichTextPopupDialog : public KTN::PopupBaseWindow {
+// The game's general dialog: its texts are rich text.
+class RichTextPopupDialog : public KTN::BasePopupDialog {
 public:
-    ENGINE_TYPE(RichTextPopupDialog, KTN::PopupBaseWindow)
+    ENGINE_TYPE(RichTextPopupDialog, KTN::BasePopupDialog)
+
+    // Writes to the first rich text component under `o`, inactive ones included.
+    void SetText(engine::SceneObject* o, const std::string& text) override;
 };

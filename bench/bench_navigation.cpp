@@ -1,8 +1,11 @@
 // Navigation on a lobby-sized ground (24 x 11, ten obstacle outlines): a path between far points, the
-// nearest of three points by walking distance as anchors choose it, building the ground's surface, and a
+// nearest of an anchor's three points by walking distance, building the ground's surface, and a
 // whole rebuild of the ground from its projected outlines.
 #include <benchmark/benchmark.h>
 
+#include "characters/Anchor.h"
+#include "characters/Character.h"
+#include "characters/Customer.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
@@ -14,7 +17,6 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/TypeRegistry.h"
-#include "framework/NavigationExtensions.h"
 #include "tests/engine/NavigationFixtures.h"
 
 using namespace engine;
@@ -33,6 +35,14 @@ struct Lobby {
     NavMeshSurface* surface = nullptr;
 };
 
+// The projection of a 12-high screen seen from z = -14: depth 11, the navigation plane at y = -6.
+PlaneProj* AddProjection() {
+    SceneObject* camera = SceneObject::Create("Main Camera");
+    camera->GetTransform()->localPosition = {0, 0, -14};
+    camera->AddComponent<Camera>();
+    return camera->AddComponent<PlaneProj>();
+}
+
 void BM_PathBetweenFarPoints(benchmark::State& state) {
     Lobby lobby;
     NavMeshPath path;
@@ -45,28 +55,25 @@ void BM_PathBetweenFarPoints(benchmark::State& state) {
 }
 BENCHMARK(BM_PathBetweenFarPoints)->Unit(benchmark::kMicrosecond);
 
-// What an anchor's NearestNavmeshPoint does for a character: one path per point, the shortest kept.
+// An anchor of three points choosing the nearest by walking for a customer: one path per point.
 void BM_NearestOfThreePoints(benchmark::State& state) {
     Lobby lobby;
-    const glm::vec3 source = At(-10, -2);
-    const glm::vec3 points[] = {At(9, 1), At(-1, 3), At(4, -4.5f)};
-    NavMeshPath path;
-    const long long queriesBefore = NavMesh::QueryCount();
-    for (auto _ : state) {
-        int best = -1;
-        float bestLength = 0.0f;
-        for (int i = 0; i < 3; ++i) {
-            if (!NavMesh::CalculatePath(source, points[i], path)) continue;
-            const float length = KTN::NavigationExtensions::GetLength(path, source);
-            if (best < 0 || length < bestLength) {
-                best = i;
-                bestLength = length;
-            }
-        }
-        benchmark::DoNotOptimize(best);
+    const PlaneProj* projection = AddProjection();
+    SceneObject* guest = SceneObject::Create("Customer");
+    guest->AddComponent<Character>();
+    auto* customer = guest->AddComponent<Customer>();
+    customer->GetTransform()->SetPosition(projection->NavmeshToWorld(At(-10, -2)));
+    auto* anchor = SceneObject::Create("Desk")->AddComponent<Anchor>();
+    for (const glm::vec3& place : {At(9, 1), At(-1, 3), At(4, -4.5f)}) {
+        AnchorPoint& point = anchor->points.emplace_back();
+        point.screenOffset = glm::vec2(projection->NavmeshToScreen(place));
     }
+    anchor->InitAnchorPoints();
+    const long long queriesBefore = NavMesh::QueryCount();
+    for (auto _ : state) benchmark::DoNotOptimize(anchor->NearestNavmeshPoint(customer));
     state.counters["queries"] = benchmark::Counter(static_cast<double>(NavMesh::QueryCount() - queriesBefore),
                                                    benchmark::Counter::kAvgIterations);
+    state.counters["chosen"] = static_cast<double>(anchor->NearestNavmeshPoint(customer) - anchor->Item(0));
 }
 BENCHMARK(BM_NearestOfThreePoints)->Unit(benchmark::kMicrosecond);
 
@@ -82,10 +89,7 @@ void BM_RegenerateLobbyGround(benchmark::State& state) {
     RegisterEngineTypes(TypeRegistry::Global());
     Runtime runtime{""};
     runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Lobby"));
-    SceneObject* camera = SceneObject::Create("Main Camera");
-    camera->GetTransform()->localPosition = {0, 0, -14};
-    camera->AddComponent<Camera>();
-    camera->AddComponent<PlaneProj>();
+    AddProjection();
     constexpr float toScreen = 12.0f / 11.0f;  // screen units per unit of depth
     auto outline = [&](const char* name, glm::vec2 centre, const std::vector<glm::vec2>& points,
                        bool walkable) {

@@ -5,14 +5,17 @@
 #include "characters/AnchorAttributes.h"
 #include "characters/AnchorReference.h"
 #include "characters/AnchorReferenceFinder.h"
+#include "characters/CharacterBehaviour.h"
 #include "characters/PlaneProj.h"
 #include "engine/FieldVisitor.h"
+#include "engine/NavMesh.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "framework/NavigationExtensions.h"
 
 namespace {
 struct AnchorState {
@@ -107,6 +110,36 @@ AnchorPoint* Anchor::NearestWorldPoint(glm::vec3 position) {
         if (best == nullptr || distance < bestDistance) {
             best = &points[i];
             bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+AnchorPoint* Anchor::NearestNavmeshPoint(const CharacterBehaviour* character) {
+    return ConditionalNavmeshPoint(character,
+                                   [](float length, float bestLength) { return length < bestLength; });
+}
+
+AnchorPoint* Anchor::FarthestNavmeshPoint(const CharacterBehaviour* character) {
+    return ConditionalNavmeshPoint(character,
+                                   [](float length, float bestLength) { return length > bestLength; });
+}
+
+AnchorPoint* Anchor::ConditionalNavmeshPoint(const CharacterBehaviour* character, Selection selection) {
+    if (points.empty() || character == nullptr) return nullptr;
+    const PlaneProj* projection = PlaneProj::Instance();
+    if (projection == nullptr) return nullptr;
+    const glm::vec3 source = projection->WorldToNavmesh(character->GetTransform()->GetPosition());
+    AnchorPoint* best = nullptr;
+    float bestLength = 0.0f;
+    engine::NavMeshPath path;
+    for (AnchorPoint& point : points) {
+        // A partial path counts, as a walk takes it: the character gets as near as the mesh allows.
+        if (!engine::NavMesh::CalculatePath(source, point.NavMeshPosition(), path)) continue;
+        const float length = KTN::NavigationExtensions::GetLength(path, source);
+        if (best == nullptr || selection(length, bestLength)) {
+            best = &point;
+            bestLength = length;
         }
     }
     return best;

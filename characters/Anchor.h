@@ -9,6 +9,7 @@
 #include "framework/KTNComponent.h"
 
 class AnchorReference;
+class CharacterBehaviour;
 class LevelComposition;
 struct AnchorHandleSettings;
 
@@ -34,6 +35,16 @@ public:
     void InitAnchorPoints();
     // The point strictly nearest in the world, walking from the last; ties keep the later point.
     AnchorPoint* NearestWorldPoint(glm::vec3 position);
+    // Whether a walking length should replace the best so far.
+    using Selection = bool (*)(float length, float bestLength);
+    // The point with the shortest walk from the character; ties keep the earlier point.
+    AnchorPoint* NearestNavmeshPoint(const CharacterBehaviour* character);
+    // The point with the longest walk from the character; ties keep the earlier point.
+    AnchorPoint* FarthestNavmeshPoint(const CharacterBehaviour* character);
+    // One navigation path per point, from the character's place on the navigation plane; a complete or
+    // partial path counts, a point without one is never chosen. None without points, character or
+    // projection, or when no point has a path.
+    AnchorPoint* ConditionalNavmeshPoint(const CharacterBehaviour* character, Selection selection);
 
     // Adds an anchor for the field to the owner's object and binds it.
     static Anchor* Create(const std::string& fieldName, AnchorReference* anchorReference,

@@ -3,15 +3,9 @@
 #include "characters/Anchor.h"
 #include "characters/AnchorAttributes.h"
 #include "characters/AnchorReferenceFinder.h"
-#include "characters/CharacterBehaviour.h"
-#include "characters/PlaneProj.h"
 #include "characters/StringHashCode.h"
 #include "engine/Log.h"
-#include "engine/NavMesh.h"
-#include "engine/NavMeshPath.h"
 #include "engine/SceneObject.h"
-#include "engine/Transform.h"
-#include "framework/NavigationExtensions.h"
 
 namespace {
 float Channel(int hash, int shift) {
@@ -103,26 +97,14 @@ AnchorPoint* AnchorReference::NearestWorldPoint(glm::vec3 position) const {
     return owner ? owner->NearestWorldPoint(position) : nullptr;
 }
 
-AnchorPoint* AnchorReference::NearestNavmeshPoint(CharacterBehaviour* character) const {
-    if (character == nullptr) return nullptr;
-    // Paths run on the navigation plane: the character's world position is taken down onto it.
-    const PlaneProj* projection = PlaneProj::Instance();
-    const glm::vec3 world = character->GetTransform()->GetPosition();
-    const glm::vec3 start = projection ? projection->WorldToNavmesh(world) : world;
-    AnchorPoint* best = nullptr;
-    float bestLength = 0.0f;
-    engine::NavMeshPath path;
-    for (int i = 0; i < Count(); ++i) {
-        AnchorPoint* point = Item(i);
-        if (point == nullptr || !engine::NavMesh::CalculatePath(start, point->NavMeshPosition(), path))
-            continue;
-        const float length = KTN::NavigationExtensions::GetLength(path, start);
-        if (best == nullptr || length < bestLength) {
-            best = point;
-            bestLength = length;
-        }
-    }
-    return best;
+AnchorPoint* AnchorReference::NearestNavmeshPoint(const CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->NearestNavmeshPoint(character) : nullptr;
+}
+
+AnchorPoint* AnchorReference::FarthestNavmeshPoint(const CharacterBehaviour* character) const {
+    Anchor* owner = anchor.Get();
+    return owner ? owner->FarthestNavmeshPoint(character) : nullptr;
 }
 
 void AnchorReference::Add(engine::Component* owner, const AnchorPoint& point, const std::string& fieldName) {

@@ -39,10 +39,9 @@ public:
     glm::vec3 WorldPosition() const;
     glm::vec3 WorldDirection() const;
     AnchorPoint* NearestWorldPoint(glm::vec3 position) const;
-    // The point with the shortest navigation-mesh path from the character, tried in list order: a later
-    // point wins only with a strictly shorter path; points without a path are skipped; none when no
-    // point is reachable.
-    AnchorPoint* NearestNavmeshPoint(CharacterBehaviour* character) const;
+    // The anchor's points nearest and farthest by walking from the character; none without an anchor.
+    AnchorPoint* NearestNavmeshPoint(const CharacterBehaviour* character) const;
+    AnchorPoint* FarthestNavmeshPoint(const CharacterBehaviour* character) const;
     // Creates the anchor for the field on the owner when there is none, then adds the point.
     void Add(engine::Component* owner, const AnchorPoint& point, const std::string& fieldName);
     // "W " + world position + " S " + screen position.

@@ -15,6 +15,7 @@
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MeshRenderer.h"
 #include "engine/SceneObject.h"
 #include "engine/SimpleClipPlayer.h"
 #include "engine/Time.h"
@@ -68,6 +69,7 @@ void Character::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("bodyType", bodyType);
     visitor.Field("outfits", outfits);
     visitor.Field("AnimateInMinigames", _animateInMinigames);
+    visitor.Field("headSkinnedMeshRenderer", headSkinnedMeshRenderer);
     visitor.Field("characterAnimator", characterAnimator);
     visitor.Field("run", _run);
     visitor.Field("work", _work);
@@ -265,6 +267,7 @@ void Character::OnEnabled() {
         }
     }
     CheckAvailableAnimatorProperties();
+    StartEyeBlinkRoutine();
 }
 
 void Character::OnClearLevel() {

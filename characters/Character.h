@@ -1,11 +1,13 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "characters/CustomerOutfit.h"
+#include "characters/FacialExpression.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
@@ -19,6 +21,7 @@ namespace engine {
 class AnimationClip;
 class Animator;
 class AudioMixerGroup;
+class SkinnedMeshRenderer;
 class SceneObject;
 class SimpleClipPlayer;
 class Transform;
@@ -102,6 +105,39 @@ public:
     // rotateSpeed, halved while a cinematic plays.
     float GetRotateSpeed() const;
     void OnCinematicSkippedOrFinished();
+
+    // Face (blend shapes and material values of the head), blinking and the talking mouth. Face timing is
+    // game time in whole milliseconds.
+    // The face step, the blink step and the mouth step, in that order.
+    void OnLateFrame() override;
+    engine::SkinnedMeshRenderer* GetHeadSkinnedMeshRenderer() const { return headSkinnedMeshRenderer.Get(); }
+    // Blends from the face shown to the expression's over the blend duration; nothing without one.
+    void BlendInFacialExpression(const FacialExpression* expression);
+    void BlendInFacialExpressionSettings(std::shared_ptr<FacialExpression::Settings> settings);
+    // Shows the face at once and stops any blend.
+    void SetCurrentFacialExpressionSettings(std::shared_ptr<FacialExpression::Settings> settings);
+    void SetPreviousFacialExpression();
+    // No face any more: the head keeps its last values.
+    void ClearCurrentFacialExpression();
+    std::shared_ptr<FacialExpression::Settings> GetCurrentFacialExpressionSettings() const {
+        return currentFacialExpression;
+    }
+    std::shared_ptr<FacialExpression::Settings> GenerateFacialExpressionSettingsFromSkinnedMesh() const;
+    void SetAutoEyeBlink(bool enabled) { autoEyeBlinkEnabled = enabled; }
+    // The mouth talks for `duration` game ms from now.
+    void EnableMouthMovement(int duration);
+    void StopMouthMovement();
+    // Game time in whole milliseconds.
+    static int GameMilliseconds();
+
+    int facialExpressionBlendStartTime = 0;
+    std::shared_ptr<FacialExpression::Settings> previousFacialExpression;
+    std::shared_ptr<FacialExpression::Settings> currentFacialExpression;
+    // The blend target; none when not blending.
+    std::shared_ptr<FacialExpression::Settings> blendingFacialExpressionSettings;
+    // Blink weight 0 to 100.
+    float eyeBlendShapeWeight = 0.0f;
+    engine::Ref<engine::SkinnedMeshRenderer> headSkinnedMeshRenderer;
 
     // Props carried in a hand during an animation.
     // Sets the animator bool "luggageRun"; attaches the prop at once, or on its own level-time timing when
@@ -195,6 +231,15 @@ private:
     void OnClearLevel();
     void OnCinematicStarted(bool inGame);
     void OnFreezeScene(bool freeze);
+    // Face steps and blink routines.
+    void UpdateFacialExpression();
+    void UpdateEyeBlink();
+    void UpdateMouthMovement();
+    void StartEyeBlinkRoutine();
+    engine::Routine EyeBlinkScheduling();
+    engine::Routine EyeBlink();
+    engine::RoutineHandle eyeBlinkRoutine;
+
     void RemoveFromProps(const AnimationProp* prop);
     engine::Routine UpdatePropVisibility(AnimationPropsSettings settings);
     engine::Routine PlayPauseCinematicAnimations(std::vector<const engine::AnimationClip*> clips,

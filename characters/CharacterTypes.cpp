@@ -1,15 +1,28 @@
 #include "characters/CharacterTypes.h"
 
 #include "characters/Anchor.h"
+#include "characters/Archetype.h"
+#include "characters/ChangingSizeState.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterBodyType.h"
+#include "characters/CharacterGenerator.h"
+#include "characters/CharacterGroup.h"
 #include "characters/CharacterParameters.h"
+#include "characters/CharacterShadow.h"
 #include "characters/CharacterVoicePack.h"
 #include "characters/Customer.h"
 #include "characters/CustomerConstraint.h"
+#include "characters/CustomerInitPoint.h"
 #include "characters/CustomerMood.h"
 #include "characters/Hero.h"
+#include "characters/CustomerMoodExpression.h"
+#include "characters/CustomerSkinSetter.h"
+#include "characters/CustomerSpawner.h"
+#include "characters/EyesColoursPalette.h"
+#include "characters/FacialExpression.h"
+#include "characters/FacialExpressionOverride.h"
+#include "characters/HeadGroup.h"
 #include "characters/LuggageConstraint.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PersistentCustomer.h"
@@ -38,4 +51,18 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<PersistentCustomer>();
     registry.Register<Hero>();
     registry.Register<Zozuzer>();
+    registry.Register<FacialExpression>();
+    registry.Register<FacialExpressionOverride>();
+    registry.Register<CustomerMoodExpression>();
+    registry.Register<EyesColoursPalette>();
+    registry.Register<Outfit>();
+    registry.Register<Archetype>();
+    registry.Register<CharacterGenerator>();
+    registry.Register<CharacterGroup>();
+    registry.Register<HeadGroup>();
+    registry.Register<CharacterShadow>();
+    registry.Register<CustomerSkinSetter>();
+    registry.Register<ChangingSizeState>();
+    registry.Register<CustomerSpawner>();
+    registry.Register<CustomerInitPoint>();
 }

@@ -52,6 +52,10 @@ Resolution Screen::currentResolution() {
     return State().resolution;
 }
 
+void Screen::SetRefreshRate(int hertz) {
+    if (hertz > 0) State().resolution.refreshRate = hertz;
+}
+
 void Screen::SetResolution(int newWidth, int newHeight, bool full, int refreshRate) {
     if (!ValidSize(newWidth, newHeight)) return;
     ScreenState& s = State();

@@ -32,6 +32,8 @@ public:
     static void SetFullScreen(bool value);
     // The current display mode (the rendering size and the refresh rate).
     static Resolution currentResolution();
+    // The display's refresh rate in hertz (the device's, changed only by the device).
+    static void SetRefreshRate(int hertz);
     // Renders at `width` x `height`; the safe area keeps its place in proportion. A refresh rate of 0 keeps
     // the current one. Sizes below one pixel are refused with an error line.
     static void SetResolution(int width, int height, bool fullScreen, int refreshRate = 0);

@@ -11,6 +11,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
@@ -25,6 +26,7 @@
 #include "engine/InputField.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/LogViewer.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
@@ -325,6 +327,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<NavMeshArea>();
     registry.Register<NavMeshSurface>();
     registry.Register<VideoPlayer>();
+    registry.Register<PostProcessing>();
+    registry.Register<LogViewer>();
     registry.Register<TextAsset>();
 }
 

@@ -127,8 +127,10 @@ void PlayerData::DeleteProfile(int profileIndex) {
 
 bool PlayerData::NameIsValid(std::string_view name, int forProfile) {
     if (name.empty()) return false;
-    for (int i = ProfilesCount() - 1; i >= 0; --i) {
-        if (i != forProfile && GetProfileName(i) == name) return false;
+    // Every stored profile counts, wherever it sits: once a middle profile is deleted, the count no longer
+    // reaches the last one.
+    for (int i = maxProfiles - 1; i >= 0; --i) {
+        if (i != forProfile && HasProfile(i) && GetProfileName(i) == name) return false;
     }
     return true;
 }

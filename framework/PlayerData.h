@@ -66,7 +66,7 @@ public:
     static void CreateProfile(int profileIndex, std::string_view name);
     // Deletes the profile's keys, name and key list; a warning when there is no such profile.
     static void DeleteProfile(int profileIndex);
-    // False for an empty name or one borne by another profile below `ProfilesCount`.
+    // False for an empty name or one borne by another stored profile (any index, not only below the count).
     static bool NameIsValid(std::string_view name, int forProfile);
     static std::unordered_set<std::string> GetProfileKeys(int profileIndex);
     static std::string GetRawProfileKeys(int profileIndex);

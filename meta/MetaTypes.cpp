@@ -2,15 +2,19 @@
 
 #include "engine/TypeRegistry.h"
 #include "meta/AchievementDefinition.h"
+#include "meta/AchievementsDirectory.h"
 #include "meta/AchievementsPopup.h"
 #include "meta/AchievementsWindow.h"
 #include "meta/Bonus.h"
 #include "meta/BuyUpgradePopup.h"
 #include "meta/BuyUpgradeTabbedPopup.h"
 #include "meta/CreditsPopup.h"
+#include "meta/MainMenuWindow.h"
 #include "meta/NewLocationPopup.h"
 #include "meta/NewProductsPopup.h"
 #include "meta/PurchaseStickerPopup.h"
+#include "meta/ScrollBase.h"
+#include "meta/ScrollObject.h"
 #include "meta/Shop.h"
 #include "meta/ShopBuyPopup.h"
 #include "meta/StickerCollectionWindow.h"
@@ -29,6 +33,10 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<StickerData>();
     registry.Register<StickerGroup>();
     registry.Register<WorldMap_UI>();
+    registry.Register<Achievements::AchievementsDirectory>();
+    registry.Register<MainMenuWindow>();
+    registry.Register<ScrollBase>();
+    registry.Register<ScrollObject>();
     registry.Register<CreditsPopup>();
     registry.Register<BuyUpgradeTabbedPopup>();
     registry.Register<ShopBuyPopup>();

@@ -2,6 +2,7 @@
 
 #include "characters/PlaneProjHelper.h"
 #include "engine/Canvas.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -32,4 +33,22 @@ DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
     balloon->pointer = pointer;
     balloon->text = textValue;
     return balloon;
+}
+
+void BalloonParameters::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("pointers", pointers);
+    visitor.Field("postBalloonTemplate", postBalloonTemplate);
+}
+
+void BalloonManager::Describe(engine::FieldVisitor& visitor) {
+    Singleton::Describe(visitor);
+    visitor.Field("Parameters", Parameters);
+}
+
+DialogBalloon* BalloonManager::CreatePostBalloon(glm::vec3 worldPosition,
+                                                 BalloonParameters::BalloonPointer pointer,
+                                                 const std::string& textValue,
+                                                 DialogBalloon* balloonTemplate) {
+    return CreateDialogBalloon(worldPosition, pointer, textValue,
+                               balloonTemplate ? balloonTemplate : Parameters.postBalloonTemplate);
 }

@@ -15,6 +15,7 @@ class SceneObject;
 class BalloonManager : public KTN::Singleton<BalloonManager> {
 public:
     ENGINE_TYPE(BalloonManager, KTN::Singleton<BalloonManager>)
+    void Describe(engine::FieldVisitor& visitor) override;
 
     // Destroys every child of the manager's object; nothing without a manager.
     static void ClearAllBalloons();
@@ -25,4 +26,10 @@ public:
     // none without a template.
     DialogBalloon* CreateDialogBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
                                        const std::string& textValue, DialogBalloon* balloonTemplate);
+    // A post balloon, made like a dialog balloon from the template or, without one, from the parameters'
+    // post template.
+    DialogBalloon* CreatePostBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
+                                     const std::string& textValue, DialogBalloon* balloonTemplate);
+
+    BalloonParameters Parameters;
 };

@@ -1,7 +1,20 @@
 #pragma once
+#include <vector>
+
+namespace engine {
+class FieldVisitor;
+}
+class DialogBalloon;
 
 // The balloon templates and pointer kinds.
 struct BalloonParameters {
     // The direction a dialog balloon's tail points to.
     enum class BalloonPointer { None, Left, Right, Down };
+
+    void Describe(engine::FieldVisitor& visitor);
+
+    // The pointers balloons are shown with; an angry customer's post balloon uses the first.
+    std::vector<BalloonPointer> pointers;
+    // The template of post balloons made without one of their own.
+    DialogBalloon* postBalloonTemplate = nullptr;
 };

@@ -1,7 +1,12 @@
 #include "tools/ToolTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "tools/CheatManager.h"
 
 void RegisterToolTypes(engine::TypeRegistry& registry) {
     (void)registry;
+#if GAME_DEVELOPMENT
+    registry.Register<KTN::BaseCheatManager>();
+    registry.Register<CheatManager>();
+#endif
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LocalizationFixture.h"
+#include "app/LanguageButton.h"
 #include "app/LanguageSelectorButton.h"
 #include "app/LanguageWindow.h"
 #include "app/LocalizedFontList.h"
@@ -173,6 +174,24 @@ TEST_F(LanguageWindowTest, ChoosingStoresTheLanguageReportsTheChangeAndFlushes) 
     EXPECT_EQ(AddLocalization({}, {SystemLanguage::English, SystemLanguage::French})->CurrentLanguage(),
               SystemLanguage::French)
         << "the next run starts in the chosen language";
+}
+
+TEST_F(LanguageWindowTest, LanguageButtonStaysBlockedUntilItsWindowHasClosed) {
+    engine::SceneObject* object = engine::SceneObject::Create("LanguageButton");
+    auto* label = object->AddComponent<engine::RichText>();
+    auto* opener = object->AddComponent<LanguageButton>();
+    opener->languageText = label;
+    opener->UpdateText();
+    EXPECT_EQ(label->text, "Language");
+
+    window->Open();
+    window->button = opener;
+    opener->languageWindow = window;
+    opener->blocked = true;
+    opener->OnButtonPressed();
+    EXPECT_EQ(opener->languageWindow.Get(), window) << "a blocked button opens nothing";
+    window->Close();
+    EXPECT_FALSE(opener->blocked) << "the window's closed step unblocks it";
 }
 
 }  // namespace

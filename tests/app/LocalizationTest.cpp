@@ -121,17 +121,27 @@ TEST_F(LocalizationTest, SettingTheCurrentLanguageAgainReloadsNothing) {
     EXPECT_EQ(changedEvents, changed);
 }
 
-// A table that does not parse is left out with its name in an error line; the load still ends with both
-// events, and later look-ups of missing keys start no other load.
-TEST_F(LocalizationTest, UnparsableTableIsLeftOutAndTheLoadEndsOnce) {
-    for (const std::vector<std::string>& tables :
-         {std::vector<std::string>{"Localization/broken.xml", "Localization/first.xml"},
-          std::vector<std::string>{"Localization/broken.xml"}}) {
-        SCOPED_TRACE(tables.size());
+// A table that does not parse, or whose name leads out of the streaming-assets folder, is left out with
+// its name in an error line; the load still ends with both events, and later look-ups of missing keys
+// start no other load.
+TEST_F(LocalizationTest, UnreadableTableIsLeftOutAndTheLoadEndsOnce) {
+    struct Case {
+        std::vector<std::string> tables;
+        const char* greeting;
+        const char* errorLine;
+        int errorLines;
+    };
+    const Case cases[] = {
+        {{"Localization/broken.xml", "Localization/first.xml"}, "Hello", "broken.xml", 2},
+        {{"Localization/broken.xml"}, "greeting", "broken.xml", 2},
+        {{"../LocalizationTest.cpp", "Localization/first.xml"}, "Hello", "../LocalizationTest.cpp", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tables.front());
         Restart();
         Listen();
         engine::LogCapture log;
-        AddLocalization(tables);
+        AddLocalization(c.tables);
         // A text localizer re-localizes on every event: a load that raised one per look-up would not end.
         engine::SceneObject* label = engine::SceneObject::Create("Label");
         auto* text = label->AddComponent<engine::RichText>();
@@ -141,9 +151,9 @@ TEST_F(LocalizationTest, UnparsableTableIsLeftOutAndTheLoadEndsOnce) {
         runtime->StepFrames(3, 0.02f);
         KTN::Localization::Localize("missing");
         runtime->Step(0.02f);
-        EXPECT_EQ(KTN::Localization::Localize("greeting"), tables.size() == 2 ? "Hello" : "greeting");
-        EXPECT_EQ(text->text, tables.size() == 2 ? "Hello" : "greeting");
-        EXPECT_EQ(log.Count(LogType::Error, "broken.xml"), 2) << "the parser's line and ours, once";
+        EXPECT_EQ(KTN::Localization::Localize("greeting"), c.greeting);
+        EXPECT_EQ(text->text, c.greeting);
+        EXPECT_EQ(log.Count(LogType::Error, c.errorLine), c.errorLines) << "the reader's line and ours, once";
         EXPECT_EQ(loadedEvents, 1);
         EXPECT_EQ(changedEvents, 1);
     }

@@ -10,6 +10,7 @@
 #include "characters/PlaneAnchor.h"
 #include "characters/PlaneProj.h"
 #include "engine/Log.h"
+#include "engine/NavigationFixtures.h"
 #include "engine/SceneManager.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -155,4 +156,73 @@ TEST_F(AnchorTest, AddingToAReferenceMakesItsAnchorOnTheOwner) {
     EXPECT_EQ(owner->OffsetAnchor.anchor->GetSceneObject(), owner->GetSceneObject());
     EXPECT_EQ(owner->OffsetAnchor.anchor->Reference(), &owner->OffsetAnchor);
     EXPECT_EQ(owner->OffsetAnchor.ScreenPosition(), glm::vec2(0.0f, 1.0f));
+}
+
+namespace {
+
+// Walking choices on the camera scene's navigation plane (y = -6): a floor from (-6, -5) to (6, 5) cut by a
+// wall along x = 0 from the floor's near edge up to z = 3, and a walkable island apart at x 8..10. The
+// character stands at (-1, 0), just left of the wall.
+class AnchorWalkTest : public AnchorTest {
+protected:
+    void SetUp() override {
+        AnchorTest::SetUp();
+        projection = PlaneProj::Instance();
+        ASSERT_NE(projection, nullptr);
+        surface = navtest::Floor("Ground", -6, -5, 6, 5);
+        navtest::Outline("Wall", {0.0f, -1.25f}, navtest::Box(0.25f, 4.25f), false, false);
+        navtest::Outline("Island", {9.0f, 0.0f}, navtest::Box(1.0f, 1.0f), true, true);
+        ASSERT_TRUE(surface->BuildNavMesh());
+        walker = MakeCustomer("Walker");
+        walker->GetTransform()->SetPosition(projection->NavmeshToWorld(navtest::At(-1, 0)));
+    }
+    // An anchor whose points stand at these (x, z) of the navigation plane.
+    AnchorReference& PointsAt(std::initializer_list<glm::vec2> places) {
+        auto* owner = engine::SceneObject::Create("Stand")->AddComponent<PlaneAnchor>();
+        owner->GetTransform()->SetPosition({0.0f, projection->Y(0.0f), 0.0f});
+        for (const glm::vec2& place : places) {
+            AnchorPoint point;
+            point.screenOffset = {place.x, projection->Y(place.y) - projection->Y(0.0f)};
+            owner->OffsetAnchor.Add(owner, point, "OffsetAnchor");
+        }
+        return owner->OffsetAnchor;
+    }
+
+    const PlaneProj* projection = nullptr;
+    engine::NavMeshSurface* surface = nullptr;
+    Customer* walker = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnchorWalkTest, NearestAndFarthestGoByWalkingDistanceAndTiesKeepTheFirst) {
+    // (1, 0) is 2 away across the wall but some 6.3 to walk around it; (-4, 0) is 3 away on open floor.
+    AnchorReference& points = PointsAt({{1.0f, 0.0f}, {-4.0f, 0.0f}});
+    EXPECT_EQ(points.NearestWorldPoint(walker->GetTransform()->GetPosition()), points.Item(0));
+    EXPECT_EQ(points.NearestNavmeshPoint(walker), points.Item(1));
+    EXPECT_EQ(points.FarthestNavmeshPoint(walker), points.Item(0));
+
+    // 2 either side of the walker: the same walking distance.
+    walker->GetTransform()->SetPosition(projection->NavmeshToWorld(navtest::At(-3, 0)));
+    AnchorReference& tied = PointsAt({{-5.0f, 0.0f}, {-1.0f, 0.0f}});
+    EXPECT_EQ(tied.NearestNavmeshPoint(walker), tied.Item(0));
+    EXPECT_EQ(tied.FarthestNavmeshPoint(walker), tied.Item(0));
+}
+
+TEST_F(AnchorWalkTest, APointNoPathReachesIsNeverChosen) {
+    // Off every mesh: outside the floor, inside the wall.
+    for (const glm::vec2 offMesh : {glm::vec2(-8.0f, 0.0f), glm::vec2(0.0f, -2.0f)}) {
+        AnchorReference& alone = PointsAt({offMesh});
+        EXPECT_EQ(alone.NearestNavmeshPoint(walker), nullptr) << offMesh.x;
+        EXPECT_EQ(alone.FarthestNavmeshPoint(walker), nullptr) << offMesh.x;
+        AnchorReference& beside = PointsAt({offMesh, {-2.0f, 0.0f}});
+        EXPECT_EQ(beside.NearestNavmeshPoint(walker), beside.Item(1)) << offMesh.x;
+    }
+    // On the island a path gets only part of the way, which counts as found, as a walk takes it.
+    EXPECT_NE(PointsAt({{9.0f, 0.0f}}).NearestNavmeshPoint(walker), nullptr);
+
+    // From off the mesh nothing is reached.
+    walker->GetTransform()->SetPosition(projection->NavmeshToWorld(navtest::At(-8, 0)));
+    EXPECT_EQ(PointsAt({{-2.0f, 0.0f}}).NearestNavmeshPoint(walker), nullptr);
+    EXPECT_EQ(AnchorReference("Unbound").NearestNavmeshPoint(walker), nullptr);
 }

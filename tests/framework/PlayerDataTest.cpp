@@ -248,14 +248,15 @@ TEST_F(PlayerData, RecreatedCurrentProfileListsEveryKeyItSaves) {
     EXPECT_FALSE(store.HasKey("Profile_01PlayerMoney"));
 }
 
-TEST_F(PlayerData, NameIsCheckedAgainstTheOtherProfilesBelowTheCount) {
+TEST_F(PlayerData, NameIsCheckedAgainstEveryOtherStoredProfile) {
     Data::CreateProfile(0, "Bea");
     Data::CreateProfile(1, "Ann");
-    Data::SetProfileName(3, "Zed");  // a name beyond the count
+    Data::CreateProfile(2, "Zed");
+    Data::DeleteProfile(1);  // the count drops to 2 and no longer reaches "Zed" at index 2
     ASSERT_EQ(Data::ProfilesCount(), 2);
     const std::vector<std::tuple<std::string, int, bool>> cases = {
-        {"Ann", 1, true}, {"Ann", 0, false}, {"Ann", 2, false},
-        {"Zed", 0, true}, {"", 4, false},    {"Cal", 0, true},
+        {"Zed", 2, true},  {"Zed", 0, false}, {"Zed", 1, false}, {"Bea", 0, true},
+        {"Bea", 4, false}, {"Ann", 0, true},  {"", 4, false},
     };
     for (const auto& [name, profile, valid] : cases)
         EXPECT_EQ(Data::NameIsValid(name, profile), valid) << name << profile;
@@ -289,8 +290,7 @@ TEST_F(PlayerData, StoredCountAndIndexOutOfRangeAreClampedWithAnErrorLine) {
         EXPECT_TRUE(Data::NameIsValid("Ann", 0));
         Data::CreateProfile(3, "Ann");
         EXPECT_EQ(store.GetInt("PROFILE_COUNT"), c.created);
-        // Profile 3 is seen by the check only when it is below the count.
-        EXPECT_EQ(Data::NameIsValid("Ann", 4), c.created <= 3);
+        EXPECT_FALSE(Data::NameIsValid("Ann", 4));
         Data::DeleteProfile(3);
         EXPECT_EQ(store.GetInt("PROFILE_COUNT"), c.created - 1);
         Data::DeleteProfile(3);  // no longer there: a warning, nothing else

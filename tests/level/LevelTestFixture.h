@@ -52,6 +52,8 @@ protected:
     LevelFixture() {
         std::string pattern = (std::filesystem::temp_directory_path() / "level-content-XXXXXX").string();
         if (mkdtemp(pattern.data())) contentDir = pattern;
+        Write("Resources/Parameters/AchievementsDirectory.asset.json",
+              R"({"type": "AchievementsDirectory", "fields": {}})");
         Write("Resources/LevelsManifest.asset.json", R"({"type": "LevelsManifest", "fields": {
             "firstLocation": {"asset": "Locations/WorldMap"},
             "locations": [{"asset": "Locations/WorldMap"}, {"asset": "Locations/Lobby"}]}})");

@@ -1,0 +1,48 @@
+#include "characters/CustomerData.h"
+
+#include <random>
+#include <string>
+
+#include "characters/AnchorPoint.h"
+#include "characters/Customer.h"
+#include "characters/CustomerParameters.h"
+#include "characters/CustomerSpawner.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "framework/CollectionsExtensions.h"
+
+void CustomerData::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("customerTemplate", customerTemplate);
+    visitor.Field("outfits", outfits);
+}
+
+Customer* CustomerData::Spawn(CustomerParameters* customerParameters, AnchorPoint* spawnPoint,
+                              std::string_view typeName, const AddCustomer& add) {
+    if (customerTemplate == nullptr) {
+        engine::Debug::LogError("Customer data has no customer template: no customer spawned");
+        return nullptr;
+    }
+    if (outfitsPool.empty()) outfitsPool = outfits;
+    // A group record takes the spawner's group template.
+    engine::SceneObject* original = customerTemplate;
+    const CustomerSpawner* spawner = CustomerSpawner::Instance();
+    if (customerParameters && customerParameters->MC && spawner && spawner->MultipleCustomerTemplate)
+        original = spawner->MultipleCustomerTemplate;
+    engine::SceneObject* object = engine::Instantiate(original);
+    object->GetTransform()->SetPosition(spawnPoint ? spawnPoint->WorldPosition() : glm::vec3(0.0f));
+    object->GetTransform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Customer* customer = add(object);
+    customer->LinkParameters();
+    customer->SetParameters(customerParameters);
+    object->SetName(std::string(typeName) + " " +
+                    std::to_string(customerParameters ? customerParameters->time : 0));
+    if (!outfitsPool.empty()) {
+        std::uniform_int_distribution<size_t> pick(0, outfitsPool.size() - 1);
+        const size_t index = pick(KTN::Core::CollectionsExtensions::Random());
+        customer->ChangeOutfit(outfitsPool[index]);
+        outfitsPool.erase(outfitsPool.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return customer;
+}

@@ -1,0 +1,170 @@
+#include "characters/CustomerSpawner.h"
+
+#include <algorithm>
+#include <random>
+
+#include "characters/AnchorPoint.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/Customer.h"
+#include "characters/CustomerInitPoint.h"
+#include "characters/CustomerMood.h"
+#include "characters/CustomerParameters.h"
+#include "characters/MoveToParam.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "framework/CollectionsExtensions.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/Listener.h"
+#include "level/LevelScheduler.h"
+#include "story/InGameCinematicSceneLoader.h"
+
+namespace {
+bool CinematicPauses() {
+    const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
+    return loader != nullptr && loader->Pause;
+}
+bool InOffice() {
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    return scheduler != nullptr && scheduler->IsOffice;
+}
+glm::vec3 WorldOf(const AnchorPoint* point) {
+    return point ? point->WorldPosition() : glm::vec3(0.0f);
+}
+}  // namespace
+
+CustomerSpawner::CustomerSpawner()
+    : spawnPoints("spawnPoints"), exitPoints("exitPoints"), angryExitPoints("angryExitPoints") {}
+
+void CustomerSpawner::Describe(engine::FieldVisitor& visitor) {
+    Singleton::Describe(visitor);
+    visitor.Field("MultipleCustomerTemplate", MultipleCustomerTemplate);
+    visitor.Field("customers", customers);
+    visitor.Field("customerDoorCollider", customerDoorCollider);
+    visitor.Field("spawnPoints", spawnPoints);
+    visitor.Field("InitPoints", InitPoints);
+    visitor.Field("exitPoints", exitPoints);
+    visitor.Field("angryExitPoints", angryExitPoints);
+}
+
+void CustomerSpawner::OnEnabled() {
+    activeCustomers.clear();
+    // A second spawner loaded with a cinematic scene removes itself.
+    if (CinematicPauses()) {
+        engine::Destroy(this);
+        return;
+    }
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = context;
+    events.spawnCustomer.AddListener(KTN::Listener::Of(this, &CustomerSpawner::OnSpawnCustomer));
+    events.customerExit.AddListener(KTN::Listener::Of(this, &CustomerSpawner::OnCustomerExit));
+    events.moodDecreased.AddListener(KTN::Listener::Of(this, &CustomerSpawner::OnMoodDecreased));
+}
+
+void CustomerSpawner::OnDisabled() {
+    if (!CinematicPauses()) KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void CustomerSpawner::SanityCheck() {
+    KTNComponent::SanityCheck();
+    const std::string& name = GetSceneObject()->GetName();
+    if (spawnPoints.Count() == 0) engine::Debug::LogError(name + ": No Spawn point.");
+    if (exitPoints.Count() == 0) engine::Debug::LogError(name + ": No Exit point");
+    if (customers.empty()) engine::Debug::LogError(name + ": No customer kinds");
+}
+
+AnchorPoint* CustomerSpawner::SpawnPointOf(const CustomerParameters& customerParameters) const {
+    AnchorPoint* point = spawnPoints.Item(customerParameters.SpawnPoint);
+    if (point == nullptr)
+        engine::Debug::LogError("Spawn point " + std::to_string(customerParameters.SpawnPoint) +
+                                " is not on Customer Spawner: the customer starts at the origin");
+    return point;
+}
+
+void CustomerSpawner::OnSpawnCustomer(CustomerParameters* customerParameters) {
+    if (customerParameters == nullptr) return;
+    Customer* customer = InstantiateCustomer<Customer>(SpawnPointOf(*customerParameters), customerParameters);
+    if (customer == nullptr) return;
+    activeCustomers.emplace_back(customer);
+    if (customerDoorCollider != nullptr) engine::Instantiate(customerDoorCollider, customer->GetTransform());
+    if (!InitPoints.empty()) {
+        // An index outside the init points counts as an init point not assigned.
+        const int index = customerParameters->SpawnPoint;
+        CustomerInitPoint* initPoint =
+            index >= 0 && index < static_cast<int>(InitPoints.size()) ? InitPoints[index] : nullptr;
+        if (initPoint != nullptr) {
+            customer->MoveTo(std::make_shared<MoveToParam>(initPoint));
+            return;
+        }
+        engine::Debug::LogWarning("Init point is not assigned on Customer Spawner");
+    }
+    SpawnCustomer(customer);
+}
+
+CustomerData* CustomerSpawner::DrawCustomerData(CustomerParameters* customerParameters) {
+    if (customers.empty()) {
+        engine::Debug::LogError(GetSceneObject()->GetName() + ": No customer kinds");
+        return nullptr;
+    }
+    if (customersPool.empty()) {
+        for (CustomerData& data : customers) customersPool.push_back(&data);
+        // The kind drawn last sits out the next cycle, unless it is the only kind.
+        if (customersPool.size() > 1)
+            customersPool.erase(std::remove(customersPool.begin(), customersPool.end(), lastSpawnedCustomer),
+                                customersPool.end());
+    }
+    const bool office = InOffice();
+    const int model = customerParameters ? customerParameters->MCount : 0;
+    CustomerData* data = nullptr;
+    if (office && model >= 0 && model < static_cast<int>(customers.size())) {
+        data = &customers[model];
+    } else {
+        if (office)
+            engine::Debug::LogError("Office customer model " + std::to_string(model) +
+                                    " is not on Customer Spawner: a kind is drawn at random");
+        std::uniform_int_distribution<size_t> pick(0, customersPool.size() - 1);
+        data = customersPool[pick(KTN::Core::CollectionsExtensions::Random())];
+    }
+    lastSpawnedCustomer = data;
+    // No kind comes twice in a cycle; the office keeps every kind.
+    if (!office)
+        customersPool.erase(std::remove(customersPool.begin(), customersPool.end(), data),
+                            customersPool.end());
+    return data;
+}
+
+void CustomerSpawner::SpawnCustomer(Customer* customer) {
+    KTN::GameEventSystem::Events().customerSpawned.Invoke(customer);
+}
+
+glm::vec3 CustomerSpawner::GetFarthestExitPoint(CharacterBehaviour* character, bool isAngry) {
+    const CustomerSpawner* spawner = Instance();
+    const AnchorReference* exits = nullptr;
+    if (spawner != nullptr)
+        exits = isAngry && spawner->angryExitPoints.Count() > 0 ? &spawner->angryExitPoints
+                                                                : &spawner->exitPoints;
+    if (exits == nullptr || exits->Count() == 0) {
+        engine::Debug::LogError("You must have at least 1 exit point on Customer Spawner");
+        return glm::vec3(0.0f);
+    }
+    return WorldOf(exits->FarthestNavmeshPoint(character));
+}
+
+glm::vec3 CustomerSpawner::GetFirstExitPoint(CharacterBehaviour* character) const {
+    if (angryExitPoints.Count() == 0) return glm::vec3(0.0f);
+    return WorldOf(angryExitPoints.NearestNavmeshPoint(character));
+}
+
+void CustomerSpawner::OnCustomerExit(Customer* customer) {
+    if (customer == nullptr) return;
+    std::erase_if(activeCustomers,
+                  [customer](const engine::Ref<Customer>& c) { return c.Get() == customer; });
+}
+
+void CustomerSpawner::OnMoodDecreased(Customer* customer) {
+    if (customer == nullptr || !customer->mood || !customer->mood->IsDead()) return;
+    OnCustomerExit(customer);
+}

@@ -10,6 +10,7 @@
 #include "app/LevelBalancing.h"
 #include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
+#include "characters/NavmeshPoint.h"
 #include "characters/Zozuzer.h"
 #include "engine/Log.h"
 #include "level/Delivery.h"
@@ -276,4 +277,26 @@ TEST_F(HeroTest, TheDeliveryHandOverWaitsItsGiveTime) {
     EXPECT_NEAR(LevelScheduler::levelTime() - start, 300, 2 * kFrame * 1000);
     EXPECT_EQ(parcel->GetTransform()->GetParent(), hero->GetCharacter()->rightHand.Get());
     ExpectVec3Near(parcel->GetTransform()->localPosition, {0.5f, 0, 0});
+}
+
+TEST_F(HeroTest, TheFirstHeroCreatedStaysTheScenesHero) {
+    engine::SceneObject* other = engine::SceneObject::Create("Other hero");
+    other->AddComponent<Character>();
+    other->AddComponent<Hero>();
+    EXPECT_EQ(Hero::Instance(), hero);
+}
+
+TEST_F(HeroTest, StartingAWalkCancelsTheCompoundsUnlessToAFreePoint) {
+    int cancelled = 0;
+    KTN::GameEventSystem::Events().allCompoundsCancelled.DirectAddListener(
+        KTN::Listener::Of([&] { ++cancelled; }));
+    hero->EnqueueStateParam(
+        std::make_shared<MoveToParam>(glm::vec3(2, 2, 0), NavmeshPoint::SpaceParam::ScreenSpace));
+    Frames(1);
+    EXPECT_EQ(cancelled, 0);
+    ASSERT_GT(UntilIdle(), 0);
+    MakeStation("Massage", {8, 5})->OnClicked();
+    Frames(1);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(hero->currentStation(), nullptr) << "no station while walking";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "level/Delivery.h"
 #include "level/LevelComposition.h"
+#include "level/Location.h"
 #include "stations/CheckoutStation.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
@@ -142,8 +144,17 @@ TEST_F(HeroTest, TraySizeIsTheOverrideWhenSetElseTheBalancings) {
         ASSERT_NE(hero->GetInventory(), nullptr);
         EXPECT_EQ(hero->GetInventory()->GetSize(), expected) << "override " << override;
     }
+    EXPECT_FALSE(hero->greenMarkEnabled);
     KTN::GameEventSystem::Events().onClearLevel.Invoke();
     EXPECT_EQ(hero->GetInventory(), nullptr);
+
+    // The bar location turns the green marks on.
+    auto* listed = Load<LevelBalancing>("Levels/Level1");
+    ASSERT_NE(listed->location(), nullptr);
+    listed->location()->displayName = "ZEV_MVP_Bar";
+    composition.balancing = listed;
+    hero->OnLevelLoaded(&composition);
+    EXPECT_TRUE(hero->greenMarkEnabled);
 }
 
 TEST_F(HeroTest, SpeedIsTheCineSpeedDuringACinematicElseTheBonusedSpeed) {
@@ -299,4 +310,15 @@ TEST_F(HeroTest, StartingAWalkCancelsTheCompoundsUnlessToAFreePoint) {
     Frames(1);
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(hero->currentStation(), nullptr) << "no station while walking";
+}
+
+TEST_F(HeroTest, AServiceBalloonTapIsATapOnTheCustomersStation) {
+    Customer* customer = nullptr;
+    Station* station = OccupiedStation("Massage", {8, 5}, &customer);
+    KTN::GameEventSystem::Events().serviceBalloonClicked.Invoke(customer);
+    ASSERT_EQ(hero->StateQueueCount(), 2);
+    const auto* work = dynamic_cast<const StationWorkStateParam*>(hero->_stateQueue.back().get());
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->Button(), station);
+    EXPECT_EQ(work->customer.Get(), customer);
 }

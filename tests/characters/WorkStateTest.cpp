@@ -109,15 +109,18 @@ TEST_F(WorkStateTest, RestockRoundsLastTheAnimationAndStopWhenNothingNeedsMore) 
         int startQuantity;
         bool loop;
         int rounds;
+        bool blocked = false;
     };
     RecordHeroEvents();
     std::vector<int> restockedAt;
     KTN::GameEventSystem::Events().restock.DirectAddListener(
         KTN::Listener::Of([&](Restock*) { restockedAt.push_back(LevelScheduler::levelTime()); }));
-    // Items full on arrival: no work (the hero goes idle); one round without loop; rounds until full.
+    // Items full on arrival: no work (the hero goes idle); one round without loop; rounds until full;
+    // a restock button that blocks the hero's restock.
     // A refill lands when its flying sprite arrives, a frame after the round's check, so the looping
     // restock sees the third refill only after a fourth round, which the full buttons ignore.
-    for (const Case c : {Case{"full", 3, true, 0}, Case{"once", 0, false, 1}, Case{"looping", 0, true, 4}}) {
+    for (const Case c : {Case{"full", 3, true, 0}, Case{"once", 0, false, 1}, Case{"looping", 0, true, 4},
+                         Case{"blocked", 0, true, 0, true}}) {
         SCOPED_TRACE(c.what);
         std::vector<ItemButton*> items;
         for (const char* name : {"Cups", "Plates"}) {
@@ -134,6 +137,7 @@ TEST_F(WorkStateTest, RestockRoundsLastTheAnimationAndStopWhenNothingNeedsMore) 
             b.restock.loop = c.loop;
             b.movingSpriteTransitionDuration = 0;
             b.workAnimation.duration = 500;
+            b.BlockHeroRestockStateCall = c.blocked;
         });
         eventLog.clear();
         restockedAt.clear();
@@ -143,7 +147,9 @@ TEST_F(WorkStateTest, RestockRoundsLastTheAnimationAndStopWhenNothingNeedsMore) 
         Frames(2);  // the last refill's sprite lands
         for (ItemButton* item : items)
             EXPECT_EQ(item->CurrentQuantity(), std::min(3, c.startQuantity + c.rounds));
-        EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workFinished"), c.rounds > 0 ? 1 : 0);
+        // A blocked restock still works (and finishes) without refilling.
+        EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workFinished"),
+                  c.rounds > 0 || c.blocked ? 1 : 0);
         if (c.rounds > 0) {
             EXPECT_NEAR(restockedAt[0] - workStartedAt, 500, 40);
             for (size_t i = 1; i < restockedAt.size(); ++i)

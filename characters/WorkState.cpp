@@ -3,6 +3,7 @@
 #include "app/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/Hero.h"
+#include "characters/HeroRestockStateParam.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"

@@ -40,12 +40,6 @@ public:
     engine::Ref<Station> workStation;
 };
 
-// The hero's parameter for restocking the item buttons of a restock button.
-class HeroRestockStateParam : public WorkStateParam<RestockButton> {
-public:
-    HeroRestockStateParam(RestockButton* button, const TimedAnimation& animation);
-};
-
 // Restocks in rounds of the work animation's duration while an item still needs it.
 class HeroRestockState : public WorkState<RestockButton> {
 public:

@@ -1,6 +1,8 @@
 #include "stations/RestockButton.h"
 
-#include "characters/WorkState.h"
+#include <memory>
+
+#include "characters/HeroRestockStateParam.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "framework/EventHolder.h"
@@ -36,8 +38,8 @@ void RestockButton::DeliveryRestock(int value) {
 }
 
 void RestockButton::SanityCheck() {
+    // The restock is part of the button, so there is always one to check for.
     ItemButtonWithResult::SanityCheck();
-    // The restock is held in the button, so it is always present.
 }
 
 GameButton::ParamList RestockButton::CreateStateParams() {

@@ -13,9 +13,9 @@ public:
     ServiceResult* result() override { return &restock; }
     void OnEnabled() override;
     void OnClicked() override;
-    bool CanHeroWorkOnButton(Hero* hero) override;
-    // One restock work parameter for the hero, with the work animation.
+    // The hero's restock work, with a copy of the work animation.
     ParamList CreateStateParams() override;
+    bool CanHeroWorkOnButton(Hero* hero) override;
     // Sets the quantity and executes the restock.
     void DeliveryRestock(int value);
     void SanityCheck() override;

@@ -426,7 +426,7 @@ void Hero::ReplaceHeroOnNavMesh() {
 void Hero::SetHeroStartPosition() {
     if (LevelPaused()) return;
     const CheckoutStation* checkout = CheckoutStation::Instance();
-    if (checkout == nullptr) return;
+    if (checkout == nullptr || checkout->heroPoints.Count() == 0) return;
     GetTransform()->SetPosition(checkout->heroPoints.WorldPosition());
     SetLookAt({0.0f, 0.0f, -100.0f}, true);
 }

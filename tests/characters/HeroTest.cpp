@@ -235,7 +235,7 @@ TEST_F(HeroTest, ALuggageCustomersStationIsTheHerosMistakeOnlyWhileThePorterIsBu
     EXPECT_TRUE(Is<MistakeState>());
 }
 
-TEST_F(HeroTest, ReplacingOnTheNavMeshSnapsWithinATenthElseGoesToTheCheckoutsHeroPoint) {
+TEST_F(HeroTest, PlacementSnapsToTheNavMeshWithinATenthElseAndAfterTheIntroGoesToTheCheckout) {
     const glm::vec3 nearFloor = projection->ScreenToWorld({1, 5}) + glm::vec3(0, 0, 0);
     hero->GetTransform()->SetPosition(nearFloor);
     hero->ReplaceOnNavMesh(nullptr);
@@ -250,6 +250,13 @@ TEST_F(HeroTest, ReplacingOnTheNavMeshSnapsWithinATenthElseGoesToTheCheckoutsHer
     hero->GetTransform()->SetPosition(projection->ScreenToWorld({20, 5}));  // far off the floor
     hero->ReplaceOnNavMesh(nullptr);
     ExpectVec3Near(hero->GetTransform()->GetPosition(), checkout->heroPoints.First()->WorldPosition());
+
+    // At the end of the intro the hero starts at the checkout, facing the camera.
+    hero->GetTransform()->SetPosition(nearFloor);
+    KTN::GameEventSystem::Events().introFinished.Invoke();
+    ExpectVec3Near(hero->GetTransform()->GetPosition(), checkout->heroPoints.First()->WorldPosition());
+    EXPECT_FLOAT_EQ(hero->GetCharacter()->lookAtTarget.x, 0.0f);
+    EXPECT_FLOAT_EQ(hero->GetCharacter()->lookAtTarget.z, -100.0f);
 }
 
 TEST_F(HeroTest, ToIdleStateKeepsItsIdleParameterAtTheHeadSoLaterTapsWait) {

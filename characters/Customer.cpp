@@ -376,3 +376,17 @@ void Customer::CheckServiceMood() {
     if (auto* asking = dynamic_cast<AskForServiceState*>(_machine->currentState()))
         asking->CheckMoodIncrease();
 }
+
+namespace {
+struct CustomerSpeedLocal {
+    float bonus = 1.0f;
+};
+}  // namespace
+
+float& Customer::speedBonus() {
+    return engine::RuntimeLocal<CustomerSpeedLocal>::Get().bonus;
+}
+
+float Customer::Speed() {
+    return speed * speedBonus();
+}

@@ -7,9 +7,12 @@
 #include "characters/CustomerParameters.h"
 #include "characters/ParamForState.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "minigames/StartGameWithClient.h"
 
 class Customer;
 class GameButton;
+class MiniGame;
 class Product;
 class Service;
 class Station;
@@ -117,11 +120,21 @@ public:
     // The quick service: one heart from the hero and quickService when the hero starts within the
     // service's quick-service time and the customer is not working yet.
     void CheckMoodIncrease();
+    void begin() override;
+    void update(float deltaTime) override;
+    void end() override;
+    // The hand-over of what the hero brings, the game started for the customer and the quick service.
+    void OnHeroStartsWorking(GameButton* button);
+    // Consumes what was handed over; once nothing is missing, the customer works.
+    void OnHeroFinishedWorking(GameButton* button);
+    // Only the failure of the game this state started sends the customer away.
+    void MinigameFailed(MiniGame* game);
+    engine::Routine CustomerWorks(bool increaseMoodAfterWork);
 
     std::shared_ptr<AskForServiceParam> myParams;
     Service* serviceAsked = nullptr;
     Customer* _customer = nullptr;
-    StartGameWithClient* aGame = nullptr;
+    std::unique_ptr<StartGameWithClient> aGame;
     std::vector<Product*> needToGiveProducts;
     std::vector<Product*> productsGivenOnInteraction;
 };

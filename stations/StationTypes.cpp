@@ -12,6 +12,7 @@
 #include "stations/ItemButton.h"
 #include "stations/ItemButtonWithResult.h"
 #include "stations/Luggage.h"
+#include "stations/LuggageStation.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
 #include "stations/RestockButton.h"
@@ -58,4 +59,5 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<ItemButtonWithResult>();
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
+    registry.Register<LuggageStation>();
 }

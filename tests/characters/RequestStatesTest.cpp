@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "CustomersFixture.h"
+#include "app/LevelBalancing.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerParameters.h"
+#include "characters/Hero.h"
 #include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
 #include "engine/Log.h"
@@ -17,6 +19,11 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "hud/SimpleInstancedMaterialControl.h"
+#include "level/LevelComposition.h"
+#include "minigames/MiniGame.h"
+#include "stations/Inventory.h"
+#include "stations/Product.h"
+#include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
 
@@ -221,4 +228,140 @@ TEST_F(RequestTest, AutomaticAssignmentTakesTheFreeStationOfTheHighestUpgradeLev
     EXPECT_EQ(middle->customerReservation.Get(), customer);
     EXPECT_FALSE(low->IsReserved());
     EXPECT_EQ(high->occupant.Get(), blocker);
+}
+
+namespace {
+
+// A bar counter whose service asks for two drinks, a dartboard whose service starts a minigame, and the
+// hero with a tray of three.
+class ServiceRequestTest : public RequestTest {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        cola = Asset<Product>("Products/Cola");
+        juice = Asset<Product>("Products/Juice");
+        drinks = Asset<ProductRequest>("Services/Drinks");
+        drinks->products = {cola, juice};
+        drinks->quickServiceTime = 2000;
+        darts = Asset<MiniGame>("MiniGames/Darts");
+        dartsService = Asset<HeroService>("Services/Darts");
+        dartsService->resultGame.gameTemplate = darts;
+        bar = Kind("Bar");
+        bar->services = {drinks, dartsService};
+        counter = MakeStation("Counter", bar);
+
+        engine::SceneObject* heroObject = engine::SceneObject::Create("Hero");
+        heroObject->AddComponent<Character>();
+        hero = heroObject->AddComponent<Hero>();
+        balancing.traySize = 3;
+        composition.balancing = &balancing;
+        hero->OnLevelLoaded(&composition);
+
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::EventHolder& events = context;
+        events.inventoryProductConsumed.AddListener(
+            KTN::Listener::Of([this](Product* p) { consumed.push_back(p); }));
+        events.customerFinishedWork.AddListener(KTN::Listener::Of([this](Customer*) { ++finished; }));
+        events.quickService.AddListener(KTN::Listener::Of([this](Customer*) { ++quick; }));
+        events.OnCustomerRageQuit.AddListener(KTN::Listener::Of([this](Customer*) { ++rageQuits; }));
+    }
+    template <class T>
+    T* Asset(const std::string& path) {
+        return static_cast<T*>(runtime->GetResources().Add(path, std::make_unique<T>()));
+    }
+    // A customer at the counter asking for the service there.
+    Customer* AskingFor(Service* service) {
+        Customer* customer = Asking("Guest", counter, bar);
+        customer->ChangeState(std::make_shared<AskForServiceParam>(CustomerParameters::Order(bar, service)));
+        return customer;
+    }
+    AskForServiceState* ServiceState(Customer* customer) {
+        return dynamic_cast<AskForServiceState*>(customer->_machine->currentState());
+    }
+    void Carry(Product* product) {
+        Inventory* tray = hero->GetInventory();
+        for (int i = 0; i < tray->GetCapacity(); ++i)
+            if (tray->GetSlotAt(i)->IsEmpty()) {
+                tray->GetSlotAt(i)->Fill(product);
+                return;
+            }
+        FAIL() << "tray full";
+    }
+    void WorkStarts() { KTN::GameEventSystem::Events().workStarting.Invoke(counter); }
+    void WorkEnds() { KTN::GameEventSystem::Events().workFinished.Invoke(counter); }
+
+    Product* cola = nullptr;
+    Product* juice = nullptr;
+    ProductRequest* drinks = nullptr;
+    MiniGame* darts = nullptr;
+    HeroService* dartsService = nullptr;
+    StationParameters* bar = nullptr;
+    Station* counter = nullptr;
+    Hero* hero = nullptr;
+    LevelBalancing balancing;
+    LevelComposition composition;
+    std::vector<Product*> consumed;
+    int finished = 0;
+    int quick = 0;
+    int rageQuits = 0;
+};
+
+}  // namespace
+
+TEST_F(ServiceRequestTest, APartialHandOverIsConsumedAtTheEndOfTheWorkAndTheRestIsStillAsked) {
+    Customer* customer = AskingFor(drinks);
+    AskForServiceState* state = ServiceState(customer);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->serviceAsked, drinks);
+    Carry(cola);
+    WorkStarts();
+    EXPECT_EQ(state->needToGiveProducts, (std::vector<Product*>{juice}));
+    EXPECT_EQ(state->productsGivenOnInteraction, (std::vector<Product*>{cola}));
+    WorkEnds();
+    EXPECT_EQ(consumed, (std::vector<Product*>{cola}));
+    EXPECT_TRUE(state->productsGivenOnInteraction.empty());
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(customer->GetCurrentStateType(), typeid(AskForServiceState));
+    // Work elsewhere or with nothing asked for on the tray changes nothing.
+    KTN::GameEventSystem::Events().workStarting.Invoke(MakeStation("Other", bar));
+    WorkStarts();
+    EXPECT_EQ(state->needToGiveProducts, (std::vector<Product*>{juice}));
+}
+
+TEST_F(ServiceRequestTest, QuickServiceOnlyWhenTheHeroStartsWithinItsTime) {
+    struct Case {
+        float timeInState;
+        int quick;
+    };
+    for (const Case& c : {Case{0.0f, 1}, Case{1999.0f, 1}, Case{2000.0f, 0}}) {
+        quick = 0;
+        hero->GetInventory()->CancelAllReservations();
+        Customer* customer = AskingFor(drinks);
+        AskForServiceState* state = ServiceState(customer);
+        state->needToGiveProducts.clear();
+        state->needToGiveProducts = {cola};
+        Carry(cola);
+        state->timeInState = c.timeInState;
+        const int hearts = customer->mood->GetNumberOfFullHearts();
+        WorkStarts();
+        EXPECT_EQ(quick, c.quick) << c.timeInState;
+        EXPECT_EQ(customer->mood->GetNumberOfFullHearts(), hearts + c.quick) << c.timeInState;
+        EXPECT_EQ(customer->mood->GetState(), CustomerMood::State::Frozen);
+        hero->GetInventory()->GetSlotAt(0)->Empty();
+        engine::DestroyImmediate(customer->GetSceneObject());
+    }
+}
+
+TEST_F(ServiceRequestTest, OnlyTheFailureOfItsOwnMinigameSendsTheCustomerAway) {
+    Customer* customer = AskingFor(dartsService);
+    WorkStarts();
+    ASSERT_NE(ServiceState(customer)->aGame, nullptr);
+    // Another game (another asset name) fails: the customer keeps asking.
+    MiniGame* slicing = Asset<MiniGame>("MiniGames/Slicing");
+    KTN::GameEventSystem::Events().miniGameFailed.Invoke(slicing);
+    EXPECT_EQ(rageQuits, 0);
+    EXPECT_EQ(customer->GetCurrentStateType(), typeid(AskForServiceState));
+    KTN::GameEventSystem::Events().miniGameFailed.Invoke(darts);
+    EXPECT_EQ(rageQuits, 1);
+    EXPECT_NE(customer->GetCurrentStateType(), typeid(AskForServiceState));
 }

@@ -53,7 +53,8 @@ TEST_F(PauseMenuTest, FromALevelItPausesAndBlocksUntilClosedAndAPressWhilePaused
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->Gameplay);
     ASSERT_NE(menu, list->pauseMenu);
-    EXPECT_EQ(menu->exitButtons->GetTransform()->GetParent(), menu->GetTransform()) << "a copy of the template";
+    EXPECT_EQ(menu->exitButtons->GetTransform()->GetParent(), menu->GetTransform())
+        << "a copy of the template";
     EXPECT_TRUE(TimeManager::IsPaused());
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(pointer->IsBlockedBy(KTN::PointerManager::Pause_Menu));

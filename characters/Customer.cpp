@@ -17,6 +17,8 @@
 #include "framework/CollectionsExtensions.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
+#include "stations/Service.h"
+#include "stations/Station.h"
 #include "story/BalloonManager.h"
 
 void Customer::Describe(engine::FieldVisitor& visitor) {
@@ -102,4 +104,12 @@ void Customer::SetDummies() {
 void Customer::MoveTo(std::shared_ptr<MoveToParam> param) {
     EnqueueStateParam(param);
     if (_machine && _machine->HasState<MoveToState>()) _machine->changeState(std::move(param));
+}
+
+float Customer::HeartPointMultiplier() const {
+    const Station* station = currentStation();
+    const CustomerParameters::Order* order = currentOrder();
+    const float stationFactor = station ? station->heartPointMultiplier : 1.0f;
+    const float serviceFactor = order && order->service ? order->service->heartPointMultiplier : 1.0f;
+    return stationFactor * serviceFactor;
 }

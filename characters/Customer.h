@@ -38,6 +38,8 @@ public:
 
     // The order at currentOrderIndex of the parameters' order list; none without parameters or orders.
     const CustomerParameters::Order* currentOrder() const;
+    // The current station's heart point multiplier times the current order's service's (1 for each missing).
+    float HeartPointMultiplier() const;
 
     // A group companion or a story extra: the end of the shift does not wait for it.
     bool IsDummy = false;

@@ -28,6 +28,9 @@
 #include "characters/PlaneAnchor.h"
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
+#include "characters/WaitingQueue.h"
+#include "characters/WaitingRoom.h"
+#include "characters/WaitingStation.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterCharacterTypes(engine::TypeRegistry& registry) {
@@ -61,4 +64,7 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<ChangingSizeState>();
     registry.Register<CustomerSpawner>();
     registry.Register<CustomerInitPoint>();
+    registry.Register<WaitingQueue>();
+    registry.Register<WaitingRoom>();
+    registry.Register<WaitingStation>();
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "characters/CharacterBehaviour.h"
 #include "characters/CustomerParameters.h"
@@ -11,6 +13,9 @@ class CustomerMood;
 struct CustomerOutfit;
 class DialogBalloon;
 class MoveToParam;
+class Station;
+class WaitingQueue;
+class WaitingStation;
 class Luggage;
 namespace engine {
 class SkinnedMeshRenderer;
@@ -25,7 +30,32 @@ public:
 
     // Advances the state machine by the level's frame time.
     void Tick() override;
-    void OnActionFinished() override {}
+    // The next queued state, or the exit state when the queue is empty.
+    void OnActionFinished() override;
+    // Feeds the animator, makes a new machine with the customer's states and an empty queue, listens to
+    // its own mood and joins the customers.
+    void OnEnabled() override;
+    // Leaves the customers and every event, unless an in-level cinematic pauses the level.
+    void OnDisabled() override;
+    // Listens to endOfShift; replaces the base first-frame step, so no Init runs for a customer.
+    engine::Routine OnFirstFrame() override;
+    // A plain customer enters the exit state.
+    virtual void OnEmptyQueueAfterActionFinished();
+    // Tick does nothing while false (a simple game plays with this customer).
+    void SetUpdatable(bool value) { notInSimpleGame = value; }
+    // Switches to the parameter; the queue is untouched.
+    void ChangeState(std::shared_ptr<KTN::Core::BaseParam> param);
+    // The next order, advancing the index; none (index kept) after the last.
+    const CustomerParameters::Order* GetNextOrder();
+    // Walks to the angry exit farthest from it (nearest by path when asked) and leaves.
+    void MoveToExit(bool nearestExitPoint);
+    void EndOfService() { endOfService = true; }
+    // The animator bool for waiting ("seated" when forced); an empty name clears the one set.
+    void SetCurrentWaitingAnimation(const std::string& waitingAnimation, bool value);
+    // "handUp" and "luggage" on the animator.
+    void UpdateAnimatorParameters();
+    // Every enabled customer, in order of enabling.
+    static std::vector<Customer*>& customers();
 
     // The scheduled record.
     CustomerParameters* Parameters() const { return parameters; }
@@ -73,4 +103,32 @@ public:
     engine::Ref<CustomerMood> mood;
     // The shift's service has ended.
     bool endOfService = false;
+
+    // Moving and queueing.
+    // Reserves the station (and, when asked, occupies it at once), becomes bound to it and walks there.
+    void MoveToWorkStation(Station* freeStation, bool shouldCallArrive);
+    // Reserves the spot or seat, becomes bound to it and walks there.
+    void MoveToWaitingStation(Station* station);
+    // A seat given by the waiting room: the state queue is cleared.
+    void GiveWaitingStation(WaitingStation* waitingStation);
+    // Switches to the exit state at once (the customer leaves at its next tick).
+    void Despawn();
+    // The rage quit: leaves its station, raises OnCustomerRageQuit, plays its angry exit and leaves.
+    virtual void OnMoodDeadWhileAsking(bool nearestExitPoint, bool ignoreLanguage);
+    void OnSelected();
+    void OnDeselected();
+
+    // The waiting queue it was placed in.
+    engine::Ref<WaitingQueue> Queue;
+    bool Clickable = false;
+    bool IsRageQuitNow = false;
+    bool ForceSeated = false;
+    std::string currentWaitingAnimation;
+    bool notInSimpleGame = true;
+
+private:
+    // Reactions to events about this customer itself.
+    void OnOwnMoodDecreased(Customer* customer);
+    void OnOwnGolden(Customer* customer);
+    void OnOwnLuggageWeighted(Customer* customer);
 };

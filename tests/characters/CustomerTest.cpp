@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeindex>
+
+#include "WalkingFixture.h"
+#include "characters/Anchor.h"
+#include "characters/Customer.h"
+#include "characters/CustomerMood.h"
+#include "characters/CustomerMoveToState.h"
+#include "characters/CustomerSpawner.h"
+#include "characters/ExitState.h"
+#include "characters/MoveToParam.h"
+#include "characters/ParamForState.h"
+#include "level/LevelScheduler.h"
+#include "stations/Station.h"
+
+namespace {
+
+// Customers on the walking floor; the test ticks them itself with a fixed level frame time.
+class CustomerWalk : public WalkingTest {
+protected:
+    void SetUp() override {
+        WalkingTest::SetUp();
+        BuildFloor();
+        LevelScheduler::floatLevelDeltaTime(0.05f);
+    }
+    Customer* Guest(glm::vec2 screen) {
+        Customer* customer = MakeCharacter<Customer>("Guest", screen);
+        mood = customer->GetSceneObject()->AddComponent<CustomerMood>();
+        customer->mood = mood;
+        mood->InitWithHeartsAndCustomer(2, 3, customer);
+        return customer;
+    }
+    std::shared_ptr<MoveToParam> WalkTo(glm::vec2 screen) {
+        return std::make_shared<MoveToParam>(World(Nav(screen.x, screen.y)),
+                                             NavmeshPoint::SpaceParam::WorldSpace);
+    }
+    // Ticks until the customer leaves the walk; the ticks taken, -1 past `most`.
+    static int TickWhileWalking(Customer* customer, int most = 400) {
+        for (int i = 1; i <= most; ++i) {
+            customer->Tick();
+            if (customer->GetCurrentStateType() != typeid(MoveToState)) return i;
+        }
+        return -1;
+    }
+
+    CustomerMood* mood = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CustomerWalk, WalkToWhereItStandsBeginsTheNextQueuedStateInTheSameSwitch) {
+    Customer* customer = Guest({2, 2});
+    auto onward = WalkTo({8, 2});
+    customer->EnqueueStateParam(onward);
+    customer->MoveTo(WalkTo({2, 2}));
+    // The walk of no length ended in its begin; the queue's head (the walk onward) runs now.
+    ASSERT_EQ(customer->GetCurrentStateType(), typeid(MoveToState));
+    auto* walk = static_cast<CustomerMoveToState*>(customer->_machine->currentState());
+    EXPECT_EQ(walk->myParam, onward);
+    EXPECT_FALSE(walk->agentPathCorners.empty());
+    // The walk comes up again at the head of the queue, runs from its destination and then the queue,
+    // empty, leads to the exit state.
+    EXPECT_EQ(customer->StateQueueCount(), 1);
+    EXPECT_GT(TickWhileWalking(customer), 1);
+    EXPECT_EQ(customer->GetCurrentStateType(), typeid(ExitState));
+}
+
+TEST_F(CustomerWalk, DuringACinematicTheWalkGoesOnButArrivalAndMoodWait) {
+    auto* scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
+    Customer* customer = Guest({2, 2});
+    LevelScheduler::levelTime(1000);
+    mood->SetStateToBeforeMoodDropping(0, 1000);
+    scheduler->_isPlayingCine = true;
+    customer->MoveTo(WalkTo({3, 2}));
+    const glm::vec3 start = customer->GetTransform()->GetPosition();
+    for (int i = 0; i < 100; ++i) {
+        LevelScheduler::levelTime(1000 + 10 * i);
+        customer->Tick();
+    }
+    auto* walk = static_cast<CustomerMoveToState*>(customer->_machine->currentState());
+    ASSERT_EQ(customer->GetCurrentStateType(), typeid(MoveToState));
+    EXPECT_TRUE(walk->delayedArrived);
+    EXPECT_NE(customer->GetTransform()->GetPosition(), start);
+    EXPECT_EQ(mood->GetState(), CustomerMood::State::BeforeMoodDropping);  // the mood held
+
+    scheduler->_isPlayingCine = false;
+    customer->Tick();
+    EXPECT_NE(customer->GetCurrentStateType(), typeid(MoveToState));
+    EXPECT_EQ(mood->GetState(), CustomerMood::State::MoodDropping);
+}
+
+TEST_F(CustomerWalk, InASimpleGameNeitherStateNorMoodMoves) {
+    Customer* customer = Guest({2, 2});
+    LevelScheduler::levelTime(1000);
+    mood->SetStateToBeforeMoodDropping(0, 1000);
+    customer->MoveTo(WalkTo({8, 2}));
+    customer->SetUpdatable(false);
+    const glm::vec3 start = customer->GetTransform()->GetPosition();
+    LevelScheduler::levelTime(1500);
+    for (int i = 0; i < 10; ++i) customer->Tick();
+    EXPECT_EQ(customer->GetTransform()->GetPosition(), start);
+    EXPECT_EQ(mood->GetState(), CustomerMood::State::BeforeMoodDropping);
+    customer->SetUpdatable(true);
+    customer->Tick();
+    EXPECT_EQ(mood->GetState(), CustomerMood::State::MoodDropping);
+    LevelScheduler::levelTime(1750);
+    customer->Tick();
+    EXPECT_NE(customer->GetTransform()->GetPosition(), start);
+    EXPECT_LT(mood->GetCurrentHeart(), 1.0f);
+}
+
+TEST_F(CustomerWalk, RageQuitWalksToTheFarthestAngryExitAndLeaves) {
+    auto* spawner = engine::SceneObject::Create("Spawner")->AddComponent<CustomerSpawner>();
+    for (int i = 0; i < 2; ++i) spawner->angryExitPoints.Add(spawner, AnchorPoint(), "angryExitPoints");
+    const glm::vec2 exits[] = {{3, 1}, {9, 1}};
+    for (int i = 0; i < 2; ++i) {
+        spawner->angryExitPoints.anchor->points[i].WorldPosition(World(Nav(exits[i].x, exits[i].y)));
+        spawner->angryExitPoints.anchor->points[i].NavMeshPosition(Nav(exits[i].x, exits[i].y));
+    }
+    Customer* customer = Guest({2, 1});
+    auto* station = engine::SceneObject::Create("Desk")->AddComponent<Station>();
+    station->ReserveStation(customer);
+    customer->currentStation(station);
+    customer->OnMoodDeadWhileAsking(false, false);
+    EXPECT_EQ(station->GetCustomerReservation(), nullptr);
+    EXPECT_EQ(customer->currentStation(), nullptr);
+    EXPECT_GT(TickWhileWalking(customer), 1);
+    EXPECT_NEAR(customer->GetTransform()->GetPosition().x, World(Nav(9, 1)).x, 0.05f);
+    EXPECT_EQ(customer->GetCurrentStateType(), typeid(ExitState));
+}

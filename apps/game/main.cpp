@@ -8,7 +8,6 @@
 #include <iostream>
 #include <optional>
 
-#include "DemoComponents.h"
 #include "InputScript.h"
 #include "ScriptPlayer.h"
 #include "ShiftLog.h"
@@ -48,7 +47,6 @@ int Play(const Options& options) {
 
     auto& registry = engine::TypeRegistry::Global();
     RegisterGameTypes(registry);
-    RegisterDemoTypes(registry);
 
     std::vector<std::string> scenes;
     std::string scriptName;

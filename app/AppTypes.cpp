@@ -52,6 +52,7 @@
 #include "app/UI_Blocker.h"
 #include "app/UlvosLittleMaskScript.h"
 #include "app/VerticalScroll.h"
+#include "app/ZEVSplashScreenManager.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
@@ -126,4 +127,6 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<SettingsUI>();
     registry.Register<HowToPlayUI>();
     registry.Register<UI_ShowSubMenu>();
+    registry.Register<ProfileButton>();
+    registry.Register<ZEVSplashScreenManager>();
 }

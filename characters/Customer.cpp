@@ -8,6 +8,7 @@
 #include "characters/CharacterVoicePack.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerMoveToState.h"
+#include "characters/CustomerOrderStates.h"
 #include "characters/CustomerOutfit.h"
 #include "characters/CustomerParameters.h"
 #include "characters/CustomerSpawner.h"
@@ -31,6 +32,7 @@
 #include "stations/Luggage.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
+#include "stations/StationParameters.h"
 #include "story/BalloonManager.h"
 #include "story/InGameCinematicSceneLoader.h"
 
@@ -149,7 +151,15 @@ void Customer::OnEnabled() {
     }
     _machine = std::make_unique<Machine>(this, nullptr);
     AddState<CustomerMoveToState>();
+    AddState<AskForStationState>();
+    AddState<AskForServiceState>();
+    AddState<AskForCheckoutState>();
+    AddState<SelfTreatmentState>();
+    AddState<LiftTreatmentState>();
+    AddState<CustomerCheckoutState>();
+    AddState<BarCustomCheckoutState>();
     AddState<ExitState>();
+    AddState<AutomaticAssignStationState>();
     ClearStateQueue();
     currentOrderIndex = 0;
     currentStation(nullptr);
@@ -252,6 +262,7 @@ void Customer::MoveToWorkStation(Station* freeStation, bool shouldCallArrive) {
     Clickable = true;
     freeStation->ReserveStation(this);
     if (shouldCallArrive) freeStation->CustomerHasArrived(this);
+    if (auto param = GetCurrentOrderParam()) EnqueueStateParam(std::move(param));
     currentStation(freeStation);
     if (_machine && _machine->HasState<MoveToState>())
         _machine->changeState(std::make_shared<MoveToParam>(freeStation));
@@ -262,6 +273,7 @@ void Customer::MoveToWaitingStation(Station* station) {
     ClearStateQueue();
     Clickable = false;
     station->ReserveStation(this);
+    if (auto param = GetCurrentOrderParam()) EnqueueStateParam(std::move(param));
     currentStation(station);
     if (_machine && _machine->HasState<MoveToState>())
         _machine->changeState(std::make_shared<MoveToParam>(station));
@@ -310,6 +322,28 @@ void Customer::MoveToExit(bool nearestExitPoint) {
     const glm::vec3 exit = nearestExitPoint && spawner ? spawner->GetFirstExitPoint(this)
                                                        : CustomerSpawner::GetFarthestExitPoint(this, true);
     MoveTo(std::make_shared<MoveToParam>(exit, NavmeshPoint::SpaceParam::WorldSpace));
+}
+
+std::shared_ptr<KTN::Core::BaseParam> Customer::GetStationParam(
+    const CustomerParameters::Order& order) const {
+    if (order.service != nullptr && order.service->IsAutomatic)
+        return std::make_shared<AutomaticAssignStationParam>(order);
+    return std::make_shared<AskForStationParam>(order);
+}
+
+std::shared_ptr<KTN::Core::BaseParam> Customer::GetCurrentOrderParam() const {
+    const CustomerParameters::Order* order = currentOrder();
+    if (order == nullptr) return nullptr;
+    const Station* station = currentStation();
+    if (station == nullptr || !StationParameters::Equal(station->parameters, order->station))
+        return GetStationParam(*order);
+    if (dynamic_cast<const SelfTreatment*>(order->service))
+        return std::make_shared<SelfTreatmentParam>(*order);
+    if (dynamic_cast<const LiftTreatment*>(order->service))
+        return std::make_shared<LiftTreatmentParams>(*order);
+    if (dynamic_cast<const BarCustomCheckout*>(order->service))
+        return std::make_shared<BarCustomCheckoutParams>(*order);
+    return std::make_shared<AskForServiceParam>(*order);
 }
 
 float Customer::HeartPointMultiplier() const {

@@ -47,6 +47,11 @@ public:
     void ChangeState(std::shared_ptr<KTN::Core::BaseParam> param);
     // The next order, advancing the index; none (index kept) after the last.
     const CustomerParameters::Order* GetNextOrder();
+    // The ask state of the order: automatic assignment for an automatic service, else asking for a station.
+    std::shared_ptr<KTN::Core::BaseParam> GetStationParam(const CustomerParameters::Order& order) const;
+    // At a station of the current order's kind, the state of its service (self treatment, lift ride,
+    // bar checkout, else asking for the service); elsewhere the ask state of the order; none without one.
+    std::shared_ptr<KTN::Core::BaseParam> GetCurrentOrderParam() const;
     // Walks to the angry exit farthest from it (nearest by path when asked) and leaves.
     void MoveToExit(bool nearestExitPoint);
     void EndOfService() { endOfService = true; }
@@ -126,7 +131,7 @@ public:
     std::string currentWaitingAnimation;
     bool notInSimpleGame = true;
 
-private:
+protected:
     // Reactions to events about this customer itself.
     void OnOwnMoodDecreased(Customer* customer);
     void OnOwnGolden(Customer* customer);

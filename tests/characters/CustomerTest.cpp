@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <typeindex>
 
 #include "WalkingFixture.h"
@@ -8,12 +10,16 @@
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerMoveToState.h"
+#include "characters/CustomerOrderStates.h"
 #include "characters/CustomerSpawner.h"
 #include "characters/ExitState.h"
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
+#include "engine/Resources.h"
 #include "level/LevelScheduler.h"
+#include "stations/Service.h"
 #include "stations/Station.h"
+#include "stations/StationParameters.h"
 
 namespace {
 
@@ -129,4 +135,68 @@ TEST_F(CustomerWalk, RageQuitWalksToTheFarthestAngryExitAndLeaves) {
     EXPECT_GT(TickWhileWalking(customer), 1);
     EXPECT_NEAR(customer->GetTransform()->GetPosition().x, World(Nav(9, 1)).x, 0.05f);
     EXPECT_EQ(customer->GetCurrentStateType(), typeid(ExitState));
+}
+
+TEST_F(CustomerWalk, StatesStandUnderTheirKeys) {
+    Customer* customer = Guest({2, 2});
+    auto& machine = *customer->_machine;
+    EXPECT_TRUE(machine.HasState<MoveToState>());
+    EXPECT_FALSE(machine.HasState<CustomerMoveToState>());
+    EXPECT_TRUE(machine.HasState<AskForStationState>());
+    EXPECT_TRUE(machine.HasState<AskForServiceState>());
+    EXPECT_TRUE(machine.HasState<AskForCheckoutState>());
+    EXPECT_TRUE(machine.HasState<SelfTreatmentState>());
+    EXPECT_TRUE(machine.HasState<LiftTreatmentState>());
+    EXPECT_TRUE(machine.HasState<CustomerCheckoutState>());
+    EXPECT_TRUE(machine.HasState<BarCustomCheckoutState>());
+    EXPECT_TRUE(machine.HasState<ExitState>());
+    EXPECT_TRUE(machine.HasState<AutomaticAssignStationState>());
+    EXPECT_EQ(machine.currentState(), nullptr);  // no state before the first switch
+    EXPECT_EQ(std::find(Customer::customers().begin(), Customer::customers().end(), customer) !=
+                  Customer::customers().end(),
+              true);
+}
+
+TEST_F(CustomerWalk, CurrentOrderParamFollowsTheServiceAtTheOrdersStationAndAsksElsewhere) {
+    auto add = [this](std::unique_ptr<engine::Object> asset, const std::string& path) {
+        return runtime->GetResources().Add(path, std::move(asset));
+    };
+    auto* desk = static_cast<StationParameters*>(add(std::make_unique<StationParameters>(), "Stations/Desk"));
+    auto* bar = static_cast<StationParameters*>(add(std::make_unique<StationParameters>(), "Stations/Bar"));
+    auto* automatic = static_cast<Service*>(add(std::make_unique<Treatment>(), "Services/Ring"));
+    automatic->IsAutomatic = true;
+    struct Case {
+        Service* service;
+        bool atOrderStation;
+        std::type_index state;
+    };
+    const Case cases[] = {
+        {static_cast<Service*>(add(std::make_unique<SelfTreatment>(), "Services/Self")), true,
+         typeid(SelfTreatmentState)},
+        {static_cast<Service*>(add(std::make_unique<LiftTreatment>(), "Services/Lift")), true,
+         typeid(LiftTreatmentState)},
+        {static_cast<Service*>(add(std::make_unique<OfficeCheckoutTreatment>(), "Services/Office")), true,
+         typeid(BarCustomCheckoutState)},
+        {static_cast<Service*>(add(std::make_unique<Treatment>(), "Services/Key")), true,
+         typeid(AskForServiceState)},
+        {static_cast<Service*>(add(std::make_unique<Treatment>(), "Services/Key2")), false,
+         typeid(AskForStationState)},
+        {automatic, false, typeid(AutomaticAssignStationState)},
+    };
+    Customer* customer = Guest({2, 2});
+    CustomerParameters record;
+    customer->parameters = &record;
+    EXPECT_EQ(customer->GetCurrentOrderParam(), nullptr);
+    auto* station = engine::SceneObject::Create("Station")->AddComponent<Station>();
+    for (const Case& c : cases) {
+        record.orderList = {CustomerParameters::Order(desk, c.service)};
+        station->parameters = c.atOrderStation ? desk : bar;
+        customer->currentStation(station);
+        auto param = customer->GetCurrentOrderParam();
+        ASSERT_NE(param, nullptr);
+        EXPECT_EQ(param->stateType, c.state) << c.service->GetName();
+    }
+    customer->currentStation(nullptr);
+    record.orderList = {CustomerParameters::Order(desk, cases[3].service)};
+    EXPECT_EQ(customer->GetCurrentOrderParam()->stateType, typeid(AskForStationState));
 }

@@ -1,0 +1,6 @@
+#include "characters/CustomerOrderStates.h"
+
+AutomaticAssignStationParam::AutomaticAssignStationParam(CustomerParameters::Order order)
+    : AskForStationParam(order) {
+    stateType = typeid(AutomaticAssignStationState);
+}

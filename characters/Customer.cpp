@@ -39,6 +39,7 @@
 void Customer::Describe(engine::FieldVisitor& visitor) {
     CharacterBehaviour::Describe(visitor);
     visitor.Field("IsDummy", IsDummy);
+    visitor.Field("TestRequireHeroFlag", TestRequireHeroFlag);
 }
 
 const CustomerParameters::Order* Customer::currentOrder() const {
@@ -81,6 +82,10 @@ void Customer::SetLuggage(Luggage* value) {
     engine::Transform* hand = character ? character->rightHand.Get() : nullptr;
     if (engine::SceneObject* piece = value->InstantiateForGameIn3D(hand))
         luggageTransform = piece->GetTransform();
+}
+
+void Customer::DisplayMistake() {
+    // The service balloon's error blink is not built yet: nothing to show it on.
 }
 
 DialogBalloon* Customer::CreatePostBallon(BalloonParameters::BalloonPointer pointer,

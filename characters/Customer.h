@@ -76,6 +76,13 @@ public:
     // The current station's heart point multiplier times the current order's service's (1 for each missing).
     float HeartPointMultiplier() const;
 
+    // The hero is needed here: always with the test flag (the request states set it too).
+    bool RequiresHero() const { return TestRequireHeroFlag; }
+    // Shows the mistake on the customer's service balloon (its error blink is not built yet).
+    void DisplayMistake();
+
+    // Makes RequiresHero answer true (set by scene data for tests, and by the request states).
+    bool TestRequireHeroFlag = false;
     // A group companion or a story extra: the end of the shift does not wait for it.
     bool IsDummy = false;
     CustomerParameters* parameters = nullptr;

@@ -1,6 +1,7 @@
 #include "stations/StationTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
@@ -37,6 +38,7 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<RestockButton>();
     registry.Register<SelfCookingItemButton>();
     registry.Register<Station>();
+    registry.Register<CheckoutStation>();
     registry.Register<StationParameters>();
     registry.Register<TrayItem>();
     registry.Register<Luggage>();

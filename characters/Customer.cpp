@@ -350,3 +350,11 @@ std::shared_ptr<KTN::Core::BaseParam> Customer::GetCurrentOrderParam() const {
         return std::make_shared<BarCustomCheckoutParams>(*order);
     return std::make_shared<AskForServiceParam>(*order);
 }
+
+float Customer::HeartPointMultiplier() const {
+    const Station* station = currentStation();
+    const CustomerParameters::Order* order = currentOrder();
+    const float stationFactor = station ? station->heartPointMultiplier : 1.0f;
+    const float serviceFactor = order && order->service ? order->service->heartPointMultiplier : 1.0f;
+    return stationFactor * serviceFactor;
+}

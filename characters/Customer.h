@@ -73,6 +73,8 @@ public:
 
     // The order at currentOrderIndex of the parameters' order list; none without parameters or orders.
     const CustomerParameters::Order* currentOrder() const;
+    // The current station's heart point multiplier times the current order's service's (1 for each missing).
+    float HeartPointMultiplier() const;
 
     // The hero is needed here: always with the test flag (the request states set it too).
     bool RequiresHero() const { return TestRequireHeroFlag; }

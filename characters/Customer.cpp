@@ -15,8 +15,10 @@
 #include "characters/ExitState.h"
 #include "characters/MoveToParam.h"
 #include "characters/WaitingQueue.h"
+#include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
@@ -164,12 +166,16 @@ void Customer::OnEnabled() {
     currentOrderIndex = 0;
     currentStation(nullptr);
     handUp = false;
-    auto context = KTN::GameEventSystem::Context(this);
-    KTN::EventHolder& events = context;
-    events.moodDecreased.AddListener(KTN::Listener::Of(this, &Customer::OnOwnMoodDecreased));
-    events.customerBecomesGolden.AddListener(KTN::Listener::Of(this, &Customer::OnOwnGolden));
-    events.customerLuggageWeighted.AddListener(KTN::Listener::Of(this, &Customer::OnOwnLuggageWeighted));
+    {
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::EventHolder& events = context;
+        events.moodDecreased.AddListener(KTN::Listener::Of(this, &Customer::OnOwnMoodDecreased));
+        events.customerBecomesGolden.AddListener(KTN::Listener::Of(this, &Customer::OnOwnGolden));
+        events.customerLuggageWeighted.AddListener(KTN::Listener::Of(this, &Customer::OnOwnLuggageWeighted));
+    }
     customers().push_back(this);
+    KTN::GameEventSystem::Events().endOfShift.AddListener(
+        KTN::Listener::Of(this, &Customer::CheckOutdoorStation), this);
 }
 
 void Customer::OnDisabled() {
@@ -344,4 +350,84 @@ std::shared_ptr<KTN::Core::BaseParam> Customer::GetCurrentOrderParam() const {
     if (dynamic_cast<const BarCustomCheckout*>(order->service))
         return std::make_shared<BarCustomCheckoutParams>(*order);
     return std::make_shared<AskForServiceParam>(*order);
+}
+
+engine::Routine Customer::OnSpawn() {
+    engine::Ref<Customer> self = this;
+    co_await engine::WaitForEndOfFrame{};
+    if (!self) co_return;
+    if (Station* station = currentStation()) station->FreeStation();
+    ClearStateQueue();
+    const CustomerParameters::Order* order = currentOrder();
+    Station* best = order ? Station::GetBestAvailableStationWithParameters(order->station) : nullptr;
+    WaitingQueue* queue = order ? WaitingQueue::GetWaitingQueueByParams(order->station) : nullptr;
+    if (order == nullptr || (queue == nullptr && best == nullptr)) {
+        // Nothing to wait for: the customer leaves rather than stand forgotten.
+        engine::Debug::LogError(
+            GetSceneObject()->GetName() +
+            (order == nullptr ? " has no order to place"
+                              : " has no station of kind " +
+                                    (order->station ? order->station->GetName() : std::string("none"))));
+        Despawn();
+        co_return;
+    }
+    if (queue != nullptr) {
+        Queue = queue;
+        while (queue->QueueMoving) {
+            co_await engine::WaitForEndOfFrame{};
+            if (!self) co_return;
+        }
+        queue->ProcessCustomerOnQueue(this);
+        co_return;
+    }
+    WaitingRoom* room = WaitingRoom::Instance();
+    if (best->IsFree()) {
+        MoveToWorkStation(best, true);
+    } else if (room != nullptr && !room->IsWaitingFull()) {
+        room->SendCustomerToWaitingRoom(this);
+    } else {
+        WaitBehindTheScene();
+    }
+}
+
+void Customer::WaitBehindTheScene() {
+    ClearStateQueue();
+    Queue = nullptr;
+    InWaitingBehindSceneState = true;
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = context;
+    events.CustomerLeaveWaitingStaion.AddListener(KTN::Listener::Of(this, &Customer::RespawnCustomer));
+    events.endOfShift.AddListener(KTN::Listener::Of(this, &Customer::EndOfService));
+}
+
+void Customer::RespawnCustomer(Station* /*station*/) {
+    if (!InWaitingBehindSceneState) return;
+    InWaitingBehindSceneState = false;
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = context;
+    events.CustomerLeaveWaitingStaion.RemoveListener(KTN::Listener::Of(this, &Customer::RespawnCustomer));
+    StartRoutine(OnSpawn());
+}
+
+void Customer::CheckOutdoorStation() {
+    if (InWaitingBehindSceneState) Despawn();
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    if (scheduler == nullptr || !(scheduler->IsBar || scheduler->IsOffice)) return;
+    if (const auto* seat = dynamic_cast<const WaitingStation*>(currentStation());
+        seat && seat->DeleteCharacterOnEndOfService)
+        Despawn();
+}
+
+void Customer::ValidateCurrentOrder() {
+    if (Character* character = GetCharacter()) {
+        character->CloseBalloon(false);
+        character->BalloonShift = glm::vec3(0.0f);
+    }
+    const CustomerParameters::Order* next = GetNextOrder();
+    if (next == nullptr) return;
+    if (next->station != nullptr && next->station->customersImmidiateWalk) {
+        StartRoutine(OnSpawn());
+        return;
+    }
+    if (auto param = GetCurrentOrderParam()) ChangeState(std::move(param));
 }

@@ -55,6 +55,22 @@ public:
     // Walks to the angry exit farthest from it (nearest by path when asked) and leaves.
     void MoveToExit(bool nearestExitPoint);
     void EndOfService() { endOfService = true; }
+
+    // The visit.
+    // Placement, at the end of the frame: the luggage drop, the order's waiting queue, a free station of
+    // the order's kind, the waiting room, or a wait behind the scene. A customer without an order or whose
+    // order's kind has no station leaves with an error line.
+    engine::Routine OnSpawn();
+    // Waits out of view, idle, for a freed seat (then placed again); despawned at the end of the shift.
+    void WaitBehindTheScene();
+    void RespawnCustomer(Station* station);
+    // At the end of the shift: a customer behind the scene leaves; in a bar or an office, so does one on a
+    // seat that deletes its customer then.
+    void CheckOutdoorStation();
+    // An order is done: the next one, at once or after placement.
+    virtual void ValidateCurrentOrder();
+    bool InWaitingBehindSceneState = false;
+    bool luggageLeft = false;
     // The animator bool for waiting ("seated" when forced); an empty name clears the one set.
     void SetCurrentWaitingAnimation(const std::string& waitingAnimation, bool value);
     // "handUp" and "luggage" on the animator.

@@ -1,11 +1,14 @@
 #include "characters/Customer.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
 #include "app/GameParameters.h"
+#include "app/LevelBalancing.h"
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
+#include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerMoveToState.h"
 #include "characters/CustomerOrderStates.h"
@@ -114,6 +117,7 @@ void Customer::SetParameters(CustomerParameters* param) {
     if (param == nullptr) return;
     if (CustomerMood* customerMood = mood.Get())
         customerMood->InitWithHeartsAndCustomer(param->initialMood, param->maxMood, this);
+    FulfillRequirement();
     if (param->MC) SetDummies();
 }
 
@@ -430,4 +434,23 @@ void Customer::ValidateCurrentOrder() {
         return;
     }
     if (auto param = GetCurrentOrderParam()) ChangeState(std::move(param));
+}
+
+void Customer::FulfillRequirement() {
+    std::vector<CustomerConstraint*> constraints;
+    if (const LevelScheduler* scheduler = LevelScheduler::Instance();
+        scheduler && scheduler->CurrentLevel && scheduler->CurrentLevel->balancingConstraint)
+        constraints.push_back(scheduler->CurrentLevel->balancingConstraint);
+    if (parameters != nullptr)
+        for (const CustomerParameters::Order& order : parameters->orderList)
+            if (order.service && order.service->requiredConstraint)
+                constraints.push_back(order.service->requiredConstraint);
+    if (constraints.empty()) return;
+    std::stable_sort(
+        constraints.begin(), constraints.end(),
+        [](const CustomerConstraint* a, const CustomerConstraint* b) { return a->priority > b->priority; });
+    for (CustomerConstraint* constraint : constraints) {
+        if (constraint->priority != constraints.front()->priority) break;
+        constraint->FulFill(this);
+    }
 }

@@ -112,6 +112,9 @@ public:
     void SetParameters(CustomerParameters* param);
     // The outfit's materials on the head and body renderers, each when it exists.
     void ChangeOutfit(const CustomerOutfit& outfit);
+    // Applies the customer constraints of the level balancing and of the orders' services: the ones of
+    // the highest priority.
+    virtual void FulfillRequirement();
     // A group customer's look-alike companions: MCount of them, each from a random companion template.
     void SetDummies();
     // Appends the walk to the state queue and switches to it at once.

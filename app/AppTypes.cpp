@@ -8,10 +8,13 @@
 #include "app/BackgroundColorCycler.h"
 #include "app/BasePopupDialog.h"
 #include "app/BaseWindow.h"
+#include "app/CanvasCameraProvider.h"
 #include "app/CloseCreditsPopup.h"
 #include "app/Config.h"
 #include "app/ConfigManager.h"
 #include "app/DeleteDialogPopup.h"
+#include "app/DraggableComponent.h"
+#include "app/EscapeInputCheck.h"
 #include "app/FadeInOut.h"
 #include "app/FakeScrollbar.h"
 #include "app/GameParameters.h"
@@ -27,6 +30,7 @@
 #include "app/LocalizationOptions.h"
 #include "app/LocalizedFontList.h"
 #include "app/LocalizedFontOverrider.h"
+#include "app/MorvanePointerManager.h"
 #include "app/PauseMenu.h"
 #include "app/PerformanceManager.h"
 #include "app/Pointable.h"
@@ -36,7 +40,9 @@
 #include "app/ProfileWindow.h"
 #include "app/RichTextInputDialog.h"
 #include "app/RichTextPopupDialog.h"
+#include "app/SettingsButton.h"
 #include "app/SettingsMenu.h"
+#include "app/SideMenuUI.h"
 #include "app/SimpleLocalization.h"
 #include "app/SplashScreenImage.h"
 #include "app/SplashScreenParameters.h"
@@ -46,6 +52,7 @@
 #include "app/UI_Blocker.h"
 #include "app/UlvosLittleMaskScript.h"
 #include "app/VerticalScroll.h"
+#include "app/ZEVSplashScreenManager.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
@@ -90,7 +97,6 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<LanguageSelectorButton>();
     registry.Register<LanguageButton>();
     registry.Register<LocalizationOptions>();
-    registry.Register<Pointable>();
     registry.Register<ProfileWindow>();
     registry.Register<RichTextInputDialog>();
     registry.Register<RichTextPopupDialog>();
@@ -103,7 +109,24 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SubMenuBaseWindow>();
     registry.Register<::SubMenuBaseWindow>();
     registry.Register<KTN::UI_Blocker>();
+    registry.Register<KTN::Pointable>();
+    registry.Register<KTN::UIPointable>();
+    registry.Register<KTN::DynamicPointable>();
+    registry.Register<MorvanePointerManager>();
+    registry.Register<KTN::EscapeInputCheck>();
+    registry.Register<KTN::CanvasCameraProvider>();
+    registry.Register<LoadingScreen>();
+    registry.Register<LoadingOpenState>();
+    registry.Register<KeepAcrossLoads>();
+    registry.Register<KTN::DraggableComponent>();
     registry.Register<KTN::SimpleLocalization>();
     registry.Register<KTN::BasePopupDialog>();
     registry.Register<CloseCreditsPopup>();
+    registry.Register<SettingsButton>();
+    registry.Register<SideMenuUI>();
+    registry.Register<SettingsUI>();
+    registry.Register<HowToPlayUI>();
+    registry.Register<UI_ShowSubMenu>();
+    registry.Register<ProfileButton>();
+    registry.Register<ZEVSplashScreenManager>();
 }

@@ -52,6 +52,7 @@ engine::Routine Composition::Load(std::string levelName) const {
         if (engine::Scene* scene = manager.GetSceneAt(i); scene != holder) others.push_back(scene);
     manager.SetActiveScene(holder);
     for (engine::Scene* scene : others) co_await manager.UnloadSceneAsync(scene);
+    co_await manager.UnloadUnusedAssets();
 
     std::vector<std::shared_ptr<engine::AsyncOperation>> operations;
     for (const ScenePath& scene : scenes) {
@@ -65,4 +66,29 @@ engine::Routine Composition::Load(std::string levelName) const {
         operation->allowSceneActivation = true;
         while (!operation->isDone) co_await engine::WaitForNextFrame{};
     }
+}
+
+engine::Routine Composition::LoadAdditional() const {
+    const std::vector<ScenePath> scenes = scenePaths;
+    for (const ScenePath& scene : scenes) {
+        if (ScenePath::IsSceneLoaded(&scene)) continue;
+        co_await scene.Load(engine::LoadSceneMode::Additive);
+    }
+}
+
+void Composition::LoadScenesAsynch() const {
+    for (const ScenePath& scene : scenePaths) scene.Load(engine::LoadSceneMode::Additive);
+}
+
+void Composition::UnloadScenesAsynch() const {
+    engine::SceneManager& manager = engine::Runtime::Current().Scenes();
+    for (const ScenePath& scene : scenePaths)
+        if (engine::Scene* loaded = manager.GetSceneByPath(scene.path); loaded && loaded->isLoaded)
+            manager.UnloadSceneAsync(loaded);
+}
+
+void Composition::AddSceneAtIndex(int index, const engine::Scene* scene) {
+    if (!scene) return;
+    const auto at = static_cast<size_t>(std::clamp(index, 0, Count()));
+    scenePaths.insert(scenePaths.begin() + static_cast<long>(at), ScenePath{scene->path});
 }

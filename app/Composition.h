@@ -15,6 +15,7 @@ class FieldVisitor;
 class Composition {
 public:
     Composition() = default;
+    explicit Composition(ScenePath scene) : scenePaths{std::move(scene)} {}
     explicit Composition(std::vector<ScenePath> scenes) : scenePaths(std::move(scenes)) {}
 
     void Describe(engine::FieldVisitor& visitor);
@@ -28,6 +29,16 @@ public:
     // and the load count, the other scenes unloaded from the last to the first, then the composition's
     // scenes loaded with activation held back and activated in list order.
     engine::Routine Load(std::string levelName) const;
+
+    // Loads each scene not loaded yet, additively, one after the other; loaded ones are left as they are.
+    engine::Routine LoadAdditional() const;
+    // Starts an additive load of every scene at once, without waiting.
+    void LoadScenesAsynch() const;
+    // Starts unloading every loaded scene of the list, without waiting.
+    void UnloadScenesAsynch() const;
+    // Inserts the loaded scene's path at `index` (clamped to the list).
+    void AddSceneAtIndex(int index, const engine::Scene* scene);
+    const Composition& Validate(const std::string& /*name*/) const { return *this; }
 
     // How many times Load has run in this run of the game; it names each load's holder scene.
     static int& loadCount();

@@ -11,17 +11,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 
-namespace {
-// The language window's template from the popup list; none while the list has no such entry.
-template <class List>
-const LanguageWindow* WindowTemplate(const List& popups) {
-    if constexpr (requires { popups.languageWindow; })
-        return popups.languageWindow;
-    else
-        return nullptr;
-}
-}  // namespace
-
 void LanguageButton::Describe(engine::FieldVisitor& visitor) {
     Component::Describe(visitor);
     visitor.Field("languageText", languageText);
@@ -53,7 +42,7 @@ void LanguageButton::OnButtonPressed() {
     KTN::PopupList* popups = KTN::PopupManager::popupList();
     KTN::Localization* localization = KTN::Localization::Instance();
     if (popups == nullptr || localization == nullptr) return;
-    LanguageWindow* window = KTN::PopupManager::PopWindow(WindowTemplate(*popups));
+    LanguageWindow* window = KTN::PopupManager::PopWindow(popups->languageWindow);
     if (window == nullptr) return;
     window->InitWithLanguages(localization->supportedLanguages, localization->CurrentLanguage());
     window->button = this;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "characters/Customer.h"
+#include "characters/CustomerSpawner.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
@@ -45,9 +45,10 @@ PerformanceState& State() {
     return engine::RuntimeLocal<PerformanceState>::Get();
 }
 
-// Customers of the loaded scenes that are still in play.
+// The customer spawner's count of the customers still in play; none without a spawner.
 int ActiveCustomerCount() {
-    return static_cast<int>(engine::Runtime::Current().FindObjectsOfType<Customer>().size());
+    const CustomerSpawner* spawner = CustomerSpawner::Instance();
+    return spawner ? static_cast<int>(spawner->activeCustomers.size()) : 0;
 }
 
 void SetAntiAliasing(int samples, bool postProcessing) {

@@ -4,6 +4,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Runtime.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 
@@ -57,7 +58,11 @@ void PopupBaseWindow::OnClosed() {
 }
 
 void PopupBaseWindow::OnDestroyed() {
-    if (isOnStack) PopupManager::RemoveFromStack(this);
+    // While the run ends, objects go in no useful order: the blocker is left alone.
+    if (isOnStack && engine::Runtime::Current().QuitRequested())
+        PopupManager::Forget(this);
+    else if (isOnStack)
+        PopupManager::RemoveFromStack(this);
     isOnStack = false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/PopupList.h"
 
 #include "app/DeleteDialogPopup.h"
+#include "app/LanguageWindow.h"
 #include "app/PauseMenu.h"
 #include "app/ProfileWindow.h"
 #include "app/RichTextInputDialog.h"
@@ -14,6 +15,7 @@
 #include "meta/BuyUpgradePopup.h"
 #include "meta/BuyUpgradeTabbedPopup.h"
 #include "meta/CreditsPopup.h"
+#include "meta/MainMenuWindow.h"
 #include "meta/NewLocationPopup.h"
 #include "meta/NewProductsPopup.h"
 #include "meta/PurchaseStickerPopup.h"
@@ -38,6 +40,8 @@ void PopupList::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("ShopBuyPopup", ShopBuyPopup);
     visitor.Field("AchievementsPopup", AchievementsPopup);
     visitor.Field("TierPopup", TierPopup);
+    visitor.Field("mainMenuWindow", mainMenuWindow);
+    visitor.Field("languageWindow", languageWindow);
     visitor.Field("profileWindow", profileWindow);
     visitor.Field("inputPopup", inputPopup);
     visitor.Field("dialogVerticalPopup", dialogVerticalPopup);

@@ -10,6 +10,8 @@ class CreditsPopup;
 class DeleteDialogPopup;
 class EndOfChallengePopup;
 class EndOfShiftPopup;
+class LanguageWindow;
+class MainMenuWindow;
 class NewLocationPopup;
 class NewProductsPopup;
 class OverlayDialogPopup;
@@ -48,6 +50,8 @@ public:
     ::ShopBuyPopup* ShopBuyPopup = nullptr;
     ::AchievementsPopup* AchievementsPopup = nullptr;
     ::TierPopup* TierPopup = nullptr;
+    ::MainMenuWindow* mainMenuWindow = nullptr;
+    ::LanguageWindow* languageWindow = nullptr;
     ::ProfileWindow* profileWindow = nullptr;
     ::RichTextInputDialog* inputPopup = nullptr;
     ::RichTextPopupDialog* dialogVerticalPopup = nullptr;

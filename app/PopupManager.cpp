@@ -190,6 +190,10 @@ void PopupManager::PutOnTopOfStack(PopupBaseWindow* window) {
     window->GetTransform()->SetAsLastSibling();
 }
 
+void PopupManager::Forget(PopupBaseWindow* window) {
+    std::erase(State().stack, window);
+}
+
 void PopupManager::SetUnblocableWindowsOnTop() {
     auto& entries = State().stack;
     size_t bound = entries.empty() ? 0 : entries.size() - 1;

@@ -68,6 +68,8 @@ public:
     static void AddOnStack(PopupBaseWindow* newWindow);
     static void RemoveFromStack(PopupBaseWindow* windowToRemove);
     static void PutOnTopOfStack(PopupBaseWindow* window);
+    // Takes the window off the stack and nothing more (the run is ending).
+    static void Forget(PopupBaseWindow* window);
     static void SetUnblocableWindowsOnTop();
 
     static UI_Blocker* GetBlocker();

@@ -20,3 +20,17 @@ void SceneExtensions::MoveRootObjectsTo(engine::Scene* scene, const glm::vec3& w
 }
 
 }  // namespace KTN
+
+namespace KTN {
+
+void SceneExtensions::SetRootObjectsActivation(engine::Scene* scene, bool p_active) {
+    const std::string verb = p_active ? "activate" : "deactivate";
+    if (scene == nullptr || !scene->isLoaded)
+        engine::Debug::LogWarning("You are trying to " + verb +
+                                  " RootObjects of a scene that is not loaded (" +
+                                  (scene ? scene->name : std::string()) + ")");
+    if (scene == nullptr) return;
+    for (engine::SceneObject* root : scene->RootObjects()) root->SetActive(p_active);
+}
+
+}  // namespace KTN

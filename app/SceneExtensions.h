@@ -13,6 +13,8 @@ public:
     // Sets the world position of every root object of the scene; a scene that is not loaded gets a
     // warning first.
     static void MoveRootObjectsTo(engine::Scene* scene, const glm::vec3& wantedPosition);
+    // Switches every root object of the scene on or off; a scene that is not loaded gets a warning first.
+    static void SetRootObjectsActivation(engine::Scene* scene, bool p_active);
 };
 
 }  // namespace KTN

@@ -1,10 +1,16 @@
 #include "app/ScenePath.h"
 
+#include <functional>
+
 #include "engine/FieldVisitor.h"
 #include "engine/Runtime.h"
 
 void ScenePath::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("path", path);
+}
+
+int ScenePath::GetHashCode() const {
+    return static_cast<int>(static_cast<unsigned>(std::hash<std::string>{}(path)) * 397u);
 }
 
 std::shared_ptr<engine::AsyncOperation> ScenePath::Load(engine::LoadSceneMode mode) const {

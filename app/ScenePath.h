@@ -18,7 +18,13 @@ struct ScenePath {
     const std::string& ToString() const { return path; }
     // Paths compared ordinally, case-sensitive.
     bool Equals(const ScenePath& other) const { return path == other.path; }
+    // False for none; true for the same record or an equal path.
+    bool Equals(const ScenePath* other) const {
+        return other != nullptr && (other == this || Equals(*other));
+    }
     bool operator==(const ScenePath& other) const { return Equals(other); }
+    // The path's hash times 397.
+    int GetHashCode() const;
     // False for a missing scene path or an empty path; else whether a scene with that path is loaded.
     static bool IsSceneLoaded(const ScenePath* scenePath);
 };

@@ -465,6 +465,16 @@ engine::Routine Character::PlayPauseCinematicAnimations(std::vector<const engine
                                                     LoopOnClipRoutine(clips.back(), true, lastOption));
 }
 
+namespace {
+// A clip that does not loop holds its end pose while it stays the played clip, so a repeat must start it
+// again from its beginning.
+void RewindIfEnded(engine::SimpleClipPlayer* player, const std::string& name) {
+    if (player == nullptr) return;
+    engine::SimpleClipPlayer::State* state = player->GetState(name);
+    if (state && state->length() > 0.0f && state->time >= state->length()) state->SetNormalizedTime(0.0f);
+}
+}  // namespace
+
 engine::Routine Character::LoopOnClipRoutine(const engine::AnimationClip* aClip, bool crossfade,
                                              std::optional<CineAnimClipInfo> option) {
     KTN::SceneObjectExtensions::DestroyRoutine(this, cineAnimationRoutine);
@@ -474,6 +484,7 @@ engine::Routine Character::LoopOnClipRoutine(const engine::AnimationClip* aClip,
         // The hold time is in milliseconds, as the sequence reads ForceClipLength.
         const float hold = static_cast<float>(option->ForceClipLength) / 1000.0f;
         for (int loop = 0; loop < option->loopCount; ++loop) {
+            RewindIfEnded(cineSimpleAnimation.Get(), name);
             if (crossfade)
                 TryToCrossfadeTo(name, std::min(option->BlendLength, kMaxBlendShareOfClip * length));
             else if (engine::SimpleClipPlayer* player = cineSimpleAnimation.Get())
@@ -487,7 +498,10 @@ engine::Routine Character::LoopOnClipRoutine(const engine::AnimationClip* aClip,
         co_await engine::WaitForSeconds{length};
     }
     while (CineDirectorController::CinePlaying()) {
-        if (engine::SimpleClipPlayer* player = cineSimpleAnimation.Get()) player->Play(name);
+        if (engine::SimpleClipPlayer* player = cineSimpleAnimation.Get()) {
+            RewindIfEnded(player, name);
+            player->Play(name);
+        }
         co_await engine::WaitForSeconds{length};
     }
 }

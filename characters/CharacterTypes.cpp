@@ -25,6 +25,8 @@
 #include "characters/LuggageConstraint.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PersistentCustomer.h"
+#include "characters/PersistentCustomerManager.h"
+#include "characters/PersistentCustomerSpawnStation.h"
 #include "characters/PlaneAnchor.h"
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
@@ -50,6 +52,8 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<ProjectedNavmesh>();
     registry.Register<NavmeshGround>();
     registry.Register<PersistentCustomer>();
+    registry.Register<PersistentCustomerSpawnStation>();
+    registry.Register<PersistentCustomerManager>();
     registry.Register<FacialExpression>();
     registry.Register<FacialExpressionOverride>();
     registry.Register<CustomerMoodExpression>();

@@ -148,7 +148,7 @@ public:
     std::string currentWaitingAnimation;
     bool notInSimpleGame = true;
 
-private:
+protected:
     // Reactions to events about this customer itself.
     void OnOwnMoodDecreased(Customer* customer);
     void OnOwnGolden(Customer* customer);

@@ -116,7 +116,8 @@ CustomerData* CustomerSpawner::DrawCustomerData(CustomerParameters* customerPara
             customersPool.erase(std::remove(customersPool.begin(), customersPool.end(), lastSpawnedCustomer),
                                 customersPool.end());
     }
-    const bool office = InOffice();
+    // Without a record (a persistent customer) there is no office model to follow: drawn at random.
+    const bool office = InOffice() && customerParameters != nullptr;
     const int model = customerParameters ? customerParameters->MCount : 0;
     CustomerData* data = nullptr;
     if (office && model >= 0 && model < static_cast<int>(customers.size())) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-bool ReadBuildList(const std::filesystem::path& file, std::vector<std::string>& scenes) {
+bool ReadBuildList(const std::filesystem::path& file, std::vector<std::string>& scenes,
+                   std::string* inputScript) {
     FileText text = ReadFile(file, FileLimits::kBuildList);
     if (text.status == FileText::Status::Missing) {
         Debug::LogError(fmt::format("No build list at {}", file.string()));
@@ -19,10 +20,11 @@ bool ReadBuildList(const std::filesystem::path& file, std::vector<std::string>& 
         Debug::LogError(fmt::format("The build list {} cannot be read: it {}", file.string(), text.reason));
         return false;
     }
-    return ParseBuildList(text.text, file.string(), scenes);
+    return ParseBuildList(text.text, file.string(), scenes, inputScript);
 }
 
-bool ParseBuildList(std::string_view text, const std::string& where, std::vector<std::string>& scenes) {
+bool ParseBuildList(std::string_view text, const std::string& where, std::vector<std::string>& scenes,
+                    std::string* inputScript) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     auto list = doc.is_object() ? doc.find("scenes") : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array()) {
@@ -37,6 +39,13 @@ bool ParseBuildList(std::string_view text, const std::string& where, std::vector
         else
             Debug::LogError(fmt::format("The build list {}: entry {} is not a scene path ({})", where, i,
                                         entry.type_name()));
+    }
+    if (auto script = doc.find("inputScript"); inputScript && script != doc.end()) {
+        if (script->is_string())
+            *inputScript = script->get<std::string>();
+        else
+            Debug::LogError(fmt::format("The build list {}: 'inputScript' is not a path ({})", where,
+                                        script->type_name()));
     }
     if (scenes.empty()) Debug::LogError(fmt::format("The build list {} has no usable scene", where));
     return !scenes.empty();

@@ -133,3 +133,13 @@ Color32 Texture::GetPixel(int x, int y) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void Texture::Fill(int w, int h, Color32 color) {
+    width = std::clamp(w, 0, kMaxSize);
+    height = std::clamp(h, 0, kMaxSize);
+    pixelData.assign(static_cast<size_t>(width) * static_cast<size_t>(height), color);
+}
+
+}  // namespace engine

@@ -27,6 +27,8 @@ public:
     // Row by row from the bottom row up, so that pixel (x, y) is where a sprite's rect puts it; empty
     // when no picture was decoded.
     const std::vector<Color32>& pixels() const { return pixelData; }
+    // Makes the texture `width` by `height` pixels of one colour (sides clamped to 0..kMaxSize).
+    void Fill(int width, int height, Color32 color);
     // The pixel at (x, y) from the lower-left corner; clear outside the picture.
     Color32 GetPixel(int x, int y) const;
 

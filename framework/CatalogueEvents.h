@@ -49,6 +49,7 @@ class QualityEvent : public KTN::GameEvent<PerformanceQuality> {};
 class RestockClicked : public KTN::GameEvent<RestockButton*> {};
 class RestockEvent : public KTN::GameEvent<Restock*> {};
 class SelfCookingItemButtonEvent : public KTN::GameEvent<SelfCookingItemButton*> {};
+class ServiceEvent : public KTN::GameEvent<Service*> {};
 class SimpleGameEvent : public KTN::GameEvent<SimpleGame*> {};
 class StationEvent : public KTN::GameEvent<Station*> {};
 class StickerDataEvent : public KTN::GameEvent<StickerData*> {};

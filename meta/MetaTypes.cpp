@@ -10,6 +10,7 @@
 #include "meta/BuyUpgradeTabbedPopup.h"
 #include "meta/CreditsPopup.h"
 #include "meta/MainMenuWindow.h"
+#include "meta/MainScreenController.h"
 #include "meta/NewLocationPopup.h"
 #include "meta/NewProductsPopup.h"
 #include "meta/PurchaseStickerPopup.h"
@@ -49,4 +50,5 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<StickerCollectionWindow>();
     registry.Register<PurchaseStickerPopup>();
     registry.Register<AchievementsWindow>();
+    registry.Register<MainScreenController>();
 }

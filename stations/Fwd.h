@@ -17,6 +17,7 @@ class Restock;
 class ServiceResult;
 class RestockButton;
 class SelfCookingItemButton;
+class Service;
 class Station;
 class TrayItem;
 struct ItemButtonRestock;

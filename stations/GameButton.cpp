@@ -146,7 +146,7 @@ void GameButton::OnClickedSFX() {
 }
 
 void GameButton::EnableHitbox(bool enabled) {
-    if (Pointable* hitbox = pointable.Get()) hitbox->SetEnabled(enabled);
+    if (KTN::Pointable* hitbox = pointable.Get()) hitbox->SetEnabled(enabled);
 }
 
 GameButton::ParamList GameButton::CreateStateParams() {

@@ -18,13 +18,13 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace engine
 namespace KTN {
+class Pointable;
 class SFX;
 namespace Core {
 class BaseParam;
 }
 }  // namespace KTN
 class Hero;
-class Pointable;
 class SimpleInstancedMaterialControl;
 
 // Every tappable object of a shift that the hero can walk to and work on: the click protocol, the
@@ -99,7 +99,7 @@ public:
     static void FadeOut(SimpleInstancedMaterialControl* controller);
 
     engine::Ref<SimpleInstancedMaterialControl> materialControler;
-    engine::Ref<Pointable> pointable;
+    engine::Ref<KTN::Pointable> pointable;
     engine::AudioMixerGroup* audioMixerGroup = nullptr;
     KTN::SFX* onClickedSFX = nullptr;
     KTN::SFX* onWorkFinishedSFX = nullptr;

@@ -180,11 +180,11 @@ int Inventory::NumberOfReservations() const {
                                           [](const auto& slot) { return slot->IsReserved(); }));
 }
 
-void Inventory::CheatCancelAllReservations() {
 #ifdef GAME_DEVELOPMENT
+void Inventory::CheatCancelAllReservations() {
     if (Inventory* inventory = Current()) inventory->CancelAllReservations();
-#endif
 }
+#endif
 
 void Inventory::OnLoot(LootObject* loot) {
     if (loot == nullptr) {

@@ -98,8 +98,10 @@ public:
     int CountFilledSlot() const;
     void CancelAllReservations();
     int NumberOfReservations() const;
+#ifdef GAME_DEVELOPMENT
     // Development builds: cancels every reservation of the registered inventory.
     static void CheatCancelAllReservations();
+#endif
 
     void OnLoot(LootObject* loot);
     void OnProductDeleted(Slot* slot);

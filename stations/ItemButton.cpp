@@ -147,12 +147,12 @@ void ItemButton::SetPressedScale(bool pressed) {
 
 void ItemButton::OnPointerEnter() {
     ServiceButton::OnPointerEnter();
-    if (Pointable* hitbox = pointable.Get(); hitbox && hitbox->isPressed) SetPressedScale(true);
+    if (KTN::Pointable* hitbox = pointable.Get(); hitbox && hitbox->isPressed()) SetPressedScale(true);
 }
 
 void ItemButton::OnPointerExit() {
     ServiceButton::OnPointerExit();
-    if (Pointable* hitbox = pointable.Get(); hitbox && hitbox->isPressed) SetPressedScale(false);
+    if (KTN::Pointable* hitbox = pointable.Get(); hitbox && hitbox->isPressed()) SetPressedScale(false);
 }
 
 void ItemButton::OnPointerPressed() {

@@ -1,5 +1,8 @@
 #include "stations/RestockButton.h"
 
+#include <memory>
+
+#include "characters/HeroRestockStateParam.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "framework/EventHolder.h"
@@ -25,6 +28,10 @@ void RestockButton::OnClicked() {
     KTN::GameEventSystem::Events().restockClicked.Invoke(this);
 }
 
+GameButton::ParamList RestockButton::CreateStateParams() {
+    return {std::make_shared<HeroRestockStateParam>(this, workAnimation)};
+}
+
 bool RestockButton::CanHeroWorkOnButton(Hero* /*hero*/) {
     return restock.AnyItemNeedsRestocking();
 }
@@ -35,6 +42,6 @@ void RestockButton::DeliveryRestock(int value) {
 }
 
 void RestockButton::SanityCheck() {
+    // The restock is part of the button, so there is always one to check for.
     ItemButtonWithResult::SanityCheck();
-    // The restock is held in the button, so it is always present.
 }

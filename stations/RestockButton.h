@@ -13,6 +13,8 @@ public:
     ServiceResult* result() override { return &restock; }
     void OnEnabled() override;
     void OnClicked() override;
+    // The hero's restock work, with a copy of the work animation.
+    ParamList CreateStateParams() override;
     bool CanHeroWorkOnButton(Hero* hero) override;
     // Sets the quantity and executes the restock.
     void DeliveryRestock(int value);

@@ -24,8 +24,16 @@ void StationParameters::Describe(engine::FieldVisitor& visitor) {
 }
 
 bool StationParameters::Equal(const StationParameters* a, const StationParameters* b) {
-    if (a == nullptr || b == nullptr) return a == b;
-    return a->GetName() == b->GetName();
+    if (a == b) return true;
+    if (a == nullptr || b == nullptr) return false;
+    // Every asking customer compares kinds every frame: compare in place, from the end, since names of
+    // one level's kinds often share their beginnings.
+    const std::string& left = a->GetName();
+    const std::string& right = b->GetName();
+    if (left.size() != right.size()) return false;
+    for (size_t i = left.size(); i-- > 0;)
+        if (left[i] != right[i]) return false;
+    return true;
 }
 
 Service* StationParameters::GetServiceByName(std::string_view serviceName) const {

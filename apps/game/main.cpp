@@ -1,14 +1,20 @@
-// The game's executable: boots the first scene of the build list and steps frames headless.
+// The game's executable: plays headless from the first scene of the build list with an input script, and
+// prints the course of the shift and its summary.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "DemoComponents.h"
+#include "InputScript.h"
+#include "ScriptPlayer.h"
+#include "ShiftLog.h"
 #include "app/GameTypes.h"
 #include "engine/BuildList.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -20,6 +26,7 @@ namespace {
 struct Options {
     std::string content = GAME_CONTENT_DIR;
     std::string storePath;
+    std::string input;
     long long frames = 0;
     float frameTime = 1.0f / 30.0f;
 };
@@ -44,10 +51,27 @@ int Play(const Options& options) {
     RegisterDemoTypes(registry);
 
     std::vector<std::string> scenes;
+    std::string scriptName;
     const std::filesystem::path buildList = std::filesystem::path(options.content) / "build.json";
-    if (!engine::ReadBuildList(buildList, scenes)) return 1;
+    if (!engine::ReadBuildList(buildList, scenes, &scriptName)) return 1;
+
+    // The script: --input as given, else the build list's, inside the content folder.
+    std::optional<std::filesystem::path> scriptFile;
+    if (!options.input.empty())
+        scriptFile = std::filesystem::path(options.input);
+    else if (!scriptName.empty() &&
+             !(scriptFile = engine::ContentFile(options.content, scriptName, "", "Input script")))
+        return 1;
+    InputScript script;
+    if (scriptFile) {
+        std::optional<InputScript> loaded = InputScript::Load(*scriptFile);
+        if (!loaded) return 1;
+        script = std::move(*loaded);
+    }
 
     engine::Runtime runtime(options.content);
+    ShiftLog shift(std::cout);
+    ScriptPlayer player(runtime, std::move(script), scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
     runtime.Scenes().LoadScene(0);
     if (engine::Scene* first = runtime.Scenes().GetSceneByPath(scenes.front()); !first || first->loadFailed) {
@@ -56,10 +80,24 @@ int Play(const Options& options) {
         return 1;
     }
     long long played = 0;
-    while (!runtime.QuitRequested() && (options.frames == 0 || played < options.frames)) {
+    bool capped = false;
+    while (!runtime.QuitRequested() && !shift.Ended()) {
+        if (options.frames > 0 && played >= options.frames) break;
+        // The default cap: the frames of the started level's service duration plus ten minutes.
+        const double serviceSeconds = player.StartedServiceDuration().value_or(0) / 1000.0;
+        const auto cap = static_cast<long long>((serviceSeconds + 600.0) / options.frameTime);
+        if (options.frames == 0 && played >= cap) {
+            capped = true;
+            break;
+        }
+        player.Before(played);
         runtime.Step(options.frameTime);
         ++played;
     }
+    if (capped)
+        engine::Debug::LogError(fmt::format("The shift did not end within {} frames ({:.2f} s)", played,
+                                            played * static_cast<double>(options.frameTime)));
+    if (shift.Ended()) shift.PrintSummary();
     runtime.Quit();
     std::cout << fmt::format("Played {} frames ({:.2f} s)\n", played,
                              played * static_cast<double>(options.frameTime));
@@ -75,14 +113,25 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.content, "Content folder (scenes, resources, streaming assets)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--store", options.storePath, "Stored-settings file (default: the user's data folder)");
-    cli.add_option("--frames", options.frames, "Frames to play; 0 plays until the game quits")
+    cli.add_option("--input", options.input,
+                   "Input script to play (default: the build list's \"inputScript\")");
+    cli.add_option(
+           "--frames", options.frames,
+           "Frames to play; 0 plays until the shift ends, capped at its service duration plus ten minutes")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--frame-time", options.frameTime, "Seconds per frame")->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
-    // Nothing thrown may reach the C++ runtime: it is said as an error line and the game exits with 1.
+    // Every error, assert or exception line makes the exit code non-zero. Nothing thrown may reach the C++
+    // runtime: it is said as an error line and the game exits with 1.
+    engine::LogCapture log(false);
+    const auto faults = [&log] {
+        return log.Count(engine::LogType::Error) + log.Count(engine::LogType::Assert) +
+               log.Count(engine::LogType::Exception);
+    };
     try {
-        return Play(options);
+        const int code = Play(options);
+        return code != 0 || faults() > 0 ? 1 : 0;
     } catch (const std::exception& e) {
         engine::Debug::LogError(fmt::format("The game stopped: {}", e.what()));
     } catch (...) {

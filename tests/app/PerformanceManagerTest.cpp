@@ -6,6 +6,7 @@
 #include "GameTestFixture.h"
 #include "app/PerformanceManager.h"
 #include "app/TimeManager.h"
+#include "characters/CustomerSpawner.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
@@ -94,6 +95,19 @@ TEST_F(PerformanceManagerTest, ClearingTheLevelDropsTheRunningMeasurement) {
     EXPECT_TRUE(PerformanceManager::IsProbing());
 
     manager->pauseQualityProbing = false;  // a busy level again: a whole new measurement
+    Run(20, 10.5);
+    EXPECT_EQ(applied.back(), Quality::Medium);
+}
+
+TEST_F(PerformanceManagerTest, TheThirdActiveCustomerWakesTheSearch) {
+    RecordLevels();
+    PerformanceManager* manager = MakeManager();
+    auto* spawner = engine::SceneObject::Create("Spawner")->AddComponent<CustomerSpawner>();
+    for (int active = 1; active <= 3; ++active) {
+        spawner->activeCustomers.emplace_back();
+        KTN::GameEventSystem::Events().customerSpawned.Invoke(nullptr);
+        EXPECT_EQ(manager->pauseQualityProbing, active < 3) << active << " active";
+    }
     Run(20, 10.5);
     EXPECT_EQ(applied.back(), Quality::Medium);
 }

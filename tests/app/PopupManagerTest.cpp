@@ -14,11 +14,13 @@
 #include "app/SettingsMenu.h"
 #include "app/UI_Blocker.h"
 #include "engine/Canvas.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "hud/ResultScreenPopup.h"
 #include "meta/CreditsPopup.h"
 
 using KTN::PopupManager;
@@ -101,14 +103,37 @@ TEST_F(Popups, AFullScreenPopupHidesTheCanvasesUnderItDownToTheNextFullScreenOne
     EXPECT_FALSE(lowest->canvas()->IsEnabled()) << "still under the lower full-screen popup";
 }
 
-TEST_F(Popups, AnActiveReusablePopupWarnsAndIsStackedOnce) {
+TEST_F(Popups, AnActiveReusablePopupWarnsAndIsStackedOnceOnTop) {
     auto* first = Pop(list->SettingsMenu);
+    auto* plain = Pop(list->dialogPopup);
     engine::LogCapture capture;
     auto* again = Pop(list->SettingsMenu);
     EXPECT_EQ(again, first);
     EXPECT_EQ(capture.Count(engine::LogType::Warning, "Reusing an already active Popup (Reusable(Clone))."),
               1);
-    EXPECT_EQ(Stack(), (std::vector<KTN::PopupBaseWindow*>{first}));
+    EXPECT_EQ(Stack(), (std::vector<KTN::PopupBaseWindow*>{plain, first}));
+    EXPECT_GT(Sibling(first), Sibling(plain));
+}
+
+namespace {
+// A popup that stays above the blocker.
+class OverTheBlocker : public KTN::PopupBaseWindow {
+public:
+    ENGINE_TYPE(OverTheBlocker, KTN::PopupBaseWindow)
+    bool UnBlocable() const override { return true; }
+};
+}  // namespace
+
+TEST_F(Popups, PopupsThatCannotBeBlockedAreLiftedAboveTheBlocker) {
+    engine::TypeRegistry::Global().Register<OverTheBlocker>();
+    engine::SceneObject* object = engine::SceneObject::Create("Gauge", mainCanvas->GetTransform());
+    auto* gauge = object->AddComponent<OverTheBlocker>();
+    gauge->Open();
+    auto* plain = Pop(list->dialogPopup);
+    auto* menu = Pop(list->pauseMenu);
+    KTN::UI_Blocker* blocker = PopupManager::GetBlocker();
+    EXPECT_EQ(Stack(), (std::vector<KTN::PopupBaseWindow*>{plain, blocker, gauge, menu}));
+    EXPECT_GT(Sibling(gauge), Sibling(blocker));
 }
 
 TEST_F(Popups, ALevelClearEmptiesTheStackAndRemovesTheBlocker) {
@@ -159,4 +184,26 @@ TEST_F(PopupsWithoutContent, MissingListAndCanvasAreReportedAndNothingIsMade) {
     engine::SceneObject* named = engine::SceneObject::Create("MainCanvas");
     auto* child = engine::SceneObject::Create("Child", named->GetTransform())->AddComponent<engine::Canvas>();
     EXPECT_EQ(PopupManager::FindMainCanvas(), child) << "by name, then the first canvas below it";
+}
+
+namespace {
+class GamePopups : public GameTestFixture {
+protected:
+    GamePopups() { contentDir = GAME_CONTENT_DIR; }
+};
+}  // namespace
+
+TEST_F(GamePopups, TheResultPopupComesOverTheGamesBlocker) {
+    engine::SceneObject::Create("MainCanvas")->AddComponent<engine::Canvas>();
+    engine::LogCapture capture;
+    KTN::PopupList* list = PopupManager::popupList();
+    ASSERT_NE(list, nullptr);
+    auto* popup = PopupManager::PopWindow(list->endOfShiftPopup);
+    ASSERT_NE(popup, nullptr);
+    KTN::UI_Blocker* blocker = PopupManager::GetBlocker();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_NE(blocker->backgroundImage, nullptr);
+    EXPECT_EQ(PopupManager::stack(), (std::vector<KTN::PopupBaseWindow*>{blocker, popup}));
+    EXPECT_FLOAT_EQ(blocker->backgroundImage->color.a, 0.6f);
+    EXPECT_EQ(capture.Count(engine::LogType::Warning) + capture.Count(engine::LogType::Error), 0);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,31 +11,17 @@
 #include "framework/GameEventSystem.h"
 #include "story/AnimaticEventData.h"
 
-// A content folder with fake videos of known length ("Videos/Logo.mp4" 2 s, "Videos/Intro.mp4" 5 s) and
-// a splash video player with its root, skip button and engine player. `raised` logs the animatic events.
+// tests/app/splash as content: fake videos of known length ("Videos/Logo.mp4" 2 s, "Videos/Intro.mp4"
+// 5 s) and pictures "Splash/A.png", "B.png", "C.png" of 1, 2 and 3 pixels square; a splash video player
+// with its root, skip button and engine player. `raised` logs the animatic events.
 class SplashFixture : public GameTestFixture {
 protected:
     SplashFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "splash-content-XXXXXX").string();
-        if (mkdtemp(pattern.data())) contentDir = pattern;
-        Write("StreamingAssets/Videos/Logo.mp4", "frames");
-        Write("StreamingAssets/Videos/Logo.mp4.video.json", R"({"duration": 2})");
-        Write("StreamingAssets/Videos/Intro.mp4", "frames");
-        Write("StreamingAssets/Videos/Intro.mp4.video.json", R"({"duration": 5})");
-    }
-    ~SplashFixture() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(contentDir, ignored);
+        contentDir = (std::filesystem::path(TEST_FIXTURE_DIR) / ".." / "app" / "splash").lexically_normal();
     }
     void TearDown() override {
         KTN::GameEventSystem::UnregisterFromAllEvents(this);
         GameTestFixture::TearDown();
-    }
-
-    void Write(const std::string& relative, const std::string& text) {
-        const std::filesystem::path file = contentDir / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
     }
 
     void RecordAnimaticEvents() {

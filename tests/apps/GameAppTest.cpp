@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,7 +35,7 @@ std::filesystem::path TempStore() {
 TEST(GameApp, HelpListsTheOptions) {
     RunResult r = RunGame("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : {"--content", "--store", "--frames", "--frame-time"})
+    for (const char* option : {"--content", "--store", "--input", "--frames", "--frame-time"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
@@ -104,6 +105,82 @@ TEST(GameApp, UnusableBuildListsAreReportedWithTheirFile) {
     }
     std::filesystem::remove_all(content);
     std::filesystem::remove(TempStore());
+}
+
+// Writes a script file for one test and removes it with the test.
+struct ScriptFile {
+    explicit ScriptFile(const std::string& text)
+        : path(std::filesystem::temp_directory_path() / ("game-app-script-" + std::to_string(getpid()))) {
+        std::ofstream(path) << text;
+    }
+    ~ScriptFile() { std::filesystem::remove(path); }
+    std::filesystem::path path;
+};
+
+// Scripts that cannot play: each names the file and line (or the missing file), and the exit is 1.
+TEST(GameApp, UnusableInputScriptsAreErrorLines) {
+    struct Case {
+        const char* name;
+        const char* text;  // none: the file does not exist
+        std::string said;
+    } cases[] = {
+        {"missing file", nullptr, "No input script at "},
+        {"missing object", "frame 3 tap Lobby/Nowhere\n",
+         ", line 1: no active object 'Lobby/Nowhere' to tap"},
+        {"unknown level", "# a comment\n\nframe 2 start NoSuchLevel\n",
+         ", line 3: no level named 'NoSuchLevel'"},
+        {"bad time", "frame soon tap Lobby\n", ", line 1: 'soon' is not a whole number"},
+        {"bad when", "after 3 key Escape\n", ", line 1: 'after' is neither 'frame' nor 'at'"},
+        {"bad action", "frame 3 poke Lobby\n", ", line 1: 'poke' is not an action"},
+        {"bad key", "frame 3 key Hyperspace\n", ", line 1: 'Hyperspace' is not a key name"},
+        {"bad position", "frame 3 tap-at 10\n", ", line 1: 'tap-at' needs two numbers"},
+    };
+    auto store = TempStore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<ScriptFile> script;
+        if (c.text) script.emplace(c.text);
+        const std::string path = script
+                                     ? script->path.string()
+                                     : (std::filesystem::temp_directory_path() / "no-such-script").string();
+        RunResult r = RunGame("--input " + path + " --store " + store.string());
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+    }
+    std::filesystem::remove(store);
+}
+
+// A game that never ends its shift stops at the default cap (ten minutes of frames here, without a level)
+// with an error line; --frames stops it earlier without one.
+TEST(GameApp, TheDefaultFrameCapIsAnErrorAndFramesAskedAreNot) {
+    const auto content =
+        std::filesystem::temp_directory_path() / ("game-app-idle-" + std::to_string(getpid()));
+    std::filesystem::create_directories(content / "Scenes");
+    std::ofstream(content / "build.json") << R"({"scenes": ["Scenes/Idle"]})";
+    std::ofstream(content / "Scenes" / "Idle.scene.json")
+        << R"({"objects": [{"id": 1, "name": "Idle", "active": true, "components": []}]})";
+    const std::string common =
+        "--frame-time 60 --content " + content.string() + " --store " + TempStore().string();
+    RunResult capped = RunGame(common);
+    EXPECT_EQ(capped.exitCode, 1) << capped.output;
+    EXPECT_NE(capped.output.find("The shift did not end within 10 frames"), std::string::npos)
+        << capped.output;
+    RunResult asked = RunGame("--frames 5 " + common);
+    EXPECT_EQ(asked.exitCode, 0) << asked.output;
+    EXPECT_NE(asked.output.find("Played 5 frames"), std::string::npos) << asked.output;
+    std::filesystem::remove_all(content);
+    std::filesystem::remove(TempStore());
+}
+
+// Two runs of the same content and script print the same, frame counts included.
+TEST(GameApp, TwoRunsPrintTheSame) {
+    auto store = TempStore();
+    RunResult first = RunGame("--store " + store.string());
+    std::filesystem::remove(store);
+    RunResult second = RunGame("--store " + store.string());
+    std::filesystem::remove(store);
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.output, second.output);
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST_F(CinematicClips, ASkippedDialogLoopsOnTheLastClipWhileACinematicPlays) {
     runtime->StepFrames(250, kFrame);  // five seconds: over two lengths of Sit
     EXPECT_TRUE(loop.IsRunning());
     EXPECT_FALSE(Playing("Bow"));
+    EXPECT_LT(State("Sit")->time, 1.5f) << "each round starts the clip, which does not loop, again";
     CineDirectorController::CinePlaying(false);
     const double ended = StepUntil([&] { return !loop.IsRunning(); }, start);
     EXPECT_GT(ended, 5.0);

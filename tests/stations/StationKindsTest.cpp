@@ -5,6 +5,7 @@
 #include "characters/CustomersFixture.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "minigames/SimpleGame.h"
 #include "stations/Product.h"
 #include "stations/Service.h"
 #include "stations/StationParameters.h"
@@ -74,4 +75,19 @@ TEST_F(StationKinds, ServiceKindsGiveTheirBalloonPictureAndMoodGain) {
         EXPECT_EQ(c.service.GetMaxMoodGain(), c.gain) << c.service.TypeName() << " automatic " << c.automatic;
     }
     EXPECT_EQ(request->ToString(), "ProductRequest Coffee");
+}
+
+TEST_F(StationKinds, AGameWithoutTemplateCountsAsNoGame) {
+    Treatment massage;
+    LiftTreatment ride;
+    EXPECT_FALSE(massage.HasGame());
+    EXPECT_EQ(massage.GetMaxMoodGain(), 2) << "the basic-service gain";
+    SimpleGame gestures;
+    massage.resultGame.gameTemplate = &gestures;
+    EXPECT_TRUE(massage.HasGame());
+    EXPECT_EQ(massage.GetMaxMoodGain(), 3) << "the game's own gain";
+    ride.IsAutomatic = true;
+    EXPECT_EQ(ride.GetMaxMoodGain(), 0);
+    ride.IsAutomatic = false;
+    EXPECT_EQ(ride.GetMaxMoodGain(), 1);
 }

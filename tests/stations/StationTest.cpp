@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -211,6 +212,29 @@ TEST_F(StationTest, StateParameterFollowsTheStationsCopyOfTheService) {
     massage->resultGame.gameTemplate = gestures;
     EXPECT_NE(dynamic_cast<HeroSimpleGameStateParam*>(station->CreateStateParam(guest).get()), nullptr);
     EXPECT_EQ(station->CreateStateParam(MakeCustomer("Napper", nap)), nullptr) << "not a hero service";
+}
+
+TEST_F(StationTest, TapsAndShiftStartGiveTheStationsFeedback) {
+    Station* upgraded = MakeStation("Desk 1", desk);
+    upgraded->justUpgraded = true;
+    Station* plain = MakeStation("Desk 2", desk);
+    Station* disabled = MakeStation("Desk 3", desk);
+    disabled->justUpgraded = true;
+    disabled->SetEnabled(false);
+    auto name = [](auto* const& b) { return b->name(); };
+    Record<GameButtonEvent, GameButton*>(events().gameButtonClicked, "clicked", name);
+    Record<StationEvent, Station*>(events().stationClicked, "station", name);
+    plain->OnClicked();
+    EXPECT_EQ(heard, (std::vector<std::string>{"clicked Desk 2", "station Desk 2"}));
+
+    events().startOfShift.Invoke(nullptr);
+    auto flicks = [](Station* s) {
+        const auto& requests = s->GetMaterialControler()->requests;
+        return std::count(requests.begin(), requests.end(), "FlickBlink");
+    };
+    EXPECT_EQ(flicks(upgraded), 1);
+    EXPECT_EQ(flicks(plain), 0);
+    EXPECT_EQ(flicks(disabled), 0) << "a disabled station listens to nothing";
 }
 
 TEST_F(StationTest, SetUpErrorsAreReportedByName) {

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/TypeDescription.h"
+#include "engine/TypeInfo.h"
+
+// The settings button of every screen: a press raises `pauseClicked`, and hearing it opens the pause menu
+// (outside a level).
+class SettingsButton : public engine::Component {
+public:
+    ENGINE_TYPE(SettingsButton, engine::Component)
+    static void Reflect(engine::Reflection<SettingsButton>& r);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnPressed();
+    void PauseClick();
+};

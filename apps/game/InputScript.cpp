@@ -1,0 +1,108 @@
+#include "InputScript.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/FileRead.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+
+namespace {
+
+// A script is a few hundred short lines; anything far larger is not one.
+constexpr size_t kMaxBytes = 1u << 20;
+
+bool ReadNumber(const std::string& word, long long& value) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc() && ptr == end && value >= 0;
+}
+
+bool ReadFloat(const std::string& word, float& value) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+// The rest of the line after the words read so far, trimmed: an object path may hold blanks.
+std::string Rest(std::istringstream& in) {
+    std::string rest;
+    std::getline(in, rest);
+    const auto first = rest.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = rest.find_last_not_of(" \t\r");
+    return rest.substr(first, last - first + 1);
+}
+
+// Fills the step from one line; the reason it cannot, else empty.
+std::string ParseLine(const std::string& text, InputStep& step) {
+    std::istringstream in(text);
+    std::string when, at, action;
+    in >> when >> at >> action;
+    if (when == "frame")
+        step.when = InputStep::When::Frame;
+    else if (when == "at")
+        step.when = InputStep::When::LevelTime;
+    else
+        return fmt::format("'{}' is neither 'frame' nor 'at'", when);
+    if (!ReadNumber(at, step.at)) return fmt::format("'{}' is not a whole number of 0 or more", at);
+    if (action == "start" || action == "tap" || action == "key") {
+        step.action = action == "start" ? InputStep::Action::StartLevel
+                      : action == "tap" ? InputStep::Action::TapObject
+                                        : InputStep::Action::Key;
+        step.target = Rest(in);
+        if (step.target.empty()) return fmt::format("'{}' needs a name", action);
+        if (step.action == InputStep::Action::Key && !engine::Input::IsKeyName(step.target))
+            return fmt::format("'{}' is not a key name", step.target);
+        return {};
+    }
+    if (action == "tap-at") {
+        step.action = InputStep::Action::TapScreen;
+        std::string x, y;
+        in >> x >> y;
+        if (!ReadFloat(x, step.screen.x) || !ReadFloat(y, step.screen.y) || !Rest(in).empty())
+            return "'tap-at' needs two numbers, x and y";
+        return {};
+    }
+    return fmt::format("'{}' is not an action (start, tap, tap-at, key)", action);
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
+    const engine::FileText text = engine::ReadFile(file, kMaxBytes);
+    if (text.status == engine::FileText::Status::Missing) {
+        engine::Debug::LogError(fmt::format("No input script at {}", file.string()));
+        return std::nullopt;
+    }
+    if (!text) {
+        engine::Debug::LogError(
+            fmt::format("The input script {} cannot be read: it {}", file.string(), text.reason));
+        return std::nullopt;
+    }
+    return Parse(text.text, file.string());
+}
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& where) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    bool ok = true;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        InputStep step;
+        step.line = number;
+        const std::string reason = ParseLine(line, step);
+        if (!reason.empty()) {
+            engine::Debug::LogError(fmt::format("The input script {}, line {}: {}", where, number, reason));
+            ok = false;
+            continue;
+        }
+        script.steps.push_back(std::move(step));
+    }
+    if (!ok) return std::nullopt;
+    return script;
+}

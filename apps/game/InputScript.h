@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One step of an input script: when it runs and what it does.
+struct InputStep {
+    enum class When { Frame, LevelTime };
+    enum class Action { StartLevel, TapObject, TapScreen, Key };
+
+    When when = When::Frame;
+    long long at = 0;  // a frame number, or level milliseconds
+    Action action = Action::Key;
+    std::string target;      // level name, object name or path, key name
+    glm::vec2 screen{0.0f};  // TapScreen: pixels from the bottom left
+    int line = 0;            // its line in the file, for error lines
+};
+
+// The steps of an input script file, in file order. Lines:
+//   frame <N> <action>   runs at frame N, counted from the first frame played
+//   at <ms> <action>     runs once the shift has started and the level clock reaches ms
+// with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, key <name>.
+// Blank lines and lines starting with '#' are skipped.
+struct InputScript {
+    std::vector<InputStep> steps;
+
+    // None when the file cannot be read or a line is malformed; each fault is an error line naming the
+    // file and the line.
+    static std::optional<InputScript> Load(const std::filesystem::path& file);
+    static std::optional<InputScript> Parse(const std::string& text, const std::string& where);
+};

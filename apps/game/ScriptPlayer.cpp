@@ -1,0 +1,86 @@
+#include "ScriptPlayer.h"
+
+#include <fmt/format.h>
+
+#include "app/LevelBalancing.h"
+#include "characters/PlaneProj.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "level/LevelScheduler.h"
+#include "level/LevelsManifest.h"
+
+ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, InputScript script, std::string where)
+    : runtime(runtime), script(std::move(script)), where(std::move(where)) {}
+
+void ScriptPlayer::Before(long long frame) {
+    engine::Input& input = runtime.GetInput();
+    if (pending == Pending::Pointer) input.InjectPointerUp(pendingAt);
+    if (pending == Pending::Key) input.InjectKeyUp(pendingKey);
+    pending = Pending::None;
+    // One step a frame at most: a tap's down and up must fall in frames of their own.
+    if (next < script.steps.size() && Due(script.steps[next], frame)) Run(script.steps[next++]);
+}
+
+bool ScriptPlayer::Due(const InputStep& step, long long frame) const {
+    if (step.when == InputStep::When::Frame) return frame >= step.at;
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    return scheduler && scheduler->gameStarted && LevelScheduler::levelTime() >= step.at;
+}
+
+void ScriptPlayer::Error(const InputStep& step, const std::string& reason) const {
+    engine::Debug::LogError(fmt::format("The input script {}, line {}: {}", where, step.line, reason));
+}
+
+void ScriptPlayer::Run(const InputStep& step) {
+    engine::Input& input = runtime.GetInput();
+    switch (step.action) {
+        case InputStep::Action::StartLevel:
+            StartLevel(step);
+            break;
+        case InputStep::Action::TapObject:
+            TapObject(step);
+            break;
+        case InputStep::Action::TapScreen:
+            input.InjectPointerDown(step.screen);
+            pending = Pending::Pointer;
+            pendingAt = step.screen;
+            break;
+        case InputStep::Action::Key:
+            input.InjectKeyDown(step.target);
+            pending = Pending::Key;
+            pendingKey = step.target;
+            break;
+    }
+}
+
+void ScriptPlayer::StartLevel(const InputStep& step) {
+    LevelBalancing* balancing = LevelsManifest::GetLevelByName(step.target);
+    if (balancing == nullptr)
+        return Error(step, fmt::format("no level named '{}' in the levels manifest", step.target));
+    serviceDuration = balancing->serviceDuration;
+    LevelsManifest::StartLevel(balancing, false);
+}
+
+void ScriptPlayer::TapObject(const InputStep& step) {
+    // "Root/Child/...": the first active object named Root, then the path below it.
+    const std::string& path = step.target;
+    const auto slash = path.find('/');
+    engine::SceneObject* root = runtime.FindObject(path.substr(0, slash));
+    engine::Transform* found = root ? root->GetTransform() : nullptr;
+    if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
+    if (found == nullptr || !found->GetSceneObject()->ActiveInHierarchy())
+        return Error(step, fmt::format("no active object '{}' to tap", path));
+    engine::Camera* camera = PlaneProj::GetMainCamera();
+    if (camera == nullptr) return Error(step, fmt::format("no main camera to aim at '{}'", path));
+    const glm::vec3 world = found->GetPosition();
+    const PlaneProj* plane = PlaneProj::Instance();
+    const glm::vec2 onPlane = plane ? plane->WorldToScreen(world) : glm::vec2(world.x, world.y);
+    const glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(onPlane, world.z));
+    runtime.GetInput().InjectPointerDown(glm::vec2(screen));
+    pending = Pending::Pointer;
+    pendingAt = glm::vec2(screen);
+}

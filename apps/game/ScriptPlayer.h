@@ -1,0 +1,44 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+
+#include "InputScript.h"
+
+namespace engine {
+class Runtime;
+}
+
+// Plays an input script's steps in file order, each once its time has come: taps go in as a pointer down
+// in one frame and up in the next, keys likewise, so they take the player's path through the pointer
+// manager. Call Before() ahead of every frame.
+class ScriptPlayer {
+public:
+    enum class Pending { None, Pointer, Key };
+
+    ScriptPlayer(engine::Runtime& runtime, InputScript script, std::string where);
+
+    // Releases last frame's taps and keys, then runs every step now due. `frame` counts the frames
+    // played, from 0.
+    void Before(long long frame);
+    bool Done() const { return next >= script.steps.size() && pending == Pending::None; }
+    // The service duration of the level the script started, in ms; none before.
+    std::optional<int> StartedServiceDuration() const { return serviceDuration; }
+
+private:
+    bool Due(const InputStep& step, long long frame) const;
+    void Run(const InputStep& step);
+    void StartLevel(const InputStep& step);
+    void TapObject(const InputStep& step);
+    void Error(const InputStep& step, const std::string& reason) const;
+
+    engine::Runtime& runtime;
+    InputScript script;
+    std::string where;
+    size_t next = 0;
+    // What to release at the next frame: a pointer up at `pendingAt`, or a key up.
+    Pending pending = Pending::None;
+    glm::vec2 pendingAt{0.0f};
+    std::string pendingKey;
+    std::optional<int> serviceDuration;
+};

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataTestTypes.h"
+#include "engine/DebugGui.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+
+using namespace engine;
+
+namespace {
+
+class SceneQueries : public ::testing::Test {
+protected:
+    void SetUp() override { datatest::RegisterDataTestTypes(); }
+    Runtime runtime{datatest::FixtureDir()};
+};
+
+}  // namespace
+
+TEST_F(SceneQueries, ObjectsByTagAreTheActiveOnesInCreationOrder) {
+    SceneObject* first = SceneObject::Create("First");
+    SceneObject* hidden = SceneObject::Create("Hidden");
+    SceneObject* second = SceneObject::Create("Second");
+    for (SceneObject* o : {first, hidden, second}) o->tag = "MainCanvas";
+    hidden->SetActive(false);
+    EXPECT_EQ(runtime.FindObjectWithTag("MainCanvas"), first);
+    EXPECT_EQ(runtime.FindObjectsWithTag("MainCanvas"), (std::vector<SceneObject*>{first, second}));
+    EXPECT_EQ(runtime.FindObjectWithTag("CineCanvas"), nullptr);
+}
+
+TEST_F(SceneQueries, TheTemplatesOfAFolderLeaveItsSettingsAssetsOut) {
+    const std::vector<SceneObject*> templates = runtime.GetResources().LoadAllTemplates("Templates");
+    ASSERT_EQ(templates.size(), 2u);
+    EXPECT_EQ(templates[0]->GetName(), "Customer");
+    EXPECT_TRUE(runtime.GetResources().LoadAllTemplates("Parameters").empty());
+}
+
+TEST_F(SceneQueries, LoadsEndInRequestOrderWhileALaterOneMayBeReadyFirst) {
+    std::vector<std::string> activated;
+    for (const char* path : {"Scenes/Slow", "Scenes/Quick"})
+        runtime.Scenes().RegisterBuilder(path,
+                                         [&activated](Scene& scene) { activated.push_back(scene.name); });
+    runtime.Scenes().SetLoadFrames("Scenes/Slow", 3);
+    auto slow = runtime.Scenes().LoadSceneAsync("Scenes/Slow", LoadSceneMode::Additive);
+    auto quick = runtime.Scenes().LoadSceneAsync("Scenes/Quick", LoadSceneMode::Additive);
+    auto release = runtime.Scenes().UnloadUnusedAssets();
+    runtime.Step(0.1f);
+    EXPECT_FLOAT_EQ(quick->progress, 0.9f);
+    EXPECT_LT(slow->progress, 0.9f);
+    EXPECT_FALSE(quick->isDone) << "held by the earlier load";
+    EXPECT_FALSE(release->isDone);
+    runtime.StepFrames(3, 0.1f);
+    EXPECT_TRUE(release->isDone);
+    EXPECT_EQ(activated, (std::vector<std::string>{"Slow", "Quick"}));
+}
+
+TEST_F(SceneQueries, DebugLabelsLastForTheFrameTheyWereDrawnIn) {
+    DebugGui::Label({0, 0, 100, 20}, "Blocked");
+    ASSERT_EQ(DebugGui::LabelsThisFrame().size(), 1u);
+    EXPECT_EQ(DebugGui::LabelsThisFrame()[0].text, "Blocked");
+    runtime.Step(0.1f);
+    EXPECT_TRUE(DebugGui::LabelsThisFrame().empty());
+}

@@ -454,3 +454,26 @@ void Customer::FulfillRequirement() {
         constraint->FulFill(this);
     }
 }
+
+engine::Routine Customer::AddPhoneProp() {
+    co_await engine::WaitForSeconds{1.0f};
+    if (parameters == nullptr || parameters->SmcType != CustomerParameters::CharacterSmcType::A) co_return;
+    const GameParameters* game = GameParameters::Instance();
+    Character* character = GetCharacter();
+    if (game == nullptr || game->PhoneProp.propTemplate == nullptr) {
+        engine::Debug::LogError("Assign phone prop at GameParameters " + GetSceneObject()->GetName());
+        co_return;
+    }
+    if (character == nullptr) co_return;
+    character->AddPropInternal(game->PhoneProp);
+    character->AnimatorSetBool("angryPost", true);
+}
+
+void Customer::RemovePhoneProp() {
+    if (parameters == nullptr || parameters->SmcType != CustomerParameters::CharacterSmcType::A) return;
+    Character* character = GetCharacter();
+    const GameParameters* game = GameParameters::Instance();
+    if (character == nullptr) return;
+    character->AnimatorSetBool("angryPost", false);
+    if (game != nullptr) character->ReleaseProp(game->PhoneProp, glm::vec3(0.0f), true);
+}

@@ -73,6 +73,9 @@ public:
     bool luggageLeft = false;
     // The animator bool for waiting ("seated" when forced); an empty name clears the one set.
     void SetCurrentWaitingAnimation(const std::string& waitingAnimation, bool value);
+    // After a second of game time, a customer of likes type A takes out its phone ("angryPost" on).
+    engine::Routine AddPhoneProp();
+    void RemovePhoneProp();
     // "handUp" and "luggage" on the animator.
     void UpdateAnimatorParameters();
     // Every enabled customer, in order of enabling.

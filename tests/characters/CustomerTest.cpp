@@ -17,6 +17,7 @@
 #include "characters/ExitState.h"
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "level/LevelScheduler.h"
 #include "stations/Service.h"
@@ -238,4 +239,25 @@ TEST_F(CustomerWalk, OnlyTheConstraintsOfTheHighestPriorityApply) {
     EXPECT_EQ(constraints[0]->applied, (std::vector<Customer*>{customer}));
     EXPECT_TRUE(constraints[1]->applied.empty());
     EXPECT_EQ(constraints[2]->applied, (std::vector<Customer*>{customer}));
+}
+
+TEST_F(CustomerWalk, PhoneWithoutATemplateIsReportedForTypeAOnly) {
+    struct Case {
+        CustomerParameters::CharacterSmcType type;
+        int errors;
+    };
+    for (const Case& c : {Case{CustomerParameters::CharacterSmcType::A, 1},
+                          Case{CustomerParameters::CharacterSmcType::B, 0}}) {
+        Customer* customer = Guest({2, 2});
+        CustomerParameters record;
+        record.SmcType = c.type;
+        customer->parameters = &record;
+        engine::LogCapture log;
+        customer->StartRoutine(customer->AddPhoneProp());
+        for (int i = 0; i < 4; ++i) runtime->Step(0.2f);
+        EXPECT_EQ(log.Count(engine::LogType::Error, "Assign phone prop at GameParameters Guest"), 0);
+        runtime->Step(0.25f);
+        EXPECT_EQ(log.Count(engine::LogType::Error, "Assign phone prop at GameParameters Guest"), c.errors);
+        customer->parameters = nullptr;
+    }
 }

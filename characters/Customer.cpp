@@ -35,6 +35,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
+#include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
@@ -417,8 +418,10 @@ void Customer::CheckOutdoorStation() {
     if (InWaitingBehindSceneState) Despawn();
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     if (scheduler == nullptr || !(scheduler->IsBar || scheduler->IsOffice)) return;
-    if (const auto* seat = dynamic_cast<const WaitingStation*>(currentStation());
-        seat && seat->DeleteCharacterOnEndOfService)
+    const Station* station = currentStation();
+    const auto* seat = dynamic_cast<const WaitingStation*>(station);
+    const auto* spot = dynamic_cast<const QueueStation*>(station);
+    if ((seat && seat->DeleteCharacterOnEndOfService) || (spot && spot->DeleteCharacterOnEndOfService))
         Despawn();
 }
 

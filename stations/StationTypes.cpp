@@ -1,6 +1,7 @@
 #include "stations/StationTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "stations/QueueStation.h"
 #include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
@@ -56,4 +57,5 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<ItemButtonWithResult>();
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
+    registry.Register<QueueStation>();
 }

@@ -18,6 +18,7 @@
 #include "engine/Resources.h"
 #include "framework/Listener.h"
 #include "level/LevelScheduler.h"
+#include "stations/QueueStation.h"
 #include "stations/StationParameters.h"
 
 namespace {
@@ -145,5 +146,28 @@ TEST_F(VisitTest, WithoutAnOrderOrAStationOfItsKindItLeavesWithAnError) {
         customer->Tick();
         EXPECT_EQ(exits, (std::vector<Customer*>{customer}));
         runtime->Step(0.02f);
+    }
+}
+
+TEST_F(VisitTest, EndOfServiceInABarOrOfficeDespawnsFromSeatsAndSpotsThatAskIt) {
+    auto* scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
+    auto* spot = engine::SceneObject::Create("Spot")->AddComponent<QueueStation>();
+    auto* seat = engine::SceneObject::Create("Seat")->AddComponent<WaitingStation>();
+    struct Case {
+        bool bar, office, deletes;
+        bool seated;
+        bool leaves;
+    };
+    for (const Case& c : {Case{true, false, true, false, true}, Case{false, true, true, true, true},
+                          Case{false, false, true, true, false}, Case{true, false, false, false, false}}) {
+        scheduler->IsBar = c.bar;
+        scheduler->IsOffice = c.office;
+        spot->DeleteCharacterOnEndOfService = seat->DeleteCharacterOnEndOfService = c.deletes;
+        Customer* customer = Guest();
+        customer->currentStation(c.seated ? static_cast<Station*>(seat) : spot);
+        KTN::GameEventSystem::Events().endOfShift.Invoke();
+        EXPECT_EQ(StateOf(customer) == typeid(ExitState), c.leaves)
+            << c.bar << c.office << c.deletes << c.seated;
+        engine::DestroyImmediate(customer->GetSceneObject());
     }
 }

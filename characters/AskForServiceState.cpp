@@ -51,6 +51,7 @@ void AskForServiceState::begin() {
     events.workFinished.AddListener(KTN::Listener::Of(this, &AskForServiceState::OnHeroFinishedWorking),
                                     this);
     StartCountdown(_customer);
+    StartRoutine(_customer->AddPhoneProp());
 }
 
 void AskForServiceState::update(float deltaTime) {
@@ -63,6 +64,7 @@ void AskForServiceState::update(float deltaTime) {
 }
 
 void AskForServiceState::end() {
+    if (_customer != nullptr) _customer->RemovePhoneProp();
     CharacterState::end();
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
 }

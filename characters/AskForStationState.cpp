@@ -32,6 +32,7 @@ void AskForStationState::begin() {
     if (CustomerMood* mood = _customer->mood.Get(); mood && standing && standing->parameters)
         mood->SetStateToBeforeMoodDropping(standing->parameters->beforeCustomerMoodDroppingDuration,
                                            standing->parameters->customerMoodDroppingDuration);
+    StartRoutine(_customer->AddPhoneProp());
 }
 
 void AskForStationState::PrepareCustomer() {
@@ -65,6 +66,7 @@ void AskForStationState::end() {
     CharacterState::end();
     OnDeselected();
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    if (_customer != nullptr) _customer->RemovePhoneProp();
 }
 
 void AskForStationState::OnSelected() {

@@ -22,9 +22,9 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     // Nothing to fulfil: no luggage or other constraint.
-    void FulfillRequirement() {}
+    void FulfillRequirement() override {}
     // The next order, a walk back to the spawn station first when served elsewhere, else the checkout.
-    virtual void ValidateCurrentOrder();
+    void ValidateCurrentOrder() override;
     void OnEmptyQueueAfterActionFinished() override;
     // Closes the balloon and becomes available again at once; it never walks out.
     void OnMoodDeadWhileAsking(bool nearestExitPoint, bool ignoreLanguage) override;

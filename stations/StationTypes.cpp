@@ -15,6 +15,7 @@
 #include "stations/LuggageStation.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
+#include "stations/QueueStation.h"
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
@@ -60,4 +61,5 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
     registry.Register<LuggageStation>();
+    registry.Register<QueueStation>();
 }

@@ -208,6 +208,7 @@ TEST_F(RequestTest, QuickAssignOnlyWithinItsWindowAndNeverForAnAutomaticAssignme
     quickAssigned.clear();
     MakeStation("Sofa", lounge);
     Customer* automatic = Asking("Auto", nullptr, lounge, true, /*automatic*/ true);
+    runtime->StepFrames(60, 0.02f);  // past the phone routine
     automatic->_machine->update(0.02f);
     EXPECT_TRUE(Walking(automatic));
     EXPECT_TRUE(quickAssigned.empty());
@@ -219,10 +220,13 @@ TEST_F(RequestTest, AutomaticAssignmentTakesTheFreeStationOfTheHighestUpgradeLev
     Station* middle = MakeStation("Middle", lounge, 1);
     Customer* blocker = Asking("Blocker", high, desk);
     Customer* customer = Asking("Auto", nullptr, lounge, true, /*automatic*/ true);
-    // Not selectable, and nothing happens before its first update.
+    // Not selectable, and nothing happens while its 1 s phone routine runs.
     TapBalloon(customer);
     EXPECT_FALSE(customer->handUp);
+    runtime->StepFrames(45, 0.02f);
+    customer->_machine->update(0.02f);
     EXPECT_FALSE(Walking(customer));
+    runtime->StepFrames(10, 0.02f);
     customer->_machine->update(0.02f);
     EXPECT_EQ(customer->currentStation(), middle);
     EXPECT_EQ(middle->customerReservation.Get(), customer);

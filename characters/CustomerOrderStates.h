@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "minigames/StartGameWithClient.h"
+#include "stations/CheckoutStation.h"
 
 class Customer;
 class GameButton;
@@ -62,7 +63,13 @@ public:
     CustomerParameters::Order order;
 };
 
-class CustomerCheckoutParam : public ParamForState<CustomerCheckoutState> {};
+class CustomerCheckoutParam : public ParamForState<CustomerCheckoutState> {
+public:
+    CustomerCheckoutParam() = default;
+    explicit CustomerCheckoutParam(CheckoutStation::Spot* checkoutSpot) : spot(checkoutSpot) {}
+    // The spot reserved for the customer.
+    CheckoutStation::Spot* spot = nullptr;
+};
 
 class BarCustomCheckoutParams : public ParamForState<BarCustomCheckoutState> {
 public:
@@ -156,8 +163,20 @@ public:
     Customer* _customer = nullptr;
 };
 
+// In the checkout line: moves up as spots free, and at the head spot pays its hearts after the hero's
+// checkout work, then leaves.
 class CustomerCheckoutState : public CustomerOrderState {
 public:
+    void begin() override;
+    void update(float deltaTime) override;
+    void end() override;
+    // The farthest free spot reachable by following the line forward from `spot`.
+    static CheckoutStation::Spot* GetBetterSpot(CheckoutStation::Spot* spot);
+    void MoveToNextSpot(CheckoutStation::Spot* spot);
+    void OnHeroFinishedWorking(GameButton* button);
+    engine::Routine CheckoutRoutine();
+    void Leave(bool isAngry);
+
     std::shared_ptr<CustomerCheckoutParam> myParams;
     Customer* _customer = nullptr;
 };

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CustomersFixture.h"
+#include "characters/CustomerMood.h"
+#include "characters/CustomerOrderStates.h"
+#include "characters/Hero.h"
+#include "characters/MoveToState.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/Listener.h"
+#include "level/LevelScheduler.h"
+#include "stations/CheckoutStation.h"
+#include "stations/StationParameters.h"
+
+namespace {
+
+// A checkout line of three spots (spot 0 at the counter) and a running level clock, 25 ms a frame; the
+// hearts paid and the checkouts are recorded with the level time.
+class CustomerCheckout : public CustomersTest {
+protected:
+    static constexpr float kFrame = 0.025f;
+
+    void SetUp() override {
+        CustomersTest::SetUp();
+        quiet = std::make_unique<engine::LogCapture>();
+        auto* kind = static_cast<StationParameters*>(
+            runtime->GetResources().Add("Stations/Checkout", std::make_unique<StationParameters>()));
+        kind->beforeCustomerMoodDroppingDuration = 4000;
+        kind->customerMoodDroppingDuration = 8000;
+        checkout = engine::SceneObject::Create("Checkout")->AddComponent<CheckoutStation>();
+        checkout->parameters = kind;
+        checkout->spots.resize(3);
+        for (size_t i = 1; i < 3; ++i) checkout->spots[i].nextSpot = &checkout->spots[i - 1];
+        engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>()->gameStarted = true;
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::EventHolder& events = context;
+        events.customerHeartCheckedout.AddListener(KTN::Listener::Of([this](Customer*) { Record("heart"); }));
+        events.customerCheckout.AddListener(KTN::Listener::Of([this](Customer*) { Record("checkout"); }));
+    }
+    void TearDown() override {
+        KTN::GameEventSystem::UnregisterFromAllEvents(this);
+        quiet.reset();
+        CustomersTest::TearDown();
+    }
+    Customer* AtSpot(size_t index, int fullHearts, int maxHearts) {
+        Customer* customer = MakeCustomer("Guest" + std::to_string(index));
+        auto* mood = customer->GetSceneObject()->AddComponent<CustomerMood>();
+        customer->mood = mood;
+        mood->InitWithHeartsAndCustomer(fullHearts, maxHearts, customer);
+        checkout->spots[index].customerReservation = customer;
+        customer->ChangeState(std::make_shared<CustomerCheckoutParam>(&checkout->spots[index]));
+        return customer;
+    }
+    void Record(const std::string& what) {
+        events.push_back(what + "@" + std::to_string(LevelScheduler::levelTime() - workEnd));
+    }
+    void HeroChecksOut() {
+        workEnd = LevelScheduler::levelTime();
+        KTN::GameEventSystem::Events().workFinished.Invoke(checkout);
+    }
+
+    CheckoutStation* checkout = nullptr;
+    std::vector<std::string> events;
+    int workEnd = 0;
+    std::unique_ptr<engine::LogCapture> quiet;
+};
+
+}  // namespace
+
+TEST_F(CustomerCheckout, TheHeadCustomerPaysEachHeartOneDurationApartThenLeaves) {
+    struct Case {
+        int fullHearts;
+        int maxHearts;
+        bool golden;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {3, 3, false, {"heart@0", "heart@350", "heart@700", "checkout@1050"}},  // two and a half hearts
+        {5,
+         5,
+         true,
+         {"heart@0", "heart@350", "heart@700", "heart@1050", "heart@1400", "heart@1750", "checkout@2100"}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        Customer* customer = AtSpot(0, c.fullHearts, c.maxHearts);
+        if (c.golden)
+            customer->mood->SetState(CustomerMood::State::Golden);
+        else
+            customer->mood->SetCurrentHeartValue(0.5f);
+        runtime->StepFrames(2, kFrame);
+        HeroChecksOut();
+        runtime->StepFrames(120, kFrame);
+        EXPECT_EQ(events, c.expected);
+        EXPECT_EQ(customer->GetCurrentStateType(), typeid(MoveToState));  // walking out
+        EXPECT_TRUE(checkout->spots[0].IsFree());
+        engine::DestroyImmediate(customer->GetSceneObject());
+    }
+}
+
+TEST_F(CustomerCheckout, ACustomerMovesUpToTheHeadBeforeAskingAndOnlyTheHeadAnswersTheHero) {
+    Customer* last = AtSpot(2, 3, 3);
+    // The line ahead was free: it walks to the head spot with its checkout queued there.
+    EXPECT_EQ(last->GetCurrentStateType(), typeid(MoveToState));
+    EXPECT_TRUE(checkout->spots[2].IsFree());
+    EXPECT_EQ(checkout->spots[0].customerReservation.Get(), last);
+
+    // A customer behind an occupied spot stays and ignores the hero's work.
+    checkout->spots[0].customerReservation.Reset();
+    checkout->spots[0].occupant = MakeCustomer("Blocking");
+    Customer* second = AtSpot(1, 3, 3);
+    EXPECT_EQ(second->GetCurrentStateType(), typeid(CustomerCheckoutState));
+    HeroChecksOut();
+    runtime->StepFrames(80, kFrame);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(second->GetCurrentStateType(), typeid(CustomerCheckoutState));
+}
+
+TEST_F(CustomerCheckout, ABehaviourThatIsNoCustomerIsRefused) {
+    engine::SceneObject* object = engine::SceneObject::Create("Hero");
+    object->AddComponent<Character>();
+    Hero* hero = object->AddComponent<Hero>();
+    CustomerCheckoutState state;
+    state.setMachineAndContext(nullptr, hero);
+    state.baseParam = std::make_shared<CustomerCheckoutParam>(&checkout->spots[0]);
+    quiet->Clear();
+    state.begin();
+    EXPECT_EQ(quiet->Count(engine::LogType::Error,
+                           "Entering the Customer State 'CustomerCheckoutState' not as a Customer."),
+              1);
+    EXPECT_FALSE(checkout->spots[0].IsFree() && checkout->spots[0].customerReservation);
+}

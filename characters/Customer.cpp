@@ -1,11 +1,14 @@
 #include "characters/Customer.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
 #include "app/GameParameters.h"
+#include "app/LevelBalancing.h"
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
+#include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerMoveToState.h"
 #include "characters/CustomerOrderStates.h"
@@ -15,8 +18,10 @@
 #include "characters/ExitState.h"
 #include "characters/MoveToParam.h"
 #include "characters/WaitingQueue.h"
+#include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
@@ -30,6 +35,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
+#include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
@@ -117,6 +123,7 @@ void Customer::SetParameters(CustomerParameters* param) {
     if (param == nullptr) return;
     if (CustomerMood* customerMood = mood.Get())
         customerMood->InitWithHeartsAndCustomer(param->initialMood, param->maxMood, this);
+    FulfillRequirement();
     if (param->MC) SetDummies();
 }
 
@@ -169,12 +176,16 @@ void Customer::OnEnabled() {
     currentOrderIndex = 0;
     currentStation(nullptr);
     handUp = false;
-    auto context = KTN::GameEventSystem::Context(this);
-    KTN::EventHolder& events = context;
-    events.moodDecreased.AddListener(KTN::Listener::Of(this, &Customer::OnOwnMoodDecreased));
-    events.customerBecomesGolden.AddListener(KTN::Listener::Of(this, &Customer::OnOwnGolden));
-    events.customerLuggageWeighted.AddListener(KTN::Listener::Of(this, &Customer::OnOwnLuggageWeighted));
+    {
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::EventHolder& events = context;
+        events.moodDecreased.AddListener(KTN::Listener::Of(this, &Customer::OnOwnMoodDecreased));
+        events.customerBecomesGolden.AddListener(KTN::Listener::Of(this, &Customer::OnOwnGolden));
+        events.customerLuggageWeighted.AddListener(KTN::Listener::Of(this, &Customer::OnOwnLuggageWeighted));
+    }
     customers().push_back(this);
+    KTN::GameEventSystem::Events().endOfShift.AddListener(
+        KTN::Listener::Of(this, &Customer::CheckOutdoorStation), this);
 }
 
 void Customer::OnDisabled() {
@@ -357,4 +368,128 @@ float Customer::HeartPointMultiplier() const {
     const float stationFactor = station ? station->heartPointMultiplier : 1.0f;
     const float serviceFactor = order && order->service ? order->service->heartPointMultiplier : 1.0f;
     return stationFactor * serviceFactor;
+}
+
+engine::Routine Customer::OnSpawn() {
+    engine::Ref<Customer> self = this;
+    co_await engine::WaitForEndOfFrame{};
+    if (!self) co_return;
+    if (Station* station = currentStation()) station->FreeStation();
+    ClearStateQueue();
+    const CustomerParameters::Order* order = currentOrder();
+    Station* best = order ? Station::GetBestAvailableStationWithParameters(order->station) : nullptr;
+    WaitingQueue* queue = order ? WaitingQueue::GetWaitingQueueByParams(order->station) : nullptr;
+    if (order == nullptr || (queue == nullptr && best == nullptr)) {
+        // Nothing to wait for: the customer leaves rather than stand forgotten.
+        engine::Debug::LogError(
+            GetSceneObject()->GetName() +
+            (order == nullptr ? " has no order to place"
+                              : " has no station of kind " +
+                                    (order->station ? order->station->GetName() : std::string("none"))));
+        Despawn();
+        co_return;
+    }
+    if (queue != nullptr) {
+        Queue = queue;
+        while (queue->QueueMoving) {
+            co_await engine::WaitForEndOfFrame{};
+            if (!self) co_return;
+        }
+        queue->ProcessCustomerOnQueue(this);
+        co_return;
+    }
+    WaitingRoom* room = WaitingRoom::Instance();
+    if (best->IsFree()) {
+        MoveToWorkStation(best, true);
+    } else if (room != nullptr && !room->IsWaitingFull()) {
+        room->SendCustomerToWaitingRoom(this);
+    } else {
+        WaitBehindTheScene();
+    }
+}
+
+void Customer::WaitBehindTheScene() {
+    ClearStateQueue();
+    Queue = nullptr;
+    InWaitingBehindSceneState = true;
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = context;
+    events.CustomerLeaveWaitingStaion.AddListener(KTN::Listener::Of(this, &Customer::RespawnCustomer));
+    events.endOfShift.AddListener(KTN::Listener::Of(this, &Customer::EndOfService));
+}
+
+void Customer::RespawnCustomer(Station* /*station*/) {
+    if (!InWaitingBehindSceneState) return;
+    InWaitingBehindSceneState = false;
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = context;
+    events.CustomerLeaveWaitingStaion.RemoveListener(KTN::Listener::Of(this, &Customer::RespawnCustomer));
+    StartRoutine(OnSpawn());
+}
+
+void Customer::CheckOutdoorStation() {
+    if (InWaitingBehindSceneState) Despawn();
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    if (scheduler == nullptr || !(scheduler->IsBar || scheduler->IsOffice)) return;
+    const Station* station = currentStation();
+    const auto* seat = dynamic_cast<const WaitingStation*>(station);
+    const auto* spot = dynamic_cast<const QueueStation*>(station);
+    if ((seat && seat->DeleteCharacterOnEndOfService) || (spot && spot->DeleteCharacterOnEndOfService))
+        Despawn();
+}
+
+void Customer::ValidateCurrentOrder() {
+    if (Character* character = GetCharacter()) {
+        character->CloseBalloon(false);
+        character->BalloonShift = glm::vec3(0.0f);
+    }
+    const CustomerParameters::Order* next = GetNextOrder();
+    if (next == nullptr) return;
+    if (next->station != nullptr && next->station->customersImmidiateWalk) {
+        StartRoutine(OnSpawn());
+        return;
+    }
+    if (auto param = GetCurrentOrderParam()) ChangeState(std::move(param));
+}
+
+void Customer::FulfillRequirement() {
+    std::vector<CustomerConstraint*> constraints;
+    if (const LevelScheduler* scheduler = LevelScheduler::Instance();
+        scheduler && scheduler->CurrentLevel && scheduler->CurrentLevel->balancingConstraint)
+        constraints.push_back(scheduler->CurrentLevel->balancingConstraint);
+    if (parameters != nullptr)
+        for (const CustomerParameters::Order& order : parameters->orderList)
+            if (order.service && order.service->requiredConstraint)
+                constraints.push_back(order.service->requiredConstraint);
+    if (constraints.empty()) return;
+    std::stable_sort(
+        constraints.begin(), constraints.end(),
+        [](const CustomerConstraint* a, const CustomerConstraint* b) { return a->priority > b->priority; });
+    for (CustomerConstraint* constraint : constraints) {
+        if (constraint->priority != constraints.front()->priority) break;
+        constraint->FulFill(this);
+    }
+}
+
+engine::Routine Customer::AddPhoneProp() {
+    co_await engine::WaitForSeconds{1.0f};
+    if (parameters == nullptr || parameters->SmcType != CustomerParameters::CharacterSmcType::A) co_return;
+    const GameParameters* game = GameParameters::Instance();
+    Character* character = GetCharacter();
+    if (game == nullptr || game->PhoneProp.propTemplate == nullptr) {
+        engine::Debug::LogError("Assign phone prop at GameParameters " + GetSceneObject()->GetName());
+        co_return;
+    }
+    if (character == nullptr) co_return;
+    character->AddPropInternal(game->PhoneProp);
+    character->AnimatorSetBool("angryPost", true);
+}
+
+void Customer::RemovePhoneProp() {
+    if (parameters == nullptr || parameters->SmcType != CustomerParameters::CharacterSmcType::A) return;
+    Character* character = GetCharacter();
+    const GameParameters* game = GameParameters::Instance();
+    if (character == nullptr) return;
+    character->AnimatorSetBool("angryPost", false);
+    if (game != nullptr) character->ReleaseProp(game->PhoneProp, glm::vec3(0.0f), true);
 }

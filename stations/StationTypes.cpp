@@ -14,6 +14,7 @@
 #include "stations/Luggage.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
+#include "stations/QueueStation.h"
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
@@ -58,4 +59,5 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<ItemButtonWithResult>();
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
+    registry.Register<QueueStation>();
 }

@@ -12,6 +12,7 @@
 #include "stations/ItemButton.h"
 #include "stations/ItemButtonWithResult.h"
 #include "stations/Luggage.h"
+#include "stations/LuggageStation.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
 #include "stations/QueueStation.h"
@@ -60,4 +61,5 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
     registry.Register<QueueStation>();
+    registry.Register<LuggageStation>();
 }

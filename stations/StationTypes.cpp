@@ -12,6 +12,7 @@
 #include "stations/ItemButton.h"
 #include "stations/ItemButtonWithResult.h"
 #include "stations/Luggage.h"
+#include "stations/LuggageStation.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
 #include "stations/QueueStation.h"
@@ -43,7 +44,6 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationParameters>();
     registry.Register<TrayItem>();
     registry.Register<Luggage>();
-    registry.Register<StationParameters>();
     registry.Register<Service>();
     registry.Register<ServiceBalloon>();
     registry.Register<HeroService>();
@@ -60,4 +60,5 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
     registry.Register<QueueStation>();
+    registry.Register<LuggageStation>();
 }

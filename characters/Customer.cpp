@@ -1,12 +1,15 @@
 #include "characters/Customer.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <typeindex>
 
 #include "app/GameParameters.h"
+#include "app/LevelBalancing.h"
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
+#include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerMoveToState.h"
 #include "characters/CustomerOrderStates.h"
@@ -16,8 +19,10 @@
 #include "characters/ExitState.h"
 #include "characters/MoveToParam.h"
 #include "characters/WaitingQueue.h"
+#include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
@@ -32,6 +37,7 @@
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
+#include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
@@ -139,6 +145,7 @@ void Customer::SetParameters(CustomerParameters* param) {
     if (param == nullptr) return;
     if (CustomerMood* customerMood = mood.Get())
         customerMood->InitWithHeartsAndCustomer(param->initialMood, param->maxMood, this);
+    FulfillRequirement();
     if (param->MC) SetDummies();
 }
 
@@ -191,12 +198,16 @@ void Customer::OnEnabled() {
     currentOrderIndex = 0;
     currentStation(nullptr);
     handUp = false;
-    auto context = KTN::GameEventSystem::Context(this);
-    KTN::EventHolder& events = context;
-    events.moodDecreased.AddListener(KTN::Listener::Of(this, &Customer::OnOwnMoodDecreased));
-    events.customerBecomesGolden.AddListener(KTN::Listener::Of(this, &Customer::OnOwnGolden));
-    events.customerLuggageWeighted.AddListener(KTN::Listener::Of(this, &Customer::OnOwnLuggageWeighted));
+    {
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::EventHolder& events = context;
+        events.moodDecreased.AddListener(KTN::Listener::Of(this, &Customer::OnOwnMoodDecreased));
+        events.customerBecomesGolden.AddListener(KTN::Listener::Of(this, &Customer::OnOwnGolden));
+        events.customerLuggageWeighted.AddListener(KTN::Listener::Of(this, &Customer::OnOwnLuggageWeighted));
+    }
     customers().push_back(this);
+    KTN::GameEventSystem::Events().endOfShift.AddListener(
+        KTN::Listener::Of(this, &Customer::CheckOutdoorStation), this);
 }
 
 void Customer::OnDisabled() {
@@ -371,4 +382,176 @@ std::shared_ptr<KTN::Core::BaseParam> Customer::GetCurrentOrderParam() const {
     if (dynamic_cast<const BarCustomCheckout*>(order->service))
         return std::make_shared<BarCustomCheckoutParams>(*order);
     return std::make_shared<AskForServiceParam>(*order);
+}
+
+float Customer::HeartPointMultiplier() const {
+    const Station* station = currentStation();
+    const CustomerParameters::Order* order = currentOrder();
+    const float stationFactor = station ? station->heartPointMultiplier : 1.0f;
+    const float serviceFactor = order && order->service ? order->service->heartPointMultiplier : 1.0f;
+    return stationFactor * serviceFactor;
+}
+
+engine::Routine Customer::OnSpawn() {
+    engine::Ref<Customer> self = this;
+    co_await engine::WaitForEndOfFrame{};
+    if (!self) co_return;
+    if (Station* station = currentStation()) station->FreeStation();
+    ClearStateQueue();
+    const CustomerParameters::Order* order = currentOrder();
+    Station* best = order ? Station::GetBestAvailableStationWithParameters(order->station) : nullptr;
+    WaitingQueue* queue = order ? WaitingQueue::GetWaitingQueueByParams(order->station) : nullptr;
+    if (order == nullptr || (queue == nullptr && best == nullptr)) {
+        // Nothing to wait for: the customer leaves rather than stand forgotten.
+        engine::Debug::LogError(
+            GetSceneObject()->GetName() +
+            (order == nullptr ? " has no order to place"
+                              : " has no station of kind " +
+                                    (order->station ? order->station->GetName() : std::string("none"))));
+        Despawn();
+        co_return;
+    }
+    if (queue != nullptr) {
+        Queue = queue;
+        while (queue->QueueMoving) {
+            co_await engine::WaitForEndOfFrame{};
+            if (!self) co_return;
+        }
+        queue->ProcessCustomerOnQueue(this);
+        co_return;
+    }
+    WaitingRoom* room = WaitingRoom::Instance();
+    if (best->IsFree()) {
+        MoveToWorkStation(best, true);
+    } else if (room != nullptr && !room->IsWaitingFull()) {
+        room->SendCustomerToWaitingRoom(this);
+    } else {
+        WaitBehindTheScene();
+    }
+}
+
+void Customer::WaitBehindTheScene() {
+    ClearStateQueue();
+    Queue = nullptr;
+    InWaitingBehindSceneState = true;
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = context;
+    events.CustomerLeaveWaitingStaion.AddListener(KTN::Listener::Of(this, &Customer::RespawnCustomer));
+    events.endOfShift.AddListener(KTN::Listener::Of(this, &Customer::EndOfService));
+}
+
+void Customer::RespawnCustomer(Station* /*station*/) {
+    if (!InWaitingBehindSceneState) return;
+    InWaitingBehindSceneState = false;
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = context;
+    events.CustomerLeaveWaitingStaion.RemoveListener(KTN::Listener::Of(this, &Customer::RespawnCustomer));
+    StartRoutine(OnSpawn());
+}
+
+void Customer::CheckOutdoorStation() {
+    if (InWaitingBehindSceneState) Despawn();
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    if (scheduler == nullptr || !(scheduler->IsBar || scheduler->IsOffice)) return;
+    const Station* station = currentStation();
+    const auto* seat = dynamic_cast<const WaitingStation*>(station);
+    const auto* spot = dynamic_cast<const QueueStation*>(station);
+    if ((seat && seat->DeleteCharacterOnEndOfService) || (spot && spot->DeleteCharacterOnEndOfService))
+        Despawn();
+}
+
+void Customer::ValidateCurrentOrder() {
+    if (Character* character = GetCharacter()) {
+        character->CloseBalloon(false);
+        character->BalloonShift = glm::vec3(0.0f);
+    }
+    const CustomerParameters::Order* next = GetNextOrder();
+    if (next == nullptr) return;
+    if (next->station != nullptr && next->station->customersImmidiateWalk) {
+        StartRoutine(OnSpawn());
+        return;
+    }
+    if (auto param = GetCurrentOrderParam()) ChangeState(std::move(param));
+}
+
+void Customer::FulfillRequirement() {
+    std::vector<CustomerConstraint*> constraints;
+    if (const LevelScheduler* scheduler = LevelScheduler::Instance();
+        scheduler && scheduler->CurrentLevel && scheduler->CurrentLevel->balancingConstraint)
+        constraints.push_back(scheduler->CurrentLevel->balancingConstraint);
+    if (parameters != nullptr)
+        for (const CustomerParameters::Order& order : parameters->orderList)
+            if (order.service && order.service->requiredConstraint)
+                constraints.push_back(order.service->requiredConstraint);
+    if (constraints.empty()) return;
+    std::stable_sort(
+        constraints.begin(), constraints.end(),
+        [](const CustomerConstraint* a, const CustomerConstraint* b) { return a->priority > b->priority; });
+    for (CustomerConstraint* constraint : constraints) {
+        if (constraint->priority != constraints.front()->priority) break;
+        constraint->FulFill(this);
+    }
+}
+
+engine::Routine Customer::AddPhoneProp() {
+    co_await engine::WaitForSeconds{1.0f};
+    if (parameters == nullptr || parameters->SmcType != CustomerParameters::CharacterSmcType::A) co_return;
+    const GameParameters* game = GameParameters::Instance();
+    Character* character = GetCharacter();
+    if (game == nullptr || game->PhoneProp.propTemplate == nullptr) {
+        engine::Debug::LogError("Assign phone prop at GameParameters " + GetSceneObject()->GetName());
+        co_return;
+    }
+    if (character == nullptr) co_return;
+    character->AddPropInternal(game->PhoneProp);
+    character->AnimatorSetBool("angryPost", true);
+}
+
+void Customer::RemovePhoneProp() {
+    if (parameters == nullptr || parameters->SmcType != CustomerParameters::CharacterSmcType::A) return;
+    Character* character = GetCharacter();
+    const GameParameters* game = GameParameters::Instance();
+    if (character == nullptr) return;
+    character->AnimatorSetBool("angryPost", false);
+    if (game != nullptr) character->ReleaseProp(game->PhoneProp, glm::vec3(0.0f), true);
+}
+
+bool Customer::TryToSwapCustomersStations(Customer* customer1, Customer* customer2) {
+    if (customer1 == nullptr || customer2 == nullptr || customer1 == customer2) return false;
+    if (!customer1->_machine || !customer2->_machine) return false;
+    auto* asking1 = dynamic_cast<AskForStationState*>(customer1->_machine->currentState());
+    auto* asking2 = dynamic_cast<AskForStationState*>(customer2->_machine->currentState());
+    Station* station1 = customer1->currentStation();
+    Station* station2 = customer2->currentStation();
+    if (!asking1 || !asking2 || !asking1->myParams || !asking2->myParams || !station1 || !station2)
+        return false;
+    if (!StationParameters::Equal(station2->parameters, asking1->myParams->order.station) ||
+        !StationParameters::Equal(station1->parameters, asking2->myParams->order.station))
+        return false;
+    // Each walk frees the other's reservation on the way: both are reserved again after.
+    asking1->GoToStation(station2);
+    asking2->GoToStation(station1);
+    station2->ReserveStation(customer1);
+    station1->ReserveStation(customer2);
+    return true;
+}
+
+void Customer::CheckServiceMood() {
+    if (!_machine) return;
+    if (auto* asking = dynamic_cast<AskForServiceState*>(_machine->currentState()))
+        asking->CheckMoodIncrease();
+}
+
+namespace {
+struct CustomerSpeedLocal {
+    float bonus = 1.0f;
+};
+}  // namespace
+
+float& Customer::speedBonus() {
+    return engine::RuntimeLocal<CustomerSpeedLocal>::Get().bonus;
+}
+
+float Customer::Speed() {
+    return speed * speedBonus();
 }

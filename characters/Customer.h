@@ -52,11 +52,41 @@ public:
     // At a station of the current order's kind, the state of its service (self treatment, lift ride,
     // bar checkout, else asking for the service); elsewhere the ask state of the order; none without one.
     std::shared_ptr<KTN::Core::BaseParam> GetCurrentOrderParam() const;
+    // Walking speed times the customers' speed bonus.
+    float Speed() override;
+    // Factor on every customer's walking speed (the shop's customer-speed upgrade), for the whole class.
+    static float& speedBonus();
+
+    // Request states.
+    // Two customers asking for each other's station kinds trade stations; false (nothing changed) otherwise.
+    static bool TryToSwapCustomersStations(Customer* customer1, Customer* customer2);
+    // The quick-service check of the service request it is in, if any.
+    void CheckServiceMood();
+
     // Walks to the angry exit farthest from it (nearest by path when asked) and leaves.
     void MoveToExit(bool nearestExitPoint);
     void EndOfService() { endOfService = true; }
+
+    // The visit.
+    // Placement, at the end of the frame: the luggage drop, the order's waiting queue, a free station of
+    // the order's kind, the waiting room, or a wait behind the scene. A customer without an order or whose
+    // order's kind has no station leaves with an error line.
+    engine::Routine OnSpawn();
+    // Waits out of view, idle, for a freed seat (then placed again); despawned at the end of the shift.
+    void WaitBehindTheScene();
+    void RespawnCustomer(Station* station);
+    // At the end of the shift: a customer behind the scene leaves; in a bar or an office, so does one on a
+    // seat that deletes its customer then.
+    void CheckOutdoorStation();
+    // An order is done: the next one, at once or after placement.
+    virtual void ValidateCurrentOrder();
+    bool InWaitingBehindSceneState = false;
+    bool luggageLeft = false;
     // The animator bool for waiting ("seated" when forced); an empty name clears the one set.
     void SetCurrentWaitingAnimation(const std::string& waitingAnimation, bool value);
+    // After a second of game time, a customer of likes type A takes out its phone ("angryPost" on).
+    engine::Routine AddPhoneProp();
+    void RemovePhoneProp();
     // "handUp" and "luggage" on the animator.
     void UpdateAnimatorParameters();
     // Every enabled customer, in order of enabling.
@@ -73,6 +103,8 @@ public:
 
     // The order at currentOrderIndex of the parameters' order list; none without parameters or orders.
     const CustomerParameters::Order* currentOrder() const;
+    // The current station's heart point multiplier times the current order's service's (1 for each missing).
+    float HeartPointMultiplier() const;
 
     // The hero is needed here: always with the test flag (the request states set it too).
     bool RequiresHero() const { return TestRequireHeroFlag; }
@@ -108,6 +140,9 @@ public:
     void SetParameters(CustomerParameters* param);
     // The outfit's materials on the head and body renderers, each when it exists.
     void ChangeOutfit(const CustomerOutfit& outfit);
+    // Applies the customer constraints of the level balancing and of the orders' services: the ones of
+    // the highest priority.
+    virtual void FulfillRequirement();
     // A group customer's look-alike companions: MCount of them, each from a random companion template.
     void SetDummies();
     // Appends the walk to the state queue and switches to it at once.

@@ -138,6 +138,19 @@ CustomerData* CustomerSpawner::DrawCustomerData(CustomerParameters* customerPara
 }
 
 void CustomerSpawner::SpawnCustomer(Customer* customer) {
+    StartRoutine(customer->OnSpawn());
+    KTN::GameEventSystem::Events().customerSpawned.Invoke(customer);
+}
+
+void CustomerInitPoint::CustomerHasArrived(Customer* customer) {
+    if (customer == nullptr) return;
+    if (customer->endOfService) {
+        customer->Despawn();
+        return;
+    }
+    customer->currentStation(this);
+    customer->ClearStateQueue();
+    StartRoutine(customer->OnSpawn());
     KTN::GameEventSystem::Events().customerSpawned.Invoke(customer);
 }
 

@@ -115,6 +115,8 @@ void WaitingQueue::ProcessCustomerOnQueue(Customer* customer) {
         return;
     }
     engine::Debug::LogError("All full lets wait! " + GetSceneObject()->GetName());
+    // Waits out of view for a freed seat, so it is placed again and the shift can still end.
+    customer->WaitBehindTheScene();
 }
 
 WaitingQueue::QueueNode* WaitingQueue::FindNode(Station* station) {

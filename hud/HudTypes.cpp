@@ -7,6 +7,7 @@
 #include "hud/ResultScreenPopup.h"
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/VFXManager.h"
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraGroup>();
@@ -17,4 +18,5 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<MoveTransformWithCMR>();
     registry.Register<SimpleInstancedMaterialControl>();
     registry.Register<CustomerMoodUI>();
+    registry.Register<VFXManager>();
 }

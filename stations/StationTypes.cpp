@@ -12,8 +12,10 @@
 #include "stations/ItemButton.h"
 #include "stations/ItemButtonWithResult.h"
 #include "stations/Luggage.h"
+#include "stations/LuggageStation.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
+#include "stations/QueueStation.h"
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
@@ -42,7 +44,6 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationParameters>();
     registry.Register<TrayItem>();
     registry.Register<Luggage>();
-    registry.Register<StationParameters>();
     registry.Register<Service>();
     registry.Register<ServiceBalloon>();
     registry.Register<HeroService>();
@@ -58,4 +59,6 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<ItemButtonWithResult>();
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
+    registry.Register<QueueStation>();
+    registry.Register<LuggageStation>();
 }

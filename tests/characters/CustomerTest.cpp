@@ -6,8 +6,10 @@
 #include <typeindex>
 
 #include "WalkingFixture.h"
+#include "app/LevelBalancing.h"
 #include "characters/Anchor.h"
 #include "characters/Customer.h"
+#include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerMoveToState.h"
 #include "characters/CustomerOrderStates.h"
@@ -15,6 +17,7 @@
 #include "characters/ExitState.h"
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "level/LevelScheduler.h"
 #include "stations/Service.h"
@@ -199,4 +202,62 @@ TEST_F(CustomerWalk, CurrentOrderParamFollowsTheServiceAtTheOrdersStationAndAsks
     customer->currentStation(nullptr);
     record.orderList = {CustomerParameters::Order(desk, cases[3].service)};
     EXPECT_EQ(customer->GetCurrentOrderParam()->stateType, typeid(AskForStationState));
+}
+
+namespace {
+// A constraint that records the customers it was applied to.
+class RecordingConstraint : public CustomerConstraint {
+public:
+    void FulFill(Customer* customer) override { applied.push_back(customer); }
+    std::vector<Customer*> applied;
+};
+}  // namespace
+
+TEST_F(CustomerWalk, OnlyTheConstraintsOfTheHighestPriorityApply) {
+    auto* scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
+    auto* level = static_cast<LevelBalancing*>(
+        runtime->GetResources().Add("Levels/One", std::make_unique<LevelBalancing>()));
+    scheduler->CurrentLevel = level;
+    RecordingConstraint* constraints[3];
+    const int priorities[] = {3, 1, 3};
+    for (int i = 0; i < 3; ++i) {
+        constraints[i] = static_cast<RecordingConstraint*>(runtime->GetResources().Add(
+            "Constraints/" + std::to_string(i), std::make_unique<RecordingConstraint>()));
+        constraints[i]->priority = priorities[i];
+    }
+    level->balancingConstraint = constraints[0];
+    auto* low =
+        static_cast<Treatment*>(runtime->GetResources().Add("Services/Low", std::make_unique<Treatment>()));
+    auto* high =
+        static_cast<Treatment*>(runtime->GetResources().Add("Services/High", std::make_unique<Treatment>()));
+    low->requiredConstraint = constraints[1];
+    high->requiredConstraint = constraints[2];
+    CustomerParameters record;
+    record.orderList = {CustomerParameters::Order(nullptr, low), CustomerParameters::Order(nullptr, high)};
+    Customer* customer = Guest({2, 2});
+    customer->SetParameters(&record);
+    EXPECT_EQ(constraints[0]->applied, (std::vector<Customer*>{customer}));
+    EXPECT_TRUE(constraints[1]->applied.empty());
+    EXPECT_EQ(constraints[2]->applied, (std::vector<Customer*>{customer}));
+}
+
+TEST_F(CustomerWalk, PhoneWithoutATemplateIsReportedForTypeAOnly) {
+    struct Case {
+        CustomerParameters::CharacterSmcType type;
+        int errors;
+    };
+    for (const Case& c : {Case{CustomerParameters::CharacterSmcType::A, 1},
+                          Case{CustomerParameters::CharacterSmcType::B, 0}}) {
+        Customer* customer = Guest({2, 2});
+        CustomerParameters record;
+        record.SmcType = c.type;
+        customer->parameters = &record;
+        engine::LogCapture log;
+        customer->StartRoutine(customer->AddPhoneProp());
+        for (int i = 0; i < 4; ++i) runtime->Step(0.2f);
+        EXPECT_EQ(log.Count(engine::LogType::Error, "Assign phone prop at GameParameters Guest"), 0);
+        runtime->Step(0.25f);
+        EXPECT_EQ(log.Count(engine::LogType::Error, "Assign phone prop at GameParameters Guest"), c.errors);
+        customer->parameters = nullptr;
+    }
 }

@@ -211,6 +211,9 @@ TEST_F(QueueTest, FullQueueAndRoomSendTheNewcomerAwayOnlyWhenAsked) {
         EXPECT_EQ(log.Count(engine::LogType::Error, "All full lets wait! CheckIn"), 1);
         EXPECT_TRUE(rageQuits.empty());
         EXPECT_FALSE(Leaving(late));
+        // It waits behind the scene: placed again when a seat frees, sent away at the end of the shift.
+        EXPECT_TRUE(late->InWaitingBehindSceneState);
+        EXPECT_EQ(late->Queue.Get(), nullptr);
     }
     queue->rageQuitOnFullQueue = true;
     Customer* angry = Guest("Angry", desk);

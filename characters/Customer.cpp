@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <typeindex>
 
 #include "app/GameParameters.h"
 #include "app/LevelBalancing.h"
@@ -33,10 +34,12 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
 #include "stations/QueueStation.h"
 #include "stations/Service.h"
+#include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
 #include "story/BalloonManager.h"
@@ -91,7 +94,26 @@ void Customer::SetLuggage(Luggage* value) {
 }
 
 void Customer::DisplayMistake() {
-    // The service balloon's error blink is not built yet: nothing to show it on.
+    Character* character = GetCharacter();
+    if (auto* balloon = character ? dynamic_cast<ServiceBalloon*>(character->GetBalloon()) : nullptr)
+        balloon->DisplayMistake();
+}
+
+bool Customer::IsAskingForStation() const {
+    const std::type_index state = GetCurrentStateType();
+    return state == typeid(AskForStationState) || state == typeid(AutomaticAssignStationState);
+}
+
+void Customer::OnPointerEnter() {
+    if (!IsAskingForStation()) return;
+    auto controls = GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->FadeInEmission();
+}
+
+void Customer::OnPointerExit() {
+    if (!IsAskingForStation()) return;
+    auto controls = GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->FadeOutEmission();
 }
 
 DialogBalloon* Customer::CreatePostBallon(BalloonParameters::BalloonPointer pointer,
@@ -362,51 +384,6 @@ std::shared_ptr<KTN::Core::BaseParam> Customer::GetCurrentOrderParam() const {
     return std::make_shared<AskForServiceParam>(*order);
 }
 
-bool Customer::TryToSwapCustomersStations(Customer* customer1, Customer* customer2) {
-    if (customer1 == nullptr || customer2 == nullptr || customer1 == customer2) return false;
-    if (!customer1->_machine || !customer2->_machine) return false;
-    auto* asking1 = dynamic_cast<AskForStationState*>(customer1->_machine->currentState());
-    auto* asking2 = dynamic_cast<AskForStationState*>(customer2->_machine->currentState());
-    Station* station1 = customer1->currentStation();
-    Station* station2 = customer2->currentStation();
-    if (!asking1 || !asking2 || !asking1->myParams || !asking2->myParams || !station1 || !station2)
-        return false;
-    if (!StationParameters::Equal(station2->parameters, asking1->myParams->order.station) ||
-        !StationParameters::Equal(station1->parameters, asking2->myParams->order.station))
-        return false;
-    // Each walk frees the other's reservation on the way: both are reserved again after.
-    asking1->GoToStation(station2);
-    asking2->GoToStation(station1);
-    station2->ReserveStation(customer1);
-    station1->ReserveStation(customer2);
-    return true;
-}
-
-bool Customer::RequiresHero() const {
-    if (TestRequireHeroFlag) return true;
-    return _machine && dynamic_cast<AskForServiceState*>(_machine->currentState()) != nullptr;
-}
-
-void Customer::CheckServiceMood() {
-    if (!_machine) return;
-    if (auto* asking = dynamic_cast<AskForServiceState*>(_machine->currentState()))
-        asking->CheckMoodIncrease();
-}
-
-namespace {
-struct CustomerSpeedLocal {
-    float bonus = 1.0f;
-};
-}  // namespace
-
-float& Customer::speedBonus() {
-    return engine::RuntimeLocal<CustomerSpeedLocal>::Get().bonus;
-}
-
-float Customer::Speed() {
-    return speed * speedBonus();
-}
-
 float Customer::HeartPointMultiplier() const {
     const Station* station = currentStation();
     const CustomerParameters::Order* order = currentOrder();
@@ -537,4 +514,49 @@ void Customer::RemovePhoneProp() {
     if (character == nullptr) return;
     character->AnimatorSetBool("angryPost", false);
     if (game != nullptr) character->ReleaseProp(game->PhoneProp, glm::vec3(0.0f), true);
+}
+
+bool Customer::TryToSwapCustomersStations(Customer* customer1, Customer* customer2) {
+    if (customer1 == nullptr || customer2 == nullptr || customer1 == customer2) return false;
+    if (!customer1->_machine || !customer2->_machine) return false;
+    auto* asking1 = dynamic_cast<AskForStationState*>(customer1->_machine->currentState());
+    auto* asking2 = dynamic_cast<AskForStationState*>(customer2->_machine->currentState());
+    Station* station1 = customer1->currentStation();
+    Station* station2 = customer2->currentStation();
+    if (!asking1 || !asking2 || !asking1->myParams || !asking2->myParams || !station1 || !station2)
+        return false;
+    if (!StationParameters::Equal(station2->parameters, asking1->myParams->order.station) ||
+        !StationParameters::Equal(station1->parameters, asking2->myParams->order.station))
+        return false;
+    // Each walk frees the other's reservation on the way: both are reserved again after.
+    asking1->GoToStation(station2);
+    asking2->GoToStation(station1);
+    station2->ReserveStation(customer1);
+    station1->ReserveStation(customer2);
+    return true;
+}
+
+bool Customer::RequiresHero() const {
+    if (TestRequireHeroFlag) return true;
+    return _machine && dynamic_cast<AskForServiceState*>(_machine->currentState()) != nullptr;
+}
+
+void Customer::CheckServiceMood() {
+    if (!_machine) return;
+    if (auto* asking = dynamic_cast<AskForServiceState*>(_machine->currentState()))
+        asking->CheckMoodIncrease();
+}
+
+namespace {
+struct CustomerSpeedLocal {
+    float bonus = 1.0f;
+};
+}  // namespace
+
+float& Customer::speedBonus() {
+    return engine::RuntimeLocal<CustomerSpeedLocal>::Get().bonus;
+}
+
+float Customer::Speed() {
+    return speed * speedBonus();
 }

@@ -44,7 +44,6 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationParameters>();
     registry.Register<TrayItem>();
     registry.Register<Luggage>();
-    registry.Register<StationParameters>();
     registry.Register<Service>();
     registry.Register<ServiceBalloon>();
     registry.Register<HeroService>();
@@ -60,6 +59,6 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<ItemButtonWithResult>();
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
-    registry.Register<LuggageStation>();
     registry.Register<QueueStation>();
+    registry.Register<LuggageStation>();
 }

@@ -27,7 +27,6 @@
 #include "engine/Resources.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/CollectionsExtensions.h"
 #include "framework/EventHolder.h"
@@ -36,7 +35,6 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
-#include "stations/LuggageStation.h"
 #include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
@@ -312,15 +310,7 @@ void Customer::OnDeselected() {
     KTN::GameEventSystem::Events().customerDeselected.Invoke(this);
 }
 
-void Customer::OnMoodDeadWhileAsking(bool nearestExitPoint, bool ignoreLanguage) {
-    // A failed luggage order goes back to the luggage desk instead of leaving.
-    const CustomerParameters::Order* order = currentOrder();
-    if (!ignoreLanguage && order && dynamic_cast<const LuggageTreatment*>(order->service)) {
-        if (LuggageStation* station = LuggageStation::Instance()) {
-            station->TakeBackLuggage(this);
-            return;
-        }
-    }
+void Customer::OnMoodDeadWhileAsking(bool nearestExitPoint, bool /*ignoreLanguage*/) {
     if (Station* station = currentStation()) {
         station->customerReservation = nullptr;
         station->occupant = nullptr;
@@ -376,12 +366,6 @@ engine::Routine Customer::OnSpawn() {
     const CustomerParameters::Order* order = currentOrder();
     Station* best = order ? Station::GetBestAvailableStationWithParameters(order->station) : nullptr;
     WaitingQueue* queue = order ? WaitingQueue::GetWaitingQueueByParams(order->station) : nullptr;
-    LuggageStation* luggageStation = LuggageStation::Instance();
-    if (parameters && parameters->Luggage && !luggageLeft && luggageStation) {
-        luggageLeft = true;
-        luggageStation->SendCustomerToLuggageDrop(this);
-        co_return;
-    }
     if (order == nullptr || (queue == nullptr && best == nullptr)) {
         // Nothing to wait for: the customer leaves rather than stand forgotten.
         engine::Debug::LogError(
@@ -495,17 +479,4 @@ void Customer::RemovePhoneProp() {
     if (character == nullptr) return;
     character->AnimatorSetBool("angryPost", false);
     if (game != nullptr) character->ReleaseProp(game->PhoneProp, glm::vec3(0.0f), true);
-}
-
-void Customer::CheckLuggage() {
-    if (parameters == nullptr || !parameters->Luggage) return;
-    LuggageStation* station = LuggageStation::Instance();
-    if (station == nullptr) {
-        engine::Debug::LogError("You trying to spawn customer with luggage and haveno LuggageStation. " +
-                                GetSceneObject()->GetName());
-        return;
-    }
-    const AnimationPropsSettings luggage =
-        station->CreateLuggage(GetSceneObject()->GetName() + std::to_string(engine::Time::TimeSinceStart()));
-    if (Character* character = GetCharacter()) character->AddProp(luggage);
 }

@@ -1,6 +1,7 @@
 #include "stations/StationTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "stations/QueueStation.h"
 #include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
@@ -11,10 +12,8 @@
 #include "stations/ItemButton.h"
 #include "stations/ItemButtonWithResult.h"
 #include "stations/Luggage.h"
-#include "stations/LuggageStation.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
-#include "stations/QueueStation.h"
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
@@ -59,5 +58,4 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
     registry.Register<QueueStation>();
-    registry.Register<LuggageStation>();
 }

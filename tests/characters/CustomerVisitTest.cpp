@@ -18,9 +18,7 @@
 #include "engine/Resources.h"
 #include "framework/Listener.h"
 #include "level/LevelScheduler.h"
-#include "stations/LuggageStation.h"
 #include "stations/QueueStation.h"
-#include "stations/Service.h"
 #include "stations/StationParameters.h"
 
 namespace {
@@ -172,25 +170,4 @@ TEST_F(VisitTest, EndOfServiceInABarOrOfficeDespawnsFromSeatsAndSpotsThatAskIt) 
             << c.bar << c.office << c.deletes << c.seated;
         engine::DestroyImmediate(customer->GetSceneObject());
     }
-}
-
-TEST_F(VisitTest, DeadLuggageOrderIsTakenBackByTheLuggageDeskAndDoesNotLeaveThere) {
-    auto* luggage = WithPoint(engine::SceneObject::Create("Luggage")->AddComponent<LuggageStation>(), {5, 9});
-    auto* service = static_cast<LuggageTreatment*>(
-        runtime->GetResources().Add("Services/Luggage", std::make_unique<LuggageTreatment>()));
-    Customer* customer = Guest();
-    record.orderList = {CustomerParameters::Order(kind, service)};
-    std::vector<Customer*> rageQuits;
-    auto context = KTN::GameEventSystem::Context(&rageQuits);
-    KTN::EventHolder& events = context;
-    events.OnCustomerRageQuit.AddListener(KTN::Listener::Of([&](Customer* c) { rageQuits.push_back(c); }));
-    customer->OnMoodDeadWhileAsking(false, false);
-    EXPECT_TRUE(rageQuits.empty());
-    ASSERT_EQ(StateOf(customer), typeid(MoveToState));
-    EXPECT_EQ(static_cast<MoveToState*>(customer->_machine->currentState())->myParam->_destination,
-              static_cast<ICharacterDestination*>(luggage));
-    // Asked to ignore it (a full queue), the customer rage-quits like any other.
-    customer->OnMoodDeadWhileAsking(false, true);
-    EXPECT_EQ(rageQuits, (std::vector<Customer*>{customer}));
-    KTN::GameEventSystem::UnregisterFromAllEvents(&rageQuits);
 }

@@ -47,6 +47,7 @@
 #include "app/SplashScreenImage.h"
 #include "app/SplashScreenParameters.h"
 #include "app/SplashScreenPlayer.h"
+#include "app/SplashscreenManager.h"
 #include "app/TextColors.h"
 #include "app/TextLocalizer.h"
 #include "app/UI_Blocker.h"
@@ -129,4 +130,6 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<UI_ShowSubMenu>();
     registry.Register<ProfileButton>();
     registry.Register<ZEVSplashScreenManager>();
+    registry.Register<KTN::SplashscreenManager>();
+    registry.Register<MorvaneSplashScreenManager>();
 }

@@ -22,6 +22,7 @@
 #include "characters/FacialExpression.h"
 #include "characters/FacialExpressionOverride.h"
 #include "characters/HeadGroup.h"
+#include "characters/Hero.h"
 #include "characters/LuggageConstraint.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PersistentCustomer.h"
@@ -33,6 +34,7 @@
 #include "characters/WaitingQueue.h"
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
+#include "characters/Zozuzer.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterCharacterTypes(engine::TypeRegistry& registry) {
@@ -54,6 +56,8 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<PersistentCustomer>();
     registry.Register<PersistentCustomerSpawnStation>();
     registry.Register<PersistentCustomerManager>();
+    registry.Register<Hero>();
+    registry.Register<Zozuzer>();
     registry.Register<FacialExpression>();
     registry.Register<FacialExpressionOverride>();
     registry.Register<CustomerMoodExpression>();

@@ -45,6 +45,7 @@
 void Customer::Describe(engine::FieldVisitor& visitor) {
     CharacterBehaviour::Describe(visitor);
     visitor.Field("IsDummy", IsDummy);
+    visitor.Field("TestRequireHeroFlag", TestRequireHeroFlag);
 }
 
 const CustomerParameters::Order* Customer::currentOrder() const {
@@ -87,6 +88,10 @@ void Customer::SetLuggage(Luggage* value) {
     engine::Transform* hand = character ? character->rightHand.Get() : nullptr;
     if (engine::SceneObject* piece = value->InstantiateForGameIn3D(hand))
         luggageTransform = piece->GetTransform();
+}
+
+void Customer::DisplayMistake() {
+    // The service balloon's error blink is not built yet: nothing to show it on.
 }
 
 DialogBalloon* Customer::CreatePostBallon(BalloonParameters::BalloonPointer pointer,
@@ -357,6 +362,14 @@ std::shared_ptr<KTN::Core::BaseParam> Customer::GetCurrentOrderParam() const {
     return std::make_shared<AskForServiceParam>(*order);
 }
 
+float Customer::HeartPointMultiplier() const {
+    const Station* station = currentStation();
+    const CustomerParameters::Order* order = currentOrder();
+    const float stationFactor = station ? station->heartPointMultiplier : 1.0f;
+    const float serviceFactor = order && order->service ? order->service->heartPointMultiplier : 1.0f;
+    return stationFactor * serviceFactor;
+}
+
 engine::Routine Customer::OnSpawn() {
     engine::Ref<Customer> self = this;
     co_await engine::WaitForEndOfFrame{};
@@ -479,4 +492,44 @@ void Customer::RemovePhoneProp() {
     if (character == nullptr) return;
     character->AnimatorSetBool("angryPost", false);
     if (game != nullptr) character->ReleaseProp(game->PhoneProp, glm::vec3(0.0f), true);
+}
+
+bool Customer::TryToSwapCustomersStations(Customer* customer1, Customer* customer2) {
+    if (customer1 == nullptr || customer2 == nullptr || customer1 == customer2) return false;
+    if (!customer1->_machine || !customer2->_machine) return false;
+    auto* asking1 = dynamic_cast<AskForStationState*>(customer1->_machine->currentState());
+    auto* asking2 = dynamic_cast<AskForStationState*>(customer2->_machine->currentState());
+    Station* station1 = customer1->currentStation();
+    Station* station2 = customer2->currentStation();
+    if (!asking1 || !asking2 || !asking1->myParams || !asking2->myParams || !station1 || !station2)
+        return false;
+    if (!StationParameters::Equal(station2->parameters, asking1->myParams->order.station) ||
+        !StationParameters::Equal(station1->parameters, asking2->myParams->order.station))
+        return false;
+    // Each walk frees the other's reservation on the way: both are reserved again after.
+    asking1->GoToStation(station2);
+    asking2->GoToStation(station1);
+    station2->ReserveStation(customer1);
+    station1->ReserveStation(customer2);
+    return true;
+}
+
+void Customer::CheckServiceMood() {
+    if (!_machine) return;
+    if (auto* asking = dynamic_cast<AskForServiceState*>(_machine->currentState()))
+        asking->CheckMoodIncrease();
+}
+
+namespace {
+struct CustomerSpeedLocal {
+    float bonus = 1.0f;
+};
+}  // namespace
+
+float& Customer::speedBonus() {
+    return engine::RuntimeLocal<CustomerSpeedLocal>::Get().bonus;
+}
+
+float Customer::Speed() {
+    return speed * speedBonus();
 }

@@ -52,6 +52,17 @@ public:
     // At a station of the current order's kind, the state of its service (self treatment, lift ride,
     // bar checkout, else asking for the service); elsewhere the ask state of the order; none without one.
     std::shared_ptr<KTN::Core::BaseParam> GetCurrentOrderParam() const;
+    // Walking speed times the customers' speed bonus.
+    float Speed() override;
+    // Factor on every customer's walking speed (the shop's customer-speed upgrade), for the whole class.
+    static float& speedBonus();
+
+    // Request states.
+    // Two customers asking for each other's station kinds trade stations; false (nothing changed) otherwise.
+    static bool TryToSwapCustomersStations(Customer* customer1, Customer* customer2);
+    // The quick-service check of the service request it is in, if any.
+    void CheckServiceMood();
+
     // Walks to the angry exit farthest from it (nearest by path when asked) and leaves.
     void MoveToExit(bool nearestExitPoint);
     void EndOfService() { endOfService = true; }
@@ -92,7 +103,16 @@ public:
 
     // The order at currentOrderIndex of the parameters' order list; none without parameters or orders.
     const CustomerParameters::Order* currentOrder() const;
+    // The current station's heart point multiplier times the current order's service's (1 for each missing).
+    float HeartPointMultiplier() const;
 
+    // The hero is needed here: always with the test flag (the request states set it too).
+    bool RequiresHero() const { return TestRequireHeroFlag; }
+    // Shows the mistake on the customer's service balloon (its error blink is not built yet).
+    void DisplayMistake();
+
+    // Makes RequiresHero answer true (set by scene data for tests, and by the request states).
+    bool TestRequireHeroFlag = false;
     // A group companion or a story extra: the end of the shift does not wait for it.
     bool IsDummy = false;
     CustomerParameters* parameters = nullptr;

@@ -7,8 +7,12 @@
 #include "characters/CustomerParameters.h"
 #include "characters/ParamForState.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "minigames/StartGameWithClient.h"
 
 class Customer;
+class GameButton;
+class MiniGame;
 class Product;
 class Service;
 class Station;
@@ -73,25 +77,64 @@ public:
     void OnDeselected() override {}
 };
 
+// Asks the player for a station of the order's kind: a tap on the customer or its balloon selects it, a tap
+// on a fitting station sends it there.
 class AskForStationState : public CustomerOrderState {
 public:
+    void begin() override;
+    void update(float deltaTime) override;
+    void end() override;
+    void OnSelected() override;
+    void OnDeselected() override;
+    // Balloon, facing and the tap listeners.
+    virtual void PrepareCustomer();
+    // The quick-assign event and the voice.
+    virtual void OnGotoStation();
+    // Walks the customer to the station, which it reserves, with the order's state there queued.
+    void GoToStation(Station* station);
+    void OnGameButtonClicked(GameButton* gameButton);
+    void OnBalloonClicked(Customer* aCustomer);
+    void StationClicked(Station* station);
+
     std::shared_ptr<AskForStationParam> myParams;
     Customer* _customer = nullptr;
     engine::Ref<Station> currentStationAsked;
     bool selected = false;
 };
 
+// Takes the free station of the order's kind with the highest upgrade level by itself.
 class AutomaticAssignStationState : public AskForStationState {
 public:
+    void update(float deltaTime) override;
+    void OnSelected() override {}
+    void OnDeselected() override {}
+    void PrepareCustomer() override;
+    void OnGotoStation() override {}
+
     std::vector<Station*> potentialStations;
 };
 
+// Asks for the service at its station; the hero's work there serves it.
 class AskForServiceState : public CustomerOrderState {
 public:
+    // The quick service: one heart from the hero and quickService when the hero starts within the
+    // service's quick-service time and the customer is not working yet.
+    void CheckMoodIncrease();
+    void begin() override;
+    void update(float deltaTime) override;
+    void end() override;
+    // The hand-over of what the hero brings, the game started for the customer and the quick service.
+    void OnHeroStartsWorking(GameButton* button);
+    // Consumes what was handed over; once nothing is missing, the customer works.
+    void OnHeroFinishedWorking(GameButton* button);
+    // Only the failure of the game this state started sends the customer away.
+    void MinigameFailed(MiniGame* game);
+    engine::Routine CustomerWorks(bool increaseMoodAfterWork);
+
     std::shared_ptr<AskForServiceParam> myParams;
     Service* serviceAsked = nullptr;
     Customer* _customer = nullptr;
-    StartGameWithClient* aGame = nullptr;
+    std::unique_ptr<StartGameWithClient> aGame;
     std::vector<Product*> needToGiveProducts;
     std::vector<Product*> productsGivenOnInteraction;
 };

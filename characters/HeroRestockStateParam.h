@@ -1,21 +1,11 @@
 #pragma once
-#include <typeindex>
-#include <typeinfo>
-
-#include "characters/BaseParam.h"
 #include "characters/TimedAnimation.h"
-#include "engine/Object.h"
 #include "stations/RestockButton.h"
+#include "stations/WorkStateParam.h"
 
-// The hero's restock work on a restock button, with a copy of the button's work animation. It selects
-// the state registered under StateKey().
-class HeroRestockStateParam : public KTN::Core::BaseParam {
+// The hero's restock work on a restock button, with a copy of the button's work animation: a work
+// parameter on the restock button that selects HeroRestockState.
+class HeroRestockStateParam : public WorkStateParam<RestockButton> {
 public:
-    HeroRestockStateParam(RestockButton* button, const TimedAnimation& animation)
-        : BaseParam(typeid(HeroRestockStateParam)), button(button), animation(animation) {}
-
-    static std::type_index StateKey() { return typeid(HeroRestockStateParam); }
-
-    engine::Ref<RestockButton> button;
-    TimedAnimation animation;
+    HeroRestockStateParam(RestockButton* button, const TimedAnimation& animation);
 };

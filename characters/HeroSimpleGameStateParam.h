@@ -1,26 +1,12 @@
 #pragma once
-#include <typeindex>
-#include <typeinfo>
-
-#include "characters/BaseParam.h"
-#include "characters/Customer.h"
 #include "characters/TimedAnimation.h"
-#include "engine/Object.h"
 #include "stations/Station.h"
 
-// The hero plays a gesture sequence for a customer at a station, with the service's hero animation. It
-// selects the state registered under StateKey().
-class HeroSimpleGameStateParam : public KTN::Core::BaseParam {
+class Customer;
+
+// The hero plays its part of a gesture simple game for a customer at a station, with the service's hero
+// animation: a station work parameter that selects HeroSimpleGameState.
+class HeroSimpleGameStateParam : public StationWorkStateParam {
 public:
-    HeroSimpleGameStateParam(Station* station, const TimedAnimation& animation, Customer* customer)
-        : BaseParam(typeid(HeroSimpleGameStateParam)),
-          station(station),
-          animation(animation),
-          customer(customer) {}
-
-    static std::type_index StateKey() { return typeid(HeroSimpleGameStateParam); }
-
-    engine::Ref<Station> station;
-    TimedAnimation animation;
-    engine::Ref<Customer> customer;
+    HeroSimpleGameStateParam(Station* station, const TimedAnimation& animation, Customer* customer);
 };

@@ -7,6 +7,7 @@
 #include "characters/Character.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerMoveToState.h"
+#include "characters/CustomerOrderStates.h"
 #include "characters/ExitState.h"
 #include "characters/MoveToParam.h"
 #include "characters/PersistentCustomerManager.h"
@@ -27,9 +28,12 @@ void PersistentCustomer::Describe(engine::FieldVisitor& visitor) {
 void PersistentCustomer::OnEnabled() {
     EnableTick();
     _machine = std::make_unique<Machine>(this, nullptr);
+    AddState<AskForServiceState>();
     AddState<PersistentAvailableState>();
     AddState<PersistentCustomerCheckoutState>();
+    AddState<SelfTreatmentState>();
     AddState<CustomerMoveToState>();
+    AddState<AskForStationState>();
     AddState<PersistentBackToStationState>();
     ClearStateQueue();
     if (Character* character = GetCharacter())
@@ -66,11 +70,13 @@ bool PersistentCustomer::IsAvailable() const {
 bool PersistentCustomer::IsOnStation() const {
     if (!_machine || !_machine->currentState()) return false;
     const std::type_index type = GetCurrentStateType();
-    return type == typeid(PersistentAvailableState) || type == typeid(PersistentCustomerCheckoutState);
+    return type == typeid(AskForServiceState) || type == typeid(PersistentAvailableState) ||
+           type == typeid(PersistentCustomerCheckoutState);
 }
 
 void PersistentCustomer::SetOrderList(CustomerParameters* p_parameters) {
     SetParameters(p_parameters);
+    ChangeState(GetCurrentOrderParam());
 }
 
 void PersistentCustomer::ValidateCurrentOrder() {
@@ -83,7 +89,10 @@ void PersistentCustomer::ValidateCurrentOrder() {
         EnqueueStateParam(std::make_shared<PersistentBackToStationParam>());
         return;
     }
-    if (GetNextOrder() == nullptr) ChangeState(std::make_shared<PersistentCustomerCheckoutParam>());
+    if (GetNextOrder() != nullptr)
+        ChangeState(GetCurrentOrderParam());
+    else
+        ChangeState(std::make_shared<PersistentCustomerCheckoutParam>());
 }
 
 void PersistentCustomer::OnEmptyQueueAfterActionFinished() {

@@ -6,6 +6,7 @@
 #include "hud/ResultScreenPopup.h"
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/VFXManager.h"
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraGroup>();
@@ -15,4 +16,5 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::ShakeParameters>();
     registry.Register<MoveTransformWithCMR>();
     registry.Register<SimpleInstancedMaterialControl>();
+    registry.Register<VFXManager>();
 }

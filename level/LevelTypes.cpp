@@ -11,9 +11,12 @@
 #include "level/PhoneObjective.h"
 #include "level/ScoreSystem.h"
 #include "level/TellStoryUIFader.h"
+#include "level/WorkOnObjectiveState.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<BaseObjective>();
+    registry.Register<DeliveryObjective>();
+    registry.Register<RequestAttentionObjective>();
     registry.Register<FindTheMouseGame>();
     registry.Register<LevelCustomerList>();
     registry.Register<LevelScheduler>();

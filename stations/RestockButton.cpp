@@ -28,10 +28,6 @@ void RestockButton::OnClicked() {
     KTN::GameEventSystem::Events().restockClicked.Invoke(this);
 }
 
-GameButton::ParamList RestockButton::CreateStateParams() {
-    return {std::make_shared<HeroRestockStateParam>(this, workAnimation)};
-}
-
 bool RestockButton::CanHeroWorkOnButton(Hero* /*hero*/) {
     return restock.AnyItemNeedsRestocking();
 }
@@ -44,4 +40,8 @@ void RestockButton::DeliveryRestock(int value) {
 void RestockButton::SanityCheck() {
     // The restock is part of the button, so there is always one to check for.
     ItemButtonWithResult::SanityCheck();
+}
+
+GameButton::ParamList RestockButton::CreateStateParams() {
+    return {std::make_shared<HeroRestockStateParam>(this, workAnimation)};
 }

@@ -1,7 +1,7 @@
 #include "stations/StationTypes.h"
 
 #include "engine/TypeRegistry.h"
-#include "stations/QueueStation.h"
+#include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
@@ -12,8 +12,10 @@
 #include "stations/ItemButton.h"
 #include "stations/ItemButtonWithResult.h"
 #include "stations/Luggage.h"
+#include "stations/LuggageStation.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
+#include "stations/QueueStation.h"
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
@@ -38,10 +40,10 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<RestockButton>();
     registry.Register<SelfCookingItemButton>();
     registry.Register<Station>();
+    registry.Register<CheckoutStation>();
     registry.Register<StationParameters>();
     registry.Register<TrayItem>();
     registry.Register<Luggage>();
-    registry.Register<StationParameters>();
     registry.Register<Service>();
     registry.Register<ServiceBalloon>();
     registry.Register<HeroService>();
@@ -58,4 +60,5 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationController>();
     registry.Register<StationsContainer>();
     registry.Register<QueueStation>();
+    registry.Register<LuggageStation>();
 }

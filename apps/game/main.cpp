@@ -6,18 +6,10 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 
-#include "DemoComponents.h"
-#include "InputScript.h"
-#include "ScriptPlayer.h"
-#include "ShiftLog.h"
+#include "HeadlessRun.h"
 #include "app/GameTypes.h"
-#include "engine/BuildList.h"
-#include "engine/FileRead.h"
 #include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/TypeRegistry.h"
 
@@ -48,61 +40,11 @@ int Play(const Options& options) {
 
     auto& registry = engine::TypeRegistry::Global();
     RegisterGameTypes(registry);
-    RegisterDemoTypes(registry);
 
-    std::vector<std::string> scenes;
-    std::string scriptName;
-    const std::filesystem::path buildList = std::filesystem::path(options.content) / "build.json";
-    if (!engine::ReadBuildList(buildList, scenes, &scriptName)) return 1;
-
-    // The script: --input as given, else the build list's, inside the content folder.
-    std::optional<std::filesystem::path> scriptFile;
-    if (!options.input.empty())
-        scriptFile = std::filesystem::path(options.input);
-    else if (!scriptName.empty() &&
-             !(scriptFile = engine::ContentFile(options.content, scriptName, "", "Input script")))
-        return 1;
-    InputScript script;
-    if (scriptFile) {
-        std::optional<InputScript> loaded = InputScript::Load(*scriptFile);
-        if (!loaded) return 1;
-        script = std::move(*loaded);
-    }
-
-    engine::Runtime runtime(options.content);
-    ShiftLog shift(std::cout);
-    ScriptPlayer player(runtime, std::move(script), scriptFile ? scriptFile->string() : std::string());
-    runtime.Scenes().SetBuildList(scenes);
-    runtime.Scenes().LoadScene(0);
-    if (engine::Scene* first = runtime.Scenes().GetSceneByPath(scenes.front()); !first || first->loadFailed) {
-        engine::Debug::LogError(fmt::format("The first scene '{}' of the build list {} could not be loaded",
-                                            scenes.front(), buildList.string()));
-        return 1;
-    }
-    long long played = 0;
-    bool capped = false;
-    while (!runtime.QuitRequested() && !shift.Ended()) {
-        if (options.frames > 0 && played >= options.frames) break;
-        // The default cap: the frames of the started level's service duration plus ten minutes.
-        const double serviceSeconds = player.StartedServiceDuration().value_or(0) / 1000.0;
-        const auto cap = static_cast<long long>((serviceSeconds + 600.0) / options.frameTime);
-        if (options.frames == 0 && played >= cap) {
-            capped = true;
-            break;
-        }
-        player.Before(played);
-        runtime.Step(options.frameTime);
-        ++played;
-    }
-    if (capped)
-        engine::Debug::LogError(fmt::format("The shift did not end within {} frames ({:.2f} s)", played,
-                                            played * static_cast<double>(options.frameTime)));
-    if (shift.Ended()) shift.PrintSummary();
-    runtime.Quit();
-    std::cout << fmt::format("Played {} frames ({:.2f} s)\n", played,
-                             played * static_cast<double>(options.frameTime));
+    HeadlessRun run{options.content, options.input, options.frames, options.frameTime};
+    const int code = run.Play(std::cout);
     store.Flush();
-    return 0;
+    return code;
 }
 
 }  // namespace

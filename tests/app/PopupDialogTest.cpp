@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTestFixture.h"
+#include "MenuFixture.h"
 #include "app/DeleteDialogPopup.h"
 #include "app/RichTextInputDialog.h"
 #include "app/RichTextPopupDialog.h"
@@ -16,32 +16,20 @@
 
 namespace {
 
-class PopupDialogTest : public GameTestFixture {
+class PopupDialogTest : public MenuFixture {
 protected:
-    engine::SceneObject* Child(engine::SceneObject* parent, const char* name) {
-        return engine::SceneObject::Create(name, parent->GetTransform());
-    }
     engine::Button* LabelledButton(engine::SceneObject* parent, const char* name, const char* label) {
         engine::SceneObject* object = Child(parent, name);
         Child(object, "Label")->AddComponent<engine::RichText>()->text = label;
         return object->AddComponent<engine::Button>();
     }
-    // The dialog template: a close button first, the title and message, and one choice button under
-    // "Buttons".
+    // The fixture's dialog template made live: a close button first, the title and message, and one
+    // choice button under "Buttons".
     template <class T>
     T* MakeDialog() {
-        engine::SceneObject* object = engine::SceneObject::Create("Dialog");
-        object->SetActive(false);
-        auto* dialog = object->AddComponent<T>();
-        closeButton = LabelledButton(object, "Close", "X");
-        dialog->title = Child(object, "Title");
-        dialog->title->template AddComponent<engine::RichText>();
-        dialog->message = Child(object, "Message");
-        dialog->message->template AddComponent<engine::RichText>();
-        engine::SceneObject* buttonsParent = Child(object, "Buttons");
-        dialog->buttonsParent = buttonsParent->GetTransform();
-        LabelledButton(buttonsParent, "Choice", "?");
-        object->SetActive(true);
+        T* dialog = DialogTemplate<T>("Dialog");
+        dialog->GetSceneObject()->SetActive(true);
+        closeButton = dialog->GetSceneObject()->template GetComponentInChildren<engine::Button>(true);
         return dialog;
     }
     static std::string Label(engine::Button* button) {

@@ -39,22 +39,12 @@ TEST(GameApp, HelpListsTheOptions) {
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
-TEST(GameApp, PlaysTheDemoSceneUntilItQuits) {
-    auto store = TempStore();
-    RunResult r = RunGame("--store " + store.string());
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("Welcome to the lobby from Lobby"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Demo finished"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Played 91 frames"), std::string::npos) << r.output;
-    std::filesystem::remove(store);
-}
-
 TEST(GameApp, StopsAfterTheFramesAsked) {
     auto store = TempStore();
     RunResult r = RunGame("--frames 10 --store " + store.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Played 10 frames"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("Demo finished"), std::string::npos);
+    EXPECT_EQ(r.output.find("Shift over"), std::string::npos) << r.output;
     std::filesystem::remove(store);
 }
 
@@ -180,6 +170,7 @@ TEST(GameApp, TwoRunsPrintTheSame) {
     RunResult second = RunGame("--store " + store.string());
     std::filesystem::remove(store);
     EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("Shift over: "), std::string::npos) << first.output;
     EXPECT_EQ(first.output, second.output);
 }
 

@@ -48,12 +48,7 @@ protected:
     }
 
     // The shift's camera at z = -14 with the default margin: Height 12, Depth 11.
-    static void Projection() {
-        engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
-        camera->GetTransform()->localPosition = {0, 0, -14};
-        camera->AddComponent<engine::Camera>();
-        camera->AddComponent<PlaneProj>();
-    }
+    static void Projection() { MakeShiftCamera(); }
 
     engine::Scene* scene = nullptr;
 };

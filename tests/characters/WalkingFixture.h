@@ -14,6 +14,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshArea.h"
 #include "engine/NavMeshSurface.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -33,30 +34,34 @@ inline ProjectedNavmesh* MakeOutline(const char* name, std::vector<glm::vec2> po
     return outline;
 }
 
-// A shift's ground without content files: the camera with its projection (Height 12, Depth 11), and on
-// request a 10 x 10 floor (screen x 0..10, y 0..10) with a 2 x 4 desk in its middle (x 4..6, y 3..7)
-// that characters must walk around.
+// The shift's camera at z = -14 with its projection (Height 12, Depth 11).
+inline PlaneProj* MakeShiftCamera() {
+    engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
+    camera->GetTransform()->localPosition = {0, 0, -14};
+    camera->AddComponent<engine::Camera>();
+    return camera->AddComponent<PlaneProj>();
+}
+
+// A 10 x 10 floor (screen x 0..10, y 0..10) with a 2 x 4 desk in its middle (x 4..6, y 3..7) that
+// characters must walk around, built into a navigation surface.
+inline void BuildFloorWithDesk() {
+    ProjectedNavmesh* floor = MakeOutline("Floor", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+    floor->GetSceneObject()->AddComponent<NavmeshGround>();
+    ProjectedNavmesh* desk = MakeOutline("Desk", {{-1, -2}, {1, -2}, {1, 2}, {-1, 2}});
+    desk->GetComponent<engine::NavMeshArea>()->walkable = false;
+    desk->GetTransform()->localPosition = {5, 5, 0};
+    KTN::GameEventSystem::Events().locationLayoutModified.Invoke();
+}
+
+// A shift's ground without content files: the camera, and on request the floor with its desk.
 class WalkingTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        engine::Scene* scene = runtime->Scenes().CreateScene("Level");
-        runtime->Scenes().SetActiveScene(scene);
-        engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
-        camera->GetTransform()->localPosition = {0, 0, -14};
-        camera->AddComponent<engine::Camera>();
-        projection = camera->AddComponent<PlaneProj>();
+        runtime->Scenes().SetActiveScene(runtime->Scenes().CreateScene("Level"));
+        projection = MakeShiftCamera();
     }
-
-    // The floor and its desk, built into a navigation surface.
-    void BuildFloor() {
-        ProjectedNavmesh* floor = MakeOutline("Floor", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
-        floor->GetSceneObject()->AddComponent<NavmeshGround>();
-        ProjectedNavmesh* desk = MakeOutline("Desk", {{-1, -2}, {1, -2}, {1, 2}, {-1, 2}}, false);
-        desk->GetComponent<engine::NavMeshArea>()->walkable = false;
-        desk->GetTransform()->localPosition = {5, 5, 0};
-        KTN::GameEventSystem::Events().locationLayoutModified.Invoke();
-    }
+    void BuildFloor() { BuildFloorWithDesk(); }
 
     // The navigation-plane point under a screen point.
     glm::vec3 Nav(float x, float y) const { return projection->ScreenToNavmesh({x, y}); }

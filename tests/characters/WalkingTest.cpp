@@ -11,6 +11,7 @@
 #include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
 #include "characters/NavmeshPoint.h"
+#include "engine/Color.h"
 #include "engine/DebugLines.h"
 #include "engine/Log.h"
 #include "engine/NavMesh.h"
@@ -178,4 +179,20 @@ TEST_F(Walking, DebugSwitchesNameTheUpdateMode) {
     EXPECT_EQ(MoveToState::NavigationType(), "NAV OLD UPDATE");
     MoveToState::ToggleNavigationDebug();
     EXPECT_TRUE(MoveToState::showDebug());
+}
+
+TEST_F(Walking, WithTheDebugSwitchEachFrameDrawsThePathWithTheCurrentSegmentInCyan) {
+    BuildFloor();
+    MoveToState::showDebug() = true;
+    Walker* walker = MakeCharacter<Walker>("Guest", {1, 5});
+    RecordingWalk* walk =
+        walker->Walk(std::make_shared<MoveToParam>(Nav(9, 5), NavmeshPoint::SpaceParam::NavmeshSpace));
+    const size_t segments = walk->agentPathCorners.size() - 1;
+    runtime->Step(0.02f);  // a new frame empties the lines
+    walker->_machine->update(0.1f);
+    const std::vector<engine::DebugLine>& lines = engine::Debug::Lines();
+    ASSERT_EQ(lines.size(), segments);
+    EXPECT_EQ(lines[0].color, engine::Color::cyan);
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].color, engine::Color::magenta);
+    ExpectVec3Near(lines[0].start, World(walk->agentPathCorners[0]));
 }

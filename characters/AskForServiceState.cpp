@@ -1,0 +1,173 @@
+#include <algorithm>
+
+#include "app/GameParameters.h"
+#include "characters/Character.h"
+#include "characters/CharacterVoicePack.h"
+#include "characters/Customer.h"
+#include "characters/CustomerMood.h"
+#include "characters/CustomerOrderStates.h"
+#include "characters/Hero.h"
+#include "framework/CustomerAndAnimation.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/Listener.h"
+#include "framework/SFXSingletonPlayer.h"
+#include "minigames/MiniGame.h"
+#include "stations/Inventory.h"
+#include "stations/Service.h"
+#include "stations/StartGame.h"
+#include "stations/Station.h"
+#include "stations/StationParameters.h"
+
+namespace {
+// The station's mood timings start the countdown.
+void StartCountdown(Customer* customer) {
+    const Station* station = customer->currentStation();
+    CustomerMood* mood = customer->mood.Get();
+    if (mood != nullptr && station != nullptr && station->parameters != nullptr)
+        mood->SetStateToBeforeMoodDropping(station->parameters->beforeCustomerMoodDroppingDuration,
+                                           station->parameters->customerMoodDroppingDuration);
+}
+}  // namespace
+
+void AskForServiceState::begin() {
+    CharacterState::begin();
+    myParams = std::dynamic_pointer_cast<AskForServiceParam>(baseParam);
+    _customer = dynamic_cast<Customer*>(_context);
+    aGame.reset();
+    serviceAsked = nullptr;
+    if (_customer == nullptr || myParams == nullptr) return;
+    // The station's own variant of the ordered service (an upgrade may have its own).
+    const Station* station = _customer->currentStation();
+    if (station != nullptr && station->parameters != nullptr && myParams->order.service != nullptr)
+        serviceAsked = station->parameters->GetServiceByName(myParams->order.service->GetName());
+    if (auto* request = dynamic_cast<ProductRequest*>(serviceAsked)) {
+        if (needToGiveProducts.empty()) needToGiveProducts = request->products;
+        KTN::GameEventSystem::Events().customerItemRequest.Invoke(_customer);
+        if (request->ShouldRaiseCustomerHand) _customer->OnSelected();
+    }
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    events.workStarting.AddListener(KTN::Listener::Of(this, &AskForServiceState::OnHeroStartsWorking), this);
+    events.workFinished.AddListener(KTN::Listener::Of(this, &AskForServiceState::OnHeroFinishedWorking),
+                                    this);
+    StartCountdown(_customer);
+}
+
+void AskForServiceState::update(float deltaTime) {
+    const CustomerMood* mood = _customer ? _customer->mood.Get() : nullptr;
+    if (mood != nullptr && mood->IsDead()) {
+        _customer->OnMoodDeadWhileAsking(false, false);
+        return;
+    }
+    CharacterState::update(deltaTime);
+}
+
+void AskForServiceState::end() {
+    CharacterState::end();
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void AskForServiceState::CheckMoodIncrease() {
+    if (_customer == nullptr || serviceAsked == nullptr) return;
+    const Character* character = _customer->GetCharacter();
+    if (timeInState >= static_cast<float>(serviceAsked->quickServiceTime) || (character && character->work()))
+        return;
+    if (CustomerMood* mood = _customer->mood.Get()) mood->IncreaseMood(CustomerMood::MoodSource::Hero, 1);
+    KTN::GameEventSystem::Events().quickService.Invoke(_customer);
+}
+
+void AskForServiceState::OnHeroStartsWorking(GameButton* button) {
+    if (_customer == nullptr || serviceAsked == nullptr) return;
+    Character* character = _customer->GetCharacter();
+    if (button == nullptr || button != _customer->currentStation() || (character && character->work()))
+        return;
+    if (auto* request = dynamic_cast<ProductRequest*>(serviceAsked)) {
+        const Hero* hero = Hero::Instance();
+        const Inventory* inventory = hero ? hero->GetInventory() : nullptr;
+        const std::vector<Product*> carried =
+            inventory ? inventory->GetProducts(request->products) : std::vector<Product*>{};
+        if (carried.empty()) return;
+        if (character && character->voicePack) {
+            const GameParameters* parameters = GameParameters::Instance();
+            KTN::SFXSingletonPlayer::StaticPlay(character->voicePack->receiveProduct,
+                                                parameters ? parameters->customerAMG : nullptr);
+        }
+        for (Product* product : carried) {
+            auto it = std::find(needToGiveProducts.begin(), needToGiveProducts.end(), product);
+            if (it == needToGiveProducts.end()) continue;
+            needToGiveProducts.erase(it);
+            productsGivenOnInteraction.push_back(product);
+        }
+        if (!needToGiveProducts.empty()) {
+            if (character) {
+                character->UpdateServiceBalloonProducts(needToGiveProducts);
+                serviceAsked->customerReceiveAnimation.StartPlayOn(character);
+            }
+            return;
+        }
+        if (Hero* theHero = Hero::Instance()) theHero->IncreaseServiceChainCombo();
+    }
+    if (character) {
+        serviceAsked->customerReceiveAnimation.StartPlayOn(character);
+        if (auto* heroService = dynamic_cast<HeroService*>(serviceAsked))
+            character->PlaySFX(heroService->onDeliveredSFX);
+    }
+    if (auto* heroService = dynamic_cast<HeroService*>(serviceAsked); heroService && heroService->HasGame()) {
+        aGame = std::make_unique<StartGameWithClient>(&heroService->resultGame, _customer);
+        aGame->Execute();
+        KTN::GameEventSystem::Events().miniGameFailed.AddListener(
+            KTN::Listener::Of(this, &AskForServiceState::MinigameFailed), this);
+    }
+    KTN::GameEventSystem::Events().heroStartedCustomerInteraction.Invoke(_customer);
+    if (character) serviceAsked->customerReceiveAnimation.StartPlayOn(character);
+    CheckMoodIncrease();
+    if (CustomerMood* mood = _customer->mood.Get()) mood->FreezeMood();
+    if (character) character->CloseBalloon(false);
+}
+
+void AskForServiceState::OnHeroFinishedWorking(GameButton* button) {
+    if (_customer == nullptr || dynamic_cast<Station*>(button) == nullptr ||
+        button != _customer->currentStation())
+        return;
+    if (dynamic_cast<ProductRequest*>(serviceAsked)) {
+        for (Product* product : productsGivenOnInteraction)
+            KTN::GameEventSystem::Events().inventoryProductConsumed.Invoke(product);
+        productsGivenOnInteraction.clear();
+    }
+    if (!needToGiveProducts.empty()) return;
+    // A minigame's hearts come from the minigame itself.
+    const bool miniGame =
+        aGame && aGame->gameToStart && dynamic_cast<MiniGame*>(aGame->gameToStart->gameTemplate);
+    StartRoutine(CustomerWorks(!miniGame));
+}
+
+void AskForServiceState::MinigameFailed(MiniGame* game) {
+    const MiniGame* started =
+        aGame && aGame->gameToStart ? dynamic_cast<MiniGame*>(aGame->gameToStart->gameTemplate) : nullptr;
+    if (started == nullptr || !MiniGame::SameGame(started, game)) return;
+    if (_customer != nullptr) _customer->OnMoodDeadWhileAsking(false, false);
+}
+
+engine::Routine AskForServiceState::CustomerWorks(bool increaseMoodAfterWork) {
+    Customer* customer = _customer;
+    Character* character = customer ? customer->GetCharacter() : nullptr;
+    const Service* service = serviceAsked;
+    if (character == nullptr || service == nullptr) co_return;
+    character->work(true);
+    if (service->customerWorkAnimation.duration <= 0) {
+        engine::Routine stop = service->customerReceiveAnimation.Stop(character, {});
+        co_await std::move(stop);
+    } else {
+        KTN::GameEventSystem::Events().customerStartedWork.Invoke(
+            CustomerAndAnimation{service->customerWorkAnimation, customer});
+        engine::Routine play = service->customerWorkAnimation.PlayOn(character, 0);
+        co_await std::move(play);
+    }
+    character->work(false);
+    if (CustomerMood* mood = customer->mood.Get()) {
+        if (increaseMoodAfterWork) mood->IncreaseMood(CustomerMood::MoodSource::Station, 1);
+        mood->FreezeMood();
+    }
+    KTN::GameEventSystem::Events().customerFinishedWork.Invoke(customer);
+    customer->ValidateCurrentOrder();
+}

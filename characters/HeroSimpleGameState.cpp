@@ -1,0 +1,69 @@
+#include "characters/HeroSimpleGameState.h"
+
+#include "characters/Character.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/HeroSimpleGameStateParam.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/Listener.h"
+#include "minigames/BaseGesture.h"
+
+HeroSimpleGameStateParam::HeroSimpleGameStateParam(Station* station, const TimedAnimation& animation,
+                                                   Customer* customer)
+    : StationWorkStateParam(station, animation, customer) {
+    stateType = typeid(HeroSimpleGameState);
+}
+
+HeroSimpleGameState::EndOfGameYieldInstruction::EndOfGameYieldInstruction() {
+    KTN::GameEventSystem::Events().simpleGameFinished.AddListener(
+        KTN::Listener::Of(this, &EndOfGameYieldInstruction::OnSimpleGameFinished), this);
+}
+
+HeroSimpleGameState::EndOfGameYieldInstruction::~EndOfGameYieldInstruction() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void HeroSimpleGameState::EndOfGameYieldInstruction::OnSimpleGameFinished(SimpleGame* /*game*/) {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    _keepWaiting = false;
+}
+
+void HeroSimpleGameState::begin() {
+    workYield = std::make_shared<EndOfGameYieldInstruction>();
+    KTN::GameEventSystem::Events().onGestureProgress.AddListener(
+        KTN::Listener::Of(this, &HeroSimpleGameState::OnGestureProgress), this);
+    WorkState<Station>::begin();
+    gestureAnimation.reset();
+}
+
+engine::Routine HeroSimpleGameState::WaitForEndOfWork() {
+    Character* character = _context->GetCharacter();
+    const TimedAnimation work = myParam->animation;
+    work.StartPlayOn(character);
+    std::shared_ptr<EndOfGameYieldInstruction> wait = workYield;
+    co_await wait;
+    const TimedAnimation playing = gestureAnimation ? *gestureAnimation : work;
+    engine::Routine stop = playing.Stop(character, {});
+    co_await std::move(stop);
+}
+
+void HeroSimpleGameState::OnGestureProgress(BaseGesture* gesture) {
+    if (gesture == nullptr || !gesture->heroAnimation.HasClip()) return;
+    Character* character = _context->GetCharacter();
+    if (!gestureAnimation) {
+        startedGesture = false;
+        gestureAnimation = gesture->heroAnimation;
+        const bool follows = gesture->animationProgressType != GestureParameters::AnimationProgressType::Time;
+        _context->StartRoutine(myParam->animation.Stop(character, [this, character, follows] {
+            if (!gestureAnimation || _machine->currentState() != this) return;
+            gestureAnimation->StartPlayOn(character);
+            startedGesture = follows;
+        }));
+    }
+    if (startedGesture) gestureAnimation->SetAdvance(character, gesture->AnimProgess());
+}
+
+void HeroSimpleGameState::end() {
+    WorkState<Station>::end();
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}

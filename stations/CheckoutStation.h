@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include "characters/AnchorPoint.h"
+#include "characters/TimedAnimation.h"
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "stations/Station.h"
+
+class Customer;
+
+// The scene's single checkout station: a chain of customer spots, the head spot (index 0) at the
+// counter, and an overflow queue of customers waiting for a spot. The hero checks customers out from
+// its hero points, one at a time, from the head spot.
+class CheckoutStation : public Station {
+public:
+    ENGINE_TYPE(CheckoutStation, Station)
+    // One place in the chain.
+    struct Spot {
+        void Describe(engine::FieldVisitor& visitor);
+        // Neither occupied nor reserved.
+        bool IsFree() const { return !occupant.IsAlive() && !customerReservation.IsAlive(); }
+        void FreeSpot();
+
+        ::AnchorPoint AnchorPoint;
+        // The spot one place nearer the counter; none for the head spot.
+        Spot* nextSpot = nullptr;
+        ::AnchorPoint luggagePoint;
+        engine::Ref<Customer> occupant;
+        engine::Ref<Customer> customerReservation;
+    };
+
+    void Describe(engine::FieldVisitor& visitor) override;
+    // Becomes the scene's checkout station and links the spots toward the counter.
+    void OnEnabled() override;
+    void OnDisabled() override;
+    // A customer's reserved spot; the hero's nearest hero point. A customer without a spot throws.
+    AnchorPoint* GetNearestCharacterPoint(CharacterBehaviour* character) override;
+    // The customer holding a spot's reservation occupies it and is now at this station.
+    void CustomerHasArrived(Customer* customer) override;
+    // The hero can check out when the head spot is occupied.
+    bool CanHeroWorkOnButton(Hero* hero) override;
+    bool AccessibleByHero() const override { return true; }
+
+    static CheckoutStation* Instance();
+    // The first spot of the trailing run of free spots, searched from the last backwards; none when the
+    // last spot is taken.
+    Spot* GetFirstFreeSpot();
+    // Every spot is occupied (reserved spots do not count).
+    bool IsQueueFull() const;
+    void AddCustomerToQueue(Customer* customer);
+    void RemoveCustomerFromQueue(Customer* customer);
+    bool ACustomerIsWaitingToCheckout() const;
+    bool FirstCustomerIsReadyToCheckout() const;
+    Customer* GetFirstCustomerInQueue() const;
+
+    std::vector<Spot> spots;
+    std::vector<engine::Ref<Customer>> queue;
+    bool heroCheckoutWithRightHand = false;
+    TimedAnimation heroCheckoutAnimation;
+};

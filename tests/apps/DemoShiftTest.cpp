@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+
+#include "GameTestFixture.h"
+#include "app/LevelBalancing.h"
+#include "engine/Resources.h"
+#include "level/LevelScheduler.h"
+#include "level/ScoreSystem.h"
+
+namespace {
+
+// The demo content played by the game's executable on this fixture's store file, which the test then
+// reads as the next run of the game would.
+class DemoShift : public GameTestFixture {
+protected:
+    DemoShift() { contentDir = GAME_CONTENT_DIR; }
+
+    std::string Play(int& exitCode) {
+        runtime.reset();
+        store.Close();
+        const std::string command = std::string(GAME_APP_PATH) + " --store " + file.string() + " 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+        const int status = pclose(pipe);
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        EXPECT_TRUE(store.Open(file));
+        runtime = std::make_unique<engine::Runtime>(contentDir);
+        return output;
+    }
+};
+
+TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    for (const char* severity : {"[error]", "[assert]", "[exception]"})
+        EXPECT_EQ(output.find(severity), std::string::npos) << output;
+
+    std::smatch m;
+    const std::regex summary(
+        "Shift over: Lobby_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: (\\d+)\nScore: ([\\d,]+)\n"
+        "Stars: (\\d+)/3\n");
+    ASSERT_TRUE(std::regex_search(output, m, summary)) << output;
+    const int served = std::stoi(m[1]), lost = std::stoi(m[2]), hearts = std::stoi(m[3]);
+    const int score = std::stoi(std::regex_replace(m[4].str(), std::regex(","), ""));
+    const int stars = std::stoi(m[5]);
+
+    // Every customer the order list announced was served or lost.
+    std::ifstream scene(std::string(GAME_CONTENT_DIR) + "/Scenes/Lobby_1.scene.json");
+    const nlohmann::json level = nlohmann::json::parse(scene);
+    const size_t announced = level["objects"][0]["components"][1]["fields"]["customerList"].size();
+    EXPECT_EQ(static_cast<size_t>(served + lost), announced);
+    EXPECT_GE(lost, 1);
+    EXPECT_GE(hearts, served);
+
+    auto* balancing = runtime->GetResources().Load<LevelBalancing>("Levels/Lobby_1");
+    ASSERT_NE(balancing, nullptr);
+    EXPECT_EQ(stars, LevelScheduler::GetStarsObtained(balancing, score));
+    const auto result = ScoreSystem::GetLevelResultForKey("Lobby_Lobby_1_result");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->starsReached, stars);
+    EXPECT_EQ(ScoreSystem::GetTotalStars(), stars);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "GameTestFixture.h"
+#include "ScriptPlayer.h"
+#include "app/Pointable.h"
+#include "app/PointerManager.h"
+#include "characters/PlaneProj.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+
+namespace {
+
+// A lobby's corner: the camera with its plane projection, a pointer manager, and a desk with a 1 x 1
+// hitbox at (3, 2) whose clicks are counted.
+class ScriptPlayerTest : public GameTestFixture {
+protected:
+    void SetUp() override {
+        GameTestFixture::SetUp();
+        engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
+        camera->tag = "MainCamera";
+        camera->GetTransform()->localPosition = {5, 5, -14};
+        auto* lens = camera->AddComponent<engine::Camera>();
+        lens->orthographic = true;
+        lens->orthographicSize = 6;
+        camera->AddComponent<PlaneProj>();
+        manager = engine::SceneObject::Create("Pointer")->AddComponent<KTN::PointerManager>();
+        desk = engine::SceneObject::Create("Desk");
+        engine::SceneObject::Create("Sign", desk->GetTransform());
+        desk->GetTransform()->localPosition = {3, 2, 0};
+        auto* pointable = desk->AddComponent<KTN::Pointable>();
+        pointable->hitboxes = {engine::Rect{-0.5f, -0.5f, 1.0f, 1.0f}};
+        pointable->OnPointerClicked.AddListener([this] { ++clicks; });
+    }
+    // Plays the script for `frames` frames.
+    void Play(const std::string& text, int frames) {
+        std::optional<InputScript> script = InputScript::Parse(text, "test.txt");
+        ASSERT_TRUE(script.has_value());
+        ScriptPlayer player(*runtime, std::move(*script), "test.txt");
+        for (int frame = 0; frame < frames; ++frame) {
+            player.Before(frame);
+            runtime->Step(1.0f / 30.0f);
+        }
+    }
+
+    KTN::PointerManager* manager = nullptr;
+    engine::SceneObject* desk = nullptr;
+    int clicks = 0;
+};
+
+// A named tap lands on the object's screen point through the pointer manager's pick, like a player's.
+TEST_F(ScriptPlayerTest, NamedTapClicksThroughThePointerManager) {
+    engine::LogCapture log;
+    Play("frame 2 tap Desk\n", 6);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+// A blocked pointer manager swallows the scripted tap as it would a player's.
+TEST_F(ScriptPlayerTest, BlockedPointerManagerSwallowsTheTap) {
+    manager->BlockFor(KTN::PointerManager::Blocker_UI);
+    Play("frame 2 tap Desk\n", 6);
+    EXPECT_EQ(clicks, 0);
+}
+
+// An object that is missing or not active at the step's time is an error line with the script's line.
+TEST_F(ScriptPlayerTest, TapOnAnInactiveOrMissingObjectIsAnErrorLine) {
+    desk->SetActive(false);
+    engine::LogCapture log;
+    Play("frame 1 tap Desk\nframe 2 tap Desk/Sign\nframe 3 tap Nowhere\n", 6);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 1: no active object 'Desk' to tap"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 2: no active object 'Desk/Sign' to tap"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 3: no active object 'Nowhere' to tap"), 1);
+}
+
+}  // namespace

@@ -35,6 +35,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
+#include "stations/LuggageStation.h"
 #include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
@@ -532,4 +533,11 @@ float& Customer::speedBonus() {
 
 float Customer::Speed() {
     return speed * speedBonus();
+}
+
+void Customer::CheckLuggage() {
+    if (parameters == nullptr || !parameters->Luggage) return;
+    if (LuggageStation::Instance() == nullptr)
+        engine::Debug::LogError("You trying to spawn customer with luggage and haveno LuggageStation. " +
+                                GetSceneObject()->GetName());
 }

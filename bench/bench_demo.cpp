@@ -76,8 +76,8 @@ void BM_DemoShiftHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoShiftHeadless)->Unit(benchmark::kMillisecond);
 
-// One frame of the demo level once its shift runs, with 30 customers standing in it and its stations
-// brought to 10.
+// One frame of the demo level once its shift runs, with 30 customers standing in it and at least 10
+// stations (work stations, queue places, the entrance and the checkout).
 void BM_DemoLevelFrame(benchmark::State& state) {
     Store store;
     engine::Runtime runtime(GAME_CONTENT_DIR);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <typeindex>
 
 #include "app/GameParameters.h"
 #include "app/LevelBalancing.h"
@@ -33,11 +34,13 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
 #include "stations/LuggageStation.h"
 #include "stations/QueueStation.h"
 #include "stations/Service.h"
+#include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
 #include "story/BalloonManager.h"
@@ -92,7 +95,26 @@ void Customer::SetLuggage(Luggage* value) {
 }
 
 void Customer::DisplayMistake() {
-    // The service balloon's error blink is not built yet: nothing to show it on.
+    Character* character = GetCharacter();
+    if (auto* balloon = character ? dynamic_cast<ServiceBalloon*>(character->GetBalloon()) : nullptr)
+        balloon->DisplayMistake();
+}
+
+bool Customer::IsAskingForStation() const {
+    const std::type_index state = GetCurrentStateType();
+    return state == typeid(AskForStationState) || state == typeid(AutomaticAssignStationState);
+}
+
+void Customer::OnPointerEnter() {
+    if (!IsAskingForStation()) return;
+    auto controls = GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->FadeInEmission();
+}
+
+void Customer::OnPointerExit() {
+    if (!IsAskingForStation()) return;
+    auto controls = GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->FadeOutEmission();
 }
 
 DialogBalloon* Customer::CreatePostBallon(BalloonParameters::BalloonPointer pointer,

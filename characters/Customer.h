@@ -108,8 +108,13 @@ public:
 
     // The hero is needed here: always with the test flag (the request states set it too).
     bool RequiresHero() const { return TestRequireHeroFlag; }
-    // Shows the mistake on the customer's service balloon (its error blink is not built yet).
+    // Blinks the error overlay of the character's balloon when it is a service balloon.
     void DisplayMistake();
+    // The current state asks for a station (automatic assignment included).
+    bool IsAskingForStation() const;
+    // While asking for a station: every material control of the customer fades its highlight in or out.
+    virtual void OnPointerEnter();
+    virtual void OnPointerExit();
 
     // Makes RequiresHero answer true (set by scene data for tests, and by the request states).
     bool TestRequireHeroFlag = false;

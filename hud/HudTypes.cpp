@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "hud/CameraGroup.h"
+#include "hud/CustomerMoodUI.h"
 #include "hud/MoveTransformWithCMR.h"
 #include "hud/ResultScreenPopup.h"
 #include "hud/ShakeParameters.h"
@@ -16,5 +17,6 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::ShakeParameters>();
     registry.Register<MoveTransformWithCMR>();
     registry.Register<SimpleInstancedMaterialControl>();
+    registry.Register<CustomerMoodUI>();
     registry.Register<VFXManager>();
 }

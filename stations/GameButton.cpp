@@ -48,7 +48,28 @@ engine::Routine GameButton::Init() {
     return KTNComponent::Init();
 }
 
+namespace {
+// The hit area's five notifications call the button's operations of the same names. Bound here rather than
+// in scene data; removing first keeps one binding however often the button is enabled.
+template <auto Method>
+void Bind(engine::Listeners<>& notification, GameButton* button) {
+    notification.RemoveListener<Method>(button);
+    notification.AddListener<Method>(button);
+}
+}  // namespace
+
+void GameButton::BindPointable() {
+    KTN::Pointable* hitbox = pointable.Get();
+    if (hitbox == nullptr) return;
+    Bind<&GameButton::OnPointerEnter>(hitbox->OnPointerEnter, this);
+    Bind<&GameButton::OnPointerExit>(hitbox->OnPointerExit, this);
+    Bind<&GameButton::OnClicked>(hitbox->OnPointerClicked, this);
+    Bind<&GameButton::OnPointerPressed>(hitbox->OnPointerPressed, this);
+    Bind<&GameButton::OnPointerReleased>(hitbox->OnPointerReleased, this);
+}
+
 void GameButton::OnEnabled() {
+    BindPointable();
     DisplayUpgradable(currentUpgradeLevel >= 0);
     if (shopUpgradeId.empty()) shopUpgradeId = name();
     if (!availableUpgrades.empty()) Shop::IsJustUpgraded(this);

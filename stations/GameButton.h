@@ -80,6 +80,8 @@ public:
     // Raises OnAnyGamebuttonClick, plays the click sound, raises gameButtonClicked; overrides run this
     // first, then raise their own event.
     virtual void OnClicked();
+    // Connects the hit area's notifications to the operations of the same names (once).
+    void BindPointable();
     virtual void OnPointerPressed() {}
     virtual void OnPointerReleased() {}
     virtual void OnClickedSFX();

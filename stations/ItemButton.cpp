@@ -6,6 +6,7 @@
 #include "app/GameParameters.h"
 #include "app/LevelBalancing.h"
 #include "app/Pointable.h"
+#include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -84,7 +85,7 @@ void ItemButton::predictedQuantity(int value) {
 }
 
 bool ItemButton::IsAvailable() {
-    // The hero's busy flag is read here once the hero exists.
+    if (const Hero* hero = Hero::Instance(); hero != nullptr && hero->Buzy) return false;
     return !hasStock || _currentQuantity > 0;
 }
 

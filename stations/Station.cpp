@@ -8,7 +8,9 @@
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerParameters.h"
+#include "characters/Hero.h"
 #include "characters/HeroSimpleGameStateParam.h"
+#include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -19,6 +21,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "hud/CustomerMoodUI.h"
 #include "minigames/SimpleGame.h"
 #include "stations/Inventory.h"
 #include "stations/Service.h"
@@ -107,7 +110,7 @@ void Station::ApplyUpgradeLevel(int upgrade) {
 }
 
 AnchorPoint* Station::GetNearestCharacterPoint(CharacterBehaviour* character) {
-    if (dynamic_cast<Customer*>(character) == nullptr) {
+    if (dynamic_cast<Hero*>(character) != nullptr) {
         if (heroPoints.Count() == 0)
             throw std::runtime_error("No heroPoints defined at Station '" + name() + "'");
         return GameButton::GetNearestCharacterPoint(character);
@@ -121,6 +124,21 @@ void Station::ErrorBlink() {
     GameButton::ErrorBlink();
     if (const GameParameters* game = GameParameters::Instance())
         KTN::SFXSingletonPlayer::StaticPlay(game->sendStationErrorSFX, game->stationAMG);
+}
+
+Customer* Station::OccupantAskingForAStation() const {
+    Customer* customer = occupant.Get();
+    return customer != nullptr && customer->IsAskingForStation() ? customer : nullptr;
+}
+
+void Station::OnPointerEnter() {
+    if (Customer* customer = OccupantAskingForAStation()) return customer->OnPointerEnter();
+    GameButton::OnPointerEnter();
+}
+
+void Station::OnPointerExit() {
+    if (Customer* customer = OccupantAskingForAStation()) return customer->OnPointerExit();
+    GameButton::OnPointerExit();
 }
 
 void Station::OnClicked() {
@@ -147,7 +165,10 @@ void Station::FreeStation() {
 
 void Station::CustomerHasArrived(Customer* customer) {
     if (customer == nullptr || customerReservation.Get() != customer) return;
-    // The mood display comes with the customers' interface; the hidden-mood flag is read there.
+    if (engine::IsAlive(parameters) && parameters->IsHidingCustomersMood) {
+        CustomerMoodUI* moodUI = customer->GetSceneObject()->GetComponent<CustomerMoodUI>();
+        if (engine::CanvasGroup* group = moodUI ? moodUI->canvasGroup.Get() : nullptr) group->alpha = 0.0f;
+    }
     occupant = customer;
     customerReservation.Reset();
     customer->currentStation(this);
@@ -161,7 +182,9 @@ bool Station::CanHeroWorkOnButton(Hero* /*hero*/) {
     if (dynamic_cast<OfficeCheckoutTreatment*>(service)) return true;
     if (auto* request = dynamic_cast<ProductRequest*>(service)) {
         const Inventory* inventory = Inventory::Current();
-        return inventory != nullptr && inventory->ContainsProduct(request->products);
+        if (inventory != nullptr && inventory->ContainsProduct(request->products)) return true;
+        customer->DisplayMistake();
+        return false;
     }
     return true;
 }

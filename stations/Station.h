@@ -42,6 +42,9 @@ public:
     // Hero points for the hero, customer points for anyone else; throws when there are none.
     AnchorPoint* GetNearestCharacterPoint(CharacterBehaviour* character) override;
     void ErrorBlink() override;
+    // While the occupant asks for a station, its own highlight; otherwise the button's fade.
+    void OnPointerEnter() override;
+    void OnPointerExit() override;
     void OnClicked() override;
     // Throws: a station gives work only for a customer (CreateStateParam).
     ParamList CreateStateParams() override;
@@ -60,7 +63,8 @@ public:
     // CustomerLeaveStation.
     virtual void FreeStation();
     virtual bool AccessibleByHero() const { return accessibleByHero; }
-    // Only the reserving customer counts: it becomes the occupant.
+    // Only the reserving customer counts: it becomes the occupant; a kind that hides moods makes its
+    // hearts display fully transparent.
     virtual void CustomerHasArrived(Customer* customer);
     virtual std::string clientIcon() const { return "client"; }
     virtual std::string treatmentIcon() const { return "treatment"; }
@@ -97,6 +101,7 @@ public:
 
 private:
     void OnStartOfShift(LevelComposition* composition);
+    Customer* OccupantAskingForAStation() const;
     // The private copies of the parameters made by upgrades; the last one is in use.
     std::vector<std::unique_ptr<StationParameters>> ownParameters;
 };

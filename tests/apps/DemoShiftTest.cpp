@@ -11,6 +11,9 @@
 #include "GameTestFixture.h"
 #include "app/LevelBalancing.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
 #include "level/LevelScheduler.h"
 #include "level/ScoreSystem.h"
 
@@ -69,6 +72,19 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->starsReached, stars);
     EXPECT_EQ(ScoreSystem::GetTotalStars(), stars);
+}
+
+// One score system exists from the scenes before the level on and survives their loads: a heart that lands
+// once the world map is loaded is credited once.
+TEST_F(DemoShift, OneScoreSystemFromBeforeTheLevelCreditsHearts) {
+    runtime->Scenes().SetBuildList({"Scenes/Start", "Scenes/WorldMap", "Scenes/Lobby", "Scenes/Lobby_1"});
+    runtime->Scenes().LoadScene(0);
+    runtime->StepFrames(30, 1.0f / 30.0f);
+    ASSERT_NE(runtime->FindObject("WorldMap"), nullptr);
+    ASSERT_EQ(runtime->Scenes().GetSceneByPath("Scenes/Start"), nullptr) << "the start scene is still loaded";
+    KTN::GameEventSystem::Events().checkoutHeartReachedScore.Invoke(1.0f);
+    EXPECT_GT(ScoreSystem::Instance()->GetScore(), 0);
+    EXPECT_EQ(runtime->FindObjectsOfType<ScoreSystem>().size(), 1u);
 }
 
 }  // namespace

@@ -78,6 +78,12 @@ TEST(GameApp, UnusableBuildListsAreReportedWithTheirFile) {
          "The first scene '../Elsewhere' of the build list " + list + " could not be loaded"},
         {"scene missing", R"({"scenes": ["Scenes/Nothing"]})",
          "The first scene 'Scenes/Nothing' of the build list " + list + " could not be loaded"},
+        {"script not a path", R"({"scenes": ["Scenes/Nothing"], "inputScript": 3})",
+         "The build list " + list + ": 'inputScript' is not a path"},
+        {"script outside", R"({"scenes": ["Scenes/Nothing"], "inputScript": "../../etc/passwd"})",
+         "Input script '../../etc/passwd' "},
+        {"script missing", R"({"scenes": ["Scenes/Nothing"], "inputScript": "Scripts/None.txt"})",
+         "No input script at "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 
 #include "../characters/WalkingFixture.h"
 #include "StationsFixture.h"
+#include "app/Pointable.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -130,6 +131,18 @@ TEST_F(GameButtonTest, AProductTapRaisesItsEventsInProtocolOrderThenReserves) {
     button->OnClicked();
     EXPECT_EQ(heard,
               (std::vector<std::string>{"any Tea", "sound", "clicked Tea", "product", "reserved Tea"}));
+}
+
+TEST_F(GameButtonTest, ItsHitAreaCallsTheOperationsOfTheSameNamesOnce) {
+    auto* button = MakeButton<HeardProductButton>("Tea", [&](HeardProductButton& b) {
+        b.loot.product = tea();
+        b.heard = &heard;
+        b.pointable = b.GetSceneObject()->AddComponent<KTN::Pointable>();
+    });
+    button->GetSceneObject()->SetActive(false);
+    button->GetSceneObject()->SetActive(true);  // enabled twice: still one binding
+    button->pointable->TriggerOnClicked();
+    EXPECT_EQ(heard, std::vector<std::string>{"sound"});
 }
 
 TEST_F(GameButtonTest, DefaultsOfIdentifierAndWork) {

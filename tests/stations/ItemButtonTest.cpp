@@ -225,6 +225,23 @@ TEST_F(ItemButtonTest, StockBadgeShowsTheStockOutsideIntrosAndOutros) {
     EXPECT_FALSE(text->IsEnabled());
 }
 
+TEST_F(ItemButtonTest, NothingIsAvailableWhileTheHeroIsBusy) {
+    ProductButton* stocked = MakeStocked("Stocked", 2, 3);
+    ProductButton* endless =
+        MakeButton<ProductButton>("Endless", [](ProductButton& b) { b.loot.product = nullptr; });
+    Hero* hero = MakeHero();
+    hero->Buzy = true;
+    EXPECT_FALSE(stocked->IsAvailable());
+    EXPECT_FALSE(endless->IsAvailable());
+    stocked->OnClicked();
+    EXPECT_EQ(Layout(), "E E ") << "an unavailable product reserves no slot";
+    EXPECT_FALSE(stocked->CanHeroWorkOnButton(hero));
+
+    hero->Buzy = false;
+    EXPECT_TRUE(stocked->IsAvailable());
+    EXPECT_TRUE(endless->IsAvailable());
+}
+
 TEST_F(ItemButtonTest, ClickSoundTellsWhetherTheItemIsThere) {
     engine::AudioMixer mixer{"Master"};
     for (const char* name : {"GlobalMasterVolume", "GlobalMusicVolume", "GlobalSFXVolume"})

@@ -9,24 +9,37 @@
 #include "StationsFixture.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
+#include "characters/CustomerOrderStates.h"
 #include "characters/CustomerParameters.h"
+#include "characters/Hero.h"
 #include "characters/HeroSimpleGameStateParam.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "framework/CustomerAndAnimation.h"
+#include "hud/CustomerMoodUI.h"
 #include "meta/ShopUpgrade.h"
 #include "minigames/SimpleGame.h"
 #include "stations/Inventory.h"
 #include "stations/LootObject.h"
 #include "stations/Service.h"
+#include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
 #include "stations/StationController.h"
 #include "stations/StationParameters.h"
 
 namespace {
+
+// A character that is neither the hero nor a customer.
+class Walker : public CharacterBehaviour {
+public:
+    ENGINE_TYPE(Walker, CharacterBehaviour)
+    void Tick() override {}
+    void OnActionFinished() override {}
+};
 
 class StationTest : public StationsTest {
 protected:
@@ -251,11 +264,22 @@ TEST_F(StationTest, SetUpErrorsAreReportedByName) {
           "Station Desk 1 has an image (SignSprite) that doesn't use MAT_SpriteEnvironment"})
         EXPECT_EQ(log.Count(engine::LogType::Error, line), 1) << line;
 
-    try {
-        bare->GetNearestCharacterPoint(nullptr);
-        ADD_FAILURE() << "no hero points must fail";
-    } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "No heroPoints defined at Station 'Desk 1'");
+    // The hero walks to hero points; every other character, the hero-less porter included, to customer
+    // points.
+    Hero* hero = MakeHero();
+    Walker* porter = engine::SceneObject::Create("Porter")->AddComponent<Walker>();
+    const std::vector<std::pair<CharacterBehaviour*, const char*>> walkers = {
+        {hero, "No heroPoints defined at Station 'Desk 1'"},
+        {MakeCustomer("Guest", massage), "No customerPoints defined at Station 'Desk 1'"},
+        {porter, "No customerPoints defined at Station 'Desk 1'"},
+    };
+    for (const auto& [walker, message] : walkers) {
+        try {
+            bare->GetNearestCharacterPoint(walker);
+            ADD_FAILURE() << message;
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
     }
     EXPECT_THROW(bare->CreateStateParams(), std::exception);
 }
@@ -298,3 +322,77 @@ TEST_F(StationTest, ControllerFollowsOnlyCustomersOfItsStation) {
 }
 
 }  // namespace
+
+TEST_F(StationTest, PointerGoesToAnOccupantAskingForAStationElseToTheStation) {
+    struct Case {
+        const char* name;
+        bool occupied;
+        bool asking;
+        bool customerHighlighted;
+    };
+    const std::vector<Case> cases = {
+        {"occupant asking for a station", true, true, true},
+        {"occupant asking for its service", true, false, false},
+        {"no occupant", false, false, false},
+    };
+    for (const Case& c : cases) {
+        Station* station = MakeStation(c.name, desk);
+        Customer* guest = MakeCustomer("Guest", massage);
+        auto* guestControl = guest->GetSceneObject()->AddComponent<SimpleInstancedMaterialControl>();
+        if (c.occupied) Seat(station, guest);
+        if (c.asking) guest->ChangeState(std::make_shared<AskForStationParam>(records.back()->orderList[0]));
+        station->OnPointerEnter();
+        station->OnPointerExit();
+        const std::vector<std::string> fades = {"FadeInEmission", "FadeOutEmission"};
+        EXPECT_EQ(guestControl->requests, c.customerHighlighted ? fades : std::vector<std::string>{})
+            << c.name;
+        EXPECT_EQ(station->GetMaterialControler()->requests,
+                  c.customerHighlighted ? std::vector<std::string>{} : fades)
+            << c.name;
+    }
+}
+
+TEST_F(StationTest, AKindThatHidesMoodsMakesTheArrivingCustomersHeartsTransparent) {
+    auto* bath = AddAsset<StationParameters>("Stations/Bath");
+    bath->IsHidingCustomersMood = true;
+    bath->services = {massage};
+    auto guestWithHearts = [&](const std::string& name) {
+        Customer* guest = MakeCustomer(name, massage);
+        auto* moodUI = guest->GetSceneObject()->AddComponent<CustomerMoodUI>();
+        moodUI->canvasGroup = guest->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+        return std::pair{guest, moodUI->canvasGroup.Get()};
+    };
+    auto [bather, batherHearts] = guestWithHearts("Bather");
+    auto [stranger, strangerHearts] = guestWithHearts("Stranger");
+    auto [seated, seatedHearts] = guestWithHearts("Seated");
+    Station* tub = MakeStation("Tub", bath);
+    tub->ReserveStation(bather);
+    tub->CustomerHasArrived(stranger);
+    EXPECT_FLOAT_EQ(strangerHearts->alpha, 1.0f) << "someone else's arrival changes nothing";
+    tub->CustomerHasArrived(bather);
+    EXPECT_FLOAT_EQ(batherHearts->alpha, 0.0f);
+    Seat(MakeStation("Desk 1", desk), seated);
+    EXPECT_FLOAT_EQ(seatedHearts->alpha, 1.0f) << "a kind that shows moods";
+}
+
+TEST_F(StationTest, ARequestWithoutTheProductsBlinksTheOccupantsServiceBalloon) {
+    Inventory inventory(2);
+    inventory.RegisterEvents();
+    Customer* guest = MakeCustomer("Guest", tray);
+    engine::SceneObject* balloonObject = engine::SceneObject::Create("Balloon");
+    auto* balloon = balloonObject->AddComponent<ServiceBalloon>();
+    balloon->errorImage = balloonObject->AddComponent<engine::Image>();
+    guest->GetCharacter()->SetBalloon(balloon);
+    Station* station = Seat(MakeStation("Desk 1", desk), guest);
+
+    EXPECT_FALSE(station->CanHeroWorkOnButton(nullptr));
+    runtime->StepFrames(3, 0.05f);
+    EXPECT_GT(balloon->errorImage->color.a, 0.0f) << "the mistake blinks on the balloon";
+
+    // With the products carried there is no mistake to show.
+    runtime->StepFrames(40, 0.05f);
+    LootObject(tea()).Execute();
+    EXPECT_TRUE(station->CanHeroWorkOnButton(nullptr));
+    runtime->StepFrames(3, 0.05f);
+    EXPECT_FLOAT_EQ(balloon->errorImage->color.a, 0.0f);
+}

@@ -8,6 +8,8 @@
 #include "app/GameParameters.h"
 #include "characters/AnchorPoint.h"
 #include "characters/AnchorReference.h"
+#include "characters/Character.h"
+#include "characters/Hero.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -55,6 +57,12 @@ protected:
         if (setUp) setUp(*button);
         object->SetActive(true);
         return button;
+    }
+    // The scene's hero: the first one created.
+    Hero* MakeHero() {
+        engine::SceneObject* object = engine::SceneObject::Create("Hero");
+        object->AddComponent<Character>();
+        return object->AddComponent<Hero>();
     }
     template <class T, class Owner>
     static void AddPoint(T& button, AnchorReference Owner::*field, const std::string& fieldName) {

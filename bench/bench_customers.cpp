@@ -1,6 +1,6 @@
-// One frame of a busy lobby: 30 customers (10 walking long paths, 10 standing in spots, 10 seated), every
-// mood counting down, with their characters' frame and late-frame hooks (animator feeding, turning, the
-// face, blinking). Walks that end are restarted outside the measured time.
+// One frame of a busy lobby: the hero and 30 customers (10 walking long paths, 10 standing in spots, 10
+// seated), every mood counting down, with their characters' frame and late-frame hooks (animator feeding,
+// turning, the face, blinking). Walks that end are restarted outside the measured time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/FacialExpression.h"
+#include "characters/Hero.h"
 #include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
 #include "characters/NavmeshPoint.h"
@@ -98,6 +99,13 @@ struct Lobby {
             else
                 customer->ChangeState(std::make_shared<AskForServiceParam>(CustomerParameters::Order()));
         }
+        // The hero stands at the lobby's middle.
+        engine::SceneObject* heroObject = engine::SceneObject::Create("Hero");
+        auto* heroAnimator = heroObject->AddComponent<engine::Animator>();
+        heroAnimator->runtimeAnimatorController = controller;
+        heroObject->AddComponent<Character>()->characterAnimator = heroAnimator;
+        heroObject->GetTransform()->SetPosition(projection->NavmeshToWorld(At(0.0f, 0.0f)));
+        heroObject->AddComponent<Hero>();
         runtime.Step(1.0f / 60.0f);
     }
     // Walker i crosses the lobby toward the far corner, and asks for a service when it arrives.

@@ -37,6 +37,7 @@
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/Luggage.h"
+#include "stations/LuggageStation.h"
 #include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/ServiceBalloon.h"
@@ -559,4 +560,11 @@ float& Customer::speedBonus() {
 
 float Customer::Speed() {
     return speed * speedBonus();
+}
+
+void Customer::CheckLuggage() {
+    if (parameters == nullptr || !parameters->Luggage) return;
+    if (LuggageStation::Instance() == nullptr)
+        engine::Debug::LogError("You trying to spawn customer with luggage and haveno LuggageStation. " +
+                                GetSceneObject()->GetName());
 }

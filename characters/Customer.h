@@ -140,6 +140,8 @@ public:
     void SetParameters(CustomerParameters* param);
     // The outfit's materials on the head and body renderers, each when it exists.
     void ChangeOutfit(const CustomerOutfit& outfit);
+    // For a record with luggage: an error line without a luggage station.
+    void CheckLuggage();
     // Applies the customer constraints of the level balancing and of the orders' services: the ones of
     // the highest priority.
     virtual void FulfillRequirement();

@@ -96,6 +96,7 @@ void CustomerSpawner::OnSpawnCustomer(CustomerParameters* customerParameters) {
         CustomerInitPoint* initPoint =
             index >= 0 && index < static_cast<int>(InitPoints.size()) ? InitPoints[index] : nullptr;
         if (initPoint != nullptr) {
+            customer->CheckLuggage();
             customer->MoveTo(std::make_shared<MoveToParam>(initPoint));
             return;
         }
@@ -138,6 +139,7 @@ CustomerData* CustomerSpawner::DrawCustomerData(CustomerParameters* customerPara
 }
 
 void CustomerSpawner::SpawnCustomer(Customer* customer) {
+    customer->CheckLuggage();
     StartRoutine(customer->OnSpawn());
     KTN::GameEventSystem::Events().customerSpawned.Invoke(customer);
 }

@@ -254,3 +254,14 @@ TEST_F(SpawnerTest, ExitsByPathWithAngryExitsFallingBackToTheNormalOnes) {
     EXPECT_EQ(CustomerSpawner::GetFarthestExitPoint(walker, false).x, 8.0f);
     EXPECT_EQ(spawner->GetFirstExitPoint(walker).x, 3.0f);
 }
+
+TEST_F(SpawnerTest, LuggageWithoutALuggageDeskIsReported) {
+    CustomerParameters* record = Record(3000);
+    record->Luggage = true;
+    engine::LogCapture log;
+    KTN::GameEventSystem::Events().spawnCustomer.Invoke(record);
+    EXPECT_EQ(log.Count(engine::LogType::Error,
+                        "You trying to spawn customer with luggage and haveno LuggageStation. Customer 3000"),
+              1);
+    EXPECT_EQ(spawned.size(), 1u);
+}

@@ -537,11 +537,6 @@ bool Customer::TryToSwapCustomersStations(Customer* customer1, Customer* custome
     return true;
 }
 
-bool Customer::RequiresHero() const {
-    if (TestRequireHeroFlag) return true;
-    return _machine && dynamic_cast<AskForServiceState*>(_machine->currentState()) != nullptr;
-}
-
 void Customer::CheckServiceMood() {
     if (!_machine) return;
     if (auto* asking = dynamic_cast<AskForServiceState*>(_machine->currentState()))

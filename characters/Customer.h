@@ -106,8 +106,8 @@ public:
     // The current station's heart point multiplier times the current order's service's (1 for each missing).
     float HeartPointMultiplier() const;
 
-    // The hero is needed here: with the test flag, or while it asks for a service.
-    bool RequiresHero() const;
+    // The hero is needed here: always with the test flag (the request states set it too).
+    bool RequiresHero() const { return TestRequireHeroFlag; }
     // Blinks the error overlay of the character's balloon when it is a service balloon.
     void DisplayMistake();
     // The current state asks for a station (automatic assignment included).

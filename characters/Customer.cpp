@@ -11,6 +11,7 @@
 #include "characters/CharacterVoicePack.h"
 #include "characters/CustomerConstraint.h"
 #include "characters/CustomerMood.h"
+#include "characters/CustomerMoodExpression.h"
 #include "characters/CustomerMoveToState.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerOutfit.h"
@@ -21,6 +22,7 @@
 #include "characters/WaitingQueue.h"
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
+#include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
@@ -34,8 +36,11 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "framework/WaitForLevelTime.h"
+#include "hud/CustomerMoodUI.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
+#include "stations/CheckoutStation.h"
 #include "stations/Luggage.h"
 #include "stations/LuggageStation.h"
 #include "stations/QueueStation.h"
@@ -466,13 +471,63 @@ void Customer::ValidateCurrentOrder() {
         character->CloseBalloon(false);
         character->BalloonShift = glm::vec3(0.0f);
     }
-    const CustomerParameters::Order* next = GetNextOrder();
-    if (next == nullptr) return;
-    if (next->station != nullptr && next->station->customersImmidiateWalk) {
-        StartRoutine(OnSpawn());
+    if (const CustomerParameters::Order* next = GetNextOrder()) {
+        if (next->station != nullptr && next->station->customersImmidiateWalk) {
+            StartRoutine(OnSpawn());
+            return;
+        }
+        if (auto param = GetCurrentOrderParam()) ChangeState(std::move(param));
         return;
     }
-    if (auto param = GetCurrentOrderParam()) ChangeState(std::move(param));
+    CheckoutStation* checkout = CheckoutStation::Instance();
+    if (checkout == nullptr) {
+        // Nowhere to pay: the customer leaves rather than stand at its station forever.
+        engine::Debug::LogError(GetSceneObject()->GetName() + " has no checkout station to go to");
+        MoveToExit(false);
+        return;
+    }
+    if (CheckoutStation::Spot* spot = checkout->GetFirstFreeSpot()) {
+        if (Station* station = currentStation()) station->FreeStation();
+        if (CustomerMoodUI* moodUI = GetSceneObject()->GetComponent<CustomerMoodUI>())
+            if (engine::CanvasGroup* group = moodUI->canvasGroup.Get()) group->alpha = 1.0f;
+        spot->customerReservation = this;
+        EnqueueStateParam(std::make_shared<CustomerCheckoutParam>(spot));
+        currentStation(checkout);
+        if (_machine) _machine->changeState(std::make_shared<MoveToParam>(checkout));
+        return;
+    }
+    if (checkout->IsQueueFull()) {
+        StartRoutine(AngryOnFullCheckout());
+        return;
+    }
+    checkout->AddCustomerToQueue(this);
+    ChangeState(std::make_shared<AskForCheckoutParam>());
+}
+
+void Customer::GiveCheckoutSpot(CheckoutStation::Spot* spot) {
+    if (spot == nullptr) return;
+    if (CustomerMood* customerMood = mood.Get();
+        customerMood && !customerMood->IsGolden() && !customerMood->IsDead()) {
+        customerMood->RefillCurrentHeart();
+        customerMood->FreezeMood();
+    }
+    ClearStateQueue();
+    if (Station* station = currentStation()) station->FreeStation();
+    EnqueueStateParam(std::make_shared<CustomerCheckoutParam>(spot));
+    if (_machine) _machine->changeState(std::make_shared<MoveToParam>(CheckoutStation::Instance()));
+}
+
+void Customer::HideMoodHearts() {
+    if (CustomerMoodUI* moodUI = GetSceneObject()->GetComponent<CustomerMoodUI>())
+        StartRoutine(moodUI->SetAlpha(1.0f, 0.0f, 1.0f, 0.5f));
+}
+
+engine::Routine Customer::AngryOnFullCheckout() {
+    HideMoodHearts();
+    if (Character* character = GetCharacter())
+        character->AnimatorSetInt(CustomerMoodExpression::angrinessParamHash(), 2);
+    co_await KTN::WaitForDurationInLevel(2000);
+    MoveToExit(false);
 }
 
 void Customer::FulfillRequirement() {
@@ -535,6 +590,11 @@ bool Customer::TryToSwapCustomersStations(Customer* customer1, Customer* custome
     station2->ReserveStation(customer1);
     station1->ReserveStation(customer2);
     return true;
+}
+
+bool Customer::RequiresHero() const {
+    if (TestRequireHeroFlag) return true;
+    return _machine && dynamic_cast<AskForServiceState*>(_machine->currentState()) != nullptr;
 }
 
 void Customer::CheckServiceMood() {

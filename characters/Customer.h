@@ -7,6 +7,7 @@
 #include "characters/CustomerParameters.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "stations/CheckoutStation.h"  // Required for: CheckoutStation::Spot
 #include "story/BalloonParameters.h"
 
 class CustomerMood;
@@ -80,6 +81,12 @@ public:
     void CheckOutdoorStation();
     // An order is done: the next one, at once or after placement.
     virtual void ValidateCurrentOrder();
+    // From the checkout station when a spot frees for this queued customer: walk there and check out.
+    void GiveCheckoutSpot(CheckoutStation::Spot* spot);
+    // Every checkout spot taken: angry for 2 s of level time, then off to an exit.
+    engine::Routine AngryOnFullCheckout();
+    // Fades the hearts display out after a second.
+    void HideMoodHearts();
     bool InWaitingBehindSceneState = false;
     bool luggageLeft = false;
     // The animator bool for waiting ("seated" when forced); an empty name clears the one set.
@@ -107,7 +114,8 @@ public:
     float HeartPointMultiplier() const;
 
     // The hero is needed here: always with the test flag (the request states set it too).
-    bool RequiresHero() const { return TestRequireHeroFlag; }
+    // True while the customer asks for a service, or when the test flag is set.
+    bool RequiresHero() const;
     // Blinks the error overlay of the character's balloon when it is a service balloon.
     void DisplayMistake();
     // The current state asks for a station (automatic assignment included).

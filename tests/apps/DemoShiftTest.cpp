@@ -62,7 +62,9 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     const nlohmann::json level = nlohmann::json::parse(scene);
     const size_t announced = level["objects"][0]["components"][1]["fields"]["customerList"].size();
     EXPECT_EQ(static_cast<size_t>(served + lost), announced);
+    EXPECT_GE(served, 1);
     EXPECT_GE(lost, 1);
+    EXPECT_GT(score, 0);
     EXPECT_GE(hearts, served);
 
     auto* balancing = runtime->GetResources().Load<LevelBalancing>("Levels/Lobby_1");

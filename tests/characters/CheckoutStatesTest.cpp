@@ -136,3 +136,56 @@ TEST_F(CustomerCheckout, ABehaviourThatIsNoCustomerIsRefused) {
               1);
     EXPECT_FALSE(checkout->spots[0].IsFree() && checkout->spots[0].customerReservation);
 }
+
+// A customer whose last order is done: a free spot at the end of the line is reserved and walked to; with
+// the line taken but not full it waits in the overflow queue; with every spot occupied it is angry for
+// 2000 ms of level time, then walks out.
+TEST_F(CustomerCheckout, TheLastOrderDoneSendsTheCustomerToTheLineItsQueueOrAway) {
+    enum class Spot { Free, Occupied, Reserved };
+    struct Case {
+        const char* name;
+        std::vector<Spot> spots;
+        int reservedSpot;  // -1: none
+        bool queued;
+    };
+    const std::vector<Case> cases = {
+        {"free line", {Spot::Free, Spot::Free, Spot::Free}, 0, false},
+        {"head taken", {Spot::Occupied, Spot::Free, Spot::Free}, 1, false},
+        {"last reserved", {Spot::Occupied, Spot::Free, Spot::Reserved}, -1, true},
+        {"all occupied", {Spot::Occupied, Spot::Occupied, Spot::Occupied}, -1, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Customer*> others;
+        for (size_t i = 0; i < c.spots.size(); ++i) {
+            checkout->spots[i].occupant.Reset();
+            checkout->spots[i].customerReservation.Reset();
+            if (c.spots[i] == Spot::Free) continue;
+            others.push_back(MakeCustomer("Other" + std::to_string(i)));
+            if (c.spots[i] == Spot::Occupied) checkout->spots[i].occupant = others.back();
+            if (c.spots[i] == Spot::Reserved) checkout->spots[i].customerReservation = others.back();
+        }
+        checkout->queue.clear();
+        Customer* served = MakeCustomer("Served");
+        runtime->StepFrames(1, kFrame);
+        served->ValidateCurrentOrder();
+        if (c.reservedSpot >= 0) {
+            EXPECT_EQ(checkout->spots[c.reservedSpot].customerReservation.Get(), served) << c.name;
+            EXPECT_EQ(served->currentStation(), checkout) << c.name;
+            EXPECT_EQ(served->GetCurrentStateType(), typeid(MoveToState)) << c.name;
+        } else if (c.queued) {
+            ASSERT_EQ(checkout->queue.size(), 1u) << c.name;
+            EXPECT_EQ(checkout->queue[0].Get(), served) << c.name;
+            EXPECT_EQ(served->GetCurrentStateType(), typeid(AskForCheckoutState)) << c.name;
+        } else {
+            EXPECT_TRUE(checkout->queue.empty()) << c.name;
+            const int start = LevelScheduler::levelTime();
+            while (served->GetCurrentStateType() != typeid(MoveToState) &&
+                   LevelScheduler::levelTime() - start < 3000)
+                runtime->StepFrames(1, kFrame);
+            EXPECT_GE(LevelScheduler::levelTime() - start, 2000) << c.name;
+            EXPECT_LT(LevelScheduler::levelTime() - start, 2100) << c.name;
+        }
+        engine::DestroyImmediate(served->GetSceneObject());
+        for (Customer* other : others) engine::DestroyImmediate(other->GetSceneObject());
+    }
+}

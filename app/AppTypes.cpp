@@ -2,7 +2,6 @@
 
 #include "app/ApplicationParameters.h"
 #include "app/ApplicationParametersManager.h"
-#include "app/AspectRatioUI.h"
 #include "app/AutoRotateUnscaled.h"
 #include "app/AutoScrollRect.h"
 #include "app/BackgroundColorCycler.h"
@@ -40,6 +39,7 @@
 #include "app/ProfileWindow.h"
 #include "app/RichTextInputDialog.h"
 #include "app/RichTextPopupDialog.h"
+#include "app/ScreenShapeUI.h"
 #include "app/SettingsButton.h"
 #include "app/SettingsMenu.h"
 #include "app/SideMenuUI.h"

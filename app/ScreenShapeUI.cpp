@@ -1,4 +1,4 @@
-#include "app/AspectRatioUI.h"
+#include "app/ScreenShapeUI.h"
 
 #include <cmath>
 #include <string>

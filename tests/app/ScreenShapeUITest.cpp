@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "GameTestFixture.h"
-#include "app/AspectRatioUI.h"
+#include "app/ScreenShapeUI.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
@@ -15,7 +15,7 @@ using engine::SceneObject;
 
 namespace {
 
-class AspectRatioUITest : public GameTestFixture {
+class ScreenShapeUITest : public GameTestFixture {
 protected:
     // An element of 100 x 100 at (10, 20) under a 1000 x 1000 parent.
     SceneObject* Element() {
@@ -38,7 +38,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AspectRatioUITest, NearestShapeWinsAndATieGoesToTheEarlierEntry) {
+TEST_F(ScreenShapeUITest, NearestShapeWinsAndATieGoesToTheEarlierEntry) {
     AspectRatioUIResizer resizer;
     struct Case {
         std::vector<AspectRatioUIResizer::AspectRatioResizeInfo> entries;
@@ -58,7 +58,7 @@ TEST_F(AspectRatioUITest, NearestShapeWinsAndATieGoesToTheEarlierEntry) {
     }
 }
 
-TEST_F(AspectRatioUITest, ResizerSizesOrHidesOrLeavesTheElementOnItsFirstFrame) {
+TEST_F(ScreenShapeUITest, ResizerSizesOrHidesOrLeavesTheElementOnItsFirstFrame) {
     engine::Screen::SetResolution(1950, 900, true);
     struct Case {
         AspectRatioUIResizer::AspectRatioResizeInfo wide;
@@ -81,7 +81,7 @@ TEST_F(AspectRatioUITest, ResizerSizesOrHidesOrLeavesTheElementOnItsFirstFrame) 
     }
 }
 
-TEST_F(AspectRatioUITest, TransformersApplyOnlyApplyableEntries) {
+TEST_F(ScreenShapeUITest, TransformersApplyOnlyApplyableEntries) {
     engine::Screen::SetResolution(900, 1950, true);  // a tall phone: the 9:16 entry
     for (bool applyable : {true, false}) {
         SceneObject* object = Element();
@@ -107,7 +107,7 @@ TEST_F(AspectRatioUITest, TransformersApplyOnlyApplyableEntries) {
     }
 }
 
-TEST_F(AspectRatioUITest, NoEntriesAppliesNothingAndSaysSo) {
+TEST_F(ScreenShapeUITest, NoEntriesAppliesNothingAndSaysSo) {
     engine::LogCapture log;
     SceneObject* object = Element();
     object->AddComponent<AspectRatioUIRectTransformer>();

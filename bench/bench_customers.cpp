@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "bench/LobbyBench.h"
 #include "characters/Character.h"
 #include "characters/CharacterParameters.h"
 #include "characters/Customer.h"
@@ -44,10 +45,7 @@ struct Lobby {
     Lobby() {
         RegisterGameTypes(engine::TypeRegistry::Global());
         runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Lobby"));
-        engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
-        camera->GetTransform()->localPosition = {0, 0, -14};
-        camera->AddComponent<engine::Camera>();
-        projection = camera->AddComponent<PlaneProj>();
+        projection = benchlobby::AddProjection();
         navtest::LobbyGround()->BuildNavMesh();
         scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
         scheduler->gameStarted = true;

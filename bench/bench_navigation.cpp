@@ -3,6 +3,7 @@
 // whole rebuild of the ground from its projected outlines.
 #include <benchmark/benchmark.h>
 
+#include "bench/LobbyBench.h"
 #include "characters/Anchor.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -35,14 +36,6 @@ struct Lobby {
     NavMeshSurface* surface = nullptr;
 };
 
-// The projection of a 12-high screen seen from z = -14: depth 11, the navigation plane at y = -6.
-PlaneProj* AddProjection() {
-    SceneObject* camera = SceneObject::Create("Main Camera");
-    camera->GetTransform()->localPosition = {0, 0, -14};
-    camera->AddComponent<Camera>();
-    return camera->AddComponent<PlaneProj>();
-}
-
 void BM_PathBetweenFarPoints(benchmark::State& state) {
     Lobby lobby;
     NavMeshPath path;
@@ -58,7 +51,7 @@ BENCHMARK(BM_PathBetweenFarPoints)->Unit(benchmark::kMicrosecond);
 // An anchor of three points choosing the nearest by walking for a customer: one path per point.
 void BM_NearestOfThreePoints(benchmark::State& state) {
     Lobby lobby;
-    const PlaneProj* projection = AddProjection();
+    const PlaneProj* projection = benchlobby::AddProjection();
     SceneObject* guest = SceneObject::Create("Customer");
     guest->AddComponent<Character>();
     auto* customer = guest->AddComponent<Customer>();
@@ -89,7 +82,7 @@ void BM_RegenerateLobbyGround(benchmark::State& state) {
     RegisterEngineTypes(TypeRegistry::Global());
     Runtime runtime{""};
     runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Lobby"));
-    AddProjection();
+    benchlobby::AddProjection();
     constexpr float toScreen = 12.0f / 11.0f;  // screen units per unit of depth
     auto outline = [&](const char* name, glm::vec2 centre, const std::vector<glm::vec2>& points,
                        bool walkable) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "bench/LobbyBench.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/MoveToParam.h"
@@ -38,10 +39,7 @@ struct Crowd {
     Crowd() {
         RegisterGameTypes(engine::TypeRegistry::Global());
         runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Lobby"));
-        engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
-        camera->GetTransform()->localPosition = {0, 0, -14};
-        camera->AddComponent<engine::Camera>();
-        projection = camera->AddComponent<PlaneProj>();
+        projection = benchlobby::AddProjection();
         navtest::LobbyGround()->BuildNavMesh();
         for (int i = 0; i < count; ++i) {
             engine::SceneObject* object = engine::SceneObject::Create("Walker");

@@ -176,6 +176,12 @@ TEST_F(CustomerCheckout, TheLastOrderDoneSendsTheCustomerToTheLineItsQueueOrAway
             ASSERT_EQ(checkout->queue.size(), 1u) << c.name;
             EXPECT_EQ(checkout->queue[0].Get(), served) << c.name;
             EXPECT_EQ(served->GetCurrentStateType(), typeid(AskForCheckoutState)) << c.name;
+            // The checkout hands it a spot once one frees: it walks there, its checkout queued.
+            served->GiveCheckoutSpot(nullptr);
+            EXPECT_EQ(served->GetCurrentStateType(), typeid(AskForCheckoutState)) << c.name;
+            checkout->spots[1].customerReservation = served;
+            served->GiveCheckoutSpot(&checkout->spots[1]);
+            EXPECT_EQ(served->GetCurrentStateType(), typeid(MoveToState)) << c.name;
         } else {
             EXPECT_TRUE(checkout->queue.empty()) << c.name;
             const int start = LevelScheduler::levelTime();

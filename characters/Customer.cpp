@@ -18,6 +18,7 @@
 #include "characters/CustomerParameters.h"
 #include "characters/CustomerSpawner.h"
 #include "characters/ExitState.h"
+#include "characters/IdleState.h"
 #include "characters/MoveToParam.h"
 #include "characters/WaitingQueue.h"
 #include "characters/WaitingRoom.h"
@@ -111,15 +112,45 @@ bool Customer::IsAskingForStation() const {
 }
 
 void Customer::OnPointerEnter() {
-    if (!IsAskingForStation()) return;
-    auto controls = GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->FadeInEmission();
+    if (IsAskingForStation()) HighlightFade();
 }
 
 void Customer::OnPointerExit() {
-    if (!IsAskingForStation()) return;
-    auto controls = GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->FadeOutEmission();
+    if (IsAskingForStation()) StopHighlightFade();
+}
+
+namespace {
+// Runs the operation on every live control, from the last to the first.
+void OnEveryControl(const std::vector<engine::Ref<SimpleInstancedMaterialControl>>& controls,
+                    void (SimpleInstancedMaterialControl::*operation)()) {
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (SimpleInstancedMaterialControl* control = it->Get()) (control->*operation)();
+}
+}  // namespace
+
+void Customer::HighlightBlink() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::HighlightBlink);
+}
+
+void Customer::StopHighlightBlink() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::StopHighlightBlink);
+}
+
+void Customer::HighlightFade() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::FadeInEmission);
+}
+
+void Customer::StopHighlightFade() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::FadeOutEmission);
+}
+
+void Customer::StopAllHighlights() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::StopHighlight);
+}
+
+void Customer::MoveToNextSpot(CheckoutStation::Spot* spot) {
+    if (auto* checkout = _machine ? dynamic_cast<CustomerCheckoutState*>(_machine->currentState()) : nullptr)
+        checkout->MoveToNextSpot(spot);
 }
 
 DialogBalloon* Customer::CreatePostBallon(BalloonParameters::BalloonPointer pointer,
@@ -137,6 +168,10 @@ void Customer::LinkParameters() {
         if (name == "Head") headRenderer = renderer;
         if (name == "Body") bodyRenderer = renderer;
     }
+    materialControlers.clear();
+    for (SimpleInstancedMaterialControl* control :
+         GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>())
+        materialControlers.emplace_back(control);
     mood = GetComponent<CustomerMood>();
 }
 
@@ -172,7 +207,8 @@ void Customer::SetDummies() {
         Customer* dummy = engine::Instantiate(templates[pick(KTN::Core::CollectionsExtensions::Random())]);
         dummy->IsDummy = true;
         dummy->GetTransform()->SetPosition(GetTransform()->GetPosition());
-        character->fakeCustomersList.push_back(dummy);
+        dummy->ToIdle();
+        character->fakeCustomersList.emplace_back(dummy);
     }
 }
 
@@ -191,6 +227,7 @@ void Customer::OnEnabled() {
     }
     _machine = std::make_unique<Machine>(this, nullptr);
     AddState<CustomerMoveToState>();
+    AddState<IdleState>();
     AddState<AskForStationState>();
     AddState<AskForServiceState>();
     AddState<AskForCheckoutState>();
@@ -333,6 +370,7 @@ void Customer::Despawn() {
 
 void Customer::OnSelected() {
     handUp = true;
+    HighlightBlink();
     if (Character* character = GetCharacter(); character && character->voicePack)
         character->PlaySFX(character->voicePack->customerSelected);
     KTN::GameEventSystem::Events().customerSelected.Invoke(this);
@@ -340,6 +378,7 @@ void Customer::OnSelected() {
 
 void Customer::OnDeselected() {
     handUp = false;
+    StopHighlightBlink();
     KTN::GameEventSystem::Events().customerDeselected.Invoke(this);
 }
 
@@ -365,7 +404,9 @@ void Customer::MoveToExit(bool nearestExitPoint) {
     const CustomerSpawner* spawner = CustomerSpawner::Instance();
     const glm::vec3 exit = nearestExitPoint && spawner ? spawner->GetFirstExitPoint(this)
                                                        : CustomerSpawner::GetFarthestExitPoint(this, true);
-    MoveTo(std::make_shared<MoveToParam>(exit, NavmeshPoint::SpaceParam::WorldSpace));
+    auto walk = std::make_shared<MoveToParam>(exit, NavmeshPoint::SpaceParam::WorldSpace);
+    if (parameters != nullptr && parameters->MC) DummisExit(walk);
+    MoveTo(std::move(walk));
 }
 
 std::shared_ptr<KTN::Core::BaseParam> Customer::GetStationParam(
@@ -419,6 +460,7 @@ engine::Routine Customer::OnSpawn() {
     }
     if (queue != nullptr) {
         Queue = queue;
+        ToIdle();
         while (queue->QueueMoving) {
             co_await engine::WaitForEndOfFrame{};
             if (!self) co_return;
@@ -429,6 +471,8 @@ engine::Routine Customer::OnSpawn() {
     WaitingRoom* room = WaitingRoom::Instance();
     if (best->IsFree()) {
         MoveToWorkStation(best, true);
+        if (Character* character = GetCharacter(); character && !character->fakeCustomersList.empty())
+            MoveDummies(currentStation());
     } else if (room != nullptr && !room->IsWaitingFull()) {
         room->SendCustomerToWaitingRoom(this);
     } else {
@@ -438,6 +482,7 @@ engine::Routine Customer::OnSpawn() {
 
 void Customer::WaitBehindTheScene() {
     ClearStateQueue();
+    ToIdle();
     Queue = nullptr;
     InWaitingBehindSceneState = true;
     auto context = KTN::GameEventSystem::Context(this);

@@ -14,10 +14,12 @@ class CustomerMood;
 struct CustomerOutfit;
 class DialogBalloon;
 class MoveToParam;
+class SimpleInstancedMaterialControl;
 class Station;
 class WaitingQueue;
 class WaitingStation;
 class Luggage;
+struct TimedAnimation;
 namespace engine {
 class SkinnedMeshRenderer;
 class Transform;
@@ -123,6 +125,19 @@ public:
     // While asking for a station: every material control of the customer fades its highlight in or out.
     virtual void OnPointerEnter();
     virtual void OnPointerExit();
+    // Selection and highlight, on every material control from the last to the first: the endless highlight
+    // blink, its stop, the emission fade in and out with the game parameters' values, and the stop of every
+    // highlight.
+    void HighlightBlink();
+    virtual void StopHighlightBlink();
+    void HighlightFade();
+    void StopHighlightFade();
+    void StopAllHighlights();
+    // Highlight and blink control per renderer: the controls of the object and its active children, found
+    // by LinkParameters.
+    std::vector<engine::Ref<SimpleInstancedMaterialControl>> materialControlers;
+    // Its checkout gives no likes.
+    bool WithoutSMCPoints = false;
 
     // Makes RequiresHero answer true (set by scene data for tests, and by the request states).
     bool TestRequireHeroFlag = false;
@@ -153,8 +168,21 @@ public:
     // Applies the customer constraints of the level balancing and of the orders' services: the ones of
     // the highest priority.
     virtual void FulfillRequirement();
-    // A group customer's look-alike companions: MCount of them, each from a random companion template.
+    // A group customer's look-alike companions: MCount of them, each from a random companion template,
+    // idle where the customer stands.
     void SetDummies();
+    // Group companions and idling.
+    // Appends an idle parameter and switches to it at once (the parameter stays queued).
+    void ToIdle();
+    // Companion i, after 150 to 449 ms of level time, walks to the station's customer point i + 1 and idles
+    // there; a companion without a point of its own stays where it is.
+    void MoveDummies(Station* station);
+    // For each companion in turn, after 0.1 to 0.5 s of game time, plays the second animation on it (the
+    // first one when the second has no clip).
+    engine::Routine PlayDummiesAnim(TimedAnimation ta, TimedAnimation secondCharacterAnimation);
+    // Each companion, after 150 to 399 ms of level time, drops its queue, takes the customer's own walk
+    // and leaves at its end.
+    void DummisExit(std::shared_ptr<MoveToParam> moveTo);
     // Appends the walk to the state queue and switches to it at once.
     void MoveTo(std::shared_ptr<MoveToParam> param);
 
@@ -175,8 +203,13 @@ public:
     void Despawn();
     // The rage quit: leaves its station, raises OnCustomerRageQuit, plays its angry exit and leaves.
     virtual void OnMoodDeadWhileAsking(bool nearestExitPoint, bool ignoreLanguage);
+    // Selected by the player: hand up, highlight blink, its voice's selection sound, customerSelected.
     void OnSelected();
+    // Hand down, blink stopped, customerDeselected.
     void OnDeselected();
+    // From the checkout station when the spot ahead frees: the running checkout moves there; nothing in any
+    // other state.
+    void MoveToNextSpot(CheckoutStation::Spot* spot);
 
     // The waiting queue it was placed in.
     engine::Ref<WaitingQueue> Queue;

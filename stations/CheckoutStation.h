@@ -8,6 +8,9 @@
 #include "stations/Station.h"
 
 class Customer;
+namespace KTN {
+class SFX;
+}
 
 // The scene's single checkout station: a chain of customer spots, the head spot (index 0) at the
 // counter, and an overflow queue of customers waiting for a spot. The hero checks customers out from
@@ -31,7 +34,8 @@ public:
     };
 
     void Describe(engine::FieldVisitor& visitor) override;
-    // Becomes the scene's checkout station and links the spots toward the counter.
+    // Becomes the scene's checkout station, links the spots toward the counter and follows the customers
+    // leaving it.
     void OnEnabled() override;
     void OnDisabled() override;
     // A customer's reserved spot; the hero's nearest hero point. A customer without a spot throws.
@@ -53,9 +57,18 @@ public:
     bool ACustomerIsWaitingToCheckout() const;
     bool FirstCustomerIsReadyToCheckout() const;
     Customer* GetFirstCustomerInQueue() const;
+    // A completed checkout: its sound, and the likes unless the customer earns none.
+    void OnCustomerCheckOut(Customer* customer);
+    // A spot freed (a checkout or an angry leave): highlights reset, the line moves up, and the first
+    // customer of the overflow queue is handed the first free spot (one customer per event).
+    void OnCustomerLeavesCheckout(Customer* customer);
+    // Each free spot takes the occupant of the first occupied spot behind it; a reserved spot behind, or
+    // the end of the line, ends the pass (a walking customer moves up on its own when it arrives).
+    void MoveCustomers();
 
     std::vector<Spot> spots;
     std::vector<engine::Ref<Customer>> queue;
     bool heroCheckoutWithRightHand = false;
     TimedAnimation heroCheckoutAnimation;
+    KTN::SFX* onCustomerCheckoutSFX = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "app/GameParameters.h"
 #include "app/LevelBalancing.h"
+#include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
 #include "characters/CustomerConstraint.h"
@@ -48,6 +49,7 @@
 #include "stations/Service.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
+#include "stations/StationBalloon.h"
 #include "stations/StationParameters.h"
 #include "story/BalloonManager.h"
 #include "story/InGameCinematicSceneLoader.h"
@@ -151,6 +153,42 @@ void Customer::StopAllHighlights() {
 void Customer::MoveToNextSpot(CheckoutStation::Spot* spot) {
     if (auto* checkout = _machine ? dynamic_cast<CustomerCheckoutState*>(_machine->currentState()) : nullptr)
         checkout->MoveToNextSpot(spot);
+}
+
+void Customer::CreateStationBalloon(StationParameters* theStation) {
+    const auto* spot = dynamic_cast<const QueueStation*>(currentStation());
+    if (spot != nullptr && !spot->ShowBaloon) return;
+    BalloonManager* manager = BalloonManager::Instance();
+    Character* character = GetCharacter();
+    if (manager == nullptr || character == nullptr) return;
+    StationBalloon* balloon =
+        manager->CreateStationBalloon(character->GetBalloonAnchorPosition(), theStation);
+    if (balloon == nullptr) return;
+    CurrentStationBalloon = balloon;
+    balloon->Customer = this;
+    balloon->CheckTextRequest();
+    character->SetBalloon(balloon);
+}
+
+void Customer::CreateServiceBalloon(Service* theService) {
+    Character* character = GetCharacter();
+    if (character == nullptr) return;
+    Station* station = currentStation();
+    if (const AnchorPoint* point = station ? station->serviceBalloonPoint.First() : nullptr)
+        character->BalloonShift = point->WorldPosition();
+    if (theService == nullptr) return;
+    BalloonManager* manager = BalloonManager::Instance();
+    if (manager == nullptr) return;
+    const glm::vec3 position = character->GetBalloonAnchorPosition();
+    const ServiceBalloonType type = station ? station->ServiceBalloonType : ServiceBalloonType::Common;
+    ServiceBalloon* balloon = theService->BigBarBalloon
+                                  ? manager->CreateBarServiceBalloon(position, theService, type)
+                                  : manager->CreateServiceBalloon(position, theService, type);
+    if (balloon == nullptr) return;
+    if (dynamic_cast<const LuggageTreatment*>(theService) != nullptr)
+        if (LuggageStation* luggage = LuggageStation::Instance()) luggage->SetPointable(true);
+    balloon->Customer = this;
+    character->SetBalloon(balloon);
 }
 
 DialogBalloon* Customer::CreatePostBallon(BalloonParameters::BalloonPointer pointer,

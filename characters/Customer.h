@@ -15,7 +15,10 @@ struct CustomerOutfit;
 class DialogBalloon;
 class MoveToParam;
 class SimpleInstancedMaterialControl;
+class Service;
 class Station;
+class StationBalloon;
+class StationParameters;
 class WaitingQueue;
 class WaitingStation;
 class Luggage;
@@ -150,6 +153,14 @@ public:
     // The luggage object carried in the right hand.
     engine::Ref<engine::Transform> luggageTransform;
 
+    // Balloons, made by the balloon manager at the character's balloon anchor and shown by the character.
+    // The station kind it looks for; nothing at a queue spot that shows no balloon.
+    void CreateStationBalloon(StationParameters* theStation);
+    // What it asks for (the bar's big balloon for a service that wants it), lifted to the station's
+    // service-balloon point when it has one; only that lift without a service.
+    void CreateServiceBalloon(Service* theService);
+    // The last station balloon created for it.
+    engine::Ref<StationBalloon> CurrentStationBalloon;
     // A post balloon from the balloon manager at the character's balloon anchor, with its default template.
     DialogBalloon* CreatePostBallon(BalloonParameters::BalloonPointer pointer, const std::string& textValue);
     // Selected by the player; drives the animator bool "handUp".

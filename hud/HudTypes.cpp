@@ -5,6 +5,7 @@
 #include "hud/CustomerMoodUI.h"
 #include "hud/MoveTransformWithCMR.h"
 #include "hud/ResultScreenPopup.h"
+#include "hud/RetractableHandle.h"
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/VFXManager.h"
@@ -19,4 +20,5 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<SimpleInstancedMaterialControl>();
     registry.Register<CustomerMoodUI>();
     registry.Register<VFXManager>();
+    registry.Register<RetractableHandle>();
 }

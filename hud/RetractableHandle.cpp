@@ -1,0 +1,21 @@
+#include "hud/RetractableHandle.h"
+
+#include "engine/FieldVisitor.h"
+#include "engine/SceneObject.h"
+
+void RetractableHandle::Describe(engine::FieldVisitor& visitor) {
+    KTNComponent::Describe(visitor);
+    visitor.Field("openedMesh", openedMesh);
+    visitor.Field("closedMesh", closedMesh);
+}
+
+void RetractableHandle::OnCreated() {
+    KTNComponent::OnCreated();
+    Retracted(false);
+}
+
+void RetractableHandle::Retracted(bool value) {
+    _retracted = value;
+    if (engine::SceneObject* closed = closedMesh.Get()) closed->SetActive(value);
+    if (engine::SceneObject* opened = openedMesh.Get()) opened->SetActive(!value);
+}

@@ -15,7 +15,9 @@ namespace {
 constexpr int kBindingFlags = Instance | Public | NonPublic;
 
 std::string Named(const PersistentCall& call) {
-    const std::string object = call.target ? "'" + call.target->GetName() + "'" : std::string("no object");
+    const Object* target = call.target;
+    if (auto* component = dynamic_cast<const Component*>(target)) target = component->GetSceneObject();
+    const std::string object = target ? "'" + target->GetName() + "'" : std::string("no object");
     return "The listener call " + call.typeName + "." + call.methodName + " on " + object;
 }
 
@@ -40,8 +42,10 @@ void PersistentCalls::Resolve(const std::vector<const std::type_info*>& argument
     for (const std::type_info* type : argumentTypes) parameters.push_back(registry.Description(*type));
     for (const PersistentCall& call : calls) {
         const TypeDescription* type = registry.Description(call.typeName);
-        if (call.target == nullptr) {
-            Debug::LogError(Named(call) + " is left out: it has no target object");
+        SceneObject* object = dynamic_cast<SceneObject*>(call.target);
+        if (auto* component = dynamic_cast<Component*>(call.target)) object = component->GetSceneObject();
+        if (object == nullptr) {
+            Debug::LogError(Named(call) + " is left out: it has no target object in the scene");
             continue;
         }
         if (type == nullptr || !registry.IsA(call.typeName, "Component")) {
@@ -50,7 +54,7 @@ void PersistentCalls::Resolve(const std::vector<const std::type_info*>& argument
             continue;
         }
         Component* component = nullptr;
-        for (Component* candidate : call.target->GetComponents<Component>())
+        for (Component* candidate : object->GetComponents<Component>())
             if (registry.IsA(*candidate, call.typeName)) {
                 component = candidate;
                 break;

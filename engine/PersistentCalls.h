@@ -9,15 +9,15 @@
 namespace engine {
 
 class FieldVisitor;
-class SceneObject;
 struct MethodInfo;
 
 // One call that scene data sets on a listener field: the registered method `methodName` of the component
-// of type `typeName` on the scene object `target`, all of the same file.
+// of type `typeName` on the scene object `target` (or on the object of the component `target`), all of the
+// same file.
 struct PersistentCall {
     void Describe(FieldVisitor& visitor);
 
-    SceneObject* target = nullptr;
+    Object* target = nullptr;
     std::string typeName;
     std::string methodName;
 };

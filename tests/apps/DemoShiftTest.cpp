@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -26,10 +27,11 @@ class DemoShift : public GameTestFixture {
 protected:
     DemoShift() { contentDir = GAME_CONTENT_DIR; }
 
-    std::string Play(int& exitCode) {
+    std::string Play(int& exitCode, const std::string& arguments = {}) {
         runtime.reset();
         store.Close();
-        const std::string command = std::string(GAME_APP_PATH) + " --store " + file.string() + " 2>&1";
+        const std::string command =
+            std::string(GAME_APP_PATH) + " --store " + file.string() + " " + arguments + " 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         std::array<char, 4096> buffer{};
@@ -113,6 +115,18 @@ TEST_F(DemoShift, ANextRunSkipsTheGivenConsentAndStillEndsWithoutAFault) {
     ASSERT_FALSE(screens.empty()) << output;
     EXPECT_EQ(screens.front(), "splash picture Splash/Studio.png");
     EXPECT_NE(output.find("Stars: "), std::string::npos) << output;
+}
+
+// At twice the frames a second the splash takes twice the frames; the script's level start still waits for
+// the world map.
+TEST_F(DemoShift, AtAnotherFrameTimeTheLevelStillStartsFromTheWorldMap) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode, "--frame-time 0.0166667");
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const std::vector<std::string> screens = Screens(output);
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "level Lobby_1"), screens.end()) << output;
+    EXPECT_NE(output.find("Shift over: Lobby_1"), std::string::npos) << output;
 }
 
 // One score system exists from the scenes before the level on and survives their loads: a heart that lands

@@ -101,7 +101,8 @@ protected:
 }  // namespace
 
 TEST_F(PersistentCallsTest, SceneCallsRunInOrderBeforeRunTimeListenersWithTheArguments) {
-    Notifier* notifier = Build(CallScene({Call(20, "Receiver", "Hit"), Call(10, "Receiver", "Inherited")},
+    // The second call names the receiver component itself rather than its object.
+    Notifier* notifier = Build(CallScene({Call(20, "Receiver", "Hit"), Call(11, "Receiver", "Inherited")},
                                          {Call(10, "Receiver", "Take")}));
     ASSERT_NE(notifier, nullptr);
     notifier->done.AddListener([] { Calls().push_back("run time"); });
@@ -124,7 +125,8 @@ TEST_F(PersistentCallsTest, UnresolvableCallsAreErrorLinesNamingThemAndAreLeftOu
         const char* line;
     };
     const Case cases[] = {
-        {Call(0, "Receiver", "Hit"), "Receiver.Hit on no object is left out: it has no target object"},
+        {Call(0, "Receiver", "Hit"),
+         "Receiver.Hit on no object is left out: it has no target object in the scene"},
         {Call(10, "Reciever", "Hit"), "'Reciever' is not a registered component type"},
         {Call(10, "Notifier", "Hit"), "Notifier.Hit on 'First' is left out: the object has no Notifier"},
         {Call(10, "Receiver", "Hidden"), "Receiver has no registered method 'Hidden'"},

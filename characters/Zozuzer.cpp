@@ -56,9 +56,7 @@ float Zozuzer::Speed() {
 void Zozuzer::OnEnabled() {
     engine::RuntimeLocal<ZozuzerLocal>::Get().instance = this;
     Customer::OnEnabled();
-    AddState<IdleState>();
-    EnqueueStateParam(IdleParam());
-    ChangeState(_stateQueue.back());
+    ToIdle();
     KTN::GameEventSystem::Events().serviceBalloonClicked.AddListener(
         KTN::Listener::Of(this, &Zozuzer::OnServiceBalloonClicked), this);
 }
@@ -120,7 +118,8 @@ engine::Routine Zozuzer::GoToExit() {
 
 engine::Routine Zozuzer::ToStartPosition() {
     const LuggageStation* station = luggageStation.Get();
-    co_await KTN::WaitForMilliseconds(station ? station->ZozuzerAbsenceTime : 0);
+    const int absence = station && station->Params ? station->Params->ZozuzerAbsenceTime : 0;
+    co_await KTN::WaitForMilliseconds(absence);
     busy = false;
     ClearStateQueue();
     station = luggageStation.Get();

@@ -10,10 +10,12 @@
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Log.h"
 #include "engine/RuntimeLocal.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "framework/SFX.h"
 #include "framework/WaitForMilliseconds.h"
 #include "stations/LuggageStation.h"
 #include "stations/Service.h"
@@ -34,6 +36,7 @@ void Zozuzer::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("busy", busy);
     visitor.Field("goindToExit", goindToExit);
     visitor.Field("ready", ready);
+    visitor.Field("ReadySFX", ReadySFX);
 }
 
 Zozuzer* Zozuzer::Instance() {
@@ -111,9 +114,14 @@ engine::Routine Zozuzer::GoToExit() {
     co_await engine::WaitForEndOfFrame{};
     goindToExit = true;
     const CustomerSpawner* spawner = CustomerSpawner::Instance();
-    if (AnchorPoint* exit = spawner ? spawner->exitPoints.First() : nullptr)
-        MoveTo(std::make_shared<MoveToParam>(*exit));
+    AnchorPoint* exit = spawner ? spawner->exitPoints.First() : nullptr;
+    if (exit != nullptr) MoveTo(std::make_shared<MoveToParam>(*exit));
     EnqueueStateParam(IdleParam());
+    if (exit == nullptr) {
+        // Nowhere to carry it: he leaves the luggage here and comes back, rather than stay out for good.
+        engine::Debug::LogError("You must have at least 1 exit point on Customer Spawner");
+        OnActionFinished();
+    }
 }
 
 engine::Routine Zozuzer::ToStartPosition() {

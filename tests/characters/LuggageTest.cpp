@@ -10,6 +10,7 @@
 
 #include "HeroFixture.h"
 #include "app/LevelBalancing.h"
+#include "characters/Anchor.h"
 #include "characters/AnchorPoint.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
@@ -68,8 +69,8 @@ protected:
     }
     void TearDown() override {
         KTN::GameEventSystem::UnregisterFromAllEvents(this);
-        quiet.reset();
         HeroTest::TearDown();
+        quiet.reset();
     }
 
     template <class Behaviour>
@@ -112,7 +113,7 @@ protected:
     void MakeSpawner() {
         engine::SceneObject* object = engine::SceneObject::Create("Spawner");
         object->GetTransform()->SetPosition(projection->ScreenToWorld({9, 5}));
-        auto* spawner = object->AddComponent<CustomerSpawner>();
+        spawner = object->AddComponent<CustomerSpawner>();
         Point(spawner, spawner->exitPoints, "exitPoints", {0, 4});
         Point(spawner, spawner->angryExitPoints, "angryExitPoints", {0, -4});
     }
@@ -166,6 +167,7 @@ protected:
     std::vector<Station*> desks;
     LuggageStation* luggage = nullptr;
     Zozuzer* porter = nullptr;
+    CustomerSpawner* spawner = nullptr;
     std::vector<bool> afk;
     int mistakes = 0;
     std::vector<Customer*> rageQuits;
@@ -362,6 +364,19 @@ TEST_F(LuggageTest, ThePorterComesBackOnGameTimeWhileTheLevelClockIsHeld) {
     Frames(11);
     EXPECT_FALSE(porter->Busy());
     EXPECT_EQ(LevelScheduler::levelTime(), heldAt);
+}
+
+TEST_F(LuggageTest, WithoutAnExitThePorterPutsThePieceDownAndComesBackWithAnError) {
+    spawner->exitPoints.anchor->points.clear();
+    Customer* customer = Arriving("Traveller", {5, 1});
+    ASSERT_TRUE(Until([&] { return Asks(customer, luggageService); }));
+    KTN::GameEventSystem::Events().serviceBalloonClicked.Invoke(customer);
+    const char* error = "You must have at least 1 exit point on Customer Spawner";
+    ASSERT_TRUE(Until([&] { return quiet->Count(engine::LogType::Error, error) > 0; }));
+    EXPECT_EQ(quiet->Count(engine::LogType::Error, error), 1);
+    EXPECT_FALSE(Carries(porter));
+    EXPECT_TRUE(luggage->luggageList.empty());
+    ASSERT_TRUE(Until([&] { return PorterHome(); }));
 }
 
 TEST_F(LuggageTest, AnOverflowingStackTurnsTheStationTapIntoTheMinigameAndTheBalloonTapIntoAMistake) {

@@ -111,7 +111,8 @@ engine::Routine LuggageStation::ProcessCustomerArrived(engine::Ref<Customer> cus
     customer->ClearStateQueue();
     Character* character = customer->GetCharacter();
     if (const CustomerMood* mood = customer->mood.Get(); mood && mood->IsDead()) {
-        if (character != nullptr) character->AddProp(character->LuggageProp);
+        if (character != nullptr && character->LuggageProp.propTemplate)
+            character->AddProp(character->LuggageProp);
         // The rage quit itself, without the luggage exception that sent it here.
         customer->OnMoodDeadWhileAsking(false, true);
         co_return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HeroFixture.h"
+#include "TestSupport.h"
 #include "app/LevelBalancing.h"
 #include "characters/Anchor.h"
 #include "characters/AnchorPoint.h"
@@ -458,4 +459,13 @@ TEST_F(LuggageTest, ALuggagePieceChangesHandsWithItsHandleRetractedWhenPutDown) 
     EXPECT_TRUE(handle->Retracted());
     EXPECT_TRUE(handle->closedMesh->ActiveSelf());
     EXPECT_FALSE(handle->openedMesh->ActiveSelf());
+}
+
+TEST_F(LuggageTest, AtTheStartOfTheShiftThePorterStandsAtHisStartPointLookingAlongIt) {
+    porter->GetTransform()->SetPosition(projection->ScreenToWorld({5, 1}));
+    AnchorPoint* start = luggage->zozuzerStartPoint.First();
+    start->ScreenDirection({1, 0});
+    KTN::GameEventSystem::Events().startOfShift.Invoke(nullptr);
+    EXPECT_EQ(porter->GetTransform()->GetPosition(), start->WorldPosition());
+    ExpectVec3Near(porter->GetCharacter()->lookAtTarget, start->WorldPosition() + glm::vec3(100, 0, 0));
 }

@@ -164,7 +164,9 @@ void LuggageStation::OnClicked() {
         PlayMinigame();
         return;
     }
-    std::erase_if(queueForOnZozuzerClickAction, [](const engine::Ref<Customer>& c) { return !c; });
+    // A customer already walking out angry (sent away by a full queue) is no longer served.
+    std::erase_if(queueForOnZozuzerClickAction,
+                  [](const engine::Ref<Customer>& c) { return !c || c->IsRageQuitNow; });
     if (queueForOnZozuzerClickAction.empty()) return;
     engine::Ref<Customer> first = queueForOnZozuzerClickAction.front();
     if (Zozuzer* porter = Zozuzer::Instance()) porter->OnServiceBalloonClicked(first.Get());

@@ -309,6 +309,17 @@ TEST_F(LuggageTest, ATapOnTheStationWhileThePorterIsOutDropsTheFirstWaitingCusto
     EXPECT_TRUE(Asks(customer, checkIn));
 }
 
+TEST_F(LuggageTest, ACustomerSentAwayAngryWithoutItsLuggageIsNotServedByAStationTap) {
+    Customer* customer = Arriving("Traveller", {5, 1});
+    ASSERT_TRUE(Until([&] { return Asks(customer, luggageService); }));
+    customer->OnMoodDeadWhileAsking(true, true);  // a full queue sends it off, luggage or not
+    ASSERT_EQ(rageQuits, (std::vector<Customer*>{customer}));
+    luggage->OnClicked();
+    EXPECT_FALSE(porter->Busy());
+    EXPECT_TRUE(luggage->queueForOnZozuzerClickAction.empty());
+    EXPECT_EQ(customer->currentOrder()->service, luggageService);
+}
+
 TEST_F(LuggageTest, WithBothSpeedBonusesThePorterWalksThreeTimesAsFastAndHisTripClockIsAThird) {
     Zozuzer::BonusSpedMultiplyer() = 1.5f;
     Zozuzer::BonusSpedMultiplyer2() = 2.0f;

@@ -126,6 +126,7 @@ engine::Routine LuggageStation::ProcessCustomerArrived(engine::Ref<Customer> cus
         co_return;
     }
     PlayPickupSound();
+    character = customer->GetCharacter();
     if (Params != nullptr && character != nullptr) Params->LeaveLuggageAnimation.StartPlayOn(character);
     co_await engine::WaitForSeconds{0.4f};
     if (!customer) co_return;

@@ -112,6 +112,12 @@ public:
     Luggage* GetLuggage() const { return _luggage; }
     // Hands it a luggage (or none), carried in the character's right hand; a second one throws.
     void SetLuggage(Luggage* value);
+    // Re-parents the carried luggage (keeping its local placement) now, or after that many frame ends.
+    void ChangeLuggageParent(engine::Transform* luggageParent, int frameDelay);
+    // Gives the carried luggage away, placed under newParent with its handle retracted; none when none.
+    engine::Transform* DepositLuggage(engine::Transform* newParent);
+    // Carries that luggage in the character's right hand with its handle extended.
+    void PickupLuggage(engine::Transform* luggage);
 
     // The order at currentOrderIndex of the parameters' order list; none without parameters or orders.
     const CustomerParameters::Order* currentOrder() const;
@@ -174,7 +180,8 @@ public:
     void SetParameters(CustomerParameters* param);
     // The outfit's materials on the head and body renderers, each when it exists.
     void ChangeOutfit(const CustomerOutfit& outfit);
-    // For a record with luggage: an error line without a luggage station.
+    // For a record with luggage: a luggage prop from the luggage station, carried; an error line
+    // without one.
     void CheckLuggage();
     // Applies the customer constraints of the level balancing and of the orders' services: the ones of
     // the highest priority.
@@ -182,9 +189,7 @@ public:
     // A group customer's look-alike companions: MCount of them, each from a random companion template,
     // idle where the customer stands.
     void SetDummies();
-    // Group companions and idling.
-    // Appends an idle parameter and switches to it at once (the parameter stays queued).
-    void ToIdle();
+    // Group companions.
     // Companion i, after 150 to 449 ms of level time, walks to the station's customer point i + 1 and idles
     // there; a companion without a point of its own stays where it is.
     void MoveDummies(Station* station);
@@ -196,6 +201,8 @@ public:
     void DummisExit(std::shared_ptr<MoveToParam> moveTo);
     // Appends the walk to the state queue and switches to it at once.
     void MoveTo(std::shared_ptr<MoveToParam> param);
+    // Appends an idle parameter and switches to it at once; it stays queued.
+    void ToIdle();
 
     engine::Ref<engine::SkinnedMeshRenderer> headRenderer;
     engine::Ref<engine::SkinnedMeshRenderer> bodyRenderer;
@@ -235,4 +242,5 @@ protected:
     void OnOwnMoodDecreased(Customer* customer);
     void OnOwnGolden(Customer* customer);
     void OnOwnLuggageWeighted(Customer* customer);
+    engine::Routine ChangeLuggageParentLater(engine::Ref<engine::Transform> luggageParent, int frameDelay);
 };

@@ -1,4 +1,4 @@
-// The customer's group companions (look-alike dummies that follow a group customer) and its idling.
+// The customer's group companions: look-alike dummies that follow a group customer.
 #include <memory>
 #include <random>
 
@@ -23,12 +23,6 @@ int RandomDelay(int from, int to) {
     return pick(KTN::Core::CollectionsExtensions::Random());
 }
 }  // namespace
-
-void Customer::ToIdle() {
-    auto idle = std::make_shared<ParamForState<IdleState>>();
-    EnqueueStateParam(idle);
-    if (_machine && _machine->HasState<IdleState>()) _machine->changeState(std::move(idle));
-}
 
 void Customer::MoveDummies(Station* station) {
     Character* character = GetCharacter();

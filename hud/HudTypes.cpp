@@ -9,6 +9,7 @@
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/VFXManager.h"
+#include "hud/WorkClock_Gameplay.h"
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraGroup>();
@@ -20,5 +21,6 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<SimpleInstancedMaterialControl>();
     registry.Register<CustomerMoodUI>();
     registry.Register<VFXManager>();
+    registry.Register<WorkClock_Gameplay>();
     registry.Register<RetractableHandle>();
 }

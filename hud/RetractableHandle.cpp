@@ -4,9 +4,9 @@
 #include "engine/SceneObject.h"
 
 void RetractableHandle::Describe(engine::FieldVisitor& visitor) {
-    KTNComponent::Describe(visitor);
-    visitor.Field("openedMesh", openedMesh);
+    KTN::KTNComponent::Describe(visitor);
     visitor.Field("closedMesh", closedMesh);
+    visitor.Field("openedMesh", openedMesh);
 }
 
 void RetractableHandle::OnCreated() {
@@ -15,7 +15,7 @@ void RetractableHandle::OnCreated() {
 }
 
 void RetractableHandle::Retracted(bool value) {
-    _retracted = value;
+    retracted = value;
     if (engine::SceneObject* closed = closedMesh.Get()) closed->SetActive(value);
     if (engine::SceneObject* opened = openedMesh.Get()) opened->SetActive(!value);
 }

@@ -7,22 +7,20 @@ namespace engine {
 class SceneObject;
 }
 
-// The handle of a luggage: the closed mesh while retracted, the opened one otherwise. Customers retract it
-// when they put their luggage down and extend it when they pick it up.
+// The handle of a luggage piece: retracted it shows its closed mesh, extended its opened one.
 class RetractableHandle : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(RetractableHandle, KTN::KTNComponent)
     void Describe(engine::FieldVisitor& visitor) override;
-    // Starts opened.
+    // Starts extended: the opened mesh shown.
     void OnCreated() override;
 
-    bool Retracted() const { return _retracted; }
-    // Shows the closed mesh and hides the opened one when true, the reverse when false.
+    bool Retracted() const { return retracted; }
     void Retracted(bool value);
 
-    engine::Ref<engine::SceneObject> openedMesh;
     engine::Ref<engine::SceneObject> closedMesh;
+    engine::Ref<engine::SceneObject> openedMesh;
 
 private:
-    bool _retracted = false;
+    bool retracted = false;
 };

@@ -6,6 +6,7 @@
 #include "characters/Customer.h"
 #include "engine/FieldVisitor.h"
 #include "engine/RuntimeLocal.h"
+#include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -73,6 +74,7 @@ void CheckoutStation::CustomerHasArrived(Customer* customer) {
         spot.occupant = customer;
         spot.customerReservation.Reset();
         customer->currentStation(this);
+        customer->ChangeLuggageParent(spot.luggagePoint.Get(), 0);
         return;
     }
 }

@@ -8,6 +8,9 @@
 #include "stations/Station.h"
 
 class Customer;
+namespace engine {
+class Transform;
+}
 namespace KTN {
 class SFX;
 }
@@ -28,7 +31,8 @@ public:
         ::AnchorPoint AnchorPoint;
         // The spot one place nearer the counter; none for the head spot.
         Spot* nextSpot = nullptr;
-        ::AnchorPoint luggagePoint;
+        // Where the luggage of the customer standing here is put.
+        engine::Ref<engine::Transform> luggagePoint;
         engine::Ref<Customer> occupant;
         engine::Ref<Customer> customerReservation;
     };
@@ -40,7 +44,8 @@ public:
     void OnDisabled() override;
     // A customer's reserved spot; the hero's nearest hero point. A customer without a spot throws.
     AnchorPoint* GetNearestCharacterPoint(CharacterBehaviour* character) override;
-    // The customer holding a spot's reservation occupies it and is now at this station.
+    // The customer holding a spot's reservation occupies it, is now at this station and puts its luggage
+    // at the spot's luggage point at once.
     void CustomerHasArrived(Customer* customer) override;
     // The hero can check out when the head spot is occupied.
     bool CanHeroWorkOnButton(Hero* hero) override;

@@ -11,6 +11,7 @@
 #include "characters/CustomerOrderStates.h"
 #include "characters/MoveToState.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -77,9 +78,12 @@ TEST_F(CheckoutStationTest, ACustomerArrivingOnItsReservedSpotOccupiesItAndOneWi
     CheckoutStation* checkout = MakeCheckout(2);
     Customer* a = MakeCustomer("A");
     checkout->spots[1].customerReservation = a;
+    checkout->spots[1].luggagePoint = engine::SceneObject::Create("LuggagePoint")->GetTransform();
+    a->luggageTransform = engine::SceneObject::Create("Suitcase", a->GetTransform())->GetTransform();
     EXPECT_EQ(checkout->GetNearestCharacterPoint(a), &checkout->spots[1].AnchorPoint);
     checkout->CustomerHasArrived(a);
     EXPECT_EQ(checkout->spots[1].occupant.Get(), a);
+    EXPECT_EQ(a->luggageTransform->GetParent(), checkout->spots[1].luggagePoint.Get()) << "at once";
     EXPECT_FALSE(checkout->spots[1].customerReservation.IsAlive());
     EXPECT_EQ(a->currentStation(), checkout);
     try {

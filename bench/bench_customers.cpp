@@ -117,11 +117,12 @@ struct Lobby {
         heroObject->AddComponent<Hero>();
         runtime.Step(1.0f / 60.0f);
     }
-    // The desks, the queue's spots and the checkout, with countdowns too long to end during the run.
+    // The desks, the queue's spots and the checkout: hearts drain from the start, too slowly to run out
+    // during the run.
     void SetUpStations() {
         auto kind = [this](const std::string& name) {
             auto made = std::make_unique<StationParameters>();
-            made->beforeCustomerMoodDroppingDuration = 1000000000;
+            made->beforeCustomerMoodDroppingDuration = 0;
             made->customerMoodDroppingDuration = 1000000000;
             return static_cast<StationParameters*>(
                 runtime.GetResources().Add("Stations/" + name, std::move(made)));

@@ -12,6 +12,7 @@
 #include "app/LevelBalancing.h"
 #include "characters/Customer.h"
 #include "characters/PersistentCustomer.h"
+#include "characters/Zozuzer.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -30,9 +31,10 @@ namespace {
 // A whole lobby shift, headless, on the content of tests/characters/fixtures/Shift. The scene
 // "Scenes/LobbyShift" holds the desk kind (two desks behind a three-spot queue), the lounge kind (one
 // lounge, a coffee machine and a waiting room of two seats), a two-spot checkout, a sofa of persistent
-// customers with their manager, the hero, and the customer list that the balancing "Levels/LobbyShift"
-// plays: eight records, one of them a visit for the sofa and one a customer with a single heart. The
-// level is loaded and made ready as the game start does; the hero follows "Scripts/LobbyShift.txt".
+// customers with their manager, the luggage desk with its porter, the hero, and the customer list that the
+// balancing "Levels/LobbyShift" plays: eight records, one of them a visit for the sofa and one a customer
+// with a single heart. The level is loaded and made ready as the game start does; the hero follows
+// "Scripts/LobbyShift.txt".
 class LobbyShiftTest : public GameTestFixture {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
@@ -141,13 +143,23 @@ TEST_F(LobbyShiftTest, EveryCustomerIsServedOrLeavesAngryExitsOnceAndNoneIsLeft)
     // Only the customer with a single heart, left waiting in the second seat, runs out of patience.
     EXPECT_EQ(angry, (std::set<std::string>{"Customer 5000"})) << course;
 
-    // Nobody is left but the persistent customer, back on its sofa and free for the next visit.
-    std::vector<Customer*> left = runtime->FindObjectsOfType<Customer>();
-    ASSERT_EQ(left.size(), 1u) << course;
-    auto* persistent = dynamic_cast<PersistentCustomer*>(left.front());
-    ASSERT_NE(persistent, nullptr);
-    EXPECT_TRUE(persistent->IsAvailable());
-    EXPECT_EQ(persistent->currentStation()->GetSceneObject()->GetName(), "Sofa");
+    // Nobody is left but the staff of the scene: the persistent customer, back on its sofa and free for
+    // the next visit, and the porter, idle.
+    int persistentLeft = 0, portersLeft = 0;
+    for (Customer* customer : runtime->FindObjectsOfType<Customer>()) {
+        if (auto* persistent = dynamic_cast<PersistentCustomer*>(customer)) {
+            ++persistentLeft;
+            EXPECT_TRUE(persistent->IsAvailable());
+            EXPECT_EQ(persistent->currentStation()->GetSceneObject()->GetName(), "Sofa");
+        } else if (auto* porter = dynamic_cast<Zozuzer*>(customer)) {
+            ++portersLeft;
+            EXPECT_FALSE(porter->Busy());
+        } else {
+            ADD_FAILURE() << customer->GetSceneObject()->GetName() << " is still in the lobby\n" << course;
+        }
+    }
+    EXPECT_EQ(persistentLeft, 1);
+    EXPECT_EQ(portersLeft, 1);
 
     for (engine::LogType severity :
          {engine::LogType::Error, engine::LogType::Assert, engine::LogType::Exception})

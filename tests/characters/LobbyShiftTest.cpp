@@ -32,9 +32,9 @@ namespace {
 // "Scenes/LobbyShift" holds the desk kind (two desks behind a three-spot queue), the lounge kind (one
 // lounge, a coffee machine and a waiting room of two seats), a two-spot checkout, a sofa of persistent
 // customers with their manager, the luggage desk with its porter, the hero, and the customer list that the
-// balancing "Levels/LobbyShift" plays: eight records, one of them a visit for the sofa and one a customer
-// with a single heart. The level is loaded and made ready as the game start does; the hero follows
-// "Scripts/LobbyShift.txt".
+// balancing "Levels/LobbyShift" plays: eight records, among them a visit for the sofa, a customer with a
+// single heart and one with luggage, which it leaves at the luggage desk for the porter before it checks in.
+// The level is loaded and made ready as the game start does; the hero follows "Scripts/LobbyShift.txt".
 class LobbyShiftTest : public GameTestFixture {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
@@ -70,6 +70,9 @@ protected:
         }));
         events.customerExit.AddListener(KTN::Listener::Of([this](Customer* c) {
             if (Visit* visit = Note(c, "exit")) ++visit->exits;
+        }));
+        events.zozuzerAfkState.AddListener(KTN::Listener::Of([this](bool idle) {
+            if (!idle) ++porterTrips;
         }));
         events.levelFinished.AddListener(KTN::Listener::Of([this] { finished = true; }));
     }
@@ -117,6 +120,7 @@ protected:
     LevelComposition composition;
     std::map<Customer*, Visit> visits;
     std::string course;
+    int porterTrips = 0;
     bool finished = false;
 };
 
@@ -160,8 +164,12 @@ TEST_F(LobbyShiftTest, EveryCustomerIsServedOrLeavesAngryExitsOnceAndNoneIsLeft)
     }
     EXPECT_EQ(persistentLeft, 1);
     EXPECT_EQ(portersLeft, 1);
+    // The luggage customer's piece went out with the porter, once.
+    EXPECT_EQ(porterTrips, 1) << course;
 
-    for (engine::LogType severity :
-         {engine::LogType::Error, engine::LogType::Assert, engine::LogType::Exception})
-        EXPECT_EQ(log.Count(severity), 0) << course;
+    // The shift runs clean: no error, assert or exception line.
+    for (const engine::LogLine& line : log.Lines())
+        EXPECT_TRUE(line.type != engine::LogType::Error && line.type != engine::LogType::Assert &&
+                    line.type != engine::LogType::Exception)
+            << engine::LogTypeName(line.type) << ": " << line.message;
 }

@@ -16,6 +16,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/SimpleClipPlayer.h"
 #include "framework/CustomerAndAnimation.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -285,4 +286,42 @@ TEST_F(BarCheckout, ADeadMoodWhileAskingIsARageQuit) {
     EXPECT_EQ(rageQuits, 1);
     EXPECT_NE(customer->GetCurrentStateType(), typeid(BarCustomCheckoutState));
     EXPECT_FALSE(station->IsOccupied());
+}
+
+// While the customer works, each companion of its group reacts after a short random delay: with the
+// service's animation for companions when it has a clip, else with the customer's own.
+TEST_F(BarCheckout, TheCompanionsReactWhileTheCustomerWorks) {
+    const engine::AnimationClip* wave = drinks->customerWorkAnimation.clip;
+    const engine::AnimationClip* sit = Load<engine::AnimationClip>("Animation/Clips/Sit");
+    for (const engine::AnimationClip* companionsClip :
+         {sit, static_cast<const engine::AnimationClip*>(nullptr)}) {
+        drinks->AdditionalCustomerAnimation.clip = const_cast<engine::AnimationClip*>(companionsClip);
+        drinks->AdditionalCustomerAnimation.duration = 500;
+        Customer* customer = CheckingOut(drinks, 2);
+        std::vector<Customer*> companions;
+        for (int i = 0; i < 2; ++i) {
+            companions.push_back(MakeCustomer("Companion" + std::to_string(i)));
+            companions.back()->GetCharacter()->characterAnimator =
+                companions.back()->GetSceneObject()->AddComponent<engine::Animator>();
+        }
+        customer->GetCharacter()->fakeCustomersList = companions;
+        Carry(cola);
+        Carry(juice);
+        HeroWorks();
+        // The first clip each companion is seen playing within the next 1.2 s.
+        std::vector<const engine::AnimationClip*> played(companions.size(), nullptr);
+        for (int frame = 0; frame < 48; ++frame) {
+            runtime->StepFrames(1, kFrame);
+            for (size_t i = 0; i < companions.size(); ++i) {
+                auto* player = companions[i]->GetSceneObject()->GetComponent<engine::SimpleClipPlayer>();
+                if (played[i] == nullptr && player != nullptr && !player->Playing().empty())
+                    played[i] = player->Playing().front().clip;
+            }
+        }
+        const engine::AnimationClip* expected = companionsClip ? companionsClip : wave;
+        EXPECT_EQ(played, (std::vector<const engine::AnimationClip*>(2, expected)))
+            << (companionsClip != nullptr);
+        for (Customer* companion : companions) engine::DestroyImmediate(companion->GetSceneObject());
+        engine::DestroyImmediate(customer->GetSceneObject());
+    }
 }

@@ -85,6 +85,9 @@ void BarCustomCheckoutState::update(float deltaTime) {
 void BarCustomCheckoutState::end() {
     CharacterState::end();
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    // A customer that leaves without its drinks (a rage quit) no longer asks the bar for them.
+    for (Product* product : needToGiveProducts)
+        RemoveOne(CoctailController::CurrentAskingProducts(), product);
 }
 
 void BarCustomCheckoutState::OnMinigameFailed(MiniGame* game) {

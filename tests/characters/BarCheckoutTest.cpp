@@ -279,13 +279,20 @@ TEST_F(BarCheckout, TheBlueBottleBonusChangesTheWorkOfABlueDrinkInTheBar) {
     }
 }
 
-TEST_F(BarCheckout, ADeadMoodWhileAskingIsARageQuit) {
+// The customer leaves angry, and the bar no longer counts the drinks it asked for, while another
+// customer's stay asked.
+TEST_F(BarCheckout, ADeadMoodWhileAskingIsARageQuitAndTheBarForgetsItsDrinks) {
+    CoctailController::CurrentAskingProducts() = {juice};
     Customer* customer = CheckingOut(drinks);
+    Carry(cola);
+    HeroWorks();
+    EXPECT_EQ(CoctailController::CurrentAskingProducts(), (std::vector<Product*>{juice, juice}));
     customer->mood->SetState(CustomerMood::State::Dead);
     runtime->StepFrames(1, kFrame);
     EXPECT_EQ(rageQuits, 1);
     EXPECT_NE(customer->GetCurrentStateType(), typeid(BarCustomCheckoutState));
     EXPECT_FALSE(station->IsOccupied());
+    EXPECT_EQ(CoctailController::CurrentAskingProducts(), (std::vector<Product*>{juice}));
 }
 
 // While the customer works, each companion of its group reacts after a short random delay: with the

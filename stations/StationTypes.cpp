@@ -61,4 +61,5 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationsContainer>();
     registry.Register<QueueStation>();
     registry.Register<LuggageStation>();
+    registry.Register<LuggageStationParameters>();
 }

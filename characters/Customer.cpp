@@ -630,6 +630,21 @@ void Customer::CheckServiceMood() {
         asking->CheckMoodIncrease();
 }
 
+engine::Routine Customer::PlayDummiesAnim(TimedAnimation ta, TimedAnimation secondCharacterAnimation) {
+    Character* character = GetCharacter();
+    if (character == nullptr) co_return;
+    // Companions may leave while the others wait their turn.
+    std::vector<engine::Ref<Customer>> dummies(character->fakeCustomersList.begin(),
+                                               character->fakeCustomersList.end());
+    const TimedAnimation& played = secondCharacterAnimation.HasClip() ? secondCharacterAnimation : ta;
+    std::uniform_real_distribution<float> delay(0.1f, 0.5f);
+    for (const engine::Ref<Customer>& dummy : dummies) {
+        co_await engine::WaitForSeconds{delay(KTN::Core::CollectionsExtensions::Random())};
+        Character* dummyCharacter = dummy.IsAlive() ? dummy->GetCharacter() : nullptr;
+        if (dummyCharacter != nullptr) StartRoutine(played.PlayOn(dummyCharacter, 0));
+    }
+}
+
 namespace {
 struct CustomerSpeedLocal {
     float bonus = 1.0f;

@@ -14,7 +14,9 @@ class CustomerMood;
 struct CustomerOutfit;
 class DialogBalloon;
 class MoveToParam;
+class Product;
 class Station;
+struct TimedAnimation;
 class WaitingQueue;
 class WaitingStation;
 class Luggage;
@@ -63,6 +65,15 @@ public:
     static bool TryToSwapCustomersStations(Customer* customer1, Customer* customer2);
     // The quick-service check of the service request it is in, if any.
     void CheckServiceMood();
+
+    // Bar and office checkout.
+    // The products it still waits for, kept up to date by the request states.
+    std::vector<Product*> CurrentAskingProducts;
+    // Its checkout gives no likes.
+    bool WithoutSMCPoints = false;
+    // The companions' reaction, one after another: each, after a random 0.1 to 0.5 s of game time, plays
+    // `secondCharacterAnimation` when that has a clip, else `ta`.
+    engine::Routine PlayDummiesAnim(TimedAnimation ta, TimedAnimation secondCharacterAnimation);
 
     // Walks to the angry exit farthest from it (nearest by path when asked) and leaves.
     void MoveToExit(bool nearestExitPoint);

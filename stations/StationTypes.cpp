@@ -11,6 +11,7 @@
 #include "stations/IngredientButton.h"
 #include "stations/ItemButton.h"
 #include "stations/ItemButtonWithResult.h"
+#include "stations/LiftStation.h"
 #include "stations/Luggage.h"
 #include "stations/LuggageStation.h"
 #include "stations/Product.h"
@@ -61,4 +62,6 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationsContainer>();
     registry.Register<QueueStation>();
     registry.Register<LuggageStation>();
+    registry.Register<LiftSettings>();
+    registry.Register<LiftStation>();
 }

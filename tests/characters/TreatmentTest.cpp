@@ -296,6 +296,19 @@ TEST_F(TreatmentTest, ALiftWithoutSettingsDrawsNoDelayAndSaysSo) {
     EXPECT_EQ(quiet->Count(engine::LogType::Error, "LiftStation 'Lift' has no Settings"), 1);
 }
 
+// A ride order at a station that is no lift, in a level without one: nothing would end the ride, so the
+// customer says so and goes on to the checkout after its boarding animation.
+TEST_F(TreatmentTest, ARiderInALevelWithoutALiftGoesOnWithItsVisit) {
+    engine::DestroyImmediate(lift->GetSceneObject());
+    Station* platform = MakeStation<Station>("Platform", liftKind);
+    Customer* customer = Treating("Rider", platform, {CustomerParameters::Order(liftKind, ride)});
+    ASSERT_EQ(customer->GetCurrentStateType(), typeid(LiftTreatmentState));
+    quiet->Clear();
+    RunFor(550);
+    EXPECT_EQ(quiet->Count(engine::LogType::Error, "Rider rides a lift but the level has none"), 1);
+    EXPECT_TRUE(HeadingToCheckout(customer));
+}
+
 #if GAME_DEVELOPMENT
 // Every customer asking for a service or treating itself is served at once, with hearts from the cheat;
 // one asking for a station goes to the first free one of its kind; anyone else is left alone.

@@ -13,6 +13,7 @@ void Config::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("EnableDebugLogging", EnableDebugLogging);
     visitor.Field("splashScreens", splashScreens);
     visitor.Field("supportedLanguages", supportedLanguages);
+    visitor.Field("OnLoaded", OnLoaded);
 }
 
 Config* Config::Existing() {

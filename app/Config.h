@@ -33,6 +33,6 @@ public:
     bool EnableDebugLogging = false;
     std::vector<SplashContainer> splashScreens;
     std::vector<engine::SystemLanguage> supportedLanguages;
-    // Raised once when loading the build configuration has ended.
+    // Raised once when loading the build configuration has ended; the splash scene sets its calls.
     engine::Listeners<> OnLoaded;
 };

@@ -126,6 +126,7 @@ engine::Routine ZEVSplashScreenManager::PlaySplashImage(SplashContainer entry) {
         texture,
         engine::Rect{0.0f, 0.0f, static_cast<float>(texture->width), static_cast<float>(texture->height)},
         glm::vec2{0.0f, 0.0f});
+    made->SetName(entry.image);
     auto* sprite = static_cast<engine::Sprite*>(resources.Add(path + "#sprite", std::move(made)));
 
     imagePlayer->sprite = sprite;

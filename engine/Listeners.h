@@ -1,16 +1,20 @@
 #pragma once
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/PersistentCalls.h"
 
 namespace engine {
 
 // Listeners of an interface control's notification. A listener is (target, method identity, callable):
 // two listeners are equal when target and method are; a closure is its own target and is removed by the
 // id AddListener gave it. Listeners of a destroyed target are skipped; a listener added or removed while
-// the notification runs takes effect from the next one.
+// the notification runs takes effect from the next one. The calls that scene data sets on the field
+// (`persistent`, see PersistentCalls) run first, then the listeners added at run time; removing listeners
+// leaves the scene's calls in place.
 template <class... Args>
 class Listeners {
 public:
@@ -37,10 +41,15 @@ public:
     size_t Count() const { return entries.size(); }
 
     void Invoke(Args... args) const {
+        if (!persistent.Empty()) persistent.Invoke({std::any(std::decay_t<Args>(args))...});
         const std::vector<Entry> present = entries;
         for (const Entry& e : present)
             if (!e.method || e.target) e.callable(args...);
     }
+
+    // The scene's calls, as {"calls": [...]}.
+    void Describe(FieldVisitor& visitor) { persistent.Describe(visitor, {&typeid(std::decay_t<Args>)...}); }
+    const PersistentCalls& Persistent() const { return persistent; }
 
 private:
     template <auto Method>
@@ -63,6 +72,7 @@ private:
     }
     std::vector<Entry> entries;
     size_t lastId = 0;
+    PersistentCalls persistent;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "framework/SerializableMethodInfo.h"
 
 #include "engine/FieldVisitor.h"
+#include "engine/MethodLookup.h"
 #include "engine/TypeRegistry.h"
 #include "framework/SystemExtensions.h"
 
@@ -40,17 +41,7 @@ const engine::MethodInfo* SerializableMethodInfo::Info() const {
         if (parameter == nullptr) return nullptr;
         parameters.push_back(parameter);
     }
-    const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
-    for (const engine::MethodInfo& method : declaring->methods) {
-        if (method.name != methodName || !method.Matches(bindingFlags) ||
-            method.parameters.size() != parameters.size())
-            continue;
-        bool same = true;
-        for (size_t i = 0; i < parameters.size() && same; ++i)
-            same = registry.Description(*method.parameters[i].type) == parameters[i];
-        if (same) return _info = &method;
-    }
-    return nullptr;
+    return _info = engine::FindMethod(*declaring, methodName, bindingFlags, parameters);
 }
 
 void SerializableMethodInfo::SetInfo(const engine::MethodInfo* method) {

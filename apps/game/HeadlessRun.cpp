@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "InputScript.h"
+#include "ScreenLog.h"
 #include "ScriptPlayer.h"
 #include "ShiftLog.h"
 #include "engine/BuildList.h"
@@ -36,6 +37,7 @@ int HeadlessRun::Play(std::ostream& out) {
 
     engine::Runtime runtime(content);
     ShiftLog shift(out);
+    ScreenLog screens(runtime, out);
     ScriptPlayer player(runtime, std::move(script), scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
     runtime.Scenes().LoadScene(0);
@@ -44,6 +46,7 @@ int HeadlessRun::Play(std::ostream& out) {
                                             scenes.front(), buildList.string()));
         return 1;
     }
+    screens.Frame();
     played = 0;
     bool capped = false;
     while (!runtime.QuitRequested() && !shift.Ended()) {
@@ -57,6 +60,7 @@ int HeadlessRun::Play(std::ostream& out) {
         }
         player.Before(played);
         runtime.Step(frameTime);
+        screens.Frame();
         ++played;
     }
     if (capped)

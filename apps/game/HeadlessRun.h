@@ -4,9 +4,9 @@
 
 // One headless run of the game: from the first scene of the content's build list, with an input script,
 // until the shift routine has ended, the game quits, `frames` frames were played, or the default cap (the
-// started level's service duration plus ten minutes) is reached, which is an error line. Prints the
-// course of the shift, its summary and the frames played to `out`. The stored-settings store must be
-// installed and the types registered.
+// started level's service duration plus ten minutes) is reached, which is an error line. Prints each
+// screen as it shows, the course of the shift, its summary and the frames played to `out`. The
+// stored-settings store must be installed and the types registered.
 struct HeadlessRun {
     std::string content;
     std::string input;  // empty: the build list's "inputScript", if any

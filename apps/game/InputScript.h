@@ -21,7 +21,8 @@ struct InputStep {
 // The steps of an input script file, in file order. Lines:
 //   frame <N> <action>   runs at frame N, counted from the first frame played
 //   at <ms> <action>     runs once the shift has started and the level clock reaches ms
-// with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, key <name>.
+// with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, key <name>. A start of a
+// level of the manifest also waits for the game to have started its first location (the world map).
 // Blank lines and lines starting with '#' are skipped.
 struct InputScript {
     std::vector<InputStep> steps;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/GameStart.h"
 #include "app/LevelBalancing.h"
 #include "characters/PlaneProj.h"
 #include "engine/Camera.h"
@@ -26,9 +27,20 @@ void ScriptPlayer::Before(long long frame) {
 }
 
 bool ScriptPlayer::Due(const InputStep& step, long long frame) const {
-    if (step.when == InputStep::When::Frame) return frame >= step.at;
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    return scheduler && scheduler->gameStarted && LevelScheduler::levelTime() >= step.at;
+    if (step.when == InputStep::When::Frame) {
+        if (frame < step.at) return false;
+    } else {
+        const LevelScheduler* scheduler = LevelScheduler::Instance();
+        if (!scheduler || !scheduler->gameStarted || LevelScheduler::levelTime() < step.at) return false;
+    }
+    // A level starts through the game's start object, which the first game scene brings once the splash is
+    // over: a start step waits for it to have started its first location (a level that is not in the
+    // manifest is said at once).
+    if (step.action == InputStep::Action::StartLevel && LevelsManifest::GetLevelByName(step.target)) {
+        const GameStart* start = runtime.FindObjectOfType<GameStart>();
+        return start != nullptr && start->GetStartedLocation() != nullptr;
+    }
+    return true;
 }
 
 void ScriptPlayer::Error(const InputStep& step, const std::string& reason) const {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "GameTestFixture.h"
 #include "app/LevelBalancing.h"
@@ -25,10 +27,11 @@ class DemoShift : public GameTestFixture {
 protected:
     DemoShift() { contentDir = GAME_CONTENT_DIR; }
 
-    std::string Play(int& exitCode) {
+    std::string Play(int& exitCode, const std::string& arguments = {}) {
         runtime.reset();
         store.Close();
-        const std::string command = std::string(GAME_APP_PATH) + " --store " + file.string() + " 2>&1";
+        const std::string command =
+            std::string(GAME_APP_PATH) + " --store " + file.string() + " " + arguments + " 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         std::array<char, 4096> buffer{};
@@ -41,12 +44,36 @@ protected:
     }
 };
 
+// The "Screen: " lines of a run, in order.
+std::vector<std::string> Screens(const std::string& output) {
+    std::vector<std::string> screens;
+    const std::regex line("(^|\n)Screen: ([^\n]*)");
+    for (auto m = std::sregex_iterator(output.begin(), output.end(), line); m != std::sregex_iterator(); ++m)
+        screens.push_back((*m)[2]);
+    return screens;
+}
+
+void ExpectNoFault(const std::string& output) {
+    for (const char* severity : {"[error]", "[assert]", "[exception]"})
+        EXPECT_EQ(output.find(severity), std::string::npos) << output;
+}
+
 TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
-    for (const char* severity : {"[error]", "[assert]", "[exception]"})
-        EXPECT_EQ(output.find(severity), std::string::npos) << output;
+    ExpectNoFault(output);
+
+    // From the splash, past the scripted accept of the consent screen, to the world map and into the level.
+    EXPECT_EQ(Screens(output),
+              (std::vector<std::string>{"consent", "splash picture Splash/Studio.png",
+                                        "splash video Videos/Logo.mp4", "intro video Videos/Intro.mp4",
+                                        "world map WorldMap", "level Lobby_1", "popup EndOfShift"}))
+        << output;
+    const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
+    EXPECT_LT(output.find("Screen: intro video"), subtitle);
+    EXPECT_LT(subtitle, output.find("Screen: world map"));
+    EXPECT_LT(output.find("Screen: level Lobby_1"), output.find("Shift started: Lobby_1"));
 
     std::smatch m;
     const std::regex summary(
@@ -74,6 +101,32 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->starsReached, stars);
     EXPECT_EQ(ScoreSystem::GetTotalStars(), stars);
+}
+
+// The next run on the same store: the consent was given, so the splash starts at its picture, and the
+// scripted tap that accepted it lands on nothing.
+TEST_F(DemoShift, ANextRunSkipsTheGivenConsentAndStillEndsWithoutAFault) {
+    int exitCode = -1;
+    Play(exitCode);
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const std::vector<std::string> screens = Screens(output);
+    ASSERT_FALSE(screens.empty()) << output;
+    EXPECT_EQ(screens.front(), "splash picture Splash/Studio.png");
+    EXPECT_NE(output.find("Stars: "), std::string::npos) << output;
+}
+
+// At twice the frames a second the splash takes twice the frames; the script's level start still waits for
+// the world map.
+TEST_F(DemoShift, AtAnotherFrameTimeTheLevelStillStartsFromTheWorldMap) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode, "--frame-time 0.0166667");
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const std::vector<std::string> screens = Screens(output);
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "level Lobby_1"), screens.end()) << output;
+    EXPECT_NE(output.find("Shift over: Lobby_1"), std::string::npos) << output;
 }
 
 // One score system exists from the scenes before the level on and survives their loads: a heart that lands

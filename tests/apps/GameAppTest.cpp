@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
 
 namespace {
@@ -168,7 +169,14 @@ TEST(GameApp, TheDefaultFrameCapIsAnErrorAndFramesAskedAreNot) {
     std::filesystem::remove(TempStore());
 }
 
-// Two runs of the same content and script print the same, frame counts included.
+// The output with the wall-clock time stamps of the components' log lines blanked.
+std::string WithoutTimeStamps(const std::string& output) {
+    static const std::regex stamp("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\.\\d{3} [AP]M");
+    return std::regex_replace(output, stamp, "<time>");
+}
+
+// Two runs of the same content and script print the same, frame counts included; only the log lines' time
+// stamps differ.
 TEST(GameApp, TwoRunsPrintTheSame) {
     auto store = TempStore();
     RunResult first = RunGame("--store " + store.string());
@@ -177,7 +185,7 @@ TEST(GameApp, TwoRunsPrintTheSame) {
     std::filesystem::remove(store);
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("Shift over: "), std::string::npos) << first.output;
-    EXPECT_EQ(first.output, second.output);
+    EXPECT_EQ(WithoutTimeStamps(first.output), WithoutTimeStamps(second.output));
 }
 
 }  // namespace

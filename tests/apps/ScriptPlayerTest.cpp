@@ -2,15 +2,30 @@
 
 #include "GameTestFixture.h"
 #include "ScriptPlayer.h"
+#include "app/GameStart.h"
 #include "app/Pointable.h"
 #include "app/PointerManager.h"
 #include "characters/PlaneProj.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
 namespace {
+
+// Plays the script for `frames` frames; answers whether every step ran.
+bool PlayScript(engine::Runtime& runtime, const std::string& text, int frames) {
+    std::optional<InputScript> script = InputScript::Parse(text, "test.txt");
+    EXPECT_TRUE(script.has_value());
+    if (!script) return false;
+    ScriptPlayer player(runtime, std::move(*script), "test.txt");
+    for (int frame = 0; frame < frames; ++frame) {
+        player.Before(frame);
+        runtime.Step(1.0f / 30.0f);
+    }
+    return player.Done();
+}
 
 // A lobby's corner: the camera with its plane projection, a pointer manager, and a desk with a 1 x 1
 // hitbox at (3, 2) whose clicks are counted.
@@ -34,15 +49,7 @@ protected:
         pointable->OnPointerClicked.AddListener([this] { ++clicks; });
     }
     // Plays the script for `frames` frames.
-    void Play(const std::string& text, int frames) {
-        std::optional<InputScript> script = InputScript::Parse(text, "test.txt");
-        ASSERT_TRUE(script.has_value());
-        ScriptPlayer player(*runtime, std::move(*script), "test.txt");
-        for (int frame = 0; frame < frames; ++frame) {
-            player.Before(frame);
-            runtime->Step(1.0f / 30.0f);
-        }
-    }
+    bool Play(const std::string& text, int frames) { return PlayScript(*runtime, text, frames); }
 
     KTN::PointerManager* manager = nullptr;
     engine::SceneObject* desk = nullptr;
@@ -73,6 +80,20 @@ TEST_F(ScriptPlayerTest, TapOnAnInactiveOrMissingObjectIsAnErrorLine) {
     EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 1: no active object 'Desk' to tap"), 1);
     EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 2: no active object 'Desk/Sign' to tap"), 1);
     EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 3: no active object 'Nowhere' to tap"), 1);
+}
+
+// Before the game has started its first location (during the splash), a due start step waits: starting a
+// level then would make a start object of its own in the splash scene.
+class ScriptStartTest : public GameTestFixture {
+protected:
+    ScriptStartTest() { contentDir = GAME_CONTENT_DIR; }
+};
+
+TEST_F(ScriptStartTest, AStartStepWaitsForTheGameToStart) {
+    engine::LogCapture log;
+    EXPECT_FALSE(PlayScript(*runtime, "frame 1 start Lobby_1\n", 6));
+    EXPECT_EQ(runtime->FindObjectOfType<GameStart>(true), nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include "ScreenLog.h"
+
+#include <fmt/format.h>
+
+#include "app/LevelBalancing.h"
+#include "app/PopupBaseWindow.h"
+#include "app/PopupManager.h"
+#include "app/SplashScreenImage.h"
+#include "app/SplashScreenPlayer.h"
+#include "app/ZEVSplashScreenManager.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "engine/VideoPlayer.h"
+#include "framework/CatalogueEvents.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "level/LevelComposition.h"
+#include "level/Location.h"
+
+namespace {
+
+bool Shows(const engine::Component* component) {
+    return component && component->GetSceneObject()->ActiveInHierarchy();
+}
+
+// A window's object goes by its template's name.
+std::string WindowName(const engine::Component& window) {
+    std::string name = window.GetSceneObject()->GetName();
+    const std::string clone = "(Clone)";
+    if (name.size() > clone.size() && name.ends_with(clone)) name.resize(name.size() - clone.size());
+    return name;
+}
+
+}  // namespace
+
+ScreenLog::ScreenLog(engine::Runtime& runtime, std::ostream& out) : runtime(runtime), out(out) {
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    auto context = KTN::GameEventSystem::Context(this);
+    events.startingLocationLoad.AddListener(KTN::Listener::Of(this, &ScreenLog::OnLocationLoad));
+    events.levelReady.AddListener(KTN::Listener::Of(this, &ScreenLog::OnLevelReady));
+}
+
+ScreenLog::~ScreenLog() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void ScreenLog::Show(const std::string& screen) {
+    if (screen == shown) return;
+    shown = screen;
+    out << "Screen: " << screen << "\n" << std::flush;
+}
+
+void ScreenLog::OnLocationLoad(Location* location) {
+    if (location == nullptr) return;
+    Show(location->isGameplayLocation ? "location " + location->GetName()
+                                      : "world map " + location->GetName());
+}
+
+void ScreenLog::OnLevelReady(LevelComposition* composition) {
+    const LevelBalancing* balancing = composition ? composition->balancing : nullptr;
+    Show("level " + (balancing ? balancing->GetName() : std::string("(no balancing)")));
+}
+
+void ScreenLog::Frame() {
+    SplashFrame();
+    const std::vector<KTN::PopupBaseWindow*>& stack = KTN::PopupManager::stack();
+    const KTN::PopupBaseWindow* top = stack.empty() ? nullptr : stack.back();
+    if (top != topWindow && top != nullptr) Show("popup " + WindowName(*top));
+    topWindow = top;
+}
+
+void ScreenLog::SplashFrame() {
+    const ZEVSplashScreenManager* splash = runtime.FindObjectOfType<ZEVSplashScreenManager>();
+    if (splash == nullptr) return;
+    if (splash->GDPR && splash->GDPR->ActiveInHierarchy()) return Show("consent");
+    const SplashScreenPlayer* video = splash->videoPlayer;
+    if (Shows(video) && video->state == SplashScreenPlayer::State::PLAYING && video->videoPlayer) {
+        const std::string& file = video->videoPlayer->url();
+        Show((file == splash->introCinematicPath ? "intro video " : "splash video ") + file);
+    } else if (Shows(splash->imagePlayer) && splash->imagePlayer->sprite) {
+        Show("splash picture " + splash->imagePlayer->sprite->GetName());
+    }
+    const std::string line = splash->subtitleText ? splash->subtitleText->text : std::string();
+    if (line != subtitle && !line.empty()) out << "Subtitle: " << line << "\n" << std::flush;
+    subtitle = line;
+}

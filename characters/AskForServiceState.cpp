@@ -14,6 +14,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "minigames/MiniGame.h"
 #include "stations/Inventory.h"
+#include "stations/LuggageStation.h"
 #include "stations/Service.h"
 #include "stations/StartGame.h"
 #include "stations/Station.h"
@@ -52,6 +53,9 @@ void AskForServiceState::begin() {
                                     this);
     StartCountdown(_customer);
     StartRoutine(_customer->AddPhoneProp());
+    // A luggage request shows its balloon: the luggage station takes taps again.
+    if (dynamic_cast<LuggageTreatment*>(myParams->order.service))
+        if (LuggageStation* luggageStation = LuggageStation::Instance()) luggageStation->SetPointable(true);
 }
 
 void AskForServiceState::update(float deltaTime) {

@@ -1,5 +1,7 @@
 #include "characters/Customer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <random>
 #include <stdexcept>
@@ -18,7 +20,9 @@
 #include "characters/CustomerParameters.h"
 #include "characters/CustomerSpawner.h"
 #include "characters/ExitState.h"
+#include "characters/IdleState.h"
 #include "characters/MoveToParam.h"
+#include "characters/ParamForState.h"
 #include "characters/WaitingQueue.h"
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
@@ -31,6 +35,7 @@
 #include "engine/Resources.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/CollectionsExtensions.h"
 #include "framework/EventHolder.h"
@@ -40,6 +45,7 @@
 #include "framework/StringExtensions.h"
 #include "framework/WaitForLevelTime.h"
 #include "hud/CustomerMoodUI.h"
+#include "hud/RetractableHandle.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/CheckoutStation.h"
@@ -184,6 +190,12 @@ void Customer::MoveTo(std::shared_ptr<MoveToParam> param) {
     if (_machine && _machine->HasState<MoveToState>()) _machine->changeState(std::move(param));
 }
 
+void Customer::ToIdle() {
+    auto idle = std::make_shared<ParamForState<IdleState>>();
+    EnqueueStateParam(idle);
+    if (_machine && _machine->HasState<IdleState>()) _machine->changeState(std::move(idle));
+}
+
 void Customer::OnEnabled() {
     CharacterBehaviour::OnEnabled();
     if (Character* character = GetCharacter()) {
@@ -194,6 +206,7 @@ void Customer::OnEnabled() {
     }
     _machine = std::make_unique<Machine>(this, nullptr);
     AddState<CustomerMoveToState>();
+    AddState<IdleState>();
     AddState<AskForStationState>();
     AddState<AskForServiceState>();
     AddState<AskForCheckoutState>();
@@ -346,7 +359,14 @@ void Customer::OnDeselected() {
     KTN::GameEventSystem::Events().customerDeselected.Invoke(this);
 }
 
-void Customer::OnMoodDeadWhileAsking(bool nearestExitPoint, bool /*ignoreLanguage*/) {
+void Customer::OnMoodDeadWhileAsking(bool nearestExitPoint, bool ignoreLanguage) {
+    // A luggage order is not given up: the customer first walks back to the luggage station for its piece.
+    if (const CustomerParameters::Order* order = currentOrder();
+        !ignoreLanguage && order && dynamic_cast<LuggageTreatment*>(order->service))
+        if (LuggageStation* luggageStation = LuggageStation::Instance()) {
+            luggageStation->TakeBackLuggage(this);
+            return;
+        }
     if (Station* station = currentStation()) {
         station->customerReservation = nullptr;
         station->occupant = nullptr;
@@ -410,6 +430,13 @@ engine::Routine Customer::OnSpawn() {
     const CustomerParameters::Order* order = currentOrder();
     Station* best = order ? Station::GetBestAvailableStationWithParameters(order->station) : nullptr;
     WaitingQueue* queue = order ? WaitingQueue::GetWaitingQueueByParams(order->station) : nullptr;
+    if (order != nullptr && parameters->Luggage && !luggageLeft)
+        if (LuggageStation* luggageStation = LuggageStation::Instance()) {
+            // The luggage first; the station places the customer again once it is left.
+            luggageLeft = true;
+            luggageStation->SendCustomerToLuggageDrop(this);
+            co_return;
+        }
     if (order == nullptr || (queue == nullptr && best == nullptr)) {
         // Nothing to wait for: the customer leaves rather than stand forgotten.
         engine::Debug::LogError(
@@ -622,9 +649,50 @@ float Customer::Speed() {
 
 void Customer::CheckLuggage() {
     if (parameters == nullptr || !parameters->Luggage) return;
-    if (LuggageStation::Instance() == nullptr)
+    LuggageStation* luggageStation = LuggageStation::Instance();
+    if (luggageStation == nullptr) {
         engine::Debug::LogError("You trying to spawn customer with luggage and haveno LuggageStation. " +
                                 GetSceneObject()->GetName());
+        return;
+    }
+    Character* character = GetCharacter();
+    if (character == nullptr) return;
+    character->LuggageProp = luggageStation->CreateLuggage(GetSceneObject()->GetName() +
+                                                           fmt::format("{}", engine::Time::TimeSinceStart()));
+    character->AddProp(character->LuggageProp);
+}
+
+void Customer::ChangeLuggageParent(engine::Transform* luggageParent, int frameDelay) {
+    if (luggageParent == nullptr || !luggageTransform) return;
+    if (frameDelay <= 0) {
+        luggageTransform->SetParent(luggageParent, false);
+        return;
+    }
+    StartRoutine(ChangeLuggageParentLater(luggageParent, frameDelay));
+}
+
+engine::Routine Customer::ChangeLuggageParentLater(engine::Ref<engine::Transform> luggageParent,
+                                                   int frameDelay) {
+    for (int i = 0; i < frameDelay; ++i) co_await engine::WaitForEndOfFrame{};
+    if (luggageTransform && luggageParent) luggageTransform->SetParent(luggageParent.Get(), false);
+}
+
+engine::Transform* Customer::DepositLuggage(engine::Transform* newParent) {
+    engine::Transform* luggage = luggageTransform.Get();
+    luggageTransform = nullptr;
+    if (luggage == nullptr) return nullptr;
+    luggage->SetParent(newParent, false);
+    if (auto* handle = luggage->GetSceneObject()->GetComponent<RetractableHandle>()) handle->Retracted(true);
+    return luggage;
+}
+
+void Customer::PickupLuggage(engine::Transform* luggage) {
+    luggageTransform = luggage;
+    if (luggage == nullptr) return;
+    Character* character = GetCharacter();
+    if (engine::Transform* hand = character ? character->rightHand.Get() : nullptr)
+        luggage->SetParent(hand, false);
+    if (auto* handle = luggage->GetSceneObject()->GetComponent<RetractableHandle>()) handle->Retracted(false);
 }
 
 #if GAME_DEVELOPMENT

@@ -107,6 +107,12 @@ public:
     Luggage* GetLuggage() const { return _luggage; }
     // Hands it a luggage (or none), carried in the character's right hand; a second one throws.
     void SetLuggage(Luggage* value);
+    // Re-parents the carried luggage (keeping its local placement) now, or after that many frame ends.
+    void ChangeLuggageParent(engine::Transform* luggageParent, int frameDelay);
+    // Gives the carried luggage away, placed under newParent with its handle retracted; none when none.
+    engine::Transform* DepositLuggage(engine::Transform* newParent);
+    // Carries that luggage in the character's right hand with its handle extended.
+    void PickupLuggage(engine::Transform* luggage);
 
     // The order at currentOrderIndex of the parameters' order list; none without parameters or orders.
     const CustomerParameters::Order* currentOrder() const;
@@ -148,7 +154,8 @@ public:
     void SetParameters(CustomerParameters* param);
     // The outfit's materials on the head and body renderers, each when it exists.
     void ChangeOutfit(const CustomerOutfit& outfit);
-    // For a record with luggage: an error line without a luggage station.
+    // For a record with luggage: a luggage prop from the luggage station, carried; an error line
+    // without one.
     void CheckLuggage();
     // Applies the customer constraints of the level balancing and of the orders' services: the ones of
     // the highest priority.
@@ -157,6 +164,8 @@ public:
     void SetDummies();
     // Appends the walk to the state queue and switches to it at once.
     void MoveTo(std::shared_ptr<MoveToParam> param);
+    // Appends an idle parameter and switches to it at once; it stays queued.
+    void ToIdle();
 
     engine::Ref<engine::SkinnedMeshRenderer> headRenderer;
     engine::Ref<engine::SkinnedMeshRenderer> bodyRenderer;
@@ -197,4 +206,5 @@ protected:
     void OnOwnMoodDecreased(Customer* customer);
     void OnOwnGolden(Customer* customer);
     void OnOwnLuggageWeighted(Customer* customer);
+    engine::Routine ChangeLuggageParentLater(engine::Ref<engine::Transform> luggageParent, int frameDelay);
 };

@@ -1,5 +1,6 @@
 #include "characters/CustomerMoveToState.h"
 
+#include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/MoveToParam.h"
 #include "framework/EventHolder.h"
@@ -34,6 +35,9 @@ void CustomerMoveToState::update(float deltaTime) {
 void CustomerMoveToState::OnStartMoving() {
     MoveToState::OnStartMoving();
     KTN::GameEventSystem::Events().customerStartedMoving.Invoke(_customer);
+    if (_customer != nullptr)
+        if (Character* character = _customer->GetCharacter())
+            _customer->ChangeLuggageParent(character->rightHand.Get(), 1);
 }
 
 void CustomerMoveToState::Arrived() {

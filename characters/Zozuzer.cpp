@@ -10,10 +10,12 @@
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Log.h"
 #include "engine/RuntimeLocal.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "framework/SFX.h"
 #include "framework/WaitForMilliseconds.h"
 #include "stations/LuggageStation.h"
 #include "stations/Service.h"
@@ -34,6 +36,7 @@ void Zozuzer::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("busy", busy);
     visitor.Field("goindToExit", goindToExit);
     visitor.Field("ready", ready);
+    visitor.Field("ReadySFX", ReadySFX);
 }
 
 Zozuzer* Zozuzer::Instance() {
@@ -56,9 +59,7 @@ float Zozuzer::Speed() {
 void Zozuzer::OnEnabled() {
     engine::RuntimeLocal<ZozuzerLocal>::Get().instance = this;
     Customer::OnEnabled();
-    AddState<IdleState>();
-    EnqueueStateParam(IdleParam());
-    ChangeState(_stateQueue.back());
+    ToIdle();
     KTN::GameEventSystem::Events().serviceBalloonClicked.AddListener(
         KTN::Listener::Of(this, &Zozuzer::OnServiceBalloonClicked), this);
 }
@@ -113,14 +114,20 @@ engine::Routine Zozuzer::GoToExit() {
     co_await engine::WaitForEndOfFrame{};
     goindToExit = true;
     const CustomerSpawner* spawner = CustomerSpawner::Instance();
-    if (AnchorPoint* exit = spawner ? spawner->exitPoints.First() : nullptr)
-        MoveTo(std::make_shared<MoveToParam>(*exit));
+    AnchorPoint* exit = spawner ? spawner->exitPoints.First() : nullptr;
+    if (exit != nullptr) MoveTo(std::make_shared<MoveToParam>(*exit));
     EnqueueStateParam(IdleParam());
+    if (exit == nullptr) {
+        // Nowhere to carry it: he leaves the luggage here and comes back, rather than stay out for good.
+        engine::Debug::LogError("You must have at least 1 exit point on Customer Spawner");
+        OnActionFinished();
+    }
 }
 
 engine::Routine Zozuzer::ToStartPosition() {
     const LuggageStation* station = luggageStation.Get();
-    co_await KTN::WaitForMilliseconds(station ? station->ZozuzerAbsenceTime : 0);
+    const int absence = station && station->Params ? station->Params->ZozuzerAbsenceTime : 0;
+    co_await KTN::WaitForMilliseconds(absence);
     busy = false;
     ClearStateQueue();
     station = luggageStation.Get();

@@ -7,6 +7,9 @@
 #include "engine/TypeInfo.h"
 
 class LuggageStation;
+namespace KTN {
+class SFX;
+}
 
 // The lobby's luggage porter: a customer who never asks. A tap on a luggage customer's balloon (or on the
 // luggage station) sends him to fetch that luggage and carry it out; while he is out he is busy.
@@ -40,6 +43,8 @@ public:
 
     bool busy = false;
     bool goindToExit = false;
+    // Scene values the code does not use.
     bool ready = false;
+    KTN::SFX* ReadySFX = nullptr;
     engine::Ref<LuggageStation> luggageStation;
 };

@@ -5,9 +5,11 @@
 #include "hud/CustomerMoodUI.h"
 #include "hud/MoveTransformWithCMR.h"
 #include "hud/ResultScreenPopup.h"
+#include "hud/RetractableHandle.h"
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/VFXManager.h"
+#include "hud/WorkClock_Gameplay.h"
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraGroup>();
@@ -19,4 +21,6 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<SimpleInstancedMaterialControl>();
     registry.Register<CustomerMoodUI>();
     registry.Register<VFXManager>();
+    registry.Register<WorkClock_Gameplay>();
+    registry.Register<RetractableHandle>();
 }

@@ -16,5 +16,7 @@ public:
     bool isChallenge = false;
     // The final score of the latest play, read on `miniGameFinished`.
     int FinalScore = 0;
+    // The hearts won in the latest play, read on `miniGameFinished`.
+    int SucceedEventScore = 0;
     int maxMoodGain = 3;
 };

@@ -62,6 +62,7 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<StationsContainer>();
     registry.Register<QueueStation>();
     registry.Register<LuggageStation>();
+    registry.Register<LuggageStationParameters>();
     registry.Register<LiftSettings>();
     registry.Register<LiftStation>();
 }

@@ -56,6 +56,16 @@ inline void BuildFloorWithDesk() {
     KTN::GameEventSystem::Events().locationLayoutModified.Invoke();
 }
 
+// A character object with its visual component and animator, standing at the screen point.
+template <class Behaviour>
+Behaviour* MakeCharacterAt(const PlaneProj* projection, const std::string& name, glm::vec2 screen) {
+    engine::SceneObject* object = engine::SceneObject::Create(name);
+    auto* character = object->AddComponent<Character>();
+    character->characterAnimator = object->AddComponent<engine::Animator>();
+    object->GetTransform()->SetPosition(projection->ScreenToWorld(screen));
+    return object->template AddComponent<Behaviour>();
+}
+
 // A shift's ground without content files: the camera, and on request the floor with its desk.
 class WalkingTest : public GameTestFixture {
 protected:
@@ -73,11 +83,7 @@ protected:
     // A character object with its visual component and animator, standing at the screen point.
     template <class Behaviour>
     Behaviour* MakeCharacter(const std::string& name, glm::vec2 screen) {
-        engine::SceneObject* object = engine::SceneObject::Create(name);
-        auto* character = object->AddComponent<Character>();
-        character->characterAnimator = object->AddComponent<engine::Animator>();
-        object->GetTransform()->SetPosition(projection->ScreenToWorld(screen));
-        return object->template AddComponent<Behaviour>();
+        return MakeCharacterAt<Behaviour>(projection, name, screen);
     }
 
     // A customer spawner whose angry exits stand at these screen points.

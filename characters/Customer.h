@@ -206,6 +206,12 @@ public:
     std::string currentWaitingAnimation;
     bool notInSimpleGame = true;
 
+#if GAME_DEVELOPMENT
+    // Debug: every customer asking for a service, or treating itself, is served at once; one asking for a
+    // station goes to the first free one of its kind.
+    static void ServeEveryone();
+#endif
+
 protected:
     // Reactions to events about this customer itself.
     void OnOwnMoodDecreased(Customer* customer);

@@ -6,6 +6,7 @@
 #include "characters/CharacterState.h"
 #include "characters/CustomerParameters.h"
 #include "characters/ParamForState.h"
+#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "minigames/StartGameWithClient.h"
@@ -178,19 +179,38 @@ public:
     std::vector<Product*> productsGivenOnInteraction;
 };
 
+// Waits in the checkout's overflow queue until the checkout hands it a spot (Customer::GiveCheckoutSpot);
+// a mood that dies there sends it out angry, without a rage-quit event.
 class AskForCheckoutState : public CustomerOrderState {
 public:
+    // The countdown with the checkout's timings; the customer faces the camera.
+    void begin() override;
+    // Only the death check: the time in state is not counted.
+    void update(float deltaTime) override;
+
     Customer* _customer = nullptr;
 };
 
+// The customer serves itself at the station: at once for an instant service, else after its work
+// animation, with the mood frozen meanwhile.
 class SelfTreatmentState : public CustomerOrderState {
 public:
+    void begin() override;
+    engine::Routine Play(TimedAnimation animation);
+    // customerFinishedWork, a heart from the station unless automatic, then the next order or the checkout.
+    void OnStateCompeleted();
+
     std::shared_ptr<SelfTreatmentParam> myParams;
     Customer* _customer = nullptr;
 };
 
+// The lift ride: the boarding animation with the mood frozen, a random stay drawn by the lift, then the
+// customer joins the lift's outroQueue. The lift finishes the order; the state never ends by itself.
 class LiftTreatmentState : public CustomerOrderState {
 public:
+    void begin() override;
+    engine::Routine Play(TimedAnimation animation);
+
     std::shared_ptr<LiftTreatmentParams> myParams;
     Customer* _customer = nullptr;
 };

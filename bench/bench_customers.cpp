@@ -1,12 +1,15 @@
-// One frame of a busy lobby: the hero and 30 customers (10 walking long paths, 10 standing in spots, 10
-// seated), every mood counting down, with their characters' frame and late-frame hooks (animator feeding,
-// turning, the face, blinking). Walks that end are restarted outside the measured time.
+// One frame of a busy lobby: the hero and 30 customers with their characters' frame and late-frame hooks
+// (animator feeding, turning, the face, blinking): 10 walking long paths, 8 asking for a service at their
+// desks and 4 asking for a desk from the queue's spots (moods counting down), 4 in the checkout line and 4
+// treating themselves. Walks that end are restarted outside the measured time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "app/GameParameters.h"
 #include "app/GameTypes.h"
 #include "bench/LobbyBench.h"
 #include "characters/Character.h"
@@ -33,6 +36,11 @@
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "level/LevelScheduler.h"
+#include "stations/CheckoutStation.h"
+#include "stations/QueueStation.h"
+#include "stations/Service.h"
+#include "stations/Station.h"
+#include "stations/StationParameters.h"
 #include "tests/engine/NavigationFixtures.h"
 
 namespace {
@@ -42,9 +50,14 @@ using navtest::At;
 struct Lobby {
     static constexpr int count = 30;
     static constexpr int walking = 10;
+    static constexpr int askingService = 8;
+    static constexpr int askingStation = 4;
+    static constexpr int checkingOut = 4;
     Lobby() {
         RegisterGameTypes(engine::TypeRegistry::Global());
         runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Lobby"));
+        // The game's tuning values, at their defaults.
+        runtime.GetResources().Add("Parameters/GameParameters", std::make_unique<GameParameters>());
         projection = benchlobby::AddProjection();
         navtest::LobbyGround()->BuildNavMesh();
         scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
@@ -92,11 +105,9 @@ struct Lobby {
             const float row = -4.5f + 9.0f * static_cast<float>(i % walking) / (walking - 1);
             object->GetTransform()->SetPosition(
                 projection->NavmeshToWorld(At(i < walking ? -11.5f : 0.5f * i - 10.0f, row)));
-            if (i < walking)
-                Restart(i);
-            else
-                customer->ChangeState(std::make_shared<AskForServiceParam>(CustomerParameters::Order()));
         }
+        SetUpStations();
+        for (int i = 0; i < count; ++i) Begin(i);
         // The hero stands at the lobby's middle.
         engine::SceneObject* heroObject = engine::SceneObject::Create("Hero");
         auto* heroAnimator = heroObject->AddComponent<engine::Animator>();
@@ -105,6 +116,71 @@ struct Lobby {
         heroObject->GetTransform()->SetPosition(projection->NavmeshToWorld(At(0.0f, 0.0f)));
         heroObject->AddComponent<Hero>();
         runtime.Step(1.0f / 60.0f);
+    }
+    // The desks, the queue's spots and the checkout: hearts drain from the start, too slowly to run out
+    // during the run.
+    void SetUpStations() {
+        auto kind = [this](const std::string& name) {
+            auto made = std::make_unique<StationParameters>();
+            made->beforeCustomerMoodDroppingDuration = 0;
+            made->customerMoodDroppingDuration = 1000000000;
+            return static_cast<StationParameters*>(
+                runtime.GetResources().Add("Stations/" + name, std::move(made)));
+        };
+        desk = kind("Desk");
+        StationParameters* spotKind = kind("Queue");
+        StationParameters* checkoutKind = kind("Checkout");
+        auto* checkIn = static_cast<Treatment*>(
+            runtime.GetResources().Add("Services/CheckIn", std::make_unique<Treatment>()));
+        desk->services = {checkIn};
+        selfService = static_cast<SelfTreatment*>(
+            runtime.GetResources().Add("Services/Stretch", std::make_unique<SelfTreatment>()));
+        selfService->customerWorkAnimation.duration = 1000000000;
+
+        for (int i = 0; i < askingService + askingStation; ++i) {
+            const bool isDesk = i < askingService;
+            engine::SceneObject* object =
+                engine::SceneObject::Create((isDesk ? "Desk " : "Spot ") + std::to_string(i));
+            Station* station =
+                isDesk ? object->AddComponent<Station>() : object->AddComponent<QueueStation>();
+            station->parameters = isDesk ? desk : spotKind;
+            stations.push_back(station);
+        }
+        // The checkout's spots are linked toward the counter when it is enabled.
+        engine::SceneObject* counter = engine::SceneObject::Create("Checkout");
+        counter->SetActive(false);
+        checkout = counter->AddComponent<CheckoutStation>();
+        checkout->parameters = checkoutKind;
+        checkout->spots.resize(checkingOut);
+        counter->SetActive(true);
+    }
+    // Customer i takes its part: a walk, a request at its desk or spot, a place in line or a treatment.
+    void Begin(int i) {
+        Customer* customer = customers[i];
+        const int asking = i - walking;
+        const int inLine = asking - askingService - askingStation;
+        if (i < walking) {
+            Restart(i);
+        } else if (asking < askingService) {
+            stations[asking]->occupant = customer;
+            customer->currentStation(stations[asking]);
+            customer->ChangeState(std::make_shared<AskForServiceParam>(
+                CustomerParameters::Order(desk, desk->services.front())));
+        } else if (asking < askingService + askingStation) {
+            stations[asking]->occupant = customer;
+            customer->currentStation(stations[asking]);
+            customer->ChangeState(
+                std::make_shared<AskForStationParam>(CustomerParameters::Order(desk, nullptr)));
+        } else if (inLine < checkingOut) {
+            // From the head spot back, so that nobody finds a free spot ahead to move up to.
+            CheckoutStation::Spot* spot = &checkout->spots[inLine];
+            spot->occupant = customer;
+            customer->currentStation(checkout);
+            customer->ChangeState(std::make_shared<CustomerCheckoutParam>(spot));
+        } else {
+            customer->ChangeState(
+                std::make_shared<SelfTreatmentParam>(CustomerParameters::Order(desk, selfService)));
+        }
     }
     // Walker i crosses the lobby toward the far corner, and asks for a service when it arrives.
     void Restart(int i) {
@@ -116,11 +192,23 @@ struct Lobby {
         customer->ChangeState(std::make_shared<MoveToParam>(to, NavmeshPoint::SpaceParam::NavmeshSpace));
     }
     bool Walking(int i) const { return customers[i]->GetCurrentStateType() == typeid(MoveToState); }
+    // The state customer i was given, for the customers that stay where they are.
+    std::type_index Expected(int i) const {
+        const int asking = i - walking;
+        if (asking < askingService) return typeid(AskForServiceState);
+        if (asking < askingService + askingStation) return typeid(AskForStationState);
+        if (asking < askingService + askingStation + checkingOut) return typeid(CustomerCheckoutState);
+        return typeid(SelfTreatmentState);
+    }
 
     engine::Runtime runtime{""};
     PlaneProj* projection = nullptr;
     LevelScheduler* scheduler = nullptr;
     std::vector<Customer*> customers;
+    StationParameters* desk = nullptr;
+    SelfTreatment* selfService = nullptr;
+    std::vector<Station*> stations;
+    CheckoutStation* checkout = nullptr;
 };
 
 void BM_FrameOf30Customers(benchmark::State& state) {
@@ -134,6 +222,12 @@ void BM_FrameOf30Customers(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    // A customer that left its part would make the frame lighter than it claims.
+    for (int i = Lobby::walking; i < Lobby::count; ++i)
+        if (lobby.customers[i]->GetCurrentStateType() != lobby.Expected(i)) {
+            state.SkipWithError(("customer " + std::to_string(i) + " left its state").c_str());
+            break;
+        }
 }
 BENCHMARK(BM_FrameOf30Customers)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "app/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
@@ -20,17 +18,6 @@
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
 
-namespace {
-// The station's mood timings start the countdown.
-void StartCountdown(Customer* customer) {
-    const Station* station = customer->currentStation();
-    CustomerMood* mood = customer->mood.Get();
-    if (mood != nullptr && station != nullptr && station->parameters != nullptr)
-        mood->SetStateToBeforeMoodDropping(station->parameters->beforeCustomerMoodDroppingDuration,
-                                           station->parameters->customerMoodDroppingDuration);
-}
-}  // namespace
-
 void AskForServiceState::begin() {
     CharacterState::begin();
     myParams = std::dynamic_pointer_cast<AskForServiceParam>(baseParam);
@@ -38,20 +25,14 @@ void AskForServiceState::begin() {
     aGame.reset();
     serviceAsked = nullptr;
     if (_customer == nullptr || myParams == nullptr) return;
-    // The station's own variant of the ordered service (an upgrade may have its own).
-    const Station* station = _customer->currentStation();
-    if (station != nullptr && station->parameters != nullptr && myParams->order.service != nullptr)
-        serviceAsked = station->parameters->GetServiceByName(myParams->order.service->GetName());
-    if (auto* request = dynamic_cast<ProductRequest*>(serviceAsked)) {
-        if (needToGiveProducts.empty()) needToGiveProducts = request->products;
-        KTN::GameEventSystem::Events().customerItemRequest.Invoke(_customer);
-        if (request->ShouldRaiseCustomerHand) _customer->OnSelected();
-    }
+    serviceAsked = StationService(_customer, myParams->order);
+    if (auto* request = dynamic_cast<ProductRequest*>(serviceAsked))
+        AskForProducts(_customer, *request, needToGiveProducts);
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     events.workStarting.AddListener(KTN::Listener::Of(this, &AskForServiceState::OnHeroStartsWorking), this);
     events.workFinished.AddListener(KTN::Listener::Of(this, &AskForServiceState::OnHeroFinishedWorking),
                                     this);
-    StartCountdown(_customer);
+    StartCountdownAtStation(_customer);
     StartRoutine(_customer->AddPhoneProp());
     // A luggage request shows its balloon: the luggage station takes taps again.
     if (dynamic_cast<LuggageTreatment*>(myParams->order.service))
@@ -59,12 +40,7 @@ void AskForServiceState::begin() {
 }
 
 void AskForServiceState::update(float deltaTime) {
-    const CustomerMood* mood = _customer ? _customer->mood.Get() : nullptr;
-    if (mood != nullptr && mood->IsDead()) {
-        _customer->OnMoodDeadWhileAsking(false, false);
-        return;
-    }
-    CharacterState::update(deltaTime);
+    if (!RageQuitWhenDead(_customer)) CharacterState::update(deltaTime);
 }
 
 void AskForServiceState::end() {
@@ -88,27 +64,16 @@ void AskForServiceState::OnHeroStartsWorking(GameButton* button) {
     if (button == nullptr || button != _customer->currentStation() || (character && character->work()))
         return;
     if (auto* request = dynamic_cast<ProductRequest*>(serviceAsked)) {
-        const Hero* hero = Hero::Instance();
-        const Inventory* inventory = hero ? hero->GetInventory() : nullptr;
-        const std::vector<Product*> carried =
-            inventory ? inventory->GetProducts(request->products) : std::vector<Product*>{};
+        const std::vector<Product*> carried = CarriedProducts(*request);
         if (carried.empty()) return;
         if (character && character->voicePack) {
             const GameParameters* parameters = GameParameters::Instance();
             KTN::SFXSingletonPlayer::StaticPlay(character->voicePack->receiveProduct,
                                                 parameters ? parameters->customerAMG : nullptr);
         }
-        for (Product* product : carried) {
-            auto it = std::find(needToGiveProducts.begin(), needToGiveProducts.end(), product);
-            if (it == needToGiveProducts.end()) continue;
-            needToGiveProducts.erase(it);
-            productsGivenOnInteraction.push_back(product);
-        }
+        HandOver(_customer, carried, needToGiveProducts, productsGivenOnInteraction);
         if (!needToGiveProducts.empty()) {
-            if (character) {
-                character->UpdateServiceBalloonProducts(needToGiveProducts);
-                serviceAsked->customerReceiveAnimation.StartPlayOn(character);
-            }
+            ShowMissingProducts(_customer, *serviceAsked, needToGiveProducts);
             return;
         }
         if (Hero* theHero = Hero::Instance()) theHero->IncreaseServiceChainCombo();
@@ -135,16 +100,9 @@ void AskForServiceState::OnHeroFinishedWorking(GameButton* button) {
     if (_customer == nullptr || dynamic_cast<Station*>(button) == nullptr ||
         button != _customer->currentStation())
         return;
-    if (dynamic_cast<ProductRequest*>(serviceAsked)) {
-        for (Product* product : productsGivenOnInteraction)
-            KTN::GameEventSystem::Events().inventoryProductConsumed.Invoke(product);
-        productsGivenOnInteraction.clear();
-    }
+    if (dynamic_cast<ProductRequest*>(serviceAsked)) ConsumeHandedOver(productsGivenOnInteraction);
     if (!needToGiveProducts.empty()) return;
-    // A minigame's hearts come from the minigame itself.
-    const bool miniGame =
-        aGame && aGame->gameToStart && dynamic_cast<MiniGame*>(aGame->gameToStart->gameTemplate);
-    StartRoutine(CustomerWorks(!miniGame));
+    StartRoutine(CustomerWorks(!StartedAMiniGame(aGame.get())));
 }
 
 void AskForServiceState::MinigameFailed(MiniGame* game) {
@@ -169,11 +127,6 @@ engine::Routine AskForServiceState::CustomerWorks(bool increaseMoodAfterWork) {
         engine::Routine play = service->customerWorkAnimation.PlayOn(character, 0);
         co_await std::move(play);
     }
-    character->work(false);
-    if (CustomerMood* mood = customer->mood.Get()) {
-        if (increaseMoodAfterWork) mood->IncreaseMood(CustomerMood::MoodSource::Station, 1);
-        mood->FreezeMood();
-    }
-    KTN::GameEventSystem::Events().customerFinishedWork.Invoke(customer);
+    FinishWork(customer, increaseMoodAfterWork);
     customer->ValidateCurrentOrder();
 }

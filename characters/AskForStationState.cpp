@@ -6,6 +6,7 @@
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
+#include "characters/Hero.h"
 #include "characters/MoveToParam.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -27,11 +28,7 @@ void AskForStationState::begin() {
     currentStationAsked = Station::GetBestAvailableStationWithParameters(AskedKind(myParams));
     if (_customer == nullptr) return;
     PrepareCustomer();
-    // The countdown runs with the timings of the station where the customer stands.
-    const Station* standing = _customer->currentStation();
-    if (CustomerMood* mood = _customer->mood.Get(); mood && standing && standing->parameters)
-        mood->SetStateToBeforeMoodDropping(standing->parameters->beforeCustomerMoodDroppingDuration,
-                                           standing->parameters->customerMoodDroppingDuration);
+    StartCountdownAtStation(_customer);
     StartRoutine(_customer->AddPhoneProp());
 }
 
@@ -73,6 +70,7 @@ void AskForStationState::OnSelected() {
     if (_customer == nullptr || !_customer->Clickable || selected) return;
     selected = true;
     _customer->OnSelected();
+    if (Hero* hero = Hero::Instance()) hero->aCustomerIsSelected = true;
 }
 
 void AskForStationState::OnDeselected() {

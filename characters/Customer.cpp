@@ -28,6 +28,7 @@
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Color.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
@@ -42,12 +43,14 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "framework/StringExtensions.h"
 #include "framework/WaitForLevelTime.h"
 #include "hud/CustomerMoodUI.h"
 #include "hud/RetractableHandle.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/CheckoutStation.h"
+#include "stations/LiftStation.h"
 #include "stations/Luggage.h"
 #include "stations/LuggageStation.h"
 #include "stations/QueueStation.h"
@@ -711,6 +714,21 @@ void Customer::CheckServiceMood() {
         asking->CheckMoodIncrease();
 }
 
+engine::Routine Customer::PlayDummiesAnim(TimedAnimation ta, TimedAnimation secondCharacterAnimation) {
+    Character* character = GetCharacter();
+    if (character == nullptr) co_return;
+    // Companions may leave while the others wait their turn.
+    std::vector<engine::Ref<Customer>> dummies(character->fakeCustomersList.begin(),
+                                               character->fakeCustomersList.end());
+    const TimedAnimation& played = secondCharacterAnimation.HasClip() ? secondCharacterAnimation : ta;
+    std::uniform_real_distribution<float> delay(0.1f, 0.5f);
+    for (const engine::Ref<Customer>& dummy : dummies) {
+        co_await engine::WaitForSeconds{delay(KTN::Core::CollectionsExtensions::Random())};
+        Character* dummyCharacter = dummy.IsAlive() ? dummy->GetCharacter() : nullptr;
+        if (dummyCharacter != nullptr) StartRoutine(played.PlayOn(dummyCharacter, 0));
+    }
+}
+
 namespace {
 struct CustomerSpeedLocal {
     float bonus = 1.0f;
@@ -772,3 +790,41 @@ void Customer::PickupLuggage(engine::Transform* luggage) {
         luggage->SetParent(hand, false);
     if (auto* handle = luggage->GetSceneObject()->GetComponent<RetractableHandle>()) handle->Retracted(false);
 }
+
+#if GAME_DEVELOPMENT
+void Customer::ServeEveryone() {
+    engine::Debug::Log(KTN::StringExtensions::InColor("[Cheat] Serve Everyone", engine::Color::red));
+    const std::vector<engine::Ref<Customer>> everyone(customers().begin(), customers().end());
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    for (const engine::Ref<Customer>& ref : everyone) {
+        Customer* customer = ref.Get();
+        if (customer == nullptr || !customer->_machine) continue;
+        auto* state = customer->_machine->currentState();
+        CustomerMood* customerMood = customer->mood.Get();
+        if (dynamic_cast<AskForServiceState*>(state) != nullptr) {
+            const CustomerParameters::Order* order = customer->currentOrder();
+            if (customerMood && order && order->service)
+                customerMood->IncreaseMood(CustomerMood::MoodSource::Cheat, order->service->GetMaxMoodGain());
+            events.customerFinishedWork.Invoke(customer);
+            customer->ValidateCurrentOrder();
+        } else if (auto* asking = dynamic_cast<AskForStationState*>(state)) {
+            const StationParameters* kind = asking->myParams ? asking->myParams->order.station : nullptr;
+            const std::vector<Station*> stations = Station::allStations();
+            for (Station* station : stations) {
+                if (!StationParameters::Equal(station->parameters, kind) || !station->IsFree()) continue;
+                asking->GoToStation(station);
+                break;
+            }
+        } else if (dynamic_cast<SelfTreatmentState*>(state) || dynamic_cast<LiftTreatmentState*>(state)) {
+            // A rider already waiting to step out is served here, not a second time by the lift.
+            if (LiftStation* lift = LiftStation::Instance())
+                std::erase_if(lift->outroQueue, [customer](const engine::Ref<Customer>& rider) {
+                    return rider.Get() == customer;
+                });
+            events.customerFinishedWork.Invoke(customer);
+            if (customerMood) customerMood->IncreaseMood(CustomerMood::MoodSource::Cheat, 1);
+            customer->ValidateCurrentOrder();
+        }
+    }
+}
+#endif

@@ -14,15 +14,16 @@ class CustomerMood;
 struct CustomerOutfit;
 class DialogBalloon;
 class MoveToParam;
+class Product;
 class SimpleInstancedMaterialControl;
 class Service;
 class Station;
 class StationBalloon;
 class StationParameters;
+struct TimedAnimation;
 class WaitingQueue;
 class WaitingStation;
 class Luggage;
-struct TimedAnimation;
 namespace engine {
 class SkinnedMeshRenderer;
 class Transform;
@@ -68,6 +69,15 @@ public:
     static bool TryToSwapCustomersStations(Customer* customer1, Customer* customer2);
     // The quick-service check of the service request it is in, if any.
     void CheckServiceMood();
+
+    // Bar and office checkout.
+    // The products it still waits for, kept up to date by the request states.
+    std::vector<Product*> CurrentAskingProducts;
+    // Its checkout gives no likes.
+    bool WithoutSMCPoints = false;
+    // The companions' reaction, one after another: each, after a random 0.1 to 0.5 s of game time, plays
+    // `secondCharacterAnimation` when that has a clip, else `ta`.
+    engine::Routine PlayDummiesAnim(TimedAnimation ta, TimedAnimation secondCharacterAnimation);
 
     // Walks to the angry exit farthest from it (nearest by path when asked) and leaves.
     void MoveToExit(bool nearestExitPoint);
@@ -145,8 +155,6 @@ public:
     // Highlight and blink control per renderer: the controls of the object and its active children, found
     // by LinkParameters.
     std::vector<engine::Ref<SimpleInstancedMaterialControl>> materialControlers;
-    // Its checkout gives no likes.
-    bool WithoutSMCPoints = false;
 
     // Makes RequiresHero answer true (set by scene data for tests, and by the request states).
     bool TestRequireHeroFlag = false;
@@ -193,9 +201,6 @@ public:
     // Companion i, after 150 to 449 ms of level time, walks to the station's customer point i + 1 and idles
     // there; a companion without a point of its own stays where it is.
     void MoveDummies(Station* station);
-    // For each companion in turn, after 0.1 to 0.5 s of game time, plays the second animation on it (the
-    // first one when the second has no clip).
-    engine::Routine PlayDummiesAnim(TimedAnimation ta, TimedAnimation secondCharacterAnimation);
     // Each companion, after 150 to 399 ms of level time, drops its queue, takes the customer's own walk
     // and leaves at its end.
     void DummisExit(std::shared_ptr<MoveToParam> moveTo);
@@ -236,6 +241,12 @@ public:
     bool ForceSeated = false;
     std::string currentWaitingAnimation;
     bool notInSimpleGame = true;
+
+#if GAME_DEVELOPMENT
+    // Debug: every customer asking for a service, or treating itself, is served at once; one asking for a
+    // station goes to the first free one of its kind.
+    static void ServeEveryone();
+#endif
 
 protected:
     // Reactions to events about this customer itself.

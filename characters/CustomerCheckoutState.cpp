@@ -1,4 +1,3 @@
-#include "app/GameParameters.h"
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
@@ -8,8 +7,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "framework/SFXSingletonPlayer.h"
-#include "framework/WaitForLevelTime.h"
 #include "stations/StationParameters.h"
 
 void CustomerCheckoutState::begin() {
@@ -64,17 +61,8 @@ void CustomerCheckoutState::OnHeroFinishedWorking(GameButton* button) {
 }
 
 engine::Routine CustomerCheckoutState::CheckoutRoutine() {
-    Customer* customer = _customer;
-    const CustomerMood* mood = customer->mood.Get();
-    const int hearts = mood ? mood->GetTotalHearts() : 0;
-    const GameParameters* parameters = GameParameters::Instance();
-    if (parameters != nullptr)
-        KTN::SFXSingletonPlayer::StaticPlay(parameters->heartFliesToGUISFX, parameters->scoreAMG);
-    const int duration = parameters ? parameters->oneHeartCheckoutDuration : 350;
-    for (int i = 0; i < hearts; ++i) {
-        KTN::GameEventSystem::Events().customerHeartCheckedout.Invoke(customer);
-        co_await KTN::WaitForDurationInLevel(duration);
-    }
+    engine::Routine pay = PayHearts(_customer, true);
+    co_await std::move(pay);
     Leave(false);
 }
 

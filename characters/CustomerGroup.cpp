@@ -9,7 +9,6 @@
 #include "characters/IdleState.h"
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -49,22 +48,6 @@ void Customer::MoveDummies(Station* station) {
                 dummy->EnqueueStateParam(std::make_shared<ParamForState<IdleState>>());
             },
             RandomDelay(150, 449));
-    }
-}
-
-engine::Routine Customer::PlayDummiesAnim(TimedAnimation ta, TimedAnimation secondCharacterAnimation) {
-    engine::Ref<Customer> self = this;
-    Character* character = GetCharacter();
-    if (character == nullptr) co_return;
-    const TimedAnimation& played = secondCharacterAnimation.HasClip() ? secondCharacterAnimation : ta;
-    // A copy: companions may be added or leave while the routine waits.
-    std::vector<engine::Ref<Customer>> companions = character->fakeCustomersList;
-    for (const engine::Ref<Customer>& dummy : companions) {
-        std::uniform_real_distribution<float> wait(0.1f, 0.5f);
-        co_await engine::WaitForSeconds{wait(KTN::Core::CollectionsExtensions::Random())};
-        if (!self) co_return;
-        if (!dummy) continue;
-        if (Character* dummyCharacter = dummy->GetCharacter()) StartRoutine(played.PlayOn(dummyCharacter, 0));
     }
 }
 

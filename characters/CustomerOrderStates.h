@@ -6,6 +6,7 @@
 #include "characters/CharacterState.h"
 #include "characters/CustomerParameters.h"
 #include "characters/ParamForState.h"
+#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "minigames/StartGameWithClient.h"
@@ -15,6 +16,7 @@ class Customer;
 class GameButton;
 class MiniGame;
 class Product;
+class ProductRequest;
 class Service;
 class Station;
 class StartGameWithClient;
@@ -82,6 +84,37 @@ class CustomerOrderState : public CharacterState {
 public:
     void OnSelected() override {}
     void OnDeselected() override {}
+
+protected:
+    // The mood counts down with the timings of the station where the customer stands.
+    static void StartCountdownAtStation(Customer* customer);
+    // The current station's own variant of the order's service (an upgrade may have its own), by name.
+    static Service* StationService(const Customer* customer, const CustomerParameters::Order& order);
+    // Asks for the request's products unless some are still asked from before: the customer shows them,
+    // customerItemRequest is raised and the hand goes up when the request says so.
+    static void AskForProducts(Customer* customer, const ProductRequest& request,
+                               std::vector<Product*>& needed);
+    // A dead mood is a rage quit; true when it was.
+    static bool RageQuitWhenDead(Customer* customer);
+    // The game started is a minigame, whose hearts come from the minigame itself.
+    static bool StartedAMiniGame(const StartGameWithClient* game);
+    // The end of the customer's work: its work flag off, a heart from the station when asked, the mood
+    // frozen and customerFinishedWork.
+    static void FinishWork(Customer* customer, bool increaseMoodAfterWork);
+    // The request's products that the hero's inventory holds; none without a hero.
+    static std::vector<Product*> CarriedProducts(const ProductRequest& request);
+    // Each carried product still needed moves from `needed` to `given`; the customer's asked products
+    // follow. Returns the products moved.
+    static std::vector<Product*> HandOver(Customer* customer, const std::vector<Product*>& carried,
+                                          std::vector<Product*>& needed, std::vector<Product*>& given);
+    // Products are still missing: the balloon shows them and the service's receive animation starts.
+    static void ShowMissingProducts(Customer* customer, const Service& service,
+                                    const std::vector<Product*>& needed);
+    // inventoryProductConsumed for each product handed over; the list is emptied.
+    static void ConsumeHandedOver(std::vector<Product*>& given);
+    // The hearts' sound, then each heart of the mood one heart duration of level time apart, raising
+    // customerHeartCheckedout unless `raiseHearts` is false.
+    static engine::Routine PayHearts(Customer* customer, bool raiseHearts);
 };
 
 // Asks the player for a station of the order's kind: a tap on the customer or its balloon selects it, a tap
@@ -146,19 +179,38 @@ public:
     std::vector<Product*> productsGivenOnInteraction;
 };
 
+// Waits in the checkout's overflow queue until the checkout hands it a spot (Customer::GiveCheckoutSpot);
+// a mood that dies there sends it out angry, without a rage-quit event.
 class AskForCheckoutState : public CustomerOrderState {
 public:
+    // The countdown with the checkout's timings; the customer faces the camera.
+    void begin() override;
+    // Only the death check: the time in state is not counted.
+    void update(float deltaTime) override;
+
     Customer* _customer = nullptr;
 };
 
+// The customer serves itself at the station: at once for an instant service, else after its work
+// animation, with the mood frozen meanwhile.
 class SelfTreatmentState : public CustomerOrderState {
 public:
+    void begin() override;
+    engine::Routine Play(TimedAnimation animation);
+    // customerFinishedWork, a heart from the station unless automatic, then the next order or the checkout.
+    void OnStateCompeleted();
+
     std::shared_ptr<SelfTreatmentParam> myParams;
     Customer* _customer = nullptr;
 };
 
+// The lift ride: the boarding animation with the mood frozen, a random stay drawn by the lift, then the
+// customer joins the lift's outroQueue. The lift finishes the order; the state never ends by itself.
 class LiftTreatmentState : public CustomerOrderState {
 public:
+    void begin() override;
+    engine::Routine Play(TimedAnimation animation);
+
     std::shared_ptr<LiftTreatmentParams> myParams;
     Customer* _customer = nullptr;
 };
@@ -181,16 +233,35 @@ public:
     Customer* _customer = nullptr;
 };
 
+// A custom checkout at the customer's own station in the bar or the office: it asks for drinks or items
+// like a service request, works with its companions, pays its hearts there and walks out.
 class BarCustomCheckoutState : public CustomerOrderState {
 public:
+    void begin() override;
+    void update(float deltaTime) override;
+    void end() override;
+    // Only the failure of the game this state started: no hearts are paid and the checkout gives no likes.
+    void OnMinigameFailed(MiniGame* game);
+    void OnHeroStartsWorking(GameButton* button);
+    void OnHeroFinishedWorking(GameButton* button);
+    engine::Routine CustomerWorks(bool increaseMoodAfterWork);
+    engine::Routine CheckoutPoints();
+
+    // For the whole class: the glasses the champagne minigame asks for (from the last custom checkout that
+    // started a game), and whether the blue-bottle upgrade was bought.
+    static int& ChampagneNeededAmount();
+    static bool& BlueDrinkBonus();
+
     std::shared_ptr<BarCustomCheckoutParams> myParams;
     Service* serviceAsked = nullptr;
     Customer* _customer = nullptr;
-    StartGameWithClient* aGame = nullptr;
+    std::unique_ptr<StartGameWithClient> aGame;
     std::vector<Product*> needToGiveProducts;
     std::vector<Product*> productsGivenOnInteraction;
     int neededProducts = 0;
+    // The customer leaves without paying hearts.
     bool anrgyExit = false;
+    // Asset name of the game started for the customer.
     std::string currentGamePlayedName;
     bool isBlueCocktail = false;
 };

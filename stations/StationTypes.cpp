@@ -11,6 +11,7 @@
 #include "stations/IngredientButton.h"
 #include "stations/ItemButton.h"
 #include "stations/ItemButtonWithResult.h"
+#include "stations/LiftStation.h"
 #include "stations/Luggage.h"
 #include "stations/LuggageStation.h"
 #include "stations/Product.h"
@@ -64,4 +65,6 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<QueueStation>();
     registry.Register<LuggageStation>();
     registry.Register<LuggageStationParameters>();
+    registry.Register<LiftSettings>();
+    registry.Register<LiftStation>();
 }

@@ -46,14 +46,6 @@ protected:
         return std::make_shared<MoveToParam>(World(Nav(screen.x, screen.y)),
                                              NavmeshPoint::SpaceParam::WorldSpace);
     }
-    // Ticks until the customer leaves the walk; the ticks taken, -1 past `most`.
-    static int TickWhileWalking(Customer* customer, int most = 400) {
-        for (int i = 1; i <= most; ++i) {
-            customer->Tick();
-            if (customer->GetCurrentStateType() != typeid(MoveToState)) return i;
-        }
-        return -1;
-    }
 
     CustomerMood* mood = nullptr;
 };
@@ -122,13 +114,7 @@ TEST_F(CustomerWalk, InASimpleGameNeitherStateNorMoodMoves) {
 }
 
 TEST_F(CustomerWalk, RageQuitWalksToTheFarthestAngryExitAndLeaves) {
-    auto* spawner = engine::SceneObject::Create("Spawner")->AddComponent<CustomerSpawner>();
-    for (int i = 0; i < 2; ++i) spawner->angryExitPoints.Add(spawner, AnchorPoint(), "angryExitPoints");
-    const glm::vec2 exits[] = {{3, 1}, {9, 1}};
-    for (int i = 0; i < 2; ++i) {
-        spawner->angryExitPoints.anchor->points[i].WorldPosition(World(Nav(exits[i].x, exits[i].y)));
-        spawner->angryExitPoints.anchor->points[i].NavMeshPosition(Nav(exits[i].x, exits[i].y));
-    }
+    MakeSpawnerWithAngryExits({{3, 1}, {9, 1}});
     Customer* customer = Guest({2, 1});
     auto* station = engine::SceneObject::Create("Desk")->AddComponent<Station>();
     station->ReserveStation(customer);

@@ -369,3 +369,12 @@ TEST_F(ServiceRequestTest, OnlyTheFailureOfItsOwnMinigameSendsTheCustomerAway) {
     EXPECT_EQ(rageQuits, 1);
     EXPECT_NE(customer->GetCurrentStateType(), typeid(AskForServiceState));
 }
+
+TEST_F(ServiceRequestTest, SelectingACustomerThatAsksForAStationTellsTheHero) {
+    Customer* queued = Asking("Queued", MakeStation("QueueSpot", bar), lounge, /*clickable*/ false);
+    TapBalloon(queued);
+    EXPECT_FALSE(hero->aCustomerIsSelected);
+    Customer* served = Asking("Served", counter, lounge);
+    TapBalloon(served);
+    EXPECT_TRUE(hero->aCustomerIsSelected);
+}

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "characters/Anchor.h"
 #include "characters/Character.h"
+#include "characters/CustomerSpawner.h"
+#include "characters/MoveToState.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
@@ -81,6 +84,28 @@ protected:
     template <class Behaviour>
     Behaviour* MakeCharacter(const std::string& name, glm::vec2 screen) {
         return MakeCharacterAt<Behaviour>(projection, name, screen);
+    }
+
+    // A customer spawner whose angry exits stand at these screen points.
+    CustomerSpawner* MakeSpawnerWithAngryExits(const std::vector<glm::vec2>& exits) {
+        auto* spawner = engine::SceneObject::Create("Spawner")->AddComponent<CustomerSpawner>();
+        // Adding re-projects every point, so the positions are set once all are in.
+        for (size_t i = 0; i < exits.size(); ++i)
+            spawner->angryExitPoints.Add(spawner, AnchorPoint(), "angryExitPoints");
+        for (size_t i = 0; i < exits.size(); ++i) {
+            spawner->angryExitPoints.anchor->points[i].WorldPosition(World(Nav(exits[i].x, exits[i].y)));
+            spawner->angryExitPoints.anchor->points[i].NavMeshPosition(Nav(exits[i].x, exits[i].y));
+        }
+        return spawner;
+    }
+    // Ticks until the character leaves its walk; the ticks taken, -1 past `most`.
+    template <class Behaviour>
+    static int TickWhileWalking(Behaviour* walker, int most = 400) {
+        for (int i = 1; i <= most; ++i) {
+            walker->Tick();
+            if (walker->GetCurrentStateType() != typeid(MoveToState)) return i;
+        }
+        return -1;
     }
 
     PlaneProj* projection = nullptr;

@@ -11,6 +11,7 @@ void AskForCheckoutState::begin() {
     _customer = dynamic_cast<Customer*>(_context);
     if (_customer == nullptr) return;
     const CheckoutStation* checkout = CheckoutStation::Instance();
+    if (checkout != nullptr) _customer->CreateStationBalloon(checkout->parameters);
     if (CustomerMood* mood = _customer->mood.Get(); mood && checkout && checkout->parameters)
         mood->SetStateToBeforeMoodDropping(checkout->parameters->beforeCustomerMoodDroppingDuration,
                                            checkout->parameters->customerMoodDroppingDuration);

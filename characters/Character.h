@@ -207,8 +207,9 @@ public:
     bool hasRun = false;
     // Where a customer's luggage is brought.
     AnchorPoint* luggageArrivePoint = nullptr;
-    // The look-alike companions that follow a group customer, and their templates.
-    std::vector<Customer*> fakeCustomersList;
+    // The look-alike companions that follow a group customer (weak: a companion that left counts as none),
+    // and their templates.
+    std::vector<engine::Ref<Customer>> fakeCustomersList;
     std::vector<Customer*> fakeCustomerTemplates;
     // Extra animator feeding by other components, each frame.
     std::vector<KTN::Callback<>> onUpdateAnimationParameters;

@@ -9,6 +9,7 @@
 
 #include "app/GameParameters.h"
 #include "app/LevelBalancing.h"
+#include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
 #include "characters/CustomerConstraint.h"
@@ -56,6 +57,7 @@
 #include "stations/Service.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
+#include "stations/StationBalloon.h"
 #include "stations/StationParameters.h"
 #include "story/BalloonManager.h"
 #include "story/InGameCinematicSceneLoader.h"
@@ -120,15 +122,81 @@ bool Customer::IsAskingForStation() const {
 }
 
 void Customer::OnPointerEnter() {
-    if (!IsAskingForStation()) return;
-    auto controls = GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->FadeInEmission();
+    if (IsAskingForStation()) HighlightFade();
 }
 
 void Customer::OnPointerExit() {
-    if (!IsAskingForStation()) return;
-    auto controls = GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->FadeOutEmission();
+    if (IsAskingForStation()) StopHighlightFade();
+}
+
+namespace {
+// Runs the operation on every live control, from the last to the first.
+void OnEveryControl(const std::vector<engine::Ref<SimpleInstancedMaterialControl>>& controls,
+                    void (SimpleInstancedMaterialControl::*operation)()) {
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (SimpleInstancedMaterialControl* control = it->Get()) (control->*operation)();
+}
+}  // namespace
+
+void Customer::HighlightBlink() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::HighlightBlink);
+}
+
+void Customer::StopHighlightBlink() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::StopHighlightBlink);
+}
+
+void Customer::HighlightFade() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::FadeInEmission);
+}
+
+void Customer::StopHighlightFade() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::FadeOutEmission);
+}
+
+void Customer::StopAllHighlights() {
+    OnEveryControl(materialControlers, &SimpleInstancedMaterialControl::StopHighlight);
+}
+
+void Customer::MoveToNextSpot(CheckoutStation::Spot* spot) {
+    if (auto* checkout = _machine ? dynamic_cast<CustomerCheckoutState*>(_machine->currentState()) : nullptr)
+        checkout->MoveToNextSpot(spot);
+}
+
+void Customer::CreateStationBalloon(StationParameters* theStation) {
+    const auto* spot = dynamic_cast<const QueueStation*>(currentStation());
+    if (spot != nullptr && !spot->ShowBaloon) return;
+    BalloonManager* manager = BalloonManager::Instance();
+    Character* character = GetCharacter();
+    if (manager == nullptr || character == nullptr) return;
+    StationBalloon* balloon =
+        manager->CreateStationBalloon(character->GetBalloonAnchorPosition(), theStation);
+    if (balloon == nullptr) return;
+    CurrentStationBalloon = balloon;
+    balloon->Customer = this;
+    balloon->CheckTextRequest();
+    character->SetBalloon(balloon);
+}
+
+void Customer::CreateServiceBalloon(Service* theService) {
+    Character* character = GetCharacter();
+    if (character == nullptr) return;
+    Station* station = currentStation();
+    if (const AnchorPoint* point = station ? station->serviceBalloonPoint.First() : nullptr)
+        character->BalloonShift = point->WorldPosition();
+    if (theService == nullptr) return;
+    BalloonManager* manager = BalloonManager::Instance();
+    if (manager == nullptr) return;
+    const glm::vec3 position = character->GetBalloonAnchorPosition();
+    const ServiceBalloonType type = station ? station->ServiceBalloonType : ServiceBalloonType::Common;
+    ServiceBalloon* balloon = theService->BigBarBalloon
+                                  ? manager->CreateBarServiceBalloon(position, theService, type)
+                                  : manager->CreateServiceBalloon(position, theService, type);
+    if (balloon == nullptr) return;
+    if (dynamic_cast<const LuggageTreatment*>(theService) != nullptr)
+        if (LuggageStation* luggage = LuggageStation::Instance()) luggage->SetPointable(true);
+    balloon->Customer = this;
+    character->SetBalloon(balloon);
 }
 
 DialogBalloon* Customer::CreatePostBallon(BalloonParameters::BalloonPointer pointer,
@@ -146,6 +214,10 @@ void Customer::LinkParameters() {
         if (name == "Head") headRenderer = renderer;
         if (name == "Body") bodyRenderer = renderer;
     }
+    materialControlers.clear();
+    for (SimpleInstancedMaterialControl* control :
+         GetSceneObject()->GetComponentsInChildren<SimpleInstancedMaterialControl>())
+        materialControlers.emplace_back(control);
     mood = GetComponent<CustomerMood>();
 }
 
@@ -181,7 +253,8 @@ void Customer::SetDummies() {
         Customer* dummy = engine::Instantiate(templates[pick(KTN::Core::CollectionsExtensions::Random())]);
         dummy->IsDummy = true;
         dummy->GetTransform()->SetPosition(GetTransform()->GetPosition());
-        character->fakeCustomersList.push_back(dummy);
+        dummy->ToIdle();
+        character->fakeCustomersList.emplace_back(dummy);
     }
 }
 
@@ -349,6 +422,7 @@ void Customer::Despawn() {
 
 void Customer::OnSelected() {
     handUp = true;
+    HighlightBlink();
     if (Character* character = GetCharacter(); character && character->voicePack)
         character->PlaySFX(character->voicePack->customerSelected);
     KTN::GameEventSystem::Events().customerSelected.Invoke(this);
@@ -356,6 +430,7 @@ void Customer::OnSelected() {
 
 void Customer::OnDeselected() {
     handUp = false;
+    StopHighlightBlink();
     KTN::GameEventSystem::Events().customerDeselected.Invoke(this);
 }
 
@@ -388,7 +463,9 @@ void Customer::MoveToExit(bool nearestExitPoint) {
     const CustomerSpawner* spawner = CustomerSpawner::Instance();
     const glm::vec3 exit = nearestExitPoint && spawner ? spawner->GetFirstExitPoint(this)
                                                        : CustomerSpawner::GetFarthestExitPoint(this, true);
-    MoveTo(std::make_shared<MoveToParam>(exit, NavmeshPoint::SpaceParam::WorldSpace));
+    auto walk = std::make_shared<MoveToParam>(exit, NavmeshPoint::SpaceParam::WorldSpace);
+    if (parameters != nullptr && parameters->MC) DummisExit(walk);
+    MoveTo(std::move(walk));
 }
 
 std::shared_ptr<KTN::Core::BaseParam> Customer::GetStationParam(
@@ -449,6 +526,7 @@ engine::Routine Customer::OnSpawn() {
     }
     if (queue != nullptr) {
         Queue = queue;
+        ToIdle();
         while (queue->QueueMoving) {
             co_await engine::WaitForEndOfFrame{};
             if (!self) co_return;
@@ -459,6 +537,8 @@ engine::Routine Customer::OnSpawn() {
     WaitingRoom* room = WaitingRoom::Instance();
     if (best->IsFree()) {
         MoveToWorkStation(best, true);
+        if (Character* character = GetCharacter(); character && !character->fakeCustomersList.empty())
+            MoveDummies(currentStation());
     } else if (room != nullptr && !room->IsWaitingFull()) {
         room->SendCustomerToWaitingRoom(this);
     } else {
@@ -468,6 +548,7 @@ engine::Routine Customer::OnSpawn() {
 
 void Customer::WaitBehindTheScene() {
     ClearStateQueue();
+    ToIdle();
     Queue = nullptr;
     InWaitingBehindSceneState = true;
     auto context = KTN::GameEventSystem::Context(this);

@@ -15,7 +15,11 @@ struct CustomerOutfit;
 class DialogBalloon;
 class MoveToParam;
 class Product;
+class SimpleInstancedMaterialControl;
+class Service;
 class Station;
+class StationBalloon;
+class StationParameters;
 struct TimedAnimation;
 class WaitingQueue;
 class WaitingStation;
@@ -140,6 +144,17 @@ public:
     // While asking for a station: every material control of the customer fades its highlight in or out.
     virtual void OnPointerEnter();
     virtual void OnPointerExit();
+    // Selection and highlight, on every material control from the last to the first: the endless highlight
+    // blink, its stop, the emission fade in and out with the game parameters' values, and the stop of every
+    // highlight.
+    void HighlightBlink();
+    virtual void StopHighlightBlink();
+    void HighlightFade();
+    void StopHighlightFade();
+    void StopAllHighlights();
+    // Highlight and blink control per renderer: the controls of the object and its active children, found
+    // by LinkParameters.
+    std::vector<engine::Ref<SimpleInstancedMaterialControl>> materialControlers;
 
     // Makes RequiresHero answer true (set by scene data for tests, and by the request states).
     bool TestRequireHeroFlag = false;
@@ -152,6 +167,14 @@ public:
     // The luggage object carried in the right hand.
     engine::Ref<engine::Transform> luggageTransform;
 
+    // Balloons, made by the balloon manager at the character's balloon anchor and shown by the character.
+    // The station kind it looks for; nothing at a queue spot that shows no balloon.
+    void CreateStationBalloon(StationParameters* theStation);
+    // What it asks for (the bar's big balloon for a service that wants it), lifted to the station's
+    // service-balloon point when it has one; only that lift without a service.
+    void CreateServiceBalloon(Service* theService);
+    // The last station balloon created for it.
+    engine::Ref<StationBalloon> CurrentStationBalloon;
     // A post balloon from the balloon manager at the character's balloon anchor, with its default template.
     DialogBalloon* CreatePostBallon(BalloonParameters::BalloonPointer pointer, const std::string& textValue);
     // Selected by the player; drives the animator bool "handUp".
@@ -171,8 +194,16 @@ public:
     // Applies the customer constraints of the level balancing and of the orders' services: the ones of
     // the highest priority.
     virtual void FulfillRequirement();
-    // A group customer's look-alike companions: MCount of them, each from a random companion template.
+    // A group customer's look-alike companions: MCount of them, each from a random companion template,
+    // idle where the customer stands.
     void SetDummies();
+    // Group companions.
+    // Companion i, after 150 to 449 ms of level time, walks to the station's customer point i + 1 and idles
+    // there; a companion without a point of its own stays where it is.
+    void MoveDummies(Station* station);
+    // Each companion, after 150 to 399 ms of level time, drops its queue, takes the customer's own walk
+    // and leaves at its end.
+    void DummisExit(std::shared_ptr<MoveToParam> moveTo);
     // Appends the walk to the state queue and switches to it at once.
     void MoveTo(std::shared_ptr<MoveToParam> param);
     // Appends an idle parameter and switches to it at once; it stays queued.
@@ -195,8 +226,13 @@ public:
     void Despawn();
     // The rage quit: leaves its station, raises OnCustomerRageQuit, plays its angry exit and leaves.
     virtual void OnMoodDeadWhileAsking(bool nearestExitPoint, bool ignoreLanguage);
+    // Selected by the player: hand up, highlight blink, its voice's selection sound, customerSelected.
     void OnSelected();
+    // Hand down, blink stopped, customerDeselected.
     void OnDeselected();
+    // From the checkout station when the spot ahead frees: the running checkout moves there; nothing in any
+    // other state.
+    void MoveToNextSpot(CheckoutStation::Spot* spot);
 
     // The waiting queue it was placed in.
     engine::Ref<WaitingQueue> Queue;

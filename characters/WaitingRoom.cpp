@@ -103,6 +103,7 @@ void WaitingRoom::SendCustomerToWorkFromWaiting(Station* station) {
     if (node == nullptr) return;
     Customer* customer = node->Customer.Get();
     customer->MoveToWorkStation(station, true);
+    customer->MoveDummies(station);
     Station* seat = node->Station.Get();
     node->Clear();
     if (seat != nullptr) seat->FreeStation();

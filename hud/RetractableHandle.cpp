@@ -9,6 +9,11 @@ void RetractableHandle::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("openedMesh", openedMesh);
 }
 
+void RetractableHandle::OnCreated() {
+    KTNComponent::OnCreated();
+    Retracted(false);
+}
+
 void RetractableHandle::Retracted(bool value) {
     retracted = value;
     if (engine::SceneObject* closed = closedMesh.Get()) closed->SetActive(value);

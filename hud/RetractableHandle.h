@@ -12,6 +12,8 @@ class RetractableHandle : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(RetractableHandle, KTN::KTNComponent)
     void Describe(engine::FieldVisitor& visitor) override;
+    // Starts extended: the opened mesh shown.
+    void OnCreated() override;
 
     bool Retracted() const { return retracted; }
     void Retracted(bool value);

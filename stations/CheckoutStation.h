@@ -8,6 +8,12 @@
 #include "stations/Station.h"
 
 class Customer;
+namespace engine {
+class Transform;
+}
+namespace KTN {
+class SFX;
+}
 
 // The scene's single checkout station: a chain of customer spots, the head spot (index 0) at the
 // counter, and an overflow queue of customers waiting for a spot. The hero checks customers out from
@@ -25,18 +31,21 @@ public:
         ::AnchorPoint AnchorPoint;
         // The spot one place nearer the counter; none for the head spot.
         Spot* nextSpot = nullptr;
-        ::AnchorPoint luggagePoint;
+        // Where the luggage of the customer standing here is put.
+        engine::Ref<engine::Transform> luggagePoint;
         engine::Ref<Customer> occupant;
         engine::Ref<Customer> customerReservation;
     };
 
     void Describe(engine::FieldVisitor& visitor) override;
-    // Becomes the scene's checkout station and links the spots toward the counter.
+    // Becomes the scene's checkout station, links the spots toward the counter and follows the customers
+    // leaving it.
     void OnEnabled() override;
     void OnDisabled() override;
     // A customer's reserved spot; the hero's nearest hero point. A customer without a spot throws.
     AnchorPoint* GetNearestCharacterPoint(CharacterBehaviour* character) override;
-    // The customer holding a spot's reservation occupies it and is now at this station.
+    // The customer holding a spot's reservation occupies it, is now at this station and puts its luggage
+    // at the spot's luggage point at once.
     void CustomerHasArrived(Customer* customer) override;
     // The hero can check out when the head spot is occupied.
     bool CanHeroWorkOnButton(Hero* hero) override;
@@ -53,9 +62,18 @@ public:
     bool ACustomerIsWaitingToCheckout() const;
     bool FirstCustomerIsReadyToCheckout() const;
     Customer* GetFirstCustomerInQueue() const;
+    // A completed checkout: its sound, and the likes unless the customer earns none.
+    void OnCustomerCheckOut(Customer* customer);
+    // A spot freed (a checkout or an angry leave): highlights reset, the line moves up, and the first
+    // customer of the overflow queue is handed the first free spot (one customer per event).
+    void OnCustomerLeavesCheckout(Customer* customer);
+    // Each free spot takes the occupant of the first occupied spot behind it; a reserved spot behind, or
+    // the end of the line, ends the pass (a walking customer moves up on its own when it arrives).
+    void MoveCustomers();
 
     std::vector<Spot> spots;
     std::vector<engine::Ref<Customer>> queue;
     bool heroCheckoutWithRightHand = false;
     TimedAnimation heroCheckoutAnimation;
+    KTN::SFX* onCustomerCheckoutSFX = nullptr;
 };

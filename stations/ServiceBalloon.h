@@ -9,6 +9,14 @@ namespace engine {
 class Image;
 class Sprite;
 }  // namespace engine
+class Customer;
+class Service;
+enum class ServiceBalloonType : int;
+
+// The quick-service filler of a customer's balloon: runs down over the service's quick-service time on
+// the level clock, empty (and left alone) from the end of the window on.
+void UpdateQuickServiceFill(engine::Image* filler, const Service* service, int serviceEndTime,
+                            bool& fillIsEmpty);
 
 // The balloon over a customer that shows the products it asks for, and blinks on a mistake.
 class ServiceBalloon : public Balloon {
@@ -16,15 +24,30 @@ public:
     ENGINE_TYPE(ServiceBalloon, Balloon)
     void Describe(engine::FieldVisitor& visitor) override;
 
+    // The service, with its quick-service window starting now on the level clock; one picture, or one per
+    // product of a request of several; tappable at its canvas; onServiceBalloonCreated with its object.
+    void InitWithService(Service* theService, ServiceBalloonType type);
     // Shows the sprites, in order, in place of the ones shown before.
     void InitWithMultiSprites(const std::vector<engine::Sprite*>& sprites);
+    void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite);
     // Stops a running error blink and starts a new one from its first blink.
     void DisplayMistake();
+    // serviceBalloonClicked with its customer; an error line without one.
+    void OnClicked();
+    // The filler, except while an in-level cinematic pauses the level.
+    void OnFrame() override;
 
     engine::Ref<engine::Image> serviceImage;
+    engine::Ref<engine::Image> quickServiceFiller;
     // The overlay that blinks on a mistake.
     engine::Ref<engine::Image> errorImage;
     std::vector<engine::Sprite*> shownSprites;
+    // The customer the balloon belongs to.
+    engine::Ref<::Customer> Customer;
+    Service* service = nullptr;
+    int serviceStartTime = 0;
+    int serviceEndTime = 0;
+    bool fillIsEmpty = false;
 
 private:
     // The game parameters' blinks on game time: the overlay's alpha up to 0.8 and back in each.

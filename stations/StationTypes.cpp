@@ -22,6 +22,7 @@
 #include "stations/Service.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
+#include "stations/StationBalloon.h"
 #include "stations/StationController.h"
 #include "stations/StationParameters.h"
 #include "stations/StationsContainer.h"
@@ -47,6 +48,7 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<Luggage>();
     registry.Register<Service>();
     registry.Register<ServiceBalloon>();
+    registry.Register<StationBalloon>();
     registry.Register<HeroService>();
     registry.Register<ProductRequest>();
     registry.Register<BarCustomCheckout>();

@@ -6,6 +6,9 @@
 namespace engine {
 class Canvas;
 }
+namespace KTN {
+class UIPointable;
+}
 
 // Where a balloon's canvas takes its depth from when it follows a character.
 enum class BalloonZPosition { overCharacter, onCamera };
@@ -19,7 +22,12 @@ public:
     // Fires the trigger "Close" of the balloon's animator when it has one.
     virtual void Close(bool isForced);
 
+    // Makes the balloon's tap target active at the position of its canvas; nothing without one.
+    void ActivatePointableAtCanvas();
+
     // The canvas the balloon lives on; characters move it to their anchor each frame.
     engine::Ref<engine::Canvas> parentCanvas;
+    // The balloon's tap target, set in the template.
+    engine::Ref<KTN::UIPointable> pointable;
     BalloonZPosition zPosition = BalloonZPosition::onCamera;
 };

@@ -7,6 +7,11 @@
 #include "story/BalloonParameters.h"
 
 class DialogBalloon;
+class Service;
+class ServiceBalloon;
+class StationBalloon;
+class StationParameters;
+enum class ServiceBalloonType : int;
 namespace engine {
 class SceneObject;
 }
@@ -31,5 +36,18 @@ public:
     DialogBalloon* CreatePostBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
                                      const std::string& textValue, DialogBalloon* balloonTemplate);
 
+    // Gameplay balloons, each from the parameters' template on a new balloon canvas at the position
+    // (hidden during stories), then filled; none, with an error line, without a template.
+    ServiceBalloon* CreateServiceBalloon(glm::vec3 worldPosition, Service* theService,
+                                         ServiceBalloonType serviceBalloonType);
+    ServiceBalloon* CreateBarServiceBalloon(glm::vec3 worldPosition, Service* theService,
+                                            ServiceBalloonType serviceBalloonType);
+    StationBalloon* CreateStationBalloon(glm::vec3 worldPosition, StationParameters* stationParameters);
+
     BalloonParameters Parameters;
+
+private:
+    // A copy of the template under a new balloon canvas named after the balloon's type and "Canvas".
+    template <class T>
+    T* CreateBalloonInNewCanvas(glm::vec3 worldPosition, T* balloonTemplate, bool hideInStories);
 };

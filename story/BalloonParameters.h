@@ -5,6 +5,8 @@ namespace engine {
 class FieldVisitor;
 }
 class DialogBalloon;
+class ServiceBalloon;
+class StationBalloon;
 
 // The balloon templates and pointer kinds.
 struct BalloonParameters {
@@ -17,4 +19,8 @@ struct BalloonParameters {
     std::vector<BalloonPointer> pointers;
     // The template of post balloons made without one of their own.
     DialogBalloon* postBalloonTemplate = nullptr;
+    ServiceBalloon* serviceBalloonTemplate = nullptr;
+    StationBalloon* stationBalloonTemplate = nullptr;
+    // The service balloon at the bar.
+    ServiceBalloon* barBalloonTemplate = nullptr;
 };

@@ -311,7 +311,7 @@ TEST_F(BarCheckout, TheCompanionsReactWhileTheCustomerWorks) {
             companions.back()->GetCharacter()->characterAnimator =
                 companions.back()->GetSceneObject()->AddComponent<engine::Animator>();
         }
-        customer->GetCharacter()->fakeCustomersList = companions;
+        customer->GetCharacter()->fakeCustomersList.assign(companions.begin(), companions.end());
         Carry(cola);
         Carry(juice);
         HeroWorks();

@@ -13,6 +13,7 @@
 #include "characters/CustomerMood.h"
 #include "characters/CustomerParameters.h"
 #include "characters/CustomerSpawner.h"
+#include "characters/IdleState.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
@@ -171,7 +172,10 @@ TEST_F(SpawnerTest, GroupRecordTakesTheGroupTemplateAndItsCompanions) {
     Character* character = spawned[0]->GetCharacter();
     EXPECT_FALSE(character->fakeCustomerTemplates.empty()) << "a copy of the group template";
     ASSERT_EQ(character->fakeCustomersList.size(), 2u);
-    for (Customer* dummy : character->fakeCustomersList) EXPECT_TRUE(dummy->IsDummy);
+    for (const engine::Ref<Customer>& dummy : character->fakeCustomersList) {
+        EXPECT_TRUE(dummy->IsDummy);
+        EXPECT_EQ(dummy->GetCurrentStateType(), typeid(IdleState)) << "idle where the leader stands";
+    }
     // Later spawns of that kind use its own template again.
     KTN::GameEventSystem::Events().spawnCustomer.Invoke(Record(600));
     EXPECT_TRUE(spawned[1]->GetCharacter()->fakeCustomerTemplates.empty());

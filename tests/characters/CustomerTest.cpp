@@ -15,6 +15,7 @@
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerSpawner.h"
 #include "characters/ExitState.h"
+#include "characters/IdleState.h"
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
 #include "engine/Log.h"
@@ -131,6 +132,7 @@ TEST_F(CustomerWalk, StatesStandUnderTheirKeys) {
     auto& machine = *customer->_machine;
     EXPECT_TRUE(machine.HasState<MoveToState>());
     EXPECT_FALSE(machine.HasState<CustomerMoveToState>());
+    EXPECT_TRUE(machine.HasState<IdleState>());
     EXPECT_TRUE(machine.HasState<AskForStationState>());
     EXPECT_TRUE(machine.HasState<AskForServiceState>());
     EXPECT_TRUE(machine.HasState<AskForCheckoutState>());

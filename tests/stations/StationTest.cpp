@@ -339,6 +339,7 @@ TEST_F(StationTest, PointerGoesToAnOccupantAskingForAStationElseToTheStation) {
         Station* station = MakeStation(c.name, desk);
         Customer* guest = MakeCustomer("Guest", massage);
         auto* guestControl = guest->GetSceneObject()->AddComponent<SimpleInstancedMaterialControl>();
+        guest->LinkParameters();
         if (c.occupied) Seat(station, guest);
         if (c.asking) guest->ChangeState(std::make_shared<AskForStationParam>(records.back()->orderList[0]));
         station->OnPointerEnter();

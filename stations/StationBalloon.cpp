@@ -1,0 +1,71 @@
+#include "stations/StationBalloon.h"
+
+#include "characters/Customer.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Graphic.h"
+#include "engine/Sprite.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "level/LevelScheduler.h"
+#include "stations/Service.h"
+#include "stations/ServiceBalloon.h"
+#include "stations/Station.h"
+#include "stations/StationParameters.h"
+
+void StationBalloon::Describe(engine::FieldVisitor& visitor) {
+    Balloon::Describe(visitor);
+    visitor.Field("stationImage", stationImage);
+    visitor.Field("quickServiceFiller", quickServiceFiller);
+    visitor.Field("thinkingDotAnimation", thinkingDotAnimation);
+    visitor.Field("textRequest", textRequest);
+}
+
+void StationBalloon::InitWithStationParameters(StationParameters* parameters) {
+    engine::Sprite* picture = parameters ? parameters->balloonSprite : nullptr;
+    if (parameters != nullptr && parameters->upgradeBalloonSprite != nullptr)
+        if (const Station* best = Station::GetBestAvailableStationWithParameters(parameters);
+            best != nullptr && best->IsUpgraded())
+            picture = parameters->upgradeBalloonSprite;
+    stationsParams = parameters;
+    if (engine::Image* filler = quickServiceFiller.Get()) filler->GetSceneObject()->SetActive(true);
+    ChangeBalloonDisplayedSprite(picture);
+    ActivatePointableAtCanvas();
+    service = parameters && !parameters->services.empty() ? parameters->services.front() : nullptr;
+    serviceStartTime = LevelScheduler::levelTime();
+    serviceEndTime = serviceStartTime + (service ? service->quickServiceTime : 0);
+    fillIsEmpty = false;
+}
+
+void StationBalloon::CheckTextRequest() {
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    if (scheduler != nullptr && (scheduler->IsBar || scheduler->IsOffice)) return;
+    if (stationsParams == nullptr || !stationsParams->textRequest) return;
+    if (engine::Image* picture = stationImage.Get()) picture->GetSceneObject()->SetActive(false);
+    StartAnimation(true);
+}
+
+void StationBalloon::ChangeBalloonDisplayedSprite(engine::Sprite* newSprite) {
+    if (engine::Image* picture = stationImage.Get()) picture->sprite = newSprite;
+    if (newSprite == nullptr)
+        if (engine::Image* filler = quickServiceFiller.Get()) filler->GetSceneObject()->SetActive(false);
+}
+
+void StationBalloon::StartAnimation(bool start) {
+    if (engine::SceneObject* dots = thinkingDotAnimation.Get()) dots->SetActive(start);
+}
+
+void StationBalloon::OnClicked() {
+    ::Customer* customer = Customer.Get();
+    if (customer == nullptr) {
+        engine::Debug::LogError("Station balloon was clicked but it has no customer");
+        return;
+    }
+    KTN::GameEventSystem::Events().stationBalloonClicked.Invoke(customer);
+}
+
+void StationBalloon::OnFrame() {
+    UpdateQuickServiceFill(quickServiceFiller.Get(), service, serviceEndTime, fillIsEmpty);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "story/Balloon.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+class Sprite;
+class Text;
+}  // namespace engine
+class Customer;
+class Service;
+class StationParameters;
+
+// The balloon over a customer that shows which kind of station it looks for, with the quick-service
+// filler of the kind's first service.
+class StationBalloon : public Balloon {
+public:
+    ENGINE_TYPE(StationBalloon, Balloon)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    // The kind's picture (its upgrade picture when the best station of the kind is upgraded and the kind
+    // has one), the filler on and its window starting now; tappable at its canvas.
+    void InitWithStationParameters(StationParameters* parameters);
+    // Outside the bar and the office, a kind that asks by text hides its picture and shows the thinking
+    // dots.
+    void CheckTextRequest();
+    // Shows the sprite as the station picture; none also hides the filler.
+    void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite);
+    // The thinking dots on or off.
+    void StartAnimation(bool start);
+    // stationBalloonClicked with its customer; an error line without one.
+    void OnClicked();
+    void OnFrame() override;
+
+    engine::Ref<engine::Image> stationImage;
+    engine::Ref<engine::Image> quickServiceFiller;
+    // The customer the balloon belongs to.
+    engine::Ref<::Customer> Customer;
+    engine::Ref<engine::SceneObject> thinkingDotAnimation;
+    engine::Ref<engine::Text> textRequest;
+    Service* service = nullptr;
+    int serviceStartTime = 0;
+    int serviceEndTime = 0;
+    bool fillIsEmpty = false;
+    StationParameters* stationsParams = nullptr;
+};

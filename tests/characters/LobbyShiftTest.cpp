@@ -27,6 +27,7 @@
 #include "level/LevelComposition.h"
 #include "level/LevelCustomerList.h"
 #include "level/LevelScheduler.h"
+#include "stations/CheckoutStation.h"
 #include "stations/Station.h"
 
 namespace {
@@ -123,6 +124,12 @@ protected:
         for (int frame = 0; frame < kFrameCap && !finished; ++frame) {
             player.Before(frame);
             runtime->Step(kFrame);
+            if (const CheckoutStation* checkout = CheckoutStation::Instance()) {
+                const auto inLine =
+                    std::count_if(checkout->spots.begin(), checkout->spots.end(),
+                                  [](const CheckoutStation::Spot& spot) { return !spot.IsFree(); });
+                longestLine = std::max(longestLine, static_cast<int>(inLine));
+            }
         }
     }
 
@@ -130,6 +137,7 @@ protected:
     std::map<Customer*, Visit> visits;
     std::string course;
     int porterTrips = 0;
+    int longestLine = 0;
     bool finished = false;
 };
 
@@ -173,6 +181,8 @@ TEST_F(LobbyShiftTest, EveryCustomerIsServedOrLeavesAngryExitsOnceAndNoneIsLeft)
     }
     EXPECT_EQ(persistentLeft, 1);
     EXPECT_EQ(portersLeft, 1);
+    // Both checkout spots were held at once, and the second customer moved up to pay.
+    EXPECT_EQ(longestLine, 2);
     // The second desk customer, checked in, stretched at its desk before it went to pay.
     std::set<std::string> stretched;
     for (const auto& [customer, visit] : visits)

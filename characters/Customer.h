@@ -197,6 +197,10 @@ public:
     // A group customer's look-alike companions: MCount of them, each from a random companion template,
     // idle where the customer stands.
     void SetDummies();
+    // Appends the walk to the state queue and switches to it at once.
+    void MoveTo(std::shared_ptr<MoveToParam> param);
+    // Appends an idle parameter and switches to it at once; it stays queued.
+    void ToIdle();
     // Group companions.
     // Companion i, after 150 to 449 ms of level time, walks to the station's customer point i + 1 and idles
     // there; a companion without a point of its own stays where it is.
@@ -204,10 +208,6 @@ public:
     // Each companion, after 150 to 399 ms of level time, drops its queue, takes the customer's own walk
     // and leaves at its end.
     void DummisExit(std::shared_ptr<MoveToParam> moveTo);
-    // Appends the walk to the state queue and switches to it at once.
-    void MoveTo(std::shared_ptr<MoveToParam> param);
-    // Appends an idle parameter and switches to it at once; it stays queued.
-    void ToIdle();
 
     engine::Ref<engine::SkinnedMeshRenderer> headRenderer;
     engine::Ref<engine::SkinnedMeshRenderer> bodyRenderer;

@@ -37,8 +37,8 @@ namespace {
 // lounge, a coffee machine and a waiting room of two seats), a two-spot checkout, a sofa of persistent
 // customers with their manager, the luggage desk with its porter, the hero, and the customer list that the
 // balancing "Levels/LobbyShift" plays: eight records, among them a visit for the sofa, a customer with a
-// single heart, one that stretches at its desk after checking in and one with luggage, which it leaves at
-// the luggage desk for the porter before it checks in.
+// single heart, one that stretches at its desk after checking in, one with luggage, which it leaves at
+// the luggage desk for the porter before it checks in, and one that finds the checkout full.
 // The level is loaded and made ready as the game start does; the hero follows "Scripts/LobbyShift.txt".
 class LobbyShiftTest : public GameTestFixture {
 protected:
@@ -161,8 +161,9 @@ TEST_F(LobbyShiftTest, EveryCustomerIsServedOrLeavesAngryExitsOnceAndNoneIsLeft)
             EXPECT_EQ(visit.events.front().rfind("spawned@", 0), 0u) << visit.name;
         }
     }
-    // Only the customer with a single heart, left waiting in the second seat, runs out of patience.
-    EXPECT_EQ(angry, (std::set<std::string>{"Customer 5000"})) << course;
+    // Two leave angry: the customer with a single heart, left waiting in the second seat, and the lounge
+    // customer served while both checkout spots were held, who raises OnCustomerRageQuit as it walks out.
+    EXPECT_EQ(angry, (std::set<std::string>{"Customer 3500", "Customer 5000"})) << course;
 
     // Nobody is left but the staff of the scene: the persistent customer, back on its sofa and free for
     // the next visit, and the porter, idle.

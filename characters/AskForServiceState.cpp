@@ -28,6 +28,7 @@ void AskForServiceState::begin() {
     serviceAsked = StationService(_customer, myParams->order);
     if (auto* request = dynamic_cast<ProductRequest*>(serviceAsked))
         AskForProducts(_customer, *request, needToGiveProducts);
+    _customer->CreateServiceBalloon(serviceAsked);
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     events.workStarting.AddListener(KTN::Listener::Of(this, &AskForServiceState::OnHeroStartsWorking), this);
     events.workFinished.AddListener(KTN::Listener::Of(this, &AskForServiceState::OnHeroFinishedWorking),

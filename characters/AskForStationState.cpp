@@ -13,6 +13,7 @@
 #include "framework/Listener.h"
 #include "stations/GameButton.h"
 #include "stations/Station.h"
+#include "stations/StationBalloon.h"
 #include "stations/StationParameters.h"
 
 namespace {
@@ -34,6 +35,7 @@ void AskForStationState::begin() {
 
 void AskForStationState::PrepareCustomer() {
     selected = false;
+    if (const Station* asked = currentStationAsked.Get()) _customer->CreateStationBalloon(asked->parameters);
     _customer->SetLookAtCamera();
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     events.gameButtonClicked.AddListener(KTN::Listener::Of(this, &AskForStationState::OnGameButtonClicked),
@@ -54,7 +56,13 @@ void AskForStationState::update(float deltaTime) {
     const Character* character = _customer ? _customer->GetCharacter() : nullptr;
     if (character != nullptr && character->HasBalloon()) {
         Station* best = Station::GetBestAvailableStationWithParameters(AskedKind(myParams));
-        if (best != currentStationAsked.Get()) currentStationAsked = best;
+        if (best != currentStationAsked.Get()) {
+            currentStationAsked = best;
+            // An upgraded station of the kind may have a picture of its own.
+            if (StationBalloon* balloon = _customer->CurrentStationBalloon.Get())
+                balloon->ChangeBalloonDisplayedSprite(
+                    best && best->parameters ? best->parameters->balloonSprite : nullptr);
+        }
     }
     CharacterState::update(deltaTime);
 }

@@ -63,6 +63,7 @@ void BarCustomCheckoutState::begin() {
         std::vector<Product*>& barAsked = CoctailController::CurrentAskingProducts();
         barAsked.insert(barAsked.end(), needToGiveProducts.begin(), needToGiveProducts.end());
     }
+    _customer->CreateServiceBalloon(serviceAsked);
     {
         auto context = KTN::GameEventSystem::Context(this);
         KTN::EventHolder& events = context;
@@ -195,6 +196,8 @@ engine::Routine BarCustomCheckoutState::CheckoutPoints() {
         customer->MoveToExit(false);
         co_return;
     }
-    customer->MoveTo(std::make_shared<MoveToParam>(*exitPoint));
+    auto walk = std::make_shared<MoveToParam>(*exitPoint);
+    customer->MoveTo(walk);
     customer->EnqueueStateParam(std::make_shared<ParamForState<ExitState>>());
+    customer->DummisExit(walk);
 }

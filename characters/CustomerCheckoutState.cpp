@@ -24,9 +24,10 @@ void CustomerCheckoutState::begin() {
         MoveToNextSpot(better);
         return;
     }
+    const CheckoutStation* checkout = CheckoutStation::Instance();
+    if (checkout != nullptr) _customer->CreateStationBalloon(checkout->parameters);
     // The countdown restarts with the checkout's timings (a golden mood stays golden).
     CustomerMood* mood = _customer->mood.Get();
-    const CheckoutStation* checkout = CheckoutStation::Instance();
     if (mood != nullptr && !mood->ignoreMood && checkout != nullptr && checkout->parameters != nullptr) {
         mood->elapsedTime = 0;
         mood->beforeMoodDroppingDuration = checkout->parameters->beforeCustomerMoodDroppingDuration;

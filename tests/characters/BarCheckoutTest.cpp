@@ -25,6 +25,7 @@
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "minigames/MiniGame.h"
+#include "stations/CheckoutStation.h"
 #include "stations/CoctailController.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
@@ -209,8 +210,14 @@ TEST_F(BarCheckout, TwoDrinksBroughtOneAtATimeTakeTwoWorksThenTheCustomerWorksAn
 TEST_F(BarCheckout, AFailedMinigameHidesTheHeartsAndPaysNoneInTheSameTime) {
     const std::vector<std::string> paid = {"work500@0", "heart@500", "heart@850", "heart@1200",
                                            "checkout@1550"};
+    // The checkout station gives the likes of a checkout.
+    engine::SceneObject::Create("Checkout")->AddComponent<CheckoutStation>();
+    int likes = 0;
+    KTN::GameEventSystem::Events().OnCustomerSmcScore.AddListener(
+        KTN::Listener::Of([&likes](Customer*) { ++likes; }), this);
     for (bool failed : {false, true}) {
         events.clear();
+        likes = 0;
         Customer* customer = CheckingOut(champagne);
         auto* balloon = engine::SceneObject::Create("Balloon")->AddComponent<Balloon>();
         customer->GetCharacter()->SetBalloon(balloon);
@@ -227,6 +234,7 @@ TEST_F(BarCheckout, AFailedMinigameHidesTheHeartsAndPaysNoneInTheSameTime) {
         if (failed) std::erase_if(expected, [](const std::string& e) { return e.starts_with("heart"); });
         EXPECT_EQ(events, expected) << failed;
         EXPECT_EQ(customer->WithoutSMCPoints, failed);
+        EXPECT_EQ(likes, failed ? 0 : 1);
         EXPECT_EQ(customer->GetSceneObject()->GetComponent<CustomerMoodUI>()->canvasGroup->alpha,
                   failed ? 0.0f : 1.0f);
         EXPECT_EQ(customer->GetCharacter()->HasBalloon(), !failed);

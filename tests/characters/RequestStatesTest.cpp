@@ -13,8 +13,10 @@
 #include "characters/Hero.h"
 #include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -25,6 +27,7 @@
 #include "stations/Product.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
+#include "stations/StationBalloon.h"
 #include "stations/StationParameters.h"
 
 namespace {
@@ -232,6 +235,36 @@ TEST_F(RequestTest, AutomaticAssignmentTakesTheFreeStationOfTheHighestUpgradeLev
     EXPECT_EQ(middle->customerReservation.Get(), customer);
     EXPECT_FALSE(low->IsReserved());
     EXPECT_EQ(high->occupant.Get(), blocker);
+}
+
+// The station balloon follows the best station of the asked kind: an upgraded station's kind of the same
+// name may have its own picture.
+TEST_F(RequestTest, TheStationBalloonShowsThePictureOfTheBestStationOfTheKind) {
+    StationParameters* upgradedLounge = Kind("Upgraded/Lounge");
+    auto* plain = static_cast<engine::Sprite*>(
+        runtime->GetResources().Add("Sprites/Sofa", std::make_unique<engine::Sprite>()));
+    auto* upgraded = static_cast<engine::Sprite*>(
+        runtime->GetResources().Add("Sprites/Suite", std::make_unique<engine::Sprite>()));
+    lounge->balloonSprite = plain;
+    upgradedLounge->balloonSprite = upgraded;
+    Station* sofa = MakeStation("Sofa", lounge, 0);
+    Station* suite = MakeStation("Suite", upgradedLounge, 1);
+    Customer* customer = Asking("Guest", MakeStation("Desk", desk), lounge);
+    ASSERT_EQ(AskState(customer)->currentStationAsked.Get(), suite);
+    auto* balloon = engine::SceneObject::Create("Balloon")->AddComponent<StationBalloon>();
+    balloon->stationImage = balloon->GetSceneObject()->AddComponent<engine::Image>();
+    customer->CurrentStationBalloon = balloon;
+    customer->GetCharacter()->SetBalloon(balloon);
+    runtime->StepFrames(60, 0.02f);  // past the phone routine
+
+    suite->ReserveStation(MakeCustomer("Other"));
+    customer->_machine->update(0.02f);
+    EXPECT_EQ(AskState(customer)->currentStationAsked.Get(), sofa);
+    EXPECT_EQ(balloon->stationImage->sprite, plain);
+    suite->FreeStation();
+    customer->_machine->update(0.02f);
+    EXPECT_EQ(AskState(customer)->currentStationAsked.Get(), suite);
+    EXPECT_EQ(balloon->stationImage->sprite, upgraded);
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "characters/MoveToState.h"
 #include "characters/NavmeshPoint.h"
 #include "characters/PlaneProj.h"
+#include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Camera.h"
@@ -135,6 +136,11 @@ struct Lobby {
         desk->services = {checkIn};
         selfService = static_cast<SelfTreatment*>(
             runtime.GetResources().Add("Services/Stretch", std::make_unique<SelfTreatment>()));
+        // A looping stretch that lasts longer than the run.
+        auto stretch = std::make_unique<engine::AnimationClip>();
+        stretch->loop = true;
+        selfService->customerWorkAnimation.clip = static_cast<engine::AnimationClip*>(
+            runtime.GetResources().Add("Animation/Clips/Stretch", std::move(stretch)));
         selfService->customerWorkAnimation.duration = 1000000000;
 
         for (int i = 0; i < askingService + askingStation; ++i) {

@@ -638,7 +638,9 @@ engine::Routine Customer::AngryOnFullCheckout() {
     if (Character* character = GetCharacter())
         character->AnimatorSetInt(CustomerMoodExpression::angrinessParamHash(), 2);
     co_await KTN::WaitForDurationInLevel(2000);
-    MoveToExit(false);
+    // A rage quit like a dead mood's: the station let go, OnCustomerRageQuit, the angry exit. The customer
+    // has done its orders, so there is no luggage to take back.
+    OnMoodDeadWhileAsking(false, true);
 }
 
 void Customer::FulfillRequirement() {

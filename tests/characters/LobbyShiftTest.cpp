@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -13,17 +14,20 @@
 #include "characters/Customer.h"
 #include "characters/PersistentCustomer.h"
 #include "characters/Zozuzer.h"
+#include "engine/AnimationClip.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "framework/CustomerAndAnimation.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "level/LevelComposition.h"
 #include "level/LevelCustomerList.h"
 #include "level/LevelScheduler.h"
+#include "stations/CheckoutStation.h"
 #include "stations/Station.h"
 
 namespace {
@@ -33,7 +37,8 @@ namespace {
 // lounge, a coffee machine and a waiting room of two seats), a two-spot checkout, a sofa of persistent
 // customers with their manager, the luggage desk with its porter, the hero, and the customer list that the
 // balancing "Levels/LobbyShift" plays: eight records, among them a visit for the sofa, a customer with a
-// single heart and one with luggage, which it leaves at the luggage desk for the porter before it checks in.
+// single heart, one that stretches at its desk after checking in, one with luggage, which it leaves at
+// the luggage desk for the porter before it checks in, and one that finds the checkout full.
 // The level is loaded and made ready as the game start does; the hero follows "Scripts/LobbyShift.txt".
 class LobbyShiftTest : public GameTestFixture {
 protected:
@@ -70,6 +75,11 @@ protected:
         }));
         events.customerExit.AddListener(KTN::Listener::Of([this](Customer* c) {
             if (Visit* visit = Note(c, "exit")) ++visit->exits;
+        }));
+        // The work clip tells a self treatment from a customer's work after the hero's service.
+        events.customerStartedWork.AddListener(KTN::Listener::Of([this](CustomerAndAnimation work) {
+            if (work.animation.clip && work.animation.clip->GetName() == "Stretch")
+                Note(work.customer, "stretches");
         }));
         events.zozuzerAfkState.AddListener(KTN::Listener::Of([this](bool idle) {
             if (!idle) ++porterTrips;
@@ -114,6 +124,12 @@ protected:
         for (int frame = 0; frame < kFrameCap && !finished; ++frame) {
             player.Before(frame);
             runtime->Step(kFrame);
+            if (const CheckoutStation* checkout = CheckoutStation::Instance()) {
+                const auto inLine =
+                    std::count_if(checkout->spots.begin(), checkout->spots.end(),
+                                  [](const CheckoutStation::Spot& spot) { return !spot.IsFree(); });
+                longestLine = std::max(longestLine, static_cast<int>(inLine));
+            }
         }
     }
 
@@ -121,6 +137,7 @@ protected:
     std::map<Customer*, Visit> visits;
     std::string course;
     int porterTrips = 0;
+    int longestLine = 0;
     bool finished = false;
 };
 
@@ -144,8 +161,9 @@ TEST_F(LobbyShiftTest, EveryCustomerIsServedOrLeavesAngryExitsOnceAndNoneIsLeft)
             EXPECT_EQ(visit.events.front().rfind("spawned@", 0), 0u) << visit.name;
         }
     }
-    // Only the customer with a single heart, left waiting in the second seat, runs out of patience.
-    EXPECT_EQ(angry, (std::set<std::string>{"Customer 5000"})) << course;
+    // Two leave angry: the customer with a single heart, left waiting in the second seat, and the lounge
+    // customer served while both checkout spots were held, who raises OnCustomerRageQuit as it walks out.
+    EXPECT_EQ(angry, (std::set<std::string>{"Customer 3500", "Customer 5000"})) << course;
 
     // Nobody is left but the staff of the scene: the persistent customer, back on its sofa and free for
     // the next visit, and the porter, idle.
@@ -164,6 +182,15 @@ TEST_F(LobbyShiftTest, EveryCustomerIsServedOrLeavesAngryExitsOnceAndNoneIsLeft)
     }
     EXPECT_EQ(persistentLeft, 1);
     EXPECT_EQ(portersLeft, 1);
+    // Both checkout spots were held at once, and the second customer moved up to pay.
+    EXPECT_EQ(longestLine, 2);
+    // The second desk customer, checked in, stretched at its desk before it went to pay.
+    std::set<std::string> stretched;
+    for (const auto& [customer, visit] : visits)
+        if (std::any_of(visit.events.begin(), visit.events.end(),
+                        [](const std::string& event) { return event.rfind("stretches@", 0) == 0; }))
+            stretched.insert(visit.name);
+    EXPECT_EQ(stretched, (std::set<std::string>{"Customer 1500"})) << course;
     // The luggage customer's piece went out with the porter, once.
     EXPECT_EQ(porterTrips, 1) << course;
 

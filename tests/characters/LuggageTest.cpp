@@ -356,11 +356,12 @@ TEST_F(LuggageTest, WithBothSpeedBonusesThePorterWalksThreeTimesAsFastAndHisTrip
         return clock != nullptr;
     }));
     EXPECT_EQ(clock->EndTime - clock->StartTime, 250);
+    const int endTime = clock->EndTime;  // the clock is destroyed at its end
     engine::Ref<WorkClock_Gameplay> shown = clock;
     Frames(6);
     EXPECT_NEAR(clock->Progress(), 0.48f, 0.01f);
     ASSERT_TRUE(Until([&] { return !shown; }, 20));
-    EXPECT_GE(LevelScheduler::levelTime(), clock->EndTime);
+    EXPECT_GE(LevelScheduler::levelTime(), endTime);
 }
 
 TEST_F(LuggageTest, ThePorterComesBackOnGameTimeWhileTheLevelClockIsHeld) {

@@ -100,6 +100,7 @@ void BM_DemoLevelFrame(benchmark::State& state) {
     for (int i = 0; kind && i < 30; ++i) {
         engine::SceneObject* customer = engine::Instantiate(kind);
         customer->GetTransform()->SetPosition(glm::vec3(1.0f + (i % 6) * 1.5f, 1.0f + (i / 6) * 1.5f, 0.0f));
+        customer->AddComponent<Customer>()->LinkParameters();  // as the spawner gives a kind its behaviour
     }
     runtime.Step(kFrame);
     state.counters["customers"] = static_cast<double>(runtime.FindObjectsOfType<Customer>().size());

@@ -118,16 +118,8 @@ engine::Routine AskForServiceState::CustomerWorks(bool increaseMoodAfterWork) {
     Character* character = customer ? customer->GetCharacter() : nullptr;
     const Service* service = serviceAsked;
     if (character == nullptr || service == nullptr) co_return;
-    character->work(true);
-    if (service->customerWorkAnimation.duration <= 0) {
-        engine::Routine stop = service->customerReceiveAnimation.Stop(character, {});
-        co_await std::move(stop);
-    } else {
-        KTN::GameEventSystem::Events().customerStartedWork.Invoke(
-            CustomerAndAnimation{service->customerWorkAnimation, customer});
-        engine::Routine play = service->customerWorkAnimation.PlayOn(character, 0);
-        co_await std::move(play);
-    }
+    engine::Routine work = PlayCustomerWork(customer, service, service->customerWorkAnimation);
+    co_await std::move(work);
     FinishWork(customer, increaseMoodAfterWork);
     customer->ValidateCurrentOrder();
 }

@@ -157,27 +157,23 @@ engine::Routine BarCustomCheckoutState::CustomerWorks(bool increaseMoodAfterWork
     Character* character = customer ? customer->GetCharacter() : nullptr;
     const Service* service = serviceAsked;
     if (character == nullptr || service == nullptr) co_return;
-    character->work(true);
-    if (service->customerWorkAnimation.duration <= 0) {
-        engine::Routine stop = service->customerReceiveAnimation.Stop(character, {});
-        co_await std::move(stop);
-    } else {
+    TimedAnimation animation = service->customerWorkAnimation;
+    if (animation.duration > 0) {
+        // A blue drink in a bar with the bonus plays the bar's bonus animation; the companions react beside.
         const auto* barCheckout = dynamic_cast<const BarCustomCheckout*>(service);
         const LevelScheduler* scheduler = LevelScheduler::Instance();
         if (scheduler != nullptr && scheduler->IsBar && BlueDrinkBonus() && barCheckout != nullptr &&
             barCheckout->IsBlueDrink)
             isBlueCocktail = true;
         const CoctailController* bar = CoctailController::Instance();
-        const TimedAnimation animation = BlueDrinkBonus() && isBlueCocktail && bar != nullptr
-                                             ? bar->blueBottleBonusTimedAnimation
-                                             : service->customerWorkAnimation;
-        KTN::GameEventSystem::Events().customerStartedWork.Invoke(CustomerAndAnimation{animation, customer});
+        if (BlueDrinkBonus() && isBlueCocktail && bar != nullptr)
+            animation = bar->blueBottleBonusTimedAnimation;
         const TimedAnimation companions =
             barCheckout != nullptr ? barCheckout->AdditionalCustomerAnimation : TimedAnimation{};
         StartRoutine(customer->PlayDummiesAnim(animation, companions));
-        engine::Routine play = animation.PlayOn(character, 0);
-        co_await std::move(play);
     }
+    engine::Routine work = PlayCustomerWork(customer, service, animation);
+    co_await std::move(work);
     FinishWork(customer, increaseMoodAfterWork);
     StartRoutine(CheckoutPoints());
 }

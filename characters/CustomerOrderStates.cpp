@@ -67,6 +67,20 @@ void CustomerOrderState::FinishWork(Customer* customer, bool increaseMoodAfterWo
     KTN::GameEventSystem::Events().customerFinishedWork.Invoke(customer);
 }
 
+engine::Routine CustomerOrderState::PlayCustomerWork(Customer* customer, const Service* service,
+                                                     TimedAnimation animation) {
+    Character* character = customer->GetCharacter();
+    character->work(true);
+    if (service->customerWorkAnimation.duration <= 0) {
+        engine::Routine stop = service->customerReceiveAnimation.Stop(character, {});
+        co_await std::move(stop);
+        co_return;
+    }
+    KTN::GameEventSystem::Events().customerStartedWork.Invoke(CustomerAndAnimation{animation, customer});
+    engine::Routine play = animation.PlayOn(character, 0);
+    co_await std::move(play);
+}
+
 std::vector<Product*> CustomerOrderState::CarriedProducts(const ProductRequest& request) {
     const Hero* hero = Hero::Instance();
     const Inventory* inventory = hero ? hero->GetInventory() : nullptr;

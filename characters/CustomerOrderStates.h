@@ -101,6 +101,10 @@ protected:
     // The end of the customer's work: its work flag off, a heart from the station when asked, the mood
     // frozen and customerFinishedWork.
     static void FinishWork(Customer* customer, bool increaseMoodAfterWork);
+    // The customer's own work on the service: its work flag on, then either the receive animation stopped
+    // (the service has no work animation) or customerStartedWork and `animation` played to its end.
+    static engine::Routine PlayCustomerWork(Customer* customer, const Service* service,
+                                            TimedAnimation animation);
     // The request's products that the hero's inventory holds; none without a hero.
     static std::vector<Product*> CarriedProducts(const ProductRequest& request);
     // Each carried product still needed moves from `needed` to `given`; the customer's asked products

@@ -122,15 +122,6 @@ protected:
     BarCustomCheckoutState* State(Customer* customer) {
         return dynamic_cast<BarCustomCheckoutState*>(customer->_machine->currentState());
     }
-    void Carry(Product* product) {
-        Inventory* tray = hero->GetInventory();
-        for (int i = 0; i < tray->GetCapacity(); ++i)
-            if (tray->GetSlotAt(i)->IsEmpty()) {
-                tray->GetSlotAt(i)->Fill(product);
-                return;
-            }
-        FAIL() << "tray full";
-    }
     // The hero's work on the table, from its start to its end; the tray gives up what was consumed.
     void HeroWorks() {
         KTN::GameEventSystem::Events().workStarting.Invoke(station);
@@ -180,7 +171,7 @@ TEST_F(BarCheckout, TwoDrinksBroughtOneAtATimeTakeTwoWorksThenTheCustomerWorksAn
     EXPECT_EQ(customer->CurrentAskingProducts, (std::vector<Product*>{cola, juice}));
     EXPECT_EQ(CoctailController::CurrentAskingProducts(), (std::vector<Product*>{cola, juice}));
 
-    Carry(cola);
+    Carry(hero, cola);
     HeroWorks();
     EXPECT_EQ(consumed, (std::vector<Product*>{cola}));
     EXPECT_EQ(customer->CurrentAskingProducts, (std::vector<Product*>{juice}));
@@ -189,7 +180,7 @@ TEST_F(BarCheckout, TwoDrinksBroughtOneAtATimeTakeTwoWorksThenTheCustomerWorksAn
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(State(customer), state);
 
-    Carry(juice);
+    Carry(hero, juice);
     HeroWorks();
     EXPECT_EQ(consumed, (std::vector<Product*>{cola, juice}));
     EXPECT_TRUE(CoctailController::CurrentAskingProducts().empty());
@@ -221,7 +212,7 @@ TEST_F(BarCheckout, AFailedMinigameHidesTheHeartsAndPaysNoneInTheSameTime) {
         Customer* customer = CheckingOut(champagne);
         auto* balloon = engine::SceneObject::Create("Balloon")->AddComponent<Balloon>();
         customer->GetCharacter()->SetBalloon(balloon);
-        Carry(cola);
+        Carry(hero, cola);
         KTN::GameEventSystem::Events().workStarting.Invoke(station);
         KTN::GameEventSystem::Events().miniGameFailed.Invoke(Asset<MiniGame>("MiniGames/Darts"));
         if (failed) KTN::GameEventSystem::Events().miniGameFailed.Invoke(champagneGame);
@@ -251,7 +242,7 @@ TEST_F(BarCheckout, TheChampagneGameAsksForAGlassForEachOfTheGroup) {
     for (const Case& c : {Case{0, 1}, Case{2, 3}}) {
         BarCustomCheckoutState::ChampagneNeededAmount() = 0;
         Customer* customer = CheckingOut(champagne, c.companions);
-        Carry(cola);
+        Carry(hero, cola);
         KTN::GameEventSystem::Events().workStarting.Invoke(station);
         EXPECT_EQ(BarCustomCheckoutState::ChampagneNeededAmount(), c.glasses) << c.companions;
         EXPECT_EQ(State(customer)->currentGamePlayedName, "Champagne");
@@ -278,8 +269,8 @@ TEST_F(BarCheckout, TheBlueBottleBonusChangesTheWorkOfABlueDrinkInTheBar) {
         BarCustomCheckoutState::BlueDrinkBonus() = c.bonus;
         scheduler->IsBar = c.inBar;
         Customer* customer = CheckingOut(drinks);
-        Carry(cola);
-        Carry(juice);
+        Carry(hero, cola);
+        Carry(hero, juice);
         HeroWorks();
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.front(), c.work) << c.bonus << c.inBar;
@@ -292,7 +283,7 @@ TEST_F(BarCheckout, TheBlueBottleBonusChangesTheWorkOfABlueDrinkInTheBar) {
 TEST_F(BarCheckout, ADeadMoodWhileAskingIsARageQuitAndTheBarForgetsItsDrinks) {
     CoctailController::CurrentAskingProducts() = {juice};
     Customer* customer = CheckingOut(drinks);
-    Carry(cola);
+    Carry(hero, cola);
     HeroWorks();
     EXPECT_EQ(CoctailController::CurrentAskingProducts(), (std::vector<Product*>{juice, juice}));
     customer->mood->SetState(CustomerMood::State::Dead);
@@ -320,8 +311,8 @@ TEST_F(BarCheckout, TheCompanionsReactWhileTheCustomerWorks) {
                 companions.back()->GetSceneObject()->AddComponent<engine::Animator>();
         }
         customer->GetCharacter()->fakeCustomersList.assign(companions.begin(), companions.end());
-        Carry(cola);
-        Carry(juice);
+        Carry(hero, cola);
+        Carry(hero, juice);
         HeroWorks();
         // The first clip each companion is seen playing within the next 1.2 s.
         std::vector<const engine::AnimationClip*> played(companions.size(), nullptr);

@@ -315,15 +315,6 @@ protected:
     AskForServiceState* ServiceState(Customer* customer) {
         return dynamic_cast<AskForServiceState*>(customer->_machine->currentState());
     }
-    void Carry(Product* product) {
-        Inventory* tray = hero->GetInventory();
-        for (int i = 0; i < tray->GetCapacity(); ++i)
-            if (tray->GetSlotAt(i)->IsEmpty()) {
-                tray->GetSlotAt(i)->Fill(product);
-                return;
-            }
-        FAIL() << "tray full";
-    }
     void WorkStarts() { KTN::GameEventSystem::Events().workStarting.Invoke(counter); }
     void WorkEnds() { KTN::GameEventSystem::Events().workFinished.Invoke(counter); }
 
@@ -350,7 +341,7 @@ TEST_F(ServiceRequestTest, APartialHandOverIsConsumedAtTheEndOfTheWorkAndTheRest
     AskForServiceState* state = ServiceState(customer);
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->serviceAsked, drinks);
-    Carry(cola);
+    Carry(hero, cola);
     WorkStarts();
     EXPECT_EQ(state->needToGiveProducts, (std::vector<Product*>{juice}));
     EXPECT_EQ(state->productsGivenOnInteraction, (std::vector<Product*>{cola}));
@@ -377,7 +368,7 @@ TEST_F(ServiceRequestTest, QuickServiceOnlyWhenTheHeroStartsWithinItsTime) {
         AskForServiceState* state = ServiceState(customer);
         state->needToGiveProducts.clear();
         state->needToGiveProducts = {cola};
-        Carry(cola);
+        Carry(hero, cola);
         state->timeInState = c.timeInState;
         const int hearts = customer->mood->GetNumberOfFullHearts();
         WorkStarts();

@@ -1,6 +1,6 @@
 #include "app/CloseCreditsPopup.h"
 
-#include "app/PopupBaseWindow.h"
+#include "app/ui/PopupBaseWindow.h"
 #include "engine/FieldVisitor.h"
 #include "engine/MethodBinding.h"
 

@@ -1,6 +1,6 @@
 #include "app/EscapeInputCheck.h"
 
-#include "app/PopupManager.h"
+#include "app/ui/PopupManager.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "level/LevelScheduler.h"

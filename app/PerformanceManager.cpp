@@ -19,7 +19,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/StringExtensions.h"
-#include "tools/CheatMessages.h"
+#include "framework/debug/CheatMessages.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/PerformanceQuality.h"
+#include "app/data/PerformanceQuality.h"
 #include "characters/Fwd.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"

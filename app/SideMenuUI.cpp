@@ -1,7 +1,7 @@
 #include "app/SideMenuUI.h"
 
-#include "app/PopupManager.h"
-#include "app/UI_Helper.h"
+#include "app/ui/PopupManager.h"
+#include "app/ui/UI_Helper.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"

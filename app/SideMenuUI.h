@@ -1,6 +1,6 @@
 #pragma once
-#include "app/BaseWindow.h"
-#include "app/PopupBaseWindow.h"
+#include "app/ui/BaseWindow.h"
+#include "app/ui/PopupBaseWindow.h"
 #include "engine/Object.h"
 #include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"

@@ -9,8 +9,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "app/GameParameters.h"
-#include "app/GameTypes.h"
+#include "app/data/GameParameters.h"
+#include "app/shell/GameTypes.h"
 #include "bench/LobbyBench.h"
 #include "characters/Character.h"
 #include "characters/CharacterParameters.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "HeadlessRun.h"
-#include "app/GameTypes.h"
+#include "app/shell/GameTypes.h"
 #include "characters/Customer.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

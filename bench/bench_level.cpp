@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/GameStart.h"
-#include "app/GameTypes.h"
-#include "app/LevelBalancing.h"
-#include "app/LoadingScreenManager.h"
+#include "app/data/LevelBalancing.h"
+#include "app/shell/GameStart.h"
+#include "app/shell/GameTypes.h"
+#include "app/shell/LoadingScreenManager.h"
 #include "characters/Customer.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

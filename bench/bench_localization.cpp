@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameTypes.h"
-#include "app/Localization.h"
-#include "app/TextColors.h"
+#include "app/localization/Localization.h"
+#include "app/localization/TextColors.h"
+#include "app/shell/GameTypes.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/TextAsset.h"

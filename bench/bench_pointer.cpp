@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/GameTypes.h"
-#include "app/Pointable.h"
-#include "app/PointerManager.h"
+#include "app/shell/GameTypes.h"
+#include "app/ui/Pointable.h"
+#include "app/ui/PointerManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameTypes.h"
+#include "app/shell/GameTypes.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameTypes.h"
+#include "app/shell/GameTypes.h"
 #include "bench/LobbyBench.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
 #include "characters/Customer.h"

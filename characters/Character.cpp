@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/CharacterBodyType.h"
 #include "characters/CharacterParameters.h"
 #include "characters/CharacterVoicePack.h"
@@ -31,10 +31,10 @@
 #include "stations/ServiceBalloon.h"
 #include "story/AnimationProp.h"
 #include "story/AnimationsPropsManager.h"
-#include "story/BalloonManager.h"
-#include "story/CineDirectorController.h"
-#include "story/DialogBalloon.h"
-#include "story/InGameCinematicSceneLoader.h"
+#include "story/cinematics/CineDirectorController.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
+#include "story/dialogues/BalloonManager.h"
+#include "story/dialogues/DialogBalloon.h"
 
 namespace {
 // Squared horizontal distance under which the look-at target is too close to turn toward.

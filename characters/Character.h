@@ -14,8 +14,8 @@
 #include "framework/KTNComponent.h"
 #include "framework/Listener.h"
 #include "story/AnimationPropsSettings.h"
-#include "story/BalloonParameters.h"
-#include "story/CineAnimClipInfo.h"
+#include "story/cinematics/CineAnimClipInfo.h"
+#include "story/dialogues/BalloonParameters.h"
 
 namespace engine {
 class AnimationClip;

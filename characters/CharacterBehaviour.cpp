@@ -11,7 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "stations/Station.h"
-#include "story/InGameCinematicSceneLoader.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {
 struct CharacterBehaviourState {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <typeindex>
 
-#include "app/GameParameters.h"
-#include "app/LevelBalancing.h"
+#include "app/data/GameParameters.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
@@ -59,8 +59,8 @@
 #include "stations/Station.h"
 #include "stations/StationBalloon.h"
 #include "stations/StationParameters.h"
-#include "story/BalloonManager.h"
-#include "story/InGameCinematicSceneLoader.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
+#include "story/dialogues/BalloonManager.h"
 
 void Customer::Describe(engine::FieldVisitor& visitor) {
     CharacterBehaviour::Describe(visitor);

@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "stations/CheckoutStation.h"  // Required for: CheckoutStation::Spot
-#include "story/BalloonParameters.h"
+#include "story/dialogues/BalloonParameters.h"
 
 class CustomerMood;
 struct CustomerOutfit;

@@ -1,6 +1,6 @@
 #include "characters/CustomerMoodExpression.h"
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
@@ -13,8 +13,8 @@
 #include "framework/Listener.h"
 #include "framework/WaitForLevelTime.h"
 #include "story/AnimationPropsSettings.h"
-#include "story/BalloonManager.h"
-#include "story/DialogBalloon.h"
+#include "story/dialogues/BalloonManager.h"
+#include "story/dialogues/DialogBalloon.h"
 
 namespace {
 constexpr int kPostDelay = 1000;

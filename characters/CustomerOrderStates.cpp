@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
@@ -11,7 +11,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForLevelTime.h"
-#include "minigames/MiniGame.h"
+#include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"
 #include "stations/Service.h"
 #include "stations/StartGame.h"

@@ -20,7 +20,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "level/LevelScheduler.h"
-#include "story/InGameCinematicSceneLoader.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {
 bool CinematicPauses() {

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "app/GameParameters.h"
-#include "app/LevelBalancing.h"
+#include "app/data/GameParameters.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -48,8 +48,8 @@
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
-#include "story/CineMoveToState.h"
-#include "story/InGameCinematicSceneLoader.h"
+#include "story/cinematics/CineMoveToState.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {
 struct HeroClassState {

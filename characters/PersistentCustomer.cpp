@@ -2,7 +2,7 @@
 
 #include <typeindex>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/CustomerMood.h"

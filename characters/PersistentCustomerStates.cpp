@@ -1,6 +1,6 @@
 #include "characters/PersistentCustomerStates.h"
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/AnchorPoint.h"
 #include "characters/CustomerMood.h"
 #include "characters/PersistentCustomer.h"

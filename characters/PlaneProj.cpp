@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/PlaneAnchor.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -16,7 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
-#include "story/CinematicWaypoint.h"
+#include "story/cinematics/CinematicWaypoint.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "level/TellStoryUIFader.h"
-#include "story/BalloonManager.h"
+#include "story/dialogues/BalloonManager.h"
 
 namespace {
 struct PlaneProjHelperState {

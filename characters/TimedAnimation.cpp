@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/SlerpAnim.h"
 #include "engine/AnimationClip.h"

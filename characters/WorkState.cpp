@@ -1,6 +1,6 @@
 #include "characters/WorkState.h"
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/Hero.h"
 #include "characters/HeroRestockStateParam.h"

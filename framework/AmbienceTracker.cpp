@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Only leaf headers and forward declarations here: every component includes the catalogue.
 #include "app/Fwd.h"
-#include "app/PerformanceQuality.h"
+#include "app/data/PerformanceQuality.h"
 #include "characters/Fwd.h"
 #include "framework/CustomerAndAnimation.h"
 #include "framework/GameEvent.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "framework/WaitForLevelTime.h"
-#include "story/PausableWaitCinematic.h"
+#include "story/cinematics/PausableWaitCinematic.h"
 
 namespace KTN {
 

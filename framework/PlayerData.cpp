@@ -11,7 +11,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerDataLocal.h"
 #include "framework/StringExtensions.h"
-#include "tools/CheatMessages.h"
+#include "framework/debug/CheatMessages.h"
 
 namespace KTN {
 

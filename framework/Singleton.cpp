@@ -1,6 +1,6 @@
 #include "framework/Singleton.h"
 
-#include "app/DebugLogger.h"
+#include "framework/debug/DebugLogger.h"
 
 namespace KTN::detail {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
-#include "story/DirectorController.h"
+#include "story/cinematics/DirectorController.h"
 
 namespace KTN {
 

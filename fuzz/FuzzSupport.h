@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/GameTypes.h"
+#include "app/shell/GameTypes.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/PopupBaseWindow.h"
+#include "app/ui/PopupBaseWindow.h"
 #include "engine/TypeInfo.h"
 
 // The result popup opened at the end of a shift.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"

@@ -1,6 +1,6 @@
 #include "hud/VFXManager.h"
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/Customer.h"
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"

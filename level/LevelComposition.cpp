@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
 #include "level/LevelScheduler.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "app/Composition.h"
-#include "story/CinematicComposition.h"
-#include "story/CinematicToPlay.h"
+#include "app/data/Composition.h"
+#include "story/cinematics/CinematicComposition.h"
+#include "story/cinematics/CinematicToPlay.h"
 
 class LevelBalancing;
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/DebugLogger.h"
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "framework/debug/DebugLogger.h"
 #include "level/LevelScheduler.h"
 
 void LevelVisibility::Describe(engine::FieldVisitor& visitor) {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ScenePath.h"
+#include "app/data/ScenePath.h"
 #include "engine/TypeInfo.h"
 #include "framework/SettingsAssetSingleton.h"
 #include "level/SanityCheckResult.h"

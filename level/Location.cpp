@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
-#include "app/LevelBalancing.h"
 #include "app/SceneExtensions.h"
+#include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -13,7 +13,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Music.h"
 #include "level/LevelVisibility.h"
-#include "story/CineDirectorController.h"
+#include "story/cinematics/CineDirectorController.h"
 
 namespace {
 struct LocationState {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Composition.h"
+#include "app/data/Composition.h"
 #include "engine/Asset.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"

@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/GameParameters.h"
-#include "app/LevelBalancing.h"
+#include "app/data/GameParameters.h"
+#include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
 #include "engine/RuntimeLocal.h"
 #include "framework/EventHolder.h"
@@ -15,8 +15,8 @@
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
-#include "minigames/MiniGame.h"
-#include "story/CineDirectorController.h"
+#include "minigames/core/MiniGame.h"
+#include "story/cinematics/CineDirectorController.h"
 
 namespace {
 struct ScoreSystemState {

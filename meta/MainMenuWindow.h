@@ -1,5 +1,5 @@
 #pragma once
-#include "app/PopupBaseWindow.h"
+#include "app/ui/PopupBaseWindow.h"
 #include "engine/TypeInfo.h"
 
 // The main menu. Its presence in the loaded scenes makes the pause and settings menus hide their level

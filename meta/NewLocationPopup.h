@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "app/PopupBaseWindow.h"
+#include "app/ui/PopupBaseWindow.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/PopupBaseWindow.h"
+#include "app/ui/PopupBaseWindow.h"
 #include "engine/TypeInfo.h"
 
 // A likes tier reached. Declared as a popup of the popup list; its behaviour comes with its own subsystem.

@@ -5,7 +5,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "minigames/SimpleGame.h"
+#include "minigames/core/SimpleGame.h"
 
 CustomerSimpleGameDataProvider::CustomerSimpleGameDataProvider(Customer* client, const SimpleGame* simpleGame)
     : customer(client), game(simpleGame) {}

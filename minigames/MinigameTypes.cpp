@@ -2,10 +2,10 @@
 
 #include "engine/TypeRegistry.h"
 #include "minigames/BaseGesture.h"
-#include "minigames/MiniGame.h"
-#include "minigames/MiniGameWindow.h"
-#include "minigames/ResultGame.h"
-#include "minigames/SimpleGame.h"
+#include "minigames/core/MiniGame.h"
+#include "minigames/core/MiniGameWindow.h"
+#include "minigames/core/ResultGame.h"
+#include "minigames/core/SimpleGame.h"
 
 void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<BaseGesture>();

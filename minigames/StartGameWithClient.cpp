@@ -3,8 +3,8 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "minigames/CustomerSimpleGameDataProvider.h"
-#include "minigames/MiniGame.h"
-#include "minigames/SimpleGame.h"
+#include "minigames/core/MiniGame.h"
+#include "minigames/core/SimpleGame.h"
 #include "stations/StartGame.h"
 
 StartGameWithClient::StartGameWithClient(const StartGame* game, Customer* client)

@@ -1,8 +1,8 @@
 #include "services/AttributionManager.h"
 
-#include "app/Config.h"
-#include "app/DebugLogger.h"
+#include "app/data/Config.h"
 #include "framework/GameEventSystem.h"
+#include "framework/debug/DebugLogger.h"
 
 void AttributionManager::OnEnabled() {
     if (const Config* config = Config::Existing(); config && config->isDisableSDKs) {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/DebugLogger.h"
 #include "engine/Log.h"
+#include "framework/debug/DebugLogger.h"
 #include "level/LevelFinishedEventData.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "stations/GameButton.h"
 
-#include "app/Pointable.h"
+#include "app/ui/Pointable.h"
 #include "characters/AnchorPoint.h"
 #include "characters/PlaneProj.h"
 #include "engine/AudioMixer.h"
@@ -18,8 +18,8 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/TransformExtensions.h"
 #include "hud/SimpleInstancedMaterialControl.h"
-#include "meta/Bonus.h"
-#include "meta/Shop.h"
+#include "meta/shop/Bonus.h"
+#include "meta/shop/Shop.h"
 
 void GameButton::Describe(engine::FieldVisitor& visitor) {
     KTNComponent::Describe(visitor);

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
-#include "meta/ShopUpgrade.h"
+#include "meta/shop/ShopUpgrade.h"
 #include "stations/IUpgradable.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "engine/FieldVisitor.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"

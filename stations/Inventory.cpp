@@ -13,7 +13,7 @@
 #include "stations/LootAndInventorySlot.h"
 #include "stations/LootObject.h"
 #include "stations/Product.h"
-#include "story/BalloonManager.h"
+#include "story/dialogues/BalloonManager.h"
 
 namespace {
 struct InventoryState {

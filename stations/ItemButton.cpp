@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameParameters.h"
-#include "app/LevelBalancing.h"
-#include "app/Pointable.h"
+#include "app/data/GameParameters.h"
+#include "app/data/LevelBalancing.h"
+#include "app/ui/Pointable.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"

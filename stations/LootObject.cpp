@@ -1,6 +1,6 @@
 #include "stations/LootObject.h"
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "engine/FieldVisitor.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameParameters.h"
-#include "app/LevelBalancing.h"
-#include "app/Pointable.h"
+#include "app/data/GameParameters.h"
+#include "app/data/LevelBalancing.h"
+#include "app/ui/Pointable.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -27,8 +27,8 @@
 #include "framework/WaitForLevelTime.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
-#include "minigames/MiniGame.h"
 #include "minigames/StartGameWithClient.h"
+#include "minigames/core/MiniGame.h"
 
 namespace {
 struct LuggageStationLocal {

@@ -1,12 +1,12 @@
 #include "stations/Service.h"
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/CustomerConstraint.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "framework/SFX.h"
-#include "minigames/ResultGame.h"
+#include "minigames/core/ResultGame.h"
 #include "stations/Product.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/Customer.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -15,7 +15,7 @@
 #include "level/LevelScheduler.h"
 #include "stations/Product.h"
 #include "stations/Service.h"
-#include "story/InGameCinematicSceneLoader.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {
 constexpr float kErrorPeakAlpha = 0.8f;

@@ -3,7 +3,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "story/Balloon.h"
+#include "story/dialogues/Balloon.h"
 
 namespace engine {
 class Image;

@@ -2,7 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
-#include "minigames/ResultGame.h"
+#include "minigames/core/ResultGame.h"
 
 void StartGame::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("gameTemplate", gameTemplate);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -22,7 +22,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/CustomerMoodUI.h"
-#include "minigames/SimpleGame.h"
+#include "minigames/core/SimpleGame.h"
 #include "stations/Inventory.h"
 #include "stations/Service.h"
 #include "stations/StationParameters.h"

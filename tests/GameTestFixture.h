@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameTypes.h"
+#include "app/shell/GameTypes.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 #include "engine/TypeRegistry.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/LevelBalancing.h"
-#include "app/PopupBaseWindow.h"
-#include "app/PopupManager.h"
-#include "app/SplashScreenImage.h"
-#include "app/SplashScreenPlayer.h"
-#include "app/ZEVSplashScreenManager.h"
+#include "app/data/LevelBalancing.h"
+#include "app/shell/SplashScreenImage.h"
+#include "app/shell/SplashScreenPlayer.h"
+#include "app/shell/ZEVSplashScreenManager.h"
+#include "app/ui/PopupBaseWindow.h"
+#include "app/ui/PopupManager.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
 #include "engine/SceneObject.h"
 #include "framework/CatalogueEvents.h"

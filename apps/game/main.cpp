@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "HeadlessRun.h"
-#include "app/GameTypes.h"
+#include "app/shell/GameTypes.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/TypeRegistry.h"

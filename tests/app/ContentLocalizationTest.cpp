@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "GameTestFixture.h"
-#include "app/Config.h"
-#include "app/ConfigManager.h"
-#include "app/LoadJsonConfigData.h"
-#include "app/Localization.h"
-#include "app/LocalizedFontList.h"
+#include "app/data/Config.h"
+#include "app/data/ConfigManager.h"
+#include "app/data/LoadJsonConfigData.h"
+#include "app/localization/Localization.h"
+#include "app/localization/LocalizedFontList.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"

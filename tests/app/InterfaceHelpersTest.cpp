@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameTestFixture.h"
-#include "app/CanvasCameraProvider.h"
-#include "app/DraggableComponent.h"
-#include "app/UI_Helper.h"
+#include "app/ui/CanvasCameraProvider.h"
+#include "app/ui/DraggableComponent.h"
+#include "app/ui/UI_Helper.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "LocalizationFixture.h"
-#include "app/LanguageButton.h"
-#include "app/LanguageSelectorButton.h"
-#include "app/LanguageWindow.h"
-#include "app/LocalizedFontList.h"
-#include "app/LocalizedFontOverrider.h"
-#include "app/TextLocalizer.h"
+#include "app/localization/LanguageButton.h"
+#include "app/localization/LanguageSelectorButton.h"
+#include "app/localization/LanguageWindow.h"
+#include "app/localization/LocalizedFontList.h"
+#include "app/localization/LocalizedFontOverrider.h"
+#include "app/localization/TextLocalizer.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Material.h"

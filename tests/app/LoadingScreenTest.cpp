@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "app/GameParameters.h"
-#include "app/LoadingScreenManager.h"
+#include "app/data/GameParameters.h"
+#include "app/shell/LoadingScreenManager.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "GameTestFixture.h"
-#include "app/Localization.h"
-#include "app/TextColors.h"
+#include "app/localization/Localization.h"
+#include "app/localization/TextColors.h"
 #include "engine/Resources.h"
 #include "engine/SystemLanguage.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GameTestFixture.h"
-#include "app/PointerManager.h"
-#include "app/PopupList.h"
+#include "app/ui/PointerManager.h"
+#include "app/ui/PopupList.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Resources.h"

@@ -14,7 +14,7 @@
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "tools/CheatMessages.h"
+#include "framework/debug/CheatMessages.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "AppFixture.h"
 #include "app/EscapeInputCheck.h"
-#include "app/MorvanePointerManager.h"
-#include "app/Pointable.h"
-#include "app/PopupList.h"
-#include "app/PopupManager.h"
-#include "app/RichTextPopupDialog.h"
+#include "app/ui/MorvanePointerManager.h"
+#include "app/ui/Pointable.h"
+#include "app/ui/PopupList.h"
+#include "app/ui/PopupManager.h"
+#include "app/ui/RichTextPopupDialog.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -24,8 +24,8 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/debug/CheatMessages.h"
 #include "meta/MainScreenController.h"
-#include "tools/CheatMessages.h"
 
 using KTN::Pointable;
 using KTN::PointerManager;

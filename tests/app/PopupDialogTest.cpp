@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "MenuFixture.h"
-#include "app/DeleteDialogPopup.h"
-#include "app/RichTextInputDialog.h"
-#include "app/RichTextPopupDialog.h"
+#include "app/ui/DeleteDialogPopup.h"
+#include "app/ui/RichTextInputDialog.h"
+#include "app/ui/RichTextPopupDialog.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/SceneObject.h"

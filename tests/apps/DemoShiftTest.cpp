@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "framework/EventHolder.h"

@@ -2,9 +2,9 @@
 
 #include "GameTestFixture.h"
 #include "ScriptPlayer.h"
-#include "app/GameStart.h"
-#include "app/Pointable.h"
-#include "app/PointerManager.h"
+#include "app/shell/GameStart.h"
+#include "app/ui/Pointable.h"
+#include "app/ui/PointerManager.h"
 #include "characters/PlaneProj.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CustomersFixture.h"
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerParameters.h"
@@ -24,7 +24,7 @@
 #include "hud/CustomerMoodUI.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
-#include "minigames/MiniGame.h"
+#include "minigames/core/MiniGame.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CoctailController.h"
 #include "stations/Inventory.h"
@@ -32,7 +32,7 @@
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
-#include "story/Balloon.h"
+#include "story/dialogues/Balloon.h"
 
 namespace {
 

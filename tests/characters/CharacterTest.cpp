@@ -17,12 +17,12 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/LevelScheduler.h"
-#include "minigames/MiniGame.h"
+#include "minigames/core/MiniGame.h"
 #include "stations/Product.h"
 #include "stations/ServiceBalloon.h"
-#include "story/Balloon.h"
-#include "story/BalloonManager.h"
-#include "story/DialogBalloon.h"
+#include "story/dialogues/Balloon.h"
+#include "story/dialogues/BalloonManager.h"
+#include "story/dialogues/DialogBalloon.h"
 
 namespace {
 

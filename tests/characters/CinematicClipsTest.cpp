@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "story/CineDirectorController.h"
+#include "story/cinematics/CineDirectorController.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <typeindex>
 
 #include "WalkingFixture.h"
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/Anchor.h"
 #include "characters/Customer.h"
 #include "characters/CustomerConstraint.h"

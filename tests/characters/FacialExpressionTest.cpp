@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CustomersFixture.h"
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/CharacterParameters.h"
 #include "characters/Customer.h"
@@ -26,8 +26,8 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/LevelScheduler.h"
-#include "story/BalloonManager.h"
-#include "story/DialogBalloon.h"
+#include "story/dialogues/BalloonManager.h"
+#include "story/dialogues/DialogBalloon.h"
 
 namespace {
 

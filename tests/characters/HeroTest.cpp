@@ -7,8 +7,8 @@
 
 #include "HeroFixture.h"
 #include "TestSupport.h"
-#include "app/GameParameters.h"
-#include "app/LevelBalancing.h"
+#include "app/data/GameParameters.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
 #include "characters/NavmeshPoint.h"

@@ -10,7 +10,7 @@
 
 #include "GameTestFixture.h"
 #include "ScriptPlayer.h"
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
 #include "characters/PersistentCustomer.h"
 #include "characters/Zozuzer.h"

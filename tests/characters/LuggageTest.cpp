@@ -10,7 +10,7 @@
 
 #include "HeroFixture.h"
 #include "TestSupport.h"
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/Anchor.h"
 #include "characters/AnchorPoint.h"
 #include "characters/CustomerMood.h"
@@ -27,7 +27,7 @@
 #include "hud/RetractableHandle.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
-#include "minigames/MiniGame.h"
+#include "minigames/core/MiniGame.h"
 #include "stations/LuggageStation.h"
 #include "stations/Service.h"
 

@@ -14,7 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "level/TellStoryUIFader.h"
-#include "story/BalloonManager.h"
+#include "story/dialogues/BalloonManager.h"
 
 namespace {
 

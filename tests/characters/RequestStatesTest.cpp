@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CustomersFixture.h"
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerParameters.h"
@@ -22,7 +22,7 @@
 #include "framework/Listener.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelComposition.h"
-#include "minigames/MiniGame.h"
+#include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
 #include "stations/Service.h"

@@ -17,7 +17,7 @@
 #include "engine/SceneObject.h"
 #include "framework/Listener.h"
 #include "level/LevelScheduler.h"
-#include "story/InGameCinematicSceneLoader.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {
 

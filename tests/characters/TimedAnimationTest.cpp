@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/CustomersFixture.h"
 #include "characters/GuestFixture.h"
 #include "characters/SlerpAnim.h"

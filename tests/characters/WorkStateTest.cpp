@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "HeroFixture.h"
-#include "app/GameParameters.h"
-#include "app/LevelBalancing.h"
+#include "app/data/GameParameters.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/HeroCheckoutState.h"
 #include "characters/HeroSimpleGameState.h"
 #include "characters/HeroSimpleGameStateParam.h"
@@ -18,7 +18,7 @@
 #include "engine/SimpleClipPlayer.h"
 #include "level/LevelComposition.h"
 #include "minigames/BaseGesture.h"
-#include "minigames/SimpleGame.h"
+#include "minigames/core/SimpleGame.h"
 #include "stations/CheckoutStation.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AudioTestFixture.h"
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSystem.h"
 #include "engine/Camera.h"

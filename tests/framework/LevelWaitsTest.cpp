@@ -11,7 +11,7 @@
 #include "framework/WaitForLevelTime.h"
 #include "framework/WaitForMilliseconds.h"
 #include "level/LevelScheduler.h"
-#include "story/InGameCinematicSceneLoader.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
 
 using engine::Routine;
 using KTN::CustomInvoke;

@@ -18,7 +18,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerDataLocal.h"
-#include "tools/CheatMessages.h"
+#include "framework/debug/CheatMessages.h"
 
 using engine::LogCapture;
 using engine::LogType;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Config.h"
+#include "app/data/Config.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"

@@ -11,7 +11,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/GameEventWithChild.h"
 #include "framework/WaitForEvent.h"
-#include "minigames/MiniGame.h"
+#include "minigames/core/MiniGame.h"
 #include "stations/GameButton.h"
 
 using engine::Routine;

@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "engine/TimelineAsset.h"
 #include "framework/WaitForPlayableEnd.h"
-#include "story/DirectorController.h"
+#include "story/cinematics/DirectorController.h"
 
 using engine::PlayableDirector;
 using engine::Routine;

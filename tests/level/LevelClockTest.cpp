@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "app/PointerManager.h"
+#include "app/ui/PointerManager.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/LevelScheduler.h"
-#include "minigames/MiniGame.h"
-#include "story/InGameCinematicSceneLoader.h"
+#include "minigames/core/MiniGame.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "LevelTestFixture.h"
 
-#include "app/GameStart.h"
-#include "app/LoadingScreenManager.h"
+#include "app/shell/GameStart.h"
+#include "app/shell/LoadingScreenManager.h"
 #include "engine/Canvas.h"
 #include "level/LevelCustomerList.h"
 #include "stations/StationParameters.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/CustomerParameters.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestFixture.h"
-#include "app/Config.h"
+#include "app/data/Config.h"
 #include "engine/Log.h"
 #include "level/LevelVisibility.h"
 

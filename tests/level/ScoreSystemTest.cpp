@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "LevelTestFixture.h"
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "framework/PlayerData.h"
 #include "level/BaseObjective.h"
 #include "level/ScoreSystem.h"
-#include "minigames/MiniGame.h"
+#include "minigames/core/MiniGame.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestFixture.h"
-#include "app/Config.h"
+#include "app/data/Config.h"
 #include "engine/Log.h"
 #include "engine/OutsideServices.h"
 #include "engine/SceneObject.h"

@@ -16,7 +16,7 @@
 #include "stations/Station.h"
 #include "stations/StationBalloon.h"
 #include "stations/StationParameters.h"
-#include "story/BalloonManager.h"
+#include "story/dialogues/BalloonManager.h"
 
 namespace {
 

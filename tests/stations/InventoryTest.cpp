@@ -12,7 +12,7 @@
 #include "stations/LootAndInventorySlot.h"
 #include "stations/LootObject.h"
 #include "stations/ProductButton.h"
-#include "story/BalloonManager.h"
+#include "story/dialogues/BalloonManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "StationsFixture.h"
-#include "app/LevelBalancing.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/HeroRestockStateParam.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
-#include "app/GameParameters.h"
+#include "app/data/GameParameters.h"
 #include "characters/AnchorPoint.h"
 #include "characters/AnchorReference.h"
 #include "characters/Character.h"

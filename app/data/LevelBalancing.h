@@ -1,0 +1,95 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "characters/CustomerConstraint.h"
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "story/cinematics/PlayableSettingsAsset.h"
+
+class CustomerParameters;
+class LevelCustomerList;
+class Location;
+namespace KTN {
+class Music;
+class SFX;
+}  // namespace KTN
+class Service;
+class LuggageConstraint;
+
+// The balancing asset of one level (one shift). The customers live in the level's LevelCustomerList,
+// which the asset finds and caches; played, a balancing runs as an in-level cinematic scene.
+class LevelBalancing : public PlayableSettingsAsset {
+public:
+    ENGINE_TYPE(LevelBalancing, PlayableSettingsAsset)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    enum class LocationType { Lobby = 0, Bar = 1, Office = 2 };
+
+    // Which interface parts show.
+    struct UiVisibility {
+        void Describe(engine::FieldVisitor& visitor);
+
+        bool hud = true;
+        bool tray = true;
+        bool smcMeter = true;
+        bool counter = false;
+    };
+
+    // The cached location when alive; otherwise the last location of the manifest listing this asset.
+    Location* location();
+    // The cached holder when alive; otherwise the first one in the loaded scenes.
+    LevelCustomerList* CustomerListHolder();
+    // The holder's customers in spawn order; none without a holder.
+    std::vector<CustomerParameters>* customerOrderList();
+    // The holder's rule (not this asset's balancingConstraint); none without a holder.
+    CustomerConstraint* GetBalancingConstraints();
+    // True unless the description is the empty text or "none" (an absent description counts).
+    bool HasObjective() const;
+    bool IntroPlayed() const { return _introPlayed; }
+    void IntroPlayed(bool value) { _introPlayed = value; }
+
+    std::string displayName;
+    // Localization key of the objective's description; absent in a new asset.
+    std::optional<std::string> objectiveDescription;
+    int levelNumber = 0;
+    KTN::Music* overrideLocationAmbienceSFX = nullptr;
+    bool isChallenge = false;
+    bool isGameIntro = false;
+    LocationType locationType = LocationType::Lobby;
+    bool hideTray = false;
+    bool showShop = true;
+    bool hasMouse = true;
+    int frogsAmount = 1;
+    CustomerConstraint* balancingConstraint = nullptr;
+    int overrideTraySize = 4;
+    int traySize = 4;
+    std::vector<PlayableSettingsAsset*> IngamePlayableData;
+    bool cinematicBalance = true;
+    // Score thresholds of the first, second and third star.
+    std::vector<int> starScore{100, 200, 300};
+    // Length of the shift in level milliseconds.
+    int serviceDuration = 300000;
+    // The objective's settings.
+    engine::Asset* ObjectiveSettings = nullptr;
+    UiVisibility uiVisibility;
+
+private:
+    bool _introPlayed = false;
+    engine::Ref<Location> _location;
+    engine::Ref<LevelCustomerList> _customerListHolder;
+};
+
+// A customer rule that hands luggage only to customers who ask for one of the given services.
+class CanHaveLuggageOnlyIfDemandsServices : public CustomerConstraint {
+public:
+    ENGINE_TYPE(CanHaveLuggageOnlyIfDemandsServices, CustomerConstraint)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    // At the first order asking for one of `services`, applies `luggages`; with none, no luggage.
+    void FulFill(Customer* customer) override;
+
+    LuggageConstraint* luggages = nullptr;
+    std::vector<Service*> services;
+};

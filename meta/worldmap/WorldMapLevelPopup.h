@@ -1,0 +1,10 @@
+#pragma once
+#include "app/ui/PopupBaseWindow.h"
+#include "engine/TypeInfo.h"
+
+// A level of the world map. Declared as a popup of the popup list; its behaviour comes with its own
+// subsystem.
+class WorldMapLevelPopup : public KTN::PopupBaseWindow {
+public:
+    ENGINE_TYPE(WorldMapLevelPopup, KTN::PopupBaseWindow)
+};

@@ -1,8 +1,0 @@
-#include "story/InGameCinematicSceneLoader.h"
-
-#include "engine/SceneObject.h"
-
-void InGameCinematicSceneLoader::OnEnabled() {
-    GetSceneObject()->KeepAcrossLoads();
-    if (!instance) instance = this;
-}

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/TypeInfo.h"
+#include "story/cinematics/CinematicToPlay.h"
+#include "story/cinematics/DirectorController.h"
+
+// The level's cinematics director (intro, outro, in-level and tutorial timelines).
+class CineDirectorController : public DirectorController {
+public:
+    ENGINE_TYPE(CineDirectorController, DirectorController)
+    using eCinematicToPlay = ::eCinematicToPlay;
+
+    // A cinematic timeline is playing (class-wide).
+    static bool CinePlaying();
+    static void CinePlaying(bool value);
+
+    // The cinematic played at a level's start: always the intro.
+    static eCinematicToPlay GetCinematicToPlayAtStart() { return eCinematicToPlay::intro; }
+};

@@ -1,0 +1,96 @@
+#include "story/dialogues/BalloonManager.h"
+
+#include "characters/PlaneProjHelper.h"
+#include "engine/Canvas.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "framework/TransformExtensions.h"
+#include "stations/ServiceBalloon.h"
+#include "stations/StationBalloon.h"
+#include "story/dialogues/DialogBalloon.h"
+
+void BalloonManager::ClearAllBalloons() {
+    if (BalloonManager* manager = Instance())
+        KTN::TransformExtensions::DestroyAllChildren(manager->GetTransform());
+}
+
+engine::SceneObject* BalloonManager::CreateTrayHintBalloon(glm::vec3 /*position*/) {
+    BalloonManager* manager = Instance();
+    return engine::SceneObject::Create("TrayHintBalloon", manager ? manager->GetTransform() : nullptr);
+}
+
+DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
+                                                   BalloonParameters::BalloonPointer pointer,
+                                                   const std::string& textValue,
+                                                   DialogBalloon* balloonTemplate) {
+    if (balloonTemplate == nullptr) {
+        engine::Debug::LogError("No dialog balloon template to show \"" + textValue + "\"");
+        return nullptr;
+    }
+    engine::Canvas* canvas = PlaneProjHelper::AddWorldCanvas(worldPosition, false, false);
+    auto* balloon = engine::Instantiate(balloonTemplate, canvas->GetTransform());
+    balloon->parentCanvas = canvas;
+    balloon->pointer = pointer;
+    balloon->text = textValue;
+    return balloon;
+}
+
+void BalloonParameters::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("pointers", pointers);
+    visitor.Field("postBalloonTemplate", postBalloonTemplate);
+    visitor.Field("serviceBalloonTemplate", serviceBalloonTemplate);
+    visitor.Field("stationBalloonTemplate", stationBalloonTemplate);
+    visitor.Field("barBalloonTemplate", barBalloonTemplate);
+}
+
+void BalloonManager::Describe(engine::FieldVisitor& visitor) {
+    Singleton::Describe(visitor);
+    visitor.Field("Parameters", Parameters);
+}
+
+DialogBalloon* BalloonManager::CreatePostBalloon(glm::vec3 worldPosition,
+                                                 BalloonParameters::BalloonPointer pointer,
+                                                 const std::string& textValue,
+                                                 DialogBalloon* balloonTemplate) {
+    return CreateDialogBalloon(worldPosition, pointer, textValue,
+                               balloonTemplate ? balloonTemplate : Parameters.postBalloonTemplate);
+}
+
+template <class T>
+T* BalloonManager::CreateBalloonInNewCanvas(glm::vec3 worldPosition, T* balloonTemplate, bool hideInStories) {
+    if (balloonTemplate == nullptr) {
+        engine::Debug::LogError(std::string("No ") + T::StaticTypeName() +
+                                " template in the balloon parameters");
+        return nullptr;
+    }
+    engine::Canvas* canvas = PlaneProjHelper::AddBalloonCanvas(worldPosition, hideInStories, 0.0f);
+    canvas->GetSceneObject()->SetName(std::string(T::StaticTypeName()) + "Canvas");
+    T* balloon = engine::Instantiate(balloonTemplate, canvas->GetTransform());
+    balloon->parentCanvas = canvas;
+    return balloon;
+}
+
+ServiceBalloon* BalloonManager::CreateServiceBalloon(glm::vec3 worldPosition, Service* theService,
+                                                     ServiceBalloonType serviceBalloonType) {
+    ServiceBalloon* balloon =
+        CreateBalloonInNewCanvas(worldPosition, Parameters.serviceBalloonTemplate, true);
+    if (balloon != nullptr) balloon->InitWithService(theService, serviceBalloonType);
+    return balloon;
+}
+
+ServiceBalloon* BalloonManager::CreateBarServiceBalloon(glm::vec3 worldPosition, Service* theService,
+                                                        ServiceBalloonType serviceBalloonType) {
+    ServiceBalloon* balloon = CreateBalloonInNewCanvas(worldPosition, Parameters.barBalloonTemplate, true);
+    if (balloon != nullptr) balloon->InitWithService(theService, serviceBalloonType);
+    return balloon;
+}
+
+StationBalloon* BalloonManager::CreateStationBalloon(glm::vec3 worldPosition,
+                                                     StationParameters* stationParameters) {
+    StationBalloon* balloon =
+        CreateBalloonInNewCanvas(worldPosition, Parameters.stationBalloonTemplate, true);
+    if (balloon != nullptr) balloon->InitWithStationParameters(stationParameters);
+    return balloon;
+}

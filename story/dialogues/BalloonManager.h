@@ -1,0 +1,53 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "engine/TypeInfo.h"
+#include "framework/Singleton.h"
+#include "story/dialogues/BalloonParameters.h"
+
+class DialogBalloon;
+class Service;
+class ServiceBalloon;
+class StationBalloon;
+class StationParameters;
+enum class ServiceBalloonType : int;
+namespace engine {
+class SceneObject;
+}
+
+// The factory of every balloon kind; balloons are made under its object.
+class BalloonManager : public KTN::Singleton<BalloonManager> {
+public:
+    ENGINE_TYPE(BalloonManager, KTN::Singleton<BalloonManager>)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    // Destroys every child of the manager's object; nothing without a manager.
+    static void ClearAllBalloons();
+    // The tray hint balloon: a new object under the manager (at the root without one); the position is
+    // not used.
+    static engine::SceneObject* CreateTrayHintBalloon(glm::vec3 position);
+    // A copy of the template on a new world canvas at the position, showing the text with the pointer;
+    // none without a template.
+    DialogBalloon* CreateDialogBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
+                                       const std::string& textValue, DialogBalloon* balloonTemplate);
+    // A post balloon, made like a dialog balloon from the template or, without one, from the parameters'
+    // post template.
+    DialogBalloon* CreatePostBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
+                                     const std::string& textValue, DialogBalloon* balloonTemplate);
+
+    // Gameplay balloons, each from the parameters' template on a new balloon canvas at the position
+    // (hidden during stories), then filled; none, with an error line, without a template.
+    ServiceBalloon* CreateServiceBalloon(glm::vec3 worldPosition, Service* theService,
+                                         ServiceBalloonType serviceBalloonType);
+    ServiceBalloon* CreateBarServiceBalloon(glm::vec3 worldPosition, Service* theService,
+                                            ServiceBalloonType serviceBalloonType);
+    StationBalloon* CreateStationBalloon(glm::vec3 worldPosition, StationParameters* stationParameters);
+
+    BalloonParameters Parameters;
+
+private:
+    // A copy of the template under a new balloon canvas named after the balloon's type and "Canvas".
+    template <class T>
+    T* CreateBalloonInNewCanvas(glm::vec3 worldPosition, T* balloonTemplate, bool hideInStories);
+};

@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "hud/CameraGroup.h"
+#include "hud/ColorPulse.h"
 #include "hud/CustomerMoodUI.h"
 #include "hud/MoveTransformWithCMR.h"
 #include "hud/ResultScreenPopup.h"
@@ -13,6 +14,7 @@
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraGroup>();
+    registry.Register<ColorPulse>();
     registry.Register<EndOfChallengePopup>();
     registry.Register<EndOfShiftPopup>();
     registry.Register<ResultScreenPopup>();

@@ -7,6 +7,7 @@ class FieldVisitor;
 class DialogBalloon;
 class ServiceBalloon;
 class StationBalloon;
+class TrayHintBalloon;
 
 // The balloon templates and pointer kinds.
 struct BalloonParameters {
@@ -23,4 +24,6 @@ struct BalloonParameters {
     StationBalloon* stationBalloonTemplate = nullptr;
     // The service balloon at the bar.
     ServiceBalloon* barBalloonTemplate = nullptr;
+    // The tray overflow hint.
+    ::TrayHintBalloon* TrayHintBalloon = nullptr;
 };

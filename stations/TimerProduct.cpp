@@ -1,0 +1,54 @@
+#include "stations/TimerProduct.h"
+
+#include "engine/FieldVisitor.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "framework/CustomInvoke.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "hud/WorkClock_Gameplay.h"
+#include "stations/DurationCheck.h"
+
+void TimerProduct::Describe(engine::FieldVisitor& visitor) {
+    ProductButton::Describe(visitor);
+    visitor.Field("canvas", canvas);
+    visitor.Field("workClockTemplate", workClockTemplate);
+    visitor.Field("delay", delay);
+}
+
+void TimerProduct::OnEnabled() {
+    CheckDuration(*this, "delay", delay);
+    ProductButton::OnEnabled();
+}
+
+void TimerProduct::OnClicked() {
+    if (blocked) {
+        KTN::GameEventSystem::Events().heroMistake.Invoke(this);
+        ErrorBlink();
+        return;
+    }
+    OnClickedSFX();
+    KTN::GameEventSystem::Events().productClicked.Invoke(this);
+}
+
+void TimerProduct::OnWorkFinished(GameButton* theItemButton) {
+    ProductButton::OnWorkFinished(theItemButton);
+    if (theItemButton != this) return;
+    StartTimer();
+    EnableHitbox(false);
+    blocked = true;
+}
+
+void TimerProduct::StartTimer() {
+    if (workClockTemplate == nullptr)
+        engine::Debug::LogError("TimerProduct " + name() + " has no workClockTemplate");
+    WorkClock_Gameplay::Create(workClockTemplate, canvas ? canvas.Get() : GetTransform(), delay);
+    KTN::CustomInvoke::Invoke(
+        this, [this] { EndTimer(); }, delay / 1000.0f);
+    blocked = true;
+}
+
+void TimerProduct::EndTimer() {
+    blocked = false;
+    EnableHitbox(true);
+}

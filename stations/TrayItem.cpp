@@ -76,6 +76,10 @@ void TrayItem::OnPointerUp(engine::PointerEventData& /*data*/) {
     pressed = false;
 }
 
+void TrayItem::OnPointerClick(engine::PointerEventData& /*data*/) {
+    OnClick();
+}
+
 void TrayItem::OnFrame() {
     if (!pressed) return;
     // Only the bar deletes by holding (and a tray shown outside any level, as in the menus' previews).

@@ -14,10 +14,11 @@ class Sprite;
 class InventorySlot;
 
 // One item of the tray: shows its inventory slot (re-bound by the tray every frame) and takes the player's
-// deletion gestures, a double tap (its button's tap handler, OnClick) and, in bar levels, a long press.
+// deletion gestures, a double tap (taps reach OnClick) and, in bar levels, a long press.
 class TrayItem : public KTN::KTNComponent,
                  public engine::IPointerDownHandler,
-                 public engine::IPointerUpHandler {
+                 public engine::IPointerUpHandler,
+                 public engine::IPointerClickHandler {
 public:
     ENGINE_TYPE(TrayItem, KTN::KTNComponent)
     void Describe(engine::FieldVisitor& visitor) override;
@@ -27,6 +28,8 @@ public:
     void OnFrame() override;
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
+    // A tap on the item's rectangle is its tap handler, OnClick.
+    void OnPointerClick(engine::PointerEventData& data) override;
     // A second tap within `interval` game seconds of the first raises removeTrayItemClick.
     void OnClick();
 

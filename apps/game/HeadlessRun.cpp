@@ -9,6 +9,7 @@
 #include "ScreenLog.h"
 #include "ScriptPlayer.h"
 #include "ShiftLog.h"
+#include "TrayLog.h"
 #include "engine/BuildList.h"
 #include "engine/FileRead.h"
 #include "engine/Log.h"
@@ -38,6 +39,7 @@ int HeadlessRun::Play(std::ostream& out) {
     engine::Runtime runtime(content);
     ShiftLog shift(out);
     ScreenLog screens(runtime, out);
+    TrayLog tray(out);
     ScriptPlayer player(runtime, std::move(script), scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
     runtime.Scenes().LoadScene(0);
@@ -61,6 +63,7 @@ int HeadlessRun::Play(std::ostream& out) {
         player.Before(played);
         runtime.Step(frameTime);
         screens.Frame();
+        tray.Frame();
         ++played;
     }
     if (capped)

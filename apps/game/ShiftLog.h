@@ -25,6 +25,8 @@ public:
     const LevelBalancing* Balancing() const { return balancing; }
     // "Shift over: ...", served and lost, hearts, score, stars.
     void PrintSummary() const;
+    // The text after the level time in seconds, as one line.
+    static std::string Stamped(const std::string& text);
 
     int served = 0;
     int lost = 0;

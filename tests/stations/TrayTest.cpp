@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StationsFixture.h"
+#include "TrayLog.h"
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/Layout.h"
@@ -94,20 +95,7 @@ protected:
         inventory->RegisterEvents();
     }
     TrayItem* Item(int index) const { return tray->TrayItems.at(index).Get(); }
-    // What item i shows: "-" hidden, "(name)" a preview, "name" full.
-    std::string Shown(int index) const {
-        const TrayItem* item = Item(index);
-        const engine::Image* image = item->Image.Get();
-        if (!image->IsEnabled() || item->Slot == nullptr || item->Slot->product() == nullptr) return "-";
-        const std::string name = item->Slot->product()->GetName();
-        return image->color.a < 1.0f ? "(" + name + ")" : name;
-    }
-    std::string Row() const {
-        std::string row;
-        for (size_t i = 0; i < tray->TrayItems.size(); ++i)
-            row += (i ? ", " : "") + Shown(static_cast<int>(i));
-        return row;
-    }
+    std::string Row() const { return TrayLog::Row(*tray); }
     void Fill(std::initializer_list<Product*> held) {
         for (Product* product : held) LootObject(product).Execute();
     }

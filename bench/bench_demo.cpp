@@ -1,5 +1,6 @@
-// The demo as the executable plays it: one frame of the lobby level with 30 customers and 10 stations,
-// and the whole demo shift played headless from the first scene to the result.
+// The demo as the executable plays it: one frame of the lobby level with 30 customers, 10 stations, the tray
+// holding a product and the coffee pot cooking, and the whole demo shift played headless from the first
+// scene to the result.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -21,7 +22,12 @@
 #include "engine/TypeRegistry.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
+#include "stations/CookerButton.h"
+#include "stations/LootObject.h"
+#include "stations/Product.h"
+#include "stations/SelfCookingItemButton.h"
 #include "stations/Station.h"
+#include "stations/Tray.h"
 
 namespace fs = std::filesystem;
 
@@ -101,6 +107,19 @@ void BM_DemoLevelFrame(benchmark::State& state) {
         engine::SceneObject* customer = engine::Instantiate(kind);
         customer->GetTransform()->SetPosition(glm::vec3(1.0f + (i % 6) * 1.5f, 1.0f + (i / 6) * 1.5f, 0.0f));
         customer->AddComponent<Customer>()->LinkParameters();  // as the spawner gives a kind its behaviour
+    }
+    // The pot cooks for the whole benchmark; the tray shows a key beside it.
+    auto* pot = runtime.FindObjectOfType<SelfCookingItemButton>();
+    auto* cooker = runtime.FindObjectOfType<CookerButton>();
+    if (pot && cooker) {
+        pot->selfCookingDuration = 1 << 30;
+        cooker->cookingItem.Execute();
+    }
+    if (auto* key = runtime.GetResources().Load<Product>("Products/Key")) LootObject(key).Execute();
+    for (int i = 0; i < 10; ++i) runtime.Step(kFrame);
+    if (!pot || !pot->isCooking || !Tray::Instance() || Tray::Instance()->TrayItems.empty()) {
+        state.SkipWithError("the demo level has no cooking pot or tray");
+        return;
     }
     runtime.Step(kFrame);
     state.counters["customers"] = static_cast<double>(runtime.FindObjectsOfType<Customer>().size());

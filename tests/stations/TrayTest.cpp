@@ -307,6 +307,27 @@ TEST_F(TrayTest, AFakeItemFliesToItsSlotAndTakesTheTraysScaleInWhite) {
     EXPECT_EQ(item->image->color, engine::Color::white);
 }
 
+TEST_F(TrayTest, ADecorationFlightOnlyFlies) {
+    MakeInventory(3);
+    Fill({tea()});
+    runtime->Step(kFrame);
+    const int children = tray->GetTransform()->ChildCount();
+    tray->BlockTray = true;
+    tray->FakeProductLootAnimation({10.0f, 10.0f, 0.0f}, inventory->GetSlotAt(0), 1, cake()->sprite);
+    ASSERT_EQ(tray->GetTransform()->ChildCount(), children + 1);
+    engine::Ref<engine::SceneObject> flying = tray->GetTransform()->GetChild(children)->GetSceneObject();
+    EXPECT_EQ(flying->GetComponent<engine::RectTransform>()->sizeDelta, glm::vec2(1.5f * kCell));
+    EXPECT_EQ(flying->GetComponent<TrayItem>()->Image->sprite.Get(), cake()->sprite);
+    StepSeconds(1.05f);
+    EXPECT_FALSE(flying.IsAlive());
+    EXPECT_TRUE(tray->BlockTray) << "nothing else changes";
+    EXPECT_EQ(Row(), "Tea, -, -");
+
+    engine::LogCapture log;
+    tray->FakeProductLootAnimation({}, nullptr, 7, nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "no tray item at index 7"), 1);
+}
+
 TEST_F(TrayTest, ATrayGoneOrDisabledHearsNothing) {
     tray->SetEnabled(false);
     MakeInventory(3);

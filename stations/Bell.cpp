@@ -13,7 +13,6 @@
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/Transform.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -21,7 +20,7 @@
 #include "level/LevelScheduler.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
-#include "stations/DurationCheck.h"
+#include "stations/ButtonTimers.h"
 
 namespace {
 
@@ -36,16 +35,6 @@ constexpr float kWasherClockScale = 2.0f;
 void PlayOnStation(KTN::SFX* GameParameters::*sound) {
     if (const GameParameters* parameters = GameParameters::Instance())
         KTN::SFXSingletonPlayer::StaticPlay(parameters->*sound, parameters->stationAMG);
-}
-
-WorkClock_Gameplay* MakeClock(const GameButton& owner, const WorkClock_Gameplay* clockTemplate,
-                              engine::Transform* canvas, int duration) {
-    if (clockTemplate == nullptr) {
-        engine::Debug::LogError(
-            fmt::format("{} {} has no workClockTemplate", owner.TypeName(), owner.name()));
-        return nullptr;
-    }
-    return WorkClock_Gameplay::Create(clockTemplate, canvas ? canvas : owner.GetTransform(), duration);
 }
 
 }  // namespace
@@ -180,10 +169,7 @@ int Bell::LockTime() {
 }
 
 void Bell::StartTimer() {
-    const int lock = LockTime();
-    MakeClock(*this, workClockTemplate, canvas.Get(), lock);
-    KTN::CustomInvoke::Invoke(
-        this, [this] { EndTimer(); }, lock / 1000.0f);
+    StartLockClock(*this, workClockTemplate, canvas.Get(), LockTime(), [this] { EndTimer(); });
     blocked = true;
     HideHint = true;
 }
@@ -256,13 +242,13 @@ void Washer::OnWorkFinished(GameButton* button) {
 }
 
 void Washer::StartTimer() {
-    if (WorkClock_Gameplay* clock = MakeClock(*this, workClockTemplate, canvas.Get(), delay)) {
+    WorkClock_Gameplay* clock =
+        StartLockClock(*this, workClockTemplate, canvas.Get(), delay, [this] { EndTimer(); });
+    if (clock != nullptr) {
         glm::vec3& scale = clock->GetTransform()->localScale;
         scale.x *= kWasherClockScale;
         scale.y *= kWasherClockScale;
     }
-    KTN::CustomInvoke::Invoke(
-        this, [this] { EndTimer(); }, delay / 1000.0f);
     blocked = true;
 }
 

@@ -22,7 +22,7 @@
 #include "framework/WaitForMilliseconds.h"
 #include "hud/MoveTransformWithCMR.h"
 #include "level/LevelScheduler.h"
-#include "stations/DurationCheck.h"
+#include "stations/ButtonTimers.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
 #include "stations/TimerPreparaition.h"

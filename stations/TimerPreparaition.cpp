@@ -47,6 +47,25 @@ void DestroySelfOrParent(engine::Component* clock, bool ownObjectOnly) {
     engine::Destroy(ownObjectOnly || parent == nullptr ? clock->GetSceneObject() : parent->GetSceneObject());
 }
 
+// The item of the clock was taken: the dial freezes, then the success close, or the clock goes at once.
+template <class Clock>
+void Taken(Clock& clock, const SelfCookingItemButton* button) {
+    if (button == nullptr || button != clock.parentButton) return;
+    clock.isPaused = true;
+    if (clock.animateSuccess)
+        clock.StartClosing(true);
+    else
+        clock.DestroyWithParent();
+}
+
+// The closing routine runs once.
+template <class Clock>
+void StartClosingOnce(Clock& clock, bool success) {
+    if (clock.isClosing) return;
+    clock.isClosing = true;
+    clock.StartRoutine(clock.ScaleDownAndClose(success));
+}
+
 }  // namespace
 
 void TimerPreparaition::Describe(engine::FieldVisitor& visitor) {
@@ -134,12 +153,7 @@ void TimerPreparaition::SetState(TimerPreparationState state) {
 }
 
 void TimerPreparaition::OnSelfCookingButtonPressed(SelfCookingItemButton* button) {
-    if (button == nullptr || button != parentButton) return;
-    isPaused = true;
-    if (animateSuccess)
-        StartClosing(true);
-    else
-        DestroyWithParent();
+    Taken(*this, button);
 }
 
 void TimerPreparaition::ForceClose() {
@@ -147,9 +161,7 @@ void TimerPreparaition::ForceClose() {
 }
 
 void TimerPreparaition::StartClosing(bool success) {
-    if (isClosing) return;
-    isClosing = true;
-    StartRoutine(ScaleDownAndClose(success));
+    StartClosingOnce(*this, success);
 }
 
 engine::Routine TimerPreparaition::ScaleDownAndClose(bool success) {
@@ -222,18 +234,11 @@ void DecayClock_UI::OnFrame() {
 }
 
 void DecayClock_UI::OnSelfCookingButtonPressed(SelfCookingItemButton* button) {
-    if (button == nullptr || button != parentButton) return;
-    isPaused = true;
-    if (animateSuccess)
-        StartClosing(true);
-    else
-        DestroyWithParent();
+    Taken(*this, button);
 }
 
 void DecayClock_UI::StartClosing(bool success) {
-    if (isClosing) return;
-    isClosing = true;
-    StartRoutine(ScaleDownAndClose(success));
+    StartClosingOnce(*this, success);
 }
 
 engine::Routine DecayClock_UI::ScaleDownAndClose(bool success) {

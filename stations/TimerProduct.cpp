@@ -3,11 +3,10 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "hud/WorkClock_Gameplay.h"
-#include "stations/DurationCheck.h"
+#include "stations/ButtonTimers.h"
 
 void TimerProduct::Describe(engine::FieldVisitor& visitor) {
     ProductButton::Describe(visitor);
@@ -40,11 +39,7 @@ void TimerProduct::OnWorkFinished(GameButton* theItemButton) {
 }
 
 void TimerProduct::StartTimer() {
-    if (workClockTemplate == nullptr)
-        engine::Debug::LogError("TimerProduct " + name() + " has no workClockTemplate");
-    WorkClock_Gameplay::Create(workClockTemplate, canvas ? canvas.Get() : GetTransform(), delay);
-    KTN::CustomInvoke::Invoke(
-        this, [this] { EndTimer(); }, delay / 1000.0f);
+    StartLockClock(*this, workClockTemplate, canvas.Get(), delay, [this] { EndTimer(); });
     blocked = true;
 }
 

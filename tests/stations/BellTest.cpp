@@ -26,8 +26,7 @@ class BellTest : public StationsTest {
 protected:
     void SetUp() override {
         StationsTest::SetUp();
-        scheduler = engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>();
-        scheduler->gameStarted = true;
+        scheduler = RunLevelClock();
         inventory = std::make_unique<Inventory>(3);
         inventory->RegisterEvents();
         clockTemplate = engine::SceneObject::Create("ClockTemplate")->AddComponent<WorkClock_Gameplay>();
@@ -55,13 +54,6 @@ protected:
     void TearDown() override {
         inventory.reset();
         StationsTest::TearDown();
-    }
-    template <class T>
-    T* WithHitbox(T* button) {
-        button->GetSceneObject()->SetActive(false);
-        button->pointable = button->GetSceneObject()->template AddComponent<KTN::Pointable>();
-        button->GetSceneObject()->SetActive(true);
-        return button;
     }
     KeyProduct* Rack(const std::string& name) {
         return MakeButton<KeyProduct>(name, [&](KeyProduct& b) {

@@ -33,8 +33,7 @@ class CookingTest : public StationsTest {
 protected:
     void SetUp() override {
         StationsTest::SetUp();
-        scheduler = engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>();
-        scheduler->gameStarted = true;
+        scheduler = RunLevelClock();
         inventory = std::make_unique<Inventory>(2);
         inventory->RegisterEvents();
         for (const char* name : {"GlobalMasterVolume", "GlobalMusicVolume", "GlobalSFXVolume"})
@@ -57,13 +56,6 @@ protected:
     void TearDown() override {
         inventory.reset();
         StationsTest::TearDown();
-    }
-    template <class T>
-    T* WithHitbox(T* button) {
-        button->GetSceneObject()->SetActive(false);
-        button->pointable = button->GetSceneObject()->template AddComponent<KTN::Pointable>();
-        button->GetSceneObject()->SetActive(true);
-        return button;
     }
     CookerButton* MakeCooker(const std::string& name, bool stock = false, int places = 0) {
         return WithHitbox(MakeButton<CookerButton>(name, [&](CookerButton& b) {

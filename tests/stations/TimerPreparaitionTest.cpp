@@ -21,8 +21,7 @@ class TimerTest : public StationsTest {
 protected:
     void SetUp() override {
         StationsTest::SetUp();
-        scheduler = engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>();
-        scheduler->gameStarted = true;
+        scheduler = RunLevelClock();
         item = MakeButton<SelfCookingItemButton>("Pot");
     }
     TimerPreparaition* MakeTimer(int cooking, int ready, int decay, int zones = 3) {

@@ -263,8 +263,7 @@ TEST_F(TrayTest, DeletingTheRoomKeyGivesTheRackOneKeyBack) {
 }
 
 TEST_F(TrayTest, AHeldPressDeletesOnlyInBarLevelsAfterTheCocktailDelay) {
-    auto* scheduler = engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>();
-    scheduler->gameStarted = true;
+    LevelScheduler* scheduler = RunLevelClock();
     engine::SceneObject::Create("Bar")->AddComponent<CoctailController>()->CoctailsDestroyDelay = 200;
     MakeInventory(3);
     Fill({coffee()});

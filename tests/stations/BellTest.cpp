@@ -139,9 +139,12 @@ TEST_F(BellTest, HeartsRefillTheRacksAndLockTheBellForItsTimeInGameSeconds) {
     EXPECT_TRUE(Asked(key, "FlickBlink")) << "the rack blinks as the keys fly";
 
     for (KeyProduct* rack : {key, vipKey}) rack->GetMaterialControler()->requests.clear();
+    heard.clear();
+    Record<RestockClicked, RestockButton*>(events().restockClicked, "restock clicked");
     bell->OnClicked();
     EXPECT_TRUE(Asked(key, "FlickBlink") && Asked(vipKey, "FlickBlink"));
     EXPECT_FALSE(Asked(bell, "ErrorBlink")) << "both racks full: no work, no error";
+    EXPECT_TRUE(heard.empty()) << "no work";
     key->CurrentQuantity(1);
     bell->OnClicked();
     EXPECT_TRUE(Asked(bell, "ErrorBlink")) << "locked";

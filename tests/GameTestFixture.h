@@ -2,18 +2,21 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/shell/GameTypes.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 #include "engine/TypeRegistry.h"
 
 // The game as a test sees it: the type registry, a stored-settings store on a fresh temporary file and a
 // runtime, made in that order and torn down in reverse. Class-wide state lives in the runtime, so every
-// test starts clean without resetting anything by hand. `contentDir` may be set by a derived fixture's
+// test starts clean without resetting anything by hand. The runtime's random draws follow a fixed seed, so
+// a test draws the same on every run. `contentDir` and `seed` may be set by a derived fixture's
 // constructor before SetUp makes the runtime.
 class GameTestFixture : public ::testing::Test {
 protected:
@@ -25,7 +28,7 @@ protected:
         file = dir / "settings.db";
         ASSERT_TRUE(store.Open(file));
         engine::SettingsStore::SetCurrent(&store);
-        runtime = std::make_unique<engine::Runtime>(contentDir);
+        runtime = std::make_unique<engine::Runtime>(contentDir, seed);
     }
     void TearDown() override {
         runtime.reset();
@@ -39,10 +42,11 @@ protected:
         runtime.reset();
         store.Close();
         ASSERT_TRUE(store.Open(file));
-        runtime = std::make_unique<engine::Runtime>(contentDir);
+        runtime = std::make_unique<engine::Runtime>(contentDir, seed);
     }
 
     std::filesystem::path contentDir;
+    uint32_t seed = engine::Random::kDefaultSeed;
     std::filesystem::path dir;
     std::filesystem::path file;
     engine::SettingsStore store;

@@ -3,13 +3,18 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "HeadlessRun.h"
 #include "app/shell/GameTypes.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SettingsStore.h"
 #include "engine/TypeRegistry.h"
 
@@ -21,7 +26,18 @@ struct Options {
     std::string input;
     long long frames = 0;
     float frameTime = 1.0f / 30.0f;
+    std::string seed;  // empty: the default seed
 };
+
+// The seed of "--seed": a whole number from 0 to 4294967295; none for anything else ("random" is the
+// caller's).
+std::optional<uint32_t> ParseSeed(const std::string& text) {
+    uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
 
 int Play(const Options& options) {
     engine::SettingsStore store;
@@ -42,6 +58,13 @@ int Play(const Options& options) {
     RegisterGameTypes(registry);
 
     HeadlessRun run{options.content, options.input, options.frames, options.frameTime};
+    if (options.seed == "random") {
+        // Said first, so that this run can be played again with --seed N.
+        run.seed = engine::Random::ClockSeed();
+        std::cout << "Seed: " << run.seed << std::endl;
+    } else if (!options.seed.empty()) {
+        run.seed = *ParseSeed(options.seed);
+    }
     const int code = run.Play(std::cout);
     store.Flush();
     return code;
@@ -62,6 +85,17 @@ int main(int argc, char** argv) {
            "Frames to play; 0 plays until the shift ends, capped at its service duration plus ten minutes")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--frame-time", options.frameTime, "Seconds per frame")->check(CLI::PositiveNumber);
+    cli.add_option(
+           "--seed", options.seed,
+           "Seed of the game's random draws: N (0 to 4294967295) replays a run; \"random\" seeds from "
+           "the clock and prints \"Seed: N\" first (default: a fixed seed)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return text == "random" || ParseSeed(text)
+                           ? std::string()
+                           : "a whole number from 0 to 4294967295 or \"random\"";
+            },
+            "N|random"));
     CLI11_PARSE(cli, argc, argv);
 
     // Every error, assert or exception line makes the exit code non-zero. Nothing thrown may reach the C++

@@ -35,7 +35,7 @@ int HeadlessRun::Play(std::ostream& out) {
         script = std::move(*loaded);
     }
 
-    engine::Runtime runtime(content);
+    engine::Runtime runtime(content, seed);
     ShiftLog shift(out);
     ScreenLog screens(runtime, out);
     ScriptPlayer player(runtime, std::move(script), scriptFile ? scriptFile->string() : std::string());

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <ostream>
 #include <string>
+
+#include "engine/Random.h"
 
 // One headless run of the game: from the first scene of the content's build list, with an input script,
 // until the shift routine has ended, the game quits, `frames` frames were played, or the default cap (the
@@ -15,6 +18,7 @@ struct HeadlessRun {
     // After this many frames, print every active object a tap can reach (path and screen point) and stop;
     // -1: never.
     long long listTappableAt = -1;
+    uint32_t seed = engine::Random::kDefaultSeed;  // seeds the runtime's source of gameplay draws
 
     // 0 when it played; 1 when the build list, the script or the first scene could not be used.
     int Play(std::ostream& out);

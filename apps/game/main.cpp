@@ -4,15 +4,20 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "HeadlessRun.h"
 #include "app/shell/GameTypes.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SettingsStore.h"
 #include "engine/TypeRegistry.h"
 
@@ -27,6 +32,7 @@ struct Options {
     float frameTime = 1.0f / 30.0f;
     bool verbose = false;
     long long listTappable = -1;
+    std::string seed;  // empty: the default seed
 };
 
 // The engine's longest frame: a longer frame time would play a different game than it says.
@@ -52,7 +58,26 @@ bool AtMostLongestFrame(const std::string& text) {
     return std::strtod(text.c_str(), nullptr) <= kLongestFrame + 1e-6;
 }
 
+// The seed of "--seed": a whole number from 0 to 4294967295; none for anything else ("random" is the
+// caller's).
+std::optional<uint32_t> ParseSeed(const std::string& text) {
+    uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
+
 int Play(const Options& options) {
+    uint32_t seed = engine::Random::kDefaultSeed;
+    if (options.seed == "random") {
+        // Said before anything else, so that this run can be played again with --seed N.
+        seed = engine::Random::ClockSeed();
+        std::cout << "Seed: " << seed << std::endl;
+    } else if (!options.seed.empty()) {
+        seed = *ParseSeed(options.seed);
+    }
+
     engine::SettingsStore store;
     const std::filesystem::path storeFile = options.storePath.empty()
                                                 ? engine::SettingsStore::DefaultPath()
@@ -78,7 +103,8 @@ int Play(const Options& options) {
     auto& registry = engine::TypeRegistry::Global();
     RegisterGameTypes(registry);
 
-    HeadlessRun run{options.content, options.input, options.frames, options.frameTime, options.listTappable};
+    HeadlessRun run{options.content,   options.input,        options.frames,
+                    options.frameTime, options.listTappable, seed};
     const int code = run.Play(std::cout);
     store.Flush();
     return code;
@@ -112,6 +138,12 @@ int main(int argc, char** argv) {
                  "Show information lines on the terminal too (always in the log file)");
     cli.add_option("--log", options.logPath, "Log file (default: Player.log beside the stored settings)")
         ->check(Check("a file name, not empty", [](const std::string& v) { return !v.empty(); }));
+    cli.add_option(
+           "--seed", options.seed,
+           "Seed of the game's random draws: N (0 to 4294967295) replays a run; \"random\" seeds from "
+           "the clock and prints \"Seed: N\" first (default: a fixed seed)")
+        ->check(Check("a whole number from 0 to 4294967295, or \"random\"",
+                      [](const std::string& v) { return v == "random" || ParseSeed(v).has_value(); }));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

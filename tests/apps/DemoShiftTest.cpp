@@ -39,7 +39,7 @@ protected:
         const int status = pclose(pipe);
         exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         EXPECT_TRUE(store.Open(file));
-        runtime = std::make_unique<engine::Runtime>(contentDir);
+        runtime = std::make_unique<engine::Runtime>(contentDir, seed);
         return output;
     }
 };

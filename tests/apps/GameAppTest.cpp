@@ -37,7 +37,7 @@ std::filesystem::path TempStore() {
 TEST(GameApp, HelpListsTheOptions) {
     RunResult r = RunGame("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : {"--content", "--store", "--input", "--frames", "--frame-time"})
+    for (const char* option : {"--content", "--store", "--input", "--frames", "--frame-time", "--seed"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
@@ -264,6 +264,30 @@ TEST(GameApp, TwoRunsPrintTheSame) {
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("Shift over: "), std::string::npos) << first.output;
     EXPECT_EQ(WithoutTimeStamps(first.output), WithoutTimeStamps(second.output));
+}
+
+// "--seed random" says its seed before anything else, and that seed plays the same run again; a seed is
+// a whole number of 32 bits.
+TEST(GameApp, ARandomSeedIsSaidFirstAndReplays) {
+    auto store = TempStore();
+    RunResult drawn = RunGame("--seed random --store " + store.string());
+    std::filesystem::remove(store);
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(drawn.output, m, std::regex("^Seed: (\\d+)\n"))) << drawn.output;
+    const std::string seed = m[1];
+    RunResult replay = RunGame("--seed " + seed + " --store " + store.string());
+    std::filesystem::remove(store);
+    EXPECT_EQ(replay.output.find("Seed: "), std::string::npos) << "a given seed is not said";
+    EXPECT_EQ(WithoutTimeStamps(drawn.output.substr(m[0].length())), WithoutTimeStamps(replay.output));
+
+    for (const char* bad : {"-1", "4294967296", "7x", "clock", "\"\""}) {
+        RunResult refused = RunGame(std::string("--frames 1 --seed ") + bad + " --store " + store.string());
+        EXPECT_NE(refused.exitCode, 0) << bad;
+        EXPECT_NE(refused.output.find("--seed"), std::string::npos) << refused.output;
+        EXPECT_EQ(refused.output.find("Played"), std::string::npos) << bad << " was played";
+    }
+    std::filesystem::remove(store);
 }
 
 }  // namespace

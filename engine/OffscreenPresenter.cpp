@@ -27,11 +27,25 @@ const Picture& OffscreenPresenter::Capture() {
     return shown;
 }
 
+namespace {
+bool Fail(const std::filesystem::path& file, const std::string& reason) {
+    Debug::LogError("Can't write the picture " + file.string() + ": " + reason);
+    return false;
+}
+}  // namespace
+
+bool OffscreenPresenter::CanWrite(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+        return Fail(file, "there is no folder " + folder.string());
+    if (file.filename().empty() || std::filesystem::is_directory(file, error))
+        return Fail(file, "it names a folder, not a file");
+    return true;
+}
+
 bool OffscreenPresenter::WritePng(const Picture& picture, const std::filesystem::path& file) {
-    const auto fail = [&file](const std::string& reason) {
-        Debug::LogError("Can't write the picture " + file.string() + ": " + reason);
-        return false;
-    };
+    const auto fail = [&file](const std::string& reason) { return Fail(file, reason); };
     if (picture.width <= 0 || picture.height <= 0) return fail("the picture is empty");
     std::vector<unsigned char> png;
     const auto append = [](void* context, void* data, int size) {
@@ -42,10 +56,7 @@ bool OffscreenPresenter::WritePng(const Picture& picture, const std::filesystem:
     if (!stbi_write_png_to_func(append, &png, picture.width, picture.height, 4, picture.pixels.data(),
                                 picture.width * 4))
         return fail("the encoder refused it");
-    std::error_code error;
-    const std::filesystem::path folder = file.parent_path();
-    if (!folder.empty() && !std::filesystem::is_directory(folder, error))
-        return fail("there is no folder " + folder.string());
+    if (!CanWrite(file)) return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return fail(std::strerror(errno));
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

@@ -21,6 +21,8 @@ public:
     // Writes the picture as a PNG file. A file that cannot be written is the error line
     // "Can't write the picture <file>: <reason>" and false.
     static bool WritePng(const Picture& picture, const std::filesystem::path& file);
+    // Whether the folder of `file` is there to write it in; the same error line when it is not.
+    static bool CanWrite(const std::filesystem::path& file);
 
 private:
     SoftwareRasterizer rasterizer;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/data/LevelBalancing.h"
 #include "app/shell/GameStart.h"
 #include "characters/PlaneProj.h"
@@ -10,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
@@ -22,8 +25,26 @@ void ScriptPlayer::Before(long long frame) {
     if (pending == Pending::Pointer) input.InjectPointerUp(pendingAt);
     if (pending == Pending::Key) input.InjectKeyUp(pendingKey);
     pending = Pending::None;
-    // One step a frame at most: a tap's down and up must fall in frames of their own.
+    const auto setting = [](const InputStep& step) {
+        return step.action == InputStep::Action::FrameTime || step.action == InputStep::Action::ScreenSize;
+    };
+    while (next < script.steps.size() && setting(script.steps[next]) && Due(script.steps[next], frame))
+        Run(script.steps[next++]);
+    // One action step a frame at most: a tap's down and up must fall in frames of their own.
     if (next < script.steps.size() && Due(script.steps[next], frame)) Run(script.steps[next++]);
+}
+
+long long ScriptPlayer::LastFrameStep() const {
+    long long last = 0;
+    for (const InputStep& step : script.steps)
+        if (step.when == InputStep::When::Frame) last = std::max(last, step.at);
+    return last;
+}
+
+bool ScriptPlayer::QuitAhead() const {
+    for (size_t i = next; i < script.steps.size(); ++i)
+        if (script.steps[i].action == InputStep::Action::Quit) return true;
+    return false;
 }
 
 bool ScriptPlayer::Due(const InputStep& step, long long frame) const {
@@ -65,6 +86,16 @@ void ScriptPlayer::Run(const InputStep& step) {
             input.InjectKeyDown(step.target);
             pending = Pending::Key;
             pendingKey = step.target;
+            break;
+        case InputStep::Action::FrameTime:
+            frameTime = step.seconds;
+            break;
+        case InputStep::Action::ScreenSize:
+            engine::Screen::SetResolution(static_cast<int>(step.screen.x), static_cast<int>(step.screen.y),
+                                          engine::Screen::fullScreen());
+            break;
+        case InputStep::Action::Quit:
+            runtime.Quit();
             break;
     }
 }

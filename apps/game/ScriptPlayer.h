@@ -11,7 +11,8 @@ class Runtime;
 
 // Plays an input script's steps in file order, each once its time has come: taps go in as a pointer down
 // in one frame and up in the next, keys likewise, so they take the player's path through the pointer
-// manager. Call Before() ahead of every frame.
+// manager. A frame-time or screen step takes effect as it comes due, beside the frame's one action step.
+// Call Before() ahead of every frame.
 class ScriptPlayer {
 public:
     enum class Pending { None, Pointer, Key };
@@ -24,6 +25,11 @@ public:
     bool Done() const { return next >= script.steps.size() && pending == Pending::None; }
     // The service duration of the level the script started, in ms; none before.
     std::optional<int> StartedServiceDuration() const { return serviceDuration; }
+    // The frame time the script asked for last; none before it asks.
+    std::optional<float> FrameTime() const { return frameTime; }
+    // The frame of the script's last frame step (0 without one), and whether a quit step is still to come.
+    long long LastFrameStep() const;
+    bool QuitAhead() const;
 
 private:
     bool Due(const InputStep& step, long long frame) const;
@@ -41,4 +47,5 @@ private:
     glm::vec2 pendingAt{0.0f};
     std::string pendingKey;
     std::optional<int> serviceDuration;
+    std::optional<float> frameTime;
 };

@@ -123,7 +123,11 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const std::string& title)
         ErrorText() = SDL_GetError();
         return nullptr;
     }
-    if (SDL_GetNumVideoDisplays() < 1) {
+    // Without a display SDL falls back to drivers that show nothing; a player sees no window there, unless
+    // such a driver was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool showsNothing = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    if (SDL_GetNumVideoDisplays() < 1 || showsNothing) {
         ErrorText() = "no display";
         SDL_Quit();
         return nullptr;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
-#include "app/shell/GameStart.h"
 #include "characters/PlaneProj.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"

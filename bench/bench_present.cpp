@@ -2,31 +2,24 @@
 // full-screen texture drawn over it, and the demo's lobby as the screenshot of its frame 3000 shows it,
 // then with 30 more customers standing in it.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "DemoStore.h"
 #include "HeadlessRun.h"
-#include "app/shell/GameTypes.h"
 #include "characters/Customer.h"
 #include "engine/Camera.h"
-#include "engine/Log.h"
 #include "engine/OffscreenPresenter.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
-#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -64,32 +57,17 @@ BENCHMARK(BM_FullScreenTexture)->Unit(benchmark::kMillisecond);
 class DemoLobby {
 public:
     DemoLobby() {
-        engine::Debug::SetEcho(false);
-        RegisterGameTypes(engine::TypeRegistry::Global());
-        std::string pattern = (fs::temp_directory_path() / "bench-present-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-        store.Open(dir / "settings.db");
-        engine::SettingsStore::SetCurrent(&store);
         run = std::make_unique<HeadlessRun>(GAME_CONTENT_DIR, "", 0, 1.0f / 30.0f);
         if (run->Start(out))
             while (run->played < 3000 && run->Frame()) {
             }
     }
-    ~DemoLobby() {
-        run->Finish();
-        run.reset();
-        engine::SettingsStore::SetCurrent(nullptr);
-        store.Close();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-        engine::Debug::SetEcho(true);
-    }
+    ~DemoLobby() { run->Finish(); }
     bool Ready() const { return run->played == 3000; }
     engine::Runtime& runtime() { return *run->runtime(); }
 
 private:
-    fs::path dir;
-    engine::SettingsStore store;
+    benchdemo::Store store;
     std::ostringstream out;
     std::unique_ptr<HeadlessRun> run;
 };

@@ -18,7 +18,13 @@
 #include "level/LevelsManifest.h"
 
 ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, InputScript script, std::string where)
-    : runtime(runtime), script(std::move(script)), where(std::move(where)) {}
+    : runtime(runtime), script(std::move(script)), where(std::move(where)) {
+    for (size_t i = 0; i < this->script.steps.size(); ++i) {
+        const InputStep& step = this->script.steps[i];
+        if (step.when == InputStep::When::Frame) lastFrameStep = std::max(lastFrameStep, step.at);
+        if (step.action == InputStep::Action::Quit) lastQuit = i + 1;
+    }
+}
 
 void ScriptPlayer::Before(long long frame) {
     engine::Input& input = runtime.GetInput();
@@ -32,19 +38,6 @@ void ScriptPlayer::Before(long long frame) {
         Run(script.steps[next++]);
     // One action step a frame at most: a tap's down and up must fall in frames of their own.
     if (next < script.steps.size() && Due(script.steps[next], frame)) Run(script.steps[next++]);
-}
-
-long long ScriptPlayer::LastFrameStep() const {
-    long long last = 0;
-    for (const InputStep& step : script.steps)
-        if (step.when == InputStep::When::Frame) last = std::max(last, step.at);
-    return last;
-}
-
-bool ScriptPlayer::QuitAhead() const {
-    for (size_t i = next; i < script.steps.size(); ++i)
-        if (script.steps[i].action == InputStep::Action::Quit) return true;
-    return false;
 }
 
 bool ScriptPlayer::Due(const InputStep& step, long long frame) const {

@@ -28,8 +28,8 @@ public:
     // The frame time the script asked for last; none before it asks.
     std::optional<float> FrameTime() const { return frameTime; }
     // The frame of the script's last frame step (0 without one), and whether a quit step is still to come.
-    long long LastFrameStep() const;
-    bool QuitAhead() const;
+    long long LastFrameStep() const { return lastFrameStep; }
+    bool QuitAhead() const { return next < lastQuit; }
 
 private:
     bool Due(const InputStep& step, long long frame) const;
@@ -48,4 +48,6 @@ private:
     std::string pendingKey;
     std::optional<int> serviceDuration;
     std::optional<float> frameTime;
+    long long lastFrameStep = 0;
+    size_t lastQuit = 0;  // one past the last quit step; 0 without one
 };

@@ -1,10 +1,12 @@
 #include "engine/WindowPresenter.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -14,6 +16,64 @@
 namespace engine {
 
 namespace {
+
+// SDL is loaded when a window is asked for: a headless run loads none of it, nor the display and sound
+// libraries it brings. Each function the window uses, by its own name.
+#define ENGINE_SDL_FUNCTIONS(X)   \
+    X(SDL_CreateRenderer)         \
+    X(SDL_CreateTexture)          \
+    X(SDL_CreateWindow)           \
+    X(SDL_DestroyRenderer)        \
+    X(SDL_DestroyTexture)         \
+    X(SDL_DestroyWindow)          \
+    X(SDL_GetCurrentVideoDriver)  \
+    X(SDL_GetDisplayUsableBounds) \
+    X(SDL_GetError)               \
+    X(SDL_GetNumVideoDisplays)    \
+    X(SDL_GetWindowID)            \
+    X(SDL_Init)                   \
+    X(SDL_PollEvent)              \
+    X(SDL_Quit)                   \
+    X(SDL_QuitSubSystem)          \
+    X(SDL_RenderClear)            \
+    X(SDL_RenderCopy)             \
+    X(SDL_RenderPresent)          \
+    X(SDL_SetHint)                \
+    X(SDL_UpdateTexture)          \
+    X(SDL_getenv)
+
+struct SdlApi {
+#define ENGINE_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    ENGINE_SDL_FUNCTIONS(ENGINE_SDL_POINTER)
+#undef ENGINE_SDL_POINTER
+    void* library = nullptr;
+
+    // The library and every function; false with the reason when one is missing.
+    bool Load(std::string& error) {
+        if (library) return true;
+        void* opened = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!opened) {
+            const char* reason = dlerror();
+            error = reason ? reason : "libSDL2-2.0.so.0 cannot be loaded";
+            return false;
+        }
+#define ENGINE_SDL_RESOLVE(name)                                   \
+    name = reinterpret_cast<decltype(name)>(dlsym(opened, #name)); \
+    if (!name) {                                                   \
+        error = "libSDL2-2.0.so.0 has no " #name;                  \
+        return false;                                              \
+    }
+        ENGINE_SDL_FUNCTIONS(ENGINE_SDL_RESOLVE)
+#undef ENGINE_SDL_RESOLVE
+        library = opened;
+        return true;
+    }
+};
+
+SdlApi& Api() {
+    static SdlApi api;
+    return api;
+}
 
 std::string& ErrorText() {
     static std::string text;
@@ -25,71 +85,42 @@ std::string KeyName(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
     if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
     if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(1 + key - SDLK_F1);
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return "Escape";
-        case SDLK_RETURN:
-            return "Return";
-        case SDLK_SPACE:
-            return "Space";
-        case SDLK_BACKSPACE:
-            return "Backspace";
-        case SDLK_TAB:
-            return "Tab";
-        case SDLK_DELETE:
-            return "Delete";
-        case SDLK_INSERT:
-            return "Insert";
-        case SDLK_HOME:
-            return "Home";
-        case SDLK_END:
-            return "End";
-        case SDLK_PAGEUP:
-            return "PageUp";
-        case SDLK_PAGEDOWN:
-            return "PageDown";
-        case SDLK_LEFT:
-            return "LeftArrow";
-        case SDLK_RIGHT:
-            return "RightArrow";
-        case SDLK_UP:
-            return "UpArrow";
-        case SDLK_DOWN:
-            return "DownArrow";
-        case SDLK_LSHIFT:
-            return "LeftShift";
-        case SDLK_RSHIFT:
-            return "RightShift";
-        case SDLK_LCTRL:
-            return "LeftControl";
-        case SDLK_RCTRL:
-            return "RightControl";
-        case SDLK_LALT:
-            return "LeftAlt";
-        case SDLK_RALT:
-            return "RightAlt";
-        case SDLK_KP_ENTER:
-            return "KeypadEnter";
-        case SDLK_MINUS:
-            return "Minus";
-        case SDLK_EQUALS:
-            return "Equals";
-        case SDLK_COMMA:
-            return "Comma";
-        case SDLK_PERIOD:
-            return "Period";
-        case SDLK_SLASH:
-            return "Slash";
-        case SDLK_SEMICOLON:
-            return "Semicolon";
-        case SDLK_QUOTE:
-            return "Quote";
-        case SDLK_BACKQUOTE:
-            return "BackQuote";
-        default:
-            return {};
-    }
+    static constexpr std::pair<SDL_Keycode, const char*> kNamed[] = {
+        {SDLK_ESCAPE, "Escape"},
+        {SDLK_AC_BACK, "Escape"},
+        {SDLK_RETURN, "Return"},
+        {SDLK_SPACE, "Space"},
+        {SDLK_BACKSPACE, "Backspace"},
+        {SDLK_TAB, "Tab"},
+        {SDLK_DELETE, "Delete"},
+        {SDLK_INSERT, "Insert"},
+        {SDLK_HOME, "Home"},
+        {SDLK_END, "End"},
+        {SDLK_PAGEUP, "PageUp"},
+        {SDLK_PAGEDOWN, "PageDown"},
+        {SDLK_LEFT, "LeftArrow"},
+        {SDLK_RIGHT, "RightArrow"},
+        {SDLK_UP, "UpArrow"},
+        {SDLK_DOWN, "DownArrow"},
+        {SDLK_LSHIFT, "LeftShift"},
+        {SDLK_RSHIFT, "RightShift"},
+        {SDLK_LCTRL, "LeftControl"},
+        {SDLK_RCTRL, "RightControl"},
+        {SDLK_LALT, "LeftAlt"},
+        {SDLK_RALT, "RightAlt"},
+        {SDLK_KP_ENTER, "KeypadEnter"},
+        {SDLK_MINUS, "Minus"},
+        {SDLK_EQUALS, "Equals"},
+        {SDLK_COMMA, "Comma"},
+        {SDLK_PERIOD, "Period"},
+        {SDLK_SLASH, "Slash"},
+        {SDLK_SEMICOLON, "Semicolon"},
+        {SDLK_QUOTE, "Quote"},
+        {SDLK_BACKQUOTE, "BackQuote"},
+    };
+    for (const auto& [code, name] : kNamed)
+        if (code == key) return name;
+    return {};
 }
 
 }  // namespace
@@ -100,11 +131,11 @@ struct WindowPresenter::Sdl {
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
     ~Sdl() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_Quit();
+        if (texture) Api().SDL_DestroyTexture(texture);
+        if (renderer) Api().SDL_DestroyRenderer(renderer);
+        if (window) Api().SDL_DestroyWindow(window);
+        Api().SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Api().SDL_Quit();
     }
 };
 
@@ -115,21 +146,27 @@ const std::string& WindowPresenter::LastError() {
     return ErrorText();
 }
 
+bool WindowPresenter::LibraryLoaded() {
+    return Api().library != nullptr;
+}
+
 std::unique_ptr<WindowPresenter> WindowPresenter::Open(const std::string& title) {
+    if (!Api().Load(ErrorText())) return nullptr;
     // Touches arrive as touches; SDL's mouse events made from them would press twice.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        ErrorText() = SDL_GetError();
+    Api().SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    Api().SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (Api().SDL_Init(SDL_INIT_VIDEO) != 0) {
+        ErrorText() = Api().SDL_GetError();
         return nullptr;
     }
     // Without a display SDL falls back to drivers that show nothing; a player sees no window there, unless
     // such a driver was asked for by name.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const bool showsNothing = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
-    if (SDL_GetNumVideoDisplays() < 1 || showsNothing) {
+    const std::string driver = Api().SDL_GetCurrentVideoDriver() ? Api().SDL_GetCurrentVideoDriver() : "";
+    const bool showsNothing =
+        (driver == "offscreen" || driver == "dummy") && !Api().SDL_getenv("SDL_VIDEODRIVER");
+    if (Api().SDL_GetNumVideoDisplays() < 1 || showsNothing) {
         ErrorText() = "no display";
-        SDL_Quit();
+        Api().SDL_Quit();
         return nullptr;
     }
     return std::unique_ptr<WindowPresenter>(new WindowPresenter(title));
@@ -138,25 +175,25 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(const std::string& title)
 void WindowPresenter::OpenWindow() {
     const int width = std::max(Screen::width(), 1), height = std::max(Screen::height(), 1);
     SDL_Rect usable{0, 0, width, height};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, width, height};
+    if (Api().SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, width, height};
     // A phone's portrait screen is taller than most displays: shrink it to nine tenths of the display.
     scale = std::min({1.0f, 0.9f * static_cast<float>(usable.w) / static_cast<float>(width),
                       0.9f * static_cast<float>(usable.h) / static_cast<float>(height)});
     windowWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     windowHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-    sdl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                                   windowHeight, SDL_WINDOW_RESIZABLE);
-    if (sdl->window) sdl->renderer = SDL_CreateRenderer(sdl->window, -1, 0);
+    sdl->window = Api().SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         windowWidth, windowHeight, SDL_WINDOW_RESIZABLE);
+    if (sdl->window) sdl->renderer = Api().SDL_CreateRenderer(sdl->window, -1, 0);
     if (sdl->window && !sdl->renderer)
-        sdl->renderer = SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
+        sdl->renderer = Api().SDL_CreateRenderer(sdl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl->window || !sdl->renderer) {
-        Debug::LogError(std::string("The window could not be opened: ") + SDL_GetError());
+        Debug::LogError(std::string("The window could not be opened: ") + Api().SDL_GetError());
         closeRequested = true;
     }
 }
 
 unsigned WindowPresenter::WindowId() const {
-    return sdl->window ? SDL_GetWindowID(sdl->window) : 0;
+    return sdl->window ? Api().SDL_GetWindowID(sdl->window) : 0;
 }
 
 glm::vec2 WindowPresenter::WindowToScreen(glm::vec2 window) const {
@@ -287,7 +324,7 @@ void WindowPresenter::Deliver(Runtime& runtime) {
 void WindowPresenter::PollInput(Runtime& runtime) {
     if (!sdl->window && !closeRequested) OpenWindow();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Translate(&event);
+    while (Api().SDL_PollEvent(&event)) Translate(&event);
     Deliver(runtime);
 }
 
@@ -296,21 +333,21 @@ void WindowPresenter::Present(Runtime& runtime) {
     if (!sdl->renderer) return;
     rasterizer.Draw(picture);
     if (!sdl->texture || sdl->textureWidth != picture.width || sdl->textureHeight != picture.height) {
-        if (sdl->texture) SDL_DestroyTexture(sdl->texture);
-        sdl->texture = SDL_CreateTexture(sdl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                         picture.width, picture.height);
+        if (sdl->texture) Api().SDL_DestroyTexture(sdl->texture);
+        sdl->texture = Api().SDL_CreateTexture(sdl->renderer, SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
         sdl->textureWidth = picture.width;
         sdl->textureHeight = picture.height;
         if (!sdl->texture) {
-            Debug::LogError(std::string("The window's picture could not be made: ") + SDL_GetError());
+            Debug::LogError(std::string("The window's picture could not be made: ") + Api().SDL_GetError());
             closeRequested = true;
             return;
         }
     }
-    SDL_UpdateTexture(sdl->texture, nullptr, picture.pixels.data(), picture.width * 4);
-    SDL_RenderClear(sdl->renderer);
-    SDL_RenderCopy(sdl->renderer, sdl->texture, nullptr, nullptr);
-    SDL_RenderPresent(sdl->renderer);
+    Api().SDL_UpdateTexture(sdl->texture, nullptr, picture.pixels.data(), picture.width * 4);
+    Api().SDL_RenderClear(sdl->renderer);
+    Api().SDL_RenderCopy(sdl->renderer, sdl->texture, nullptr, nullptr);
+    Api().SDL_RenderPresent(sdl->renderer);
 }
 
 std::optional<float> WindowPresenter::NextFrameTime() {

@@ -23,17 +23,20 @@ namespace engine {
 // of the presses, frame by frame, replays to the same result. The pointer moves only while it is held, as
 // a finger does.
 //
-// Built into its own library: only the executable and its window test link SDL.
+// Built into its own library, which only the executable and its window test link; SDL itself is loaded when
+// a window is opened, so a headless run never loads it.
 class WindowPresenter : public Presenter {
 public:
     ~WindowPresenter() override;
     WindowPresenter(const WindowPresenter&) = delete;
     WindowPresenter& operator=(const WindowPresenter&) = delete;
 
-    // Starts SDL's video with a window titled `title` to open on the first frame; none when there is no
-    // display to show it on (LastError says why).
+    // Loads SDL and starts its video, with a window titled `title` to open on the first frame; none when
+    // the SDL library cannot be loaded or there is no display to show a window on (LastError says why).
     static std::unique_ptr<WindowPresenter> Open(const std::string& title);
     static const std::string& LastError();
+    // Whether the SDL library was found (a failed Open then had no display).
+    static bool LibraryLoaded();
 
     void PollInput(Runtime& runtime) override;
     void Present(Runtime& runtime) override;

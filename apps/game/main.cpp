@@ -66,7 +66,11 @@ int Play(const Options& options) {
     if (options.window) {
         window = engine::WindowPresenter::Open("Shift");
         if (!window) {
-            std::cerr << "No display: --window needs a graphical session (or run without --window)\n";
+            if (engine::WindowPresenter::LibraryLoaded())
+                std::cerr << "No display: --window needs a graphical session (or run without --window)\n";
+            else
+                std::cerr << "No SDL2 library (" << engine::WindowPresenter::LastError()
+                          << "): --window needs libsdl2-2.0-0, which scripts/setup.sh installs\n";
             return 1;
         }
         run.window = true;

@@ -1,7 +1,24 @@
 #include "level/WorkOnObjectiveState.h"
 
+#include "characters/CharacterBehaviour.h"
+
+WorkOnObjectiveStateParam::WorkOnObjectiveStateParam(BaseObjective* objective)
+    : WorkOnObjectiveStateParam(objective, objective ? objective->workAnimation : TimedAnimation()) {}
+
 WorkOnObjectiveStateParam::WorkOnObjectiveStateParam(BaseObjective* objective,
                                                      const TimedAnimation& animation)
     : WorkStateParam<BaseObjective>(objective, animation) {
     stateType = typeid(WorkOnObjectiveState);
+}
+
+engine::Routine WorkOnObjectiveState::WaitForEndOfWork() {
+    const TimedAnimation animation = myParam->animation;
+    Character* character = _context->GetCharacter();
+    animation.StartPlayOn(character);
+    if (BaseObjective* objective = myParam->Button()) {
+        engine::Routine work = objective->Work(_context);
+        co_await std::move(work);
+    }
+    engine::Routine stop = animation.Stop(character, {});
+    co_await std::move(stop);
 }

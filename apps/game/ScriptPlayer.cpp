@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
-#include "app/shell/GameStart.h"
 #include "characters/PlaneProj.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"

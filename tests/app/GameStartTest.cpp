@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "GameTestFixture.h"
-#include "app/shell/GameStart.h"
+#include "app/GameStart.h"
 #include "engine/LogViewer.h"
 #include "engine/OutsideServices.h"
 #include "engine/Resources.h"

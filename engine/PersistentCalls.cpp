@@ -59,7 +59,8 @@ void PersistentCalls::Resolve(const std::vector<const std::type_info*>& argument
     resolved.clear();
     const TypeRegistry& registry = TypeRegistry::Global();
     std::vector<const TypeDescription*> listenerParameters;
-    for (const std::type_info* type : argumentTypes) listenerParameters.push_back(registry.Description(*type));
+    for (const std::type_info* type : argumentTypes)
+        listenerParameters.push_back(registry.Description(*type));
     for (const PersistentCall& call : calls) {
         const TypeDescription* type = registry.Description(call.typeName);
         SceneObject* object = dynamic_cast<SceneObject*>(call.target);
@@ -99,10 +100,9 @@ void PersistentCalls::Resolve(const std::vector<const std::type_info*>& argument
         }
         const MethodInfo* method = FindMethod(*type, call.methodName, kBindingFlags, parameters);
         if (method == nullptr) {
-            const std::string taking = bound.hasConstant ? "its " + call.argumentType + " argument"
-                                                         : "the listener's " +
-                                                               std::to_string(argumentTypes.size()) +
-                                                               " argument(s)";
+            const std::string taking =
+                bound.hasConstant ? "its " + call.argumentType + " argument"
+                                  : "the listener's " + std::to_string(argumentTypes.size()) + " argument(s)";
             Debug::LogError(Named(call) + " is left out: " + call.typeName + " has no registered method '" +
                             call.methodName + "' taking " + taking);
             continue;

@@ -147,8 +147,9 @@ void BaseObjective::InvokeProgressEvents(float progress) {
     }
     // Bad content: the events of an unknown type never fire, and the listeners that raised the progress
     // carry on.
-    engine::Debug::LogError(fmt::format("Objective '{}': progressType {} is neither Ratio (0) nor Sequential (1)",
-                                        name(), static_cast<int>(progressType)));
+    engine::Debug::LogError(
+        fmt::format("Objective '{}': progressType {} is neither Ratio (0) nor Sequential (1)", name(),
+                    static_cast<int>(progressType)));
 }
 
 bool BaseObjective::ShouldUpdate() {

@@ -66,7 +66,8 @@ void LevelTimeTrigger::RandomTimeTrigger::Describe(engine::FieldVisitor& visitor
 
 int LevelTimeTrigger::RandomTimeTrigger::Target(const LevelBalancing* balancing) const {
     const int duration = ServiceDuration(balancing);
-    return timeFromEnding ? DrawBetween(BackFrom(duration, from), BackFrom(duration, to)) : DrawBetween(from, to);
+    return timeFromEnding ? DrawBetween(BackFrom(duration, from), BackFrom(duration, to))
+                          : DrawBetween(from, to);
 }
 
 void LevelTimeTrigger::Describe(engine::FieldVisitor& visitor) {

@@ -19,7 +19,8 @@ int Clamped(int64_t value) {
 // A value from 0 to 1, both included.
 float RandomValue() {
     std::uniform_int_distribution<uint32_t> draw(0, 1u << 24);
-    return static_cast<float>(draw(KTN::Core::CollectionsExtensions::Random())) / static_cast<float>(1u << 24);
+    return static_cast<float>(draw(KTN::Core::CollectionsExtensions::Random())) /
+           static_cast<float>(1u << 24);
 }
 
 }  // namespace
@@ -49,10 +50,12 @@ engine::Routine MultipleAppearanceParameters::Tick(int shiftDuration) {
         co_await wait;
     }
     if (hide.Count() == 0) appearanceDuration = 0;
-    const int64_t interval = (static_cast<int64_t>(shiftDuration) - delay) / (static_cast<int64_t>(appearanceCount) + 1);
+    const int64_t interval =
+        (static_cast<int64_t>(shiftDuration) - delay) / (static_cast<int64_t>(appearanceCount) + 1);
     while (appearanceIndex < appearanceCount) {
         const int k = ++appearanceIndex;
-        const auto shift = static_cast<int64_t>((RandomValue() - 0.5f) * static_cast<float>(appearanceRandomTimeShift));
+        const auto shift =
+            static_cast<int64_t>((RandomValue() - 0.5f) * static_cast<float>(appearanceRandomTimeShift));
         nextAppearanceTime = Clamped(delay + k * interval + shift);
         // A time already passed ends the wait at its first check, in the next frame: even a count far
         // above what the shift can hold takes a frame per appearance, never one frame for all.

@@ -1,6 +1,7 @@
 #include "level/WorkOnObjectiveState.h"
 
 #include "characters/CharacterBehaviour.h"
+#include "characters/TimedAnimationPlayer.h"
 
 WorkOnObjectiveStateParam::WorkOnObjectiveStateParam(BaseObjective* objective)
     : WorkOnObjectiveStateParam(objective, objective ? objective->workAnimation : TimedAnimation()) {}
@@ -14,11 +15,11 @@ WorkOnObjectiveStateParam::WorkOnObjectiveStateParam(BaseObjective* objective,
 engine::Routine WorkOnObjectiveState::WaitForEndOfWork() {
     const TimedAnimation animation = myParam->animation;
     Character* character = _context->GetCharacter();
-    animation.StartPlayOn(character);
+    TimedAnimationPlayer::StartPlayOn(animation, character);
     if (BaseObjective* objective = myParam->Button()) {
         engine::Routine work = objective->Work(_context);
         co_await std::move(work);
     }
-    engine::Routine stop = animation.Stop(character, {});
+    engine::Routine stop = TimedAnimationPlayer::Stop(animation, character, {});
     co_await std::move(stop);
 }

@@ -61,6 +61,7 @@ int HeadlessRun::Play(std::ostream& out) {
         player.Before(played);
         runtime.Step(frameTime);
         screens.Frame();
+        shift.Frame();
         ++played;
     }
     if (capped)

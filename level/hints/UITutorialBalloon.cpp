@@ -30,7 +30,8 @@ void UITutorialBalloon::Init() {
 
 void UITutorialBalloon::Init(std::function<void()> action) {
     Init();
-    if (engine::Button* button = ClickButton.Get(); button && action) button->onClick.AddListener(std::move(action));
+    if (engine::Button* button = ClickButton.Get(); button && action)
+        button->onClick.AddListener(std::move(action));
 }
 
 void UITutorialBalloon::Close() {

@@ -1,8 +1,8 @@
 #include "level/objectives/ConditionTrackers.h"
 
 #include <algorithm>
-#include <limits>
 #include <glm/glm.hpp>
+#include <limits>
 
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
@@ -14,7 +14,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/TransformExtensions.h"
 #include "framework/WaitForLevelTime.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"
 #include "stations/LootObject.h"
@@ -154,7 +154,7 @@ engine::Routine DontMoveTracker::Idle() {
         }
         Report(*this, atTimeOut == AtTimeOut::Success ? t / T : 1.0f - t / T);
         co_await engine::WaitForFixedStep{};
-        t += LevelScheduler::floatLevelDeltaTime();
+        t += LevelClock::floatLevelDeltaTime();
     }
 }
 
@@ -228,10 +228,10 @@ void KeepCoolTracker::OnLevelFinished() {
 }
 
 engine::Routine KeepCoolTracker::Refill() {
-    float last = LevelScheduler::floatLevelTime();
+    float last = LevelClock::floatLevelTime();
     while (stamina < 1.0f) {
         co_await engine::WaitForEndOfFrame{};
-        const float now = LevelScheduler::floatLevelTime();
+        const float now = LevelClock::floatLevelTime();
         stamina = std::min(1.0f, stamina + (now - last) / 1000.0f * fillSpeed);
         last = now;
         Report(*this, stamina);
@@ -239,14 +239,14 @@ engine::Routine KeepCoolTracker::Refill() {
 }
 
 engine::Routine KeepCoolTracker::Drain() {
-    float last = LevelScheduler::floatLevelTime();
+    float last = LevelClock::floatLevelTime();
     while (true) {
         if (stamina <= 0.0f) {
             End(false);
             co_return;
         }
         co_await engine::WaitForEndOfFrame{};
-        const float now = LevelScheduler::floatLevelTime();
+        const float now = LevelClock::floatLevelTime();
         stamina = std::max(0.0f, stamina - (now - last) / 1000.0f * emptySpeed);
         last = now;
         Report(*this, stamina);
@@ -297,7 +297,8 @@ void MiniGameDelayTracker::InitInternal() {
         auto context = KTN::GameEventSystem::Context(this);
         KTN::EventHolder& events = KTN::GameEventSystem::Events();
         events.miniGameStarted.AddListener(KTN::Listener::Of(this, &MiniGameDelayTracker::OnMiniGameStarted));
-        events.miniGameFinished.AddListener(KTN::Listener::Of(this, &MiniGameDelayTracker::OnMiniGameFinished));
+        events.miniGameFinished.AddListener(
+            KTN::Listener::Of(this, &MiniGameDelayTracker::OnMiniGameFinished));
     }
     cumulativeTime = 0;
 }
@@ -309,7 +310,8 @@ void MiniGameDelayTracker::ShutDown() {
 }
 
 bool MiniGameDelayTracker::Watched(MiniGame* game) const {
-    return specificGames.empty() || std::find(specificGames.begin(), specificGames.end(), game) != specificGames.end();
+    return specificGames.empty() ||
+           std::find(specificGames.begin(), specificGames.end(), game) != specificGames.end();
 }
 
 void MiniGameDelayTracker::OnMiniGameStarted(MiniGame* game) {
@@ -319,7 +321,8 @@ void MiniGameDelayTracker::OnMiniGameStarted(MiniGame* game) {
 void MiniGameDelayTracker::OnMiniGameFinished(MiniGame* game) {
     if (!Watched(game)) return;
     const double spent = (engine::Time::TimeSinceStart() - startTime) * 1000.0;
-    cumulativeTime = static_cast<int>(std::min<double>(cumulativeTime + spent, std::numeric_limits<int>::max()));
+    cumulativeTime =
+        static_cast<int>(std::min<double>(cumulativeTime + spent, std::numeric_limits<int>::max()));
     std::erase_if(results, [](const engine::RoutineHandle& result) { return !result.IsRunning(); });
     if (DataObjective* host = RoutineHost(*this))
         results.push_back(host->StartRoutine(Result(cumulativeTime > maxDuration)));
@@ -327,7 +330,8 @@ void MiniGameDelayTracker::OnMiniGameFinished(MiniGame* game) {
 
 engine::Routine MiniGameDelayTracker::Result(bool fail) {
     co_await KTN::WaitForDurationInLevel(delayBeforeGauge);
-    Report(*this, maxDuration > 0 ? static_cast<float>(cumulativeTime) / static_cast<float>(maxDuration) : 1.0f);
+    Report(*this,
+           maxDuration > 0 ? static_cast<float>(cumulativeTime) / static_cast<float>(maxDuration) : 1.0f);
     if (!fail) co_return;
     co_await KTN::WaitForDurationInLevel(delayBeforeResult);
     End(false);

@@ -31,6 +31,7 @@ public:
 class DistanceTracker : public DataObjectiveTracker {
 public:
     ENGINE_TYPE(DistanceTracker, DataObjectiveTracker)
+    ~DistanceTracker() override { DistanceTracker::ShutDown(); }
     void Describe(engine::FieldVisitor& visitor) override;
     enum class ConditionType { DontMoveMore = 0, MoveAtLeast = 1 };
 
@@ -55,6 +56,7 @@ private:
 class DontMoveTracker : public DataObjectiveTracker {
 public:
     ENGINE_TYPE(DontMoveTracker, DataObjectiveTracker)
+    ~DontMoveTracker() override { DontMoveTracker::ShutDown(); }
     void Describe(engine::FieldVisitor& visitor) override;
     enum class AtTimeOut { Success = 0, Failure = 1 };
 
@@ -89,6 +91,7 @@ public:
 class KeepCoolTracker : public DataObjectiveTracker {
 public:
     ENGINE_TYPE(KeepCoolTracker, DataObjectiveTracker)
+    ~KeepCoolTracker() override { KeepCoolTracker::ShutDown(); }
     void Describe(engine::FieldVisitor& visitor) override;
     void InitInternal() override;
     void ShutDown() override;
@@ -130,6 +133,7 @@ public:
 class MiniGameDelayTracker : public DataObjectiveTracker {
 public:
     ENGINE_TYPE(MiniGameDelayTracker, DataObjectiveTracker)
+    ~MiniGameDelayTracker() override { MiniGameDelayTracker::ShutDown(); }
     void Describe(engine::FieldVisitor& visitor) override;
     void InitInternal() override;
     void ShutDown() override;

@@ -24,22 +24,39 @@ S* LevelSettings() {
     return level ? dynamic_cast<S*>(level->ObjectiveSettings) : nullptr;
 }
 
-// One more step of a counting objective, shown on its gauge directly; reaching the maximum ends it with
-// success.
-void CountStep(BaseObjective& objective, int& count) {
-    ++count;
-    const int max = objective.MaxCount();
-    if (ObjectiveGauge* gauge = objective.Gauge())
-        gauge->SetProgress(max > 0 ? static_cast<float>(count) / static_cast<float>(max) : 1.0f);
-    if (count == max) objective.End(true);
-}
-
-// A counting objective's success fires its first progress event.
-void FirstProgressEventOnSuccess(BaseObjective& objective, bool success) {
-    if (success && !objective.progressEvents.empty()) objective.progressEvents.front().OnReachedPercentage.Invoke();
-}
-
 }  // namespace
+
+// CountingObjective
+
+void CountingObjective::OnEnabled() {
+    BaseObjective::OnEnabled();
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    auto context = KTN::GameEventSystem::Context(this);
+    events.startOfShift.AddListener(KTN::Listener::Of(this, &CountingObjective::StartOfShift));
+    RegisterCounting(events);
+}
+
+void CountingObjective::OnDisabled() {
+    BaseObjective::OnDisabled();
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void CountingObjective::StartOfShift(LevelComposition* /*composition*/) {
+    Initialize();
+}
+
+void CountingObjective::CountStep(int& count) {
+    ++count;
+    const int max = MaxCount();
+    if (ObjectiveGauge* opened = Gauge())
+        opened->SetProgress(max > 0 ? static_cast<float>(count) / static_cast<float>(max) : 1.0f);
+    if (count == max) End(true);
+}
+
+void CountingObjective::End(bool success) {
+    BaseObjective::End(success);
+    if (success && !progressEvents.empty()) progressEvents.front().OnReachedPercentage.Invoke();
+}
 
 // ServeProductsObjective
 
@@ -49,21 +66,9 @@ void ServeProductsObjective::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("desiredProduct", desiredProduct);
 }
 
-void ServeProductsObjective::OnEnabled() {
-    BaseObjective::OnEnabled();
-    KTN::EventHolder& events = KTN::GameEventSystem::Events();
-    auto context = KTN::GameEventSystem::Context(this);
-    events.startOfShift.AddListener(KTN::Listener::Of(this, &ServeProductsObjective::StartOfShift));
-    events.inventoryProductConsumed.AddListener(KTN::Listener::Of(this, &ServeProductsObjective::OnProductConsumed));
-}
-
-void ServeProductsObjective::OnDisabled() {
-    BaseObjective::OnDisabled();
-    KTN::GameEventSystem::UnregisterFromAllEvents(this);
-}
-
-void ServeProductsObjective::StartOfShift(LevelComposition* /*composition*/) {
-    Initialize();
+void ServeProductsObjective::RegisterCounting(KTN::EventHolder& events) {
+    events.inventoryProductConsumed.AddListener(
+        KTN::Listener::Of(this, &ServeProductsObjective::OnProductConsumed));
 }
 
 void ServeProductsObjective::Initialize() {
@@ -75,12 +80,7 @@ void ServeProductsObjective::Initialize() {
 
 void ServeProductsObjective::OnProductConsumed(Product* product) {
     if (servesCount >= servesMaxCount || product == nullptr || product != desiredProduct) return;
-    CountStep(*this, servesCount);
-}
-
-void ServeProductsObjective::End(bool success) {
-    BaseObjective::End(success);
-    FirstProgressEventOnSuccess(*this, success);
+    CountStep(servesCount);
 }
 
 // ServeInARowObjective
@@ -91,21 +91,8 @@ void ServeInARowObjective::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("serviceChainLength", serviceChainLength);
 }
 
-void ServeInARowObjective::OnEnabled() {
-    BaseObjective::OnEnabled();
-    KTN::EventHolder& events = KTN::GameEventSystem::Events();
-    auto context = KTN::GameEventSystem::Context(this);
-    events.startOfShift.AddListener(KTN::Listener::Of(this, &ServeInARowObjective::StartOfShift));
+void ServeInARowObjective::RegisterCounting(KTN::EventHolder& events) {
     events.serviceChainCombo.AddListener(KTN::Listener::Of(this, &ServeInARowObjective::OnServiceChainCombo));
-}
-
-void ServeInARowObjective::OnDisabled() {
-    BaseObjective::OnDisabled();
-    KTN::GameEventSystem::UnregisterFromAllEvents(this);
-}
-
-void ServeInARowObjective::StartOfShift(LevelComposition* /*composition*/) {
-    Initialize();
 }
 
 void ServeInARowObjective::Initialize() {
@@ -116,13 +103,9 @@ void ServeInARowObjective::Initialize() {
 }
 
 void ServeInARowObjective::OnServiceChainCombo(int chainLength) {
-    if (servesCount >= servesMaxCount || serviceChainLength == 0 || chainLength % serviceChainLength != 0) return;
-    CountStep(*this, servesCount);
-}
-
-void ServeInARowObjective::End(bool success) {
-    BaseObjective::End(success);
-    FirstProgressEventOnSuccess(*this, success);
+    if (servesCount >= servesMaxCount || serviceChainLength == 0 || chainLength % serviceChainLength != 0)
+        return;
+    CountStep(servesCount);
 }
 
 // QuickServeObjective
@@ -132,21 +115,8 @@ void QuickServeObjective::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("quickServesDefaultCount", quickServesDefaultCount);
 }
 
-void QuickServeObjective::OnEnabled() {
-    BaseObjective::OnEnabled();
-    KTN::EventHolder& events = KTN::GameEventSystem::Events();
-    auto context = KTN::GameEventSystem::Context(this);
-    events.startOfShift.AddListener(KTN::Listener::Of(this, &QuickServeObjective::StartOfShift));
+void QuickServeObjective::RegisterCounting(KTN::EventHolder& events) {
     events.quickService.AddListener(KTN::Listener::Of(this, &QuickServeObjective::OnQuickService));
-}
-
-void QuickServeObjective::OnDisabled() {
-    BaseObjective::OnDisabled();
-    KTN::GameEventSystem::UnregisterFromAllEvents(this);
-}
-
-void QuickServeObjective::StartOfShift(LevelComposition* /*composition*/) {
-    Initialize();
 }
 
 void QuickServeObjective::Initialize() {
@@ -157,12 +127,7 @@ void QuickServeObjective::Initialize() {
 
 void QuickServeObjective::OnQuickService(Customer* /*customer*/) {
     if (quickServesCount >= quickServesMaxCount) return;
-    CountStep(*this, quickServesCount);
-}
-
-void QuickServeObjective::End(bool success) {
-    BaseObjective::End(success);
-    FirstProgressEventOnSuccess(*this, success);
+    CountStep(quickServesCount);
 }
 
 // RestockObjective
@@ -173,21 +138,8 @@ void RestockObjective::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("restockingItemButton", restockingItemButton);
 }
 
-void RestockObjective::OnEnabled() {
-    BaseObjective::OnEnabled();
-    KTN::EventHolder& events = KTN::GameEventSystem::Events();
-    auto context = KTN::GameEventSystem::Context(this);
-    events.startOfShift.AddListener(KTN::Listener::Of(this, &RestockObjective::StartOfShift));
+void RestockObjective::RegisterCounting(KTN::EventHolder& events) {
     events.restockItemButton.AddListener(KTN::Listener::Of(this, &RestockObjective::OnRestockItemButton));
-}
-
-void RestockObjective::OnDisabled() {
-    BaseObjective::OnDisabled();
-    KTN::GameEventSystem::UnregisterFromAllEvents(this);
-}
-
-void RestockObjective::StartOfShift(LevelComposition* /*composition*/) {
-    Initialize();
 }
 
 void RestockObjective::Initialize() {
@@ -198,12 +150,7 @@ void RestockObjective::Initialize() {
 
 void RestockObjective::OnRestockItemButton(ItemButton* button) {
     if (restocksCount >= restocksMaxCount || button == nullptr || button != restockingItemButton) return;
-    CountStep(*this, restocksCount);
-}
-
-void RestockObjective::End(bool success) {
-    BaseObjective::End(success);
-    FirstProgressEventOnSuccess(*this, success);
+    CountStep(restocksCount);
 }
 
 // CoffeeMachineObjective
@@ -214,22 +161,9 @@ void CoffeeMachineObjective::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("desiredProduct", desiredProduct);
 }
 
-void CoffeeMachineObjective::OnEnabled() {
-    BaseObjective::OnEnabled();
-    KTN::EventHolder& events = KTN::GameEventSystem::Events();
-    auto context = KTN::GameEventSystem::Context(this);
-    events.startOfShift.AddListener(KTN::Listener::Of(this, &CoffeeMachineObjective::StartOfShift));
+void CoffeeMachineObjective::RegisterCounting(KTN::EventHolder& events) {
     events.selfCookingItemButtonPressed.AddListener(
         KTN::Listener::Of(this, &CoffeeMachineObjective::OnSelfCookingItemButtonPressed));
-}
-
-void CoffeeMachineObjective::OnDisabled() {
-    BaseObjective::OnDisabled();
-    KTN::GameEventSystem::UnregisterFromAllEvents(this);
-}
-
-void CoffeeMachineObjective::StartOfShift(LevelComposition* /*composition*/) {
-    Initialize();
 }
 
 void CoffeeMachineObjective::Initialize() {
@@ -242,14 +176,10 @@ void CoffeeMachineObjective::OnSelfCookingItemButtonPressed(SelfCookingItemButto
     if (usesCount >= usesMaxCount || button == nullptr || desiredProduct == nullptr) return;
     const auto& items = button->cookingToLootItems;
     // One count per press however many of the machine's loots match.
-    if (std::none_of(items.begin(), items.end(), [this](const auto& item) { return item.loot.product == desiredProduct; }))
+    if (std::none_of(items.begin(), items.end(),
+                     [this](const auto& item) { return item.loot.product == desiredProduct; }))
         return;
-    CountStep(*this, usesCount);
-}
-
-void CoffeeMachineObjective::End(bool success) {
-    BaseObjective::End(success);
-    FirstProgressEventOnSuccess(*this, success);
+    CountStep(usesCount);
 }
 
 // CreateCocktailsObjective
@@ -259,21 +189,8 @@ void CreateCocktailsObjective::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("defaultCreationsCount", defaultCreationsCount);
 }
 
-void CreateCocktailsObjective::OnEnabled() {
-    BaseObjective::OnEnabled();
-    KTN::EventHolder& events = KTN::GameEventSystem::Events();
-    auto context = KTN::GameEventSystem::Context(this);
-    events.startOfShift.AddListener(KTN::Listener::Of(this, &CreateCocktailsObjective::StartOfShift));
+void CreateCocktailsObjective::RegisterCounting(KTN::EventHolder& events) {
     events.cocktailCreated.AddListener(KTN::Listener::Of(this, &CreateCocktailsObjective::OnCocktailCreated));
-}
-
-void CreateCocktailsObjective::OnDisabled() {
-    BaseObjective::OnDisabled();
-    KTN::GameEventSystem::UnregisterFromAllEvents(this);
-}
-
-void CreateCocktailsObjective::StartOfShift(LevelComposition* /*composition*/) {
-    Initialize();
 }
 
 void CreateCocktailsObjective::Initialize() {
@@ -288,12 +205,7 @@ void CreateCocktailsObjective::OnCocktailCreated(CoctailType type) {
         const auto& types = objectiveSettings->coctailTypes;
         if (std::find(types.begin(), types.end(), type) == types.end()) return;
     }
-    CountStep(*this, creationsCount);
-}
-
-void CreateCocktailsObjective::End(bool success) {
-    BaseObjective::End(success);
-    FirstProgressEventOnSuccess(*this, success);
+    CountStep(creationsCount);
 }
 
 // LiftObjective
@@ -303,28 +215,10 @@ void LiftObjective::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("howManyTimes", howManyTimes);
 }
 
-void LiftObjective::OnEnabled() {
-    BaseObjective::OnEnabled();
-    KTN::EventHolder& events = KTN::GameEventSystem::Events();
-    auto context = KTN::GameEventSystem::Context(this);
-    events.startOfShift.AddListener(KTN::Listener::Of(this, &LiftObjective::StartOfShift));
+void LiftObjective::RegisterCounting(KTN::EventHolder& events) {
     events.liftTravelObjective.AddListener(KTN::Listener::Of(this, &LiftObjective::OnLiftTravel));
 }
 
-void LiftObjective::OnDisabled() {
-    BaseObjective::OnDisabled();
-    KTN::GameEventSystem::UnregisterFromAllEvents(this);
-}
-
-void LiftObjective::StartOfShift(LevelComposition* /*composition*/) {
-    BaseObjective::Initialize();
-}
-
 void LiftObjective::OnLiftTravel(int /*customers*/) {
-    CountStep(*this, overallCount);
-}
-
-void LiftObjective::End(bool success) {
-    BaseObjective::End(success);
-    FirstProgressEventOnSuccess(*this, success);
+    CountStep(overallCount);
 }

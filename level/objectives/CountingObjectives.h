@@ -4,6 +4,10 @@
 #include "level/BaseObjective.h"
 #include "stations/CoctailType.h"
 
+namespace KTN {
+class EventHolder;
+}
+
 class CreateCocktailsObjectiveSettings;
 class Customer;
 class ItemButton;
@@ -19,17 +23,33 @@ class ServeObjectiveSettings;
 // level-end rule does. The maximum and filters come from the level's settings when those are of the
 // kind's settings type, else from the component. Counters start at 0 with each loaded scene.
 
-// Counts the desired product handed to customers.
-class ServeProductsObjective : public BaseObjective {
+// The shape the counting kinds share (not a kind itself): on `startOfShift` the kind initialises; each
+// counted event is a step on the gauge; success fires the first progress event.
+class CountingObjective : public BaseObjective {
 public:
-    ENGINE_TYPE(ServeProductsObjective, BaseObjective)
-    void Describe(engine::FieldVisitor& visitor) override;
+    // The base's step, then in one registering context `startOfShift` and the kind's counting event.
     void OnEnabled() override;
     void OnDisabled() override;
+    // The base's End, then on success the first progress event.
+    void End(bool success) override;
+    // Initialize, once the kind has read the level's settings there.
+    void StartOfShift(LevelComposition* composition);
+
+protected:
+    // Adds the kind's counting listener; called inside the objective's registering context.
+    virtual void RegisterCounting(KTN::EventHolder& events) = 0;
+    // One more step, shown on the gauge directly; reaching MaxCount ends with success.
+    void CountStep(int& count);
+};
+
+// Counts the desired product handed to customers.
+class ServeProductsObjective : public CountingObjective {
+public:
+    ENGINE_TYPE(ServeProductsObjective, CountingObjective)
+    void Describe(engine::FieldVisitor& visitor) override;
     int MaxCount() const override { return servesMaxCount; }
     void Initialize() override;
-    void End(bool success) override;
-    void StartOfShift(LevelComposition* composition);
+    void RegisterCounting(KTN::EventHolder& events) override;
     void OnProductConsumed(Product* product);
 
     int defaultServesCount = 4;
@@ -40,16 +60,13 @@ public:
 };
 
 // Counts one for every `serviceChainLength` services in a row.
-class ServeInARowObjective : public BaseObjective {
+class ServeInARowObjective : public CountingObjective {
 public:
-    ENGINE_TYPE(ServeInARowObjective, BaseObjective)
+    ENGINE_TYPE(ServeInARowObjective, CountingObjective)
     void Describe(engine::FieldVisitor& visitor) override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     int MaxCount() const override { return servesMaxCount; }
     void Initialize() override;
-    void End(bool success) override;
-    void StartOfShift(LevelComposition* composition);
+    void RegisterCounting(KTN::EventHolder& events) override;
     void OnServiceChainCombo(int chainLength);
 
     int servesDefaultCount = 4;
@@ -60,16 +77,13 @@ public:
 };
 
 // Counts quick services.
-class QuickServeObjective : public BaseObjective {
+class QuickServeObjective : public CountingObjective {
 public:
-    ENGINE_TYPE(QuickServeObjective, BaseObjective)
+    ENGINE_TYPE(QuickServeObjective, CountingObjective)
     void Describe(engine::FieldVisitor& visitor) override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     int MaxCount() const override { return quickServesMaxCount; }
     void Initialize() override;
-    void End(bool success) override;
-    void StartOfShift(LevelComposition* composition);
+    void RegisterCounting(KTN::EventHolder& events) override;
     void OnQuickService(Customer* customer);
 
     int quickServesDefaultCount = 4;
@@ -79,16 +93,13 @@ public:
 };
 
 // Counts the deliveries that refill one item button.
-class RestockObjective : public BaseObjective {
+class RestockObjective : public CountingObjective {
 public:
-    ENGINE_TYPE(RestockObjective, BaseObjective)
+    ENGINE_TYPE(RestockObjective, CountingObjective)
     void Describe(engine::FieldVisitor& visitor) override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     int MaxCount() const override { return restocksMaxCount; }
     void Initialize() override;
-    void End(bool success) override;
-    void StartOfShift(LevelComposition* composition);
+    void RegisterCounting(KTN::EventHolder& events) override;
     void OnRestockItemButton(ItemButton* button);
 
     int defaultRestocksCount = 4;
@@ -99,16 +110,13 @@ public:
 };
 
 // Counts the presses of self-cooking machines that hand out the desired product.
-class CoffeeMachineObjective : public BaseObjective {
+class CoffeeMachineObjective : public CountingObjective {
 public:
-    ENGINE_TYPE(CoffeeMachineObjective, BaseObjective)
+    ENGINE_TYPE(CoffeeMachineObjective, CountingObjective)
     void Describe(engine::FieldVisitor& visitor) override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     int MaxCount() const override { return usesMaxCount; }
     void Initialize() override;
-    void End(bool success) override;
-    void StartOfShift(LevelComposition* composition);
+    void RegisterCounting(KTN::EventHolder& events) override;
     void OnSelfCookingItemButtonPressed(SelfCookingItemButton* button);
 
     int defaultUsesCount = 4;
@@ -119,16 +127,13 @@ public:
 };
 
 // Counts the cocktails created, of the settings' types.
-class CreateCocktailsObjective : public BaseObjective {
+class CreateCocktailsObjective : public CountingObjective {
 public:
-    ENGINE_TYPE(CreateCocktailsObjective, BaseObjective)
+    ENGINE_TYPE(CreateCocktailsObjective, CountingObjective)
     void Describe(engine::FieldVisitor& visitor) override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     int MaxCount() const override { return creationsMaxCount; }
     void Initialize() override;
-    void End(bool success) override;
-    void StartOfShift(LevelComposition* composition);
+    void RegisterCounting(KTN::EventHolder& events) override;
     void OnCocktailCreated(CoctailType type);
 
     int defaultCreationsCount = 4;
@@ -139,15 +144,12 @@ public:
 
 // Counts the lift's departures with more than one boarding. It keeps counting past its maximum without
 // ending again.
-class LiftObjective : public BaseObjective {
+class LiftObjective : public CountingObjective {
 public:
-    ENGINE_TYPE(LiftObjective, BaseObjective)
+    ENGINE_TYPE(LiftObjective, CountingObjective)
     void Describe(engine::FieldVisitor& visitor) override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     int MaxCount() const override { return howManyTimes; }
-    void End(bool success) override;
-    void StartOfShift(LevelComposition* composition);
+    void RegisterCounting(KTN::EventHolder& events) override;
     void OnLiftTravel(int customers);
 
     int howManyTimes = 0;

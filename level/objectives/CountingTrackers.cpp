@@ -15,6 +15,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForLevelTime.h"
 #include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"
 #include "stations/ItemButton.h"
@@ -102,7 +103,7 @@ void LotOfServices::OnCustomerFinishedWork(Customer* customer) {
 }
 
 void LotOfServices::Expire() {
-    const int now = LevelScheduler::levelTime();
+    const int now = LevelClock::levelTime();
     for (size_t i = deathTimes.size(); i-- > 0;) {
         if (i >= deathTimes.size() || deathTimes[i] >= now) continue;
         deathTimes.erase(deathTimes.begin() + static_cast<std::ptrdiff_t>(i));
@@ -185,7 +186,8 @@ void ReachXStarsTracker::ShutDown() {
 
 void ReachXStarsTracker::OnScoreChanged(int score) {
     if (level == nullptr) return;
-    for (int i = 0; i < static_cast<int>(level->starScore.size()) && score >= level->starScore[static_cast<size_t>(i)];
+    for (int i = 0;
+         i < static_cast<int>(level->starScore.size()) && score >= level->starScore[static_cast<size_t>(i)];
          ++i) {
         if (i == wantedIndex) {
             End(true);

@@ -32,6 +32,7 @@ public:
 class LotOfServices : public CountingDataObjectiveTracker {
 public:
     ENGINE_TYPE(LotOfServices, CountingDataObjectiveTracker)
+    ~LotOfServices() override { LotOfServices::ShutDown(); }
     void Describe(engine::FieldVisitor& visitor) override;
     void InitInternal() override;
     void ShutDown() override;

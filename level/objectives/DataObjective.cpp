@@ -18,8 +18,8 @@ void DataObjective::Describe(engine::FieldVisitor& visitor) {
 
 void DataObjective::OnEnabled() {
     BaseObjective::OnEnabled();
-    KTN::GameEventSystem::Events().startOfShift.AddListener(KTN::Listener::Of(this, &DataObjective::StartOfShift),
-                                                            this);
+    KTN::GameEventSystem::Events().startOfShift.AddListener(
+        KTN::Listener::Of(this, &DataObjective::StartOfShift), this);
 }
 
 void DataObjective::OnDisabled() {
@@ -35,15 +35,17 @@ void DataObjective::OnDestroyed() {
 
 void DataObjective::ShutDownTracker() {
     // A tracker another objective has taken over since is left to that one.
-    if (tracker != nullptr && (tracker->Owner() == this || tracker->Owner() == nullptr)) tracker->ShutDown();
+    DataObjectiveTracker* rule = tracker.Get();
+    if (rule != nullptr && (rule->Owner() == this || rule->Owner() == nullptr)) rule->ShutDown();
 }
 
 int DataObjective::MaxCount() const {
-    return tracker ? tracker->MaxCount() : 0;
+    const DataObjectiveTracker* rule = tracker.Get();
+    return rule ? rule->MaxCount() : 0;
 }
 
 void DataObjective::StartOfShift(LevelComposition* /*composition*/) {
-    if (tracker != nullptr && delayBeforeStart > 0 && GetSceneObject()->ActiveInHierarchy())
+    if (tracker && delayBeforeStart > 0 && GetSceneObject()->ActiveInHierarchy())
         StartRoutine(DelayedStart());
     else
         Initialize();
@@ -56,12 +58,17 @@ engine::Routine DataObjective::DelayedStart() {
 
 void DataObjective::Initialize() {
     BaseObjective::Initialize();
-    if (tracker == nullptr) {
+    DataObjectiveTracker* rule = tracker.Get();
+    if (rule == nullptr) {
         engine::Debug::LogError("DataObjective '" + GetSceneObject()->GetName() +
                                 "' has no tracker: it stays unfinished");
         return;
     }
-    tracker->Init(this);
+    rule->Init(this);
+}
+
+DataObjectiveTracker::~DataObjectiveTracker() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
 }
 
 void DataObjectiveTracker::Init(DataObjective* newOwner) {
@@ -82,12 +89,14 @@ void CountingDataObjectiveTracker::Describe(engine::FieldVisitor& visitor) {
 void CountingDataObjectiveTracker::Count(int add) {
     // Counted in 64 bits: a large score added to the count cannot wrap.
     const int64_t sum = static_cast<int64_t>(count) + add;
-    count = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    count = static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (count >= maxCount) {
         count = maxCount;
         End(true);
     }
     if (count < 0) count = 0;
     if (DataObjective* objective = owner.Get())
-        objective->SetProgress(maxCount > 0 ? static_cast<float>(count) / static_cast<float>(maxCount) : 1.0f);
+        objective->SetProgress(maxCount > 0 ? static_cast<float>(count) / static_cast<float>(maxCount)
+                                            : 1.0f);
 }

@@ -31,7 +31,8 @@ public:
 
     // Game milliseconds between the start of the shift and the tracker's start; 0 or less: none.
     int delayBeforeStart = 0;
-    DataObjectiveTracker* tracker = nullptr;
+    // The asset may go before the scene (a run ending): held as a reference that answers none then.
+    engine::Ref<DataObjectiveTracker> tracker;
 
 private:
     engine::Routine DelayedStart();
@@ -43,6 +44,8 @@ private:
 class DataObjectiveTracker : public engine::Asset {
 public:
     ENGINE_TYPE(DataObjectiveTracker, engine::Asset)
+    // A tracker that goes leaves no listener behind; those with routines stop them in their own.
+    ~DataObjectiveTracker() override;
 
     // Registers the listeners, resets the run state, starts the routines.
     virtual void InitInternal() = 0;

@@ -9,7 +9,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForLevelTime.h"
 #include "level/BaseObjective.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
 
 void ObjectiveBallon::Describe(engine::FieldVisitor& visitor) {
     Balloon::Describe(visitor);
@@ -46,7 +46,7 @@ void ObjectiveBallon::OnEnabled() {
 void ObjectiveBallon::OnFrame() {
     engine::Image* filler = fillerImage.Get();
     if (filler == nullptr || blockFill || fillTIme <= 0) return;
-    const int now = LevelScheduler::levelTime();
+    const int now = LevelClock::levelTime();
     if (now < serviceEndTime)
         filler->SetFillAmount(static_cast<float>(serviceEndTime - now) / static_cast<float>(fillTIme));
 }

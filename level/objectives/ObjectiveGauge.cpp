@@ -125,7 +125,8 @@ void ObjectiveGauge::Init(BaseObjective* objective) {
                                       : objective->overrideXValueParser;
         const LevelScheduler* scheduler = LevelScheduler::Instance();
         const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
-        if (engine::TextGraphic* text = objectiveDescription.Get(); text && level && level->objectiveDescription)
+        if (engine::TextGraphic* text = objectiveDescription.Get();
+            text && level && level->objectiveDescription)
             text->text = KTN::Localization::Localize(*level->objectiveDescription, value);
     }
     SetProgress(0.0f);
@@ -144,7 +145,8 @@ void ObjectiveGauge::Init(BaseObjective* objective) {
     if (!IsEventTutorial) StartDescriptionForAWhile();
 }
 
-void ObjectiveGauge::SetProgress(float progress) {
+void ObjectiveGauge::SetProgress(float value) {
+    progress = value;
     const float fill =
         minFillAmount + (maxFillAmount - minFillAmount) * std::clamp(progress, 0.0f, 1.0f) - fillTipOffset;
     if (engine::Image* ring = progressImage.Get()) ring->SetFillAmount(fill);
@@ -251,7 +253,8 @@ void ObjectiveGauge::HideProgress() {
 
 void ObjectiveGauge::StartDescriptionForAWhile() {
     StopRoutine(descriptionRoutine);
-    if (GetSceneObject()->ActiveInHierarchy()) descriptionRoutine = StartRoutine(ShowDescriptionForAWhile(descriptionTime));
+    if (GetSceneObject()->ActiveInHierarchy())
+        descriptionRoutine = StartRoutine(ShowDescriptionForAWhile(descriptionTime));
 }
 
 engine::Routine ObjectiveGauge::ShowDescriptionForAWhile(int duration) {

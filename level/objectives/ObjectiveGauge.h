@@ -112,6 +112,8 @@ public:
     std::optional<float> forceAlpha;
     // Running: the timed description.
     bool ShowingDescriptionForAWhile() const { return descriptionRoutine.IsRunning(); }
+    // The progress the ring shows, as last given to SetProgress.
+    float Progress() const { return progress; }
 
 private:
     engine::Routine ShowDescriptionForAWhile(int duration);
@@ -132,6 +134,7 @@ private:
     void OnClearLevel();
     void OnPauseMenuChangeSize(float size);
 
+    float progress = 0.0f;
     engine::RoutineHandle descriptionRoutine;
     engine::RoutineHandle glowRoutine;
     engine::RoutineHandle attentionRoutine;

@@ -29,7 +29,8 @@ ObjectiveGauge* ObjectiveGaugeActivator::Gauge() {
 void ObjectiveGaugeActivator::OnEnabled() {
     ObjectiveGauge* gaugeTemplate = gauge.Get();
     if (gaugeTemplate == nullptr) return;
-    ObjectiveGauge* opened = KTN::PopupManager::PopWindow<ObjectiveGauge>(gaugeTemplate, false, false, "", false);
+    ObjectiveGauge* opened =
+        KTN::PopupManager::PopWindow<ObjectiveGauge>(gaugeTemplate, false, false, "", false);
     engine::RuntimeLocal<ActivatedGauge>::Get().gauge = opened;
     if (opened == nullptr) return;
     opened->IsEventTutorial = ShowTutorialInGauge;

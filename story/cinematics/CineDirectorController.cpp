@@ -33,7 +33,8 @@ void CineDirectorController::Resume() {
 void CineDirectorController::SummonEventPlayable(int index) {
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
-    if (level == nullptr || !KTN::Core::CollectionsExtensions::InRange(level->IngamePlayableData, index)) return;
+    if (level == nullptr || !KTN::Core::CollectionsExtensions::InRange(level->IngamePlayableData, index))
+        return;
     if (PlayableSettingsAsset* playable = level->IngamePlayableData[static_cast<size_t>(index)])
         playable->SummonPlayable();
 }

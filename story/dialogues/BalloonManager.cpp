@@ -105,8 +105,8 @@ ObjectiveBallon* BalloonManager::CreateObjectiveBalloon(glm::vec3 worldPosition,
         engine::Debug::LogError("No ObjectiveBallon template in the balloon parameters");
         return nullptr;
     }
-    engine::Canvas* canvas = PlaneProjHelper::AddBalloonCanvas(worldPosition, true,
-                                                               objective ? objective->gaugeWorldZPosition : 0.0f);
+    engine::Canvas* canvas = PlaneProjHelper::AddBalloonCanvas(
+        worldPosition, true, objective ? objective->gaugeWorldZPosition : 0.0f);
     canvas->GetSceneObject()->SetName("ObjectiveBallonCanvas");
     ObjectiveBallon* balloon = engine::Instantiate(balloonTemplate, canvas->GetTransform());
     balloon->parentCanvas = canvas;

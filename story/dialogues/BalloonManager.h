@@ -51,8 +51,9 @@ public:
     ObjectiveBallon* CreateObjectiveBalloon(glm::vec3 worldPosition, BaseObjective* objective);
     // A copy of the template under the parent at the world position, active, its filler emptying over
     // `fillTime` level milliseconds when above 0; none without a template.
-    static ObjectiveBallon* CreateBalloonFromTemplate(ObjectiveBallon* balloonTemplate, engine::Transform* parent,
-                                                      glm::vec3 position, int fillTime);
+    static ObjectiveBallon* CreateBalloonFromTemplate(ObjectiveBallon* balloonTemplate,
+                                                      engine::Transform* parent, glm::vec3 position,
+                                                      int fillTime);
 
     BalloonParameters Parameters;
 

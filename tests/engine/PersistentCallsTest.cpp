@@ -186,6 +186,7 @@ TEST_F(PersistentCallsTest, ACallCanSwitchASceneObjectWithItsOwnConstant) {
     Notifier* other = Build(CallScene({odd, wrong}));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(log.Count(LogType::Error, "its argument type 'Vector3' is none of"), 1);
-    EXPECT_EQ(log.Count(LogType::Error, "SceneObject has no registered method 'SetActive' taking its Int32"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "SceneObject has no registered method 'SetActive' taking its Int32"),
+              1);
     EXPECT_TRUE(other->done.Persistent().Empty());
 }

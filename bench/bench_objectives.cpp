@@ -107,11 +107,13 @@ void BM_ProductAddedOneEmptyListener(benchmark::State& state) {
 void BM_ProductAddedCountedByATracker(benchmark::State& state) {
     Level level;
     PrepareAProductTracker tracker;
-    tracker.maxCount = INT_MAX;
+    tracker.maxCount = 4;
     auto* objective = engine::SceneObject::Create("Prepare")->AddComponent<DataObjective>();
     objective->tracker = &tracker;
     objective->gauge = level.Gauge();
     KTN::GameEventSystem::Events().startOfShift.Invoke(&level.composition);
+    // Never reached: every raise counts a step and reports it in full.
+    tracker.maxCount = INT_MAX;
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     InventorySlot slot;
     const long long before = allocations.load();
@@ -123,7 +125,7 @@ void BM_ProductAddedCountedByATracker(benchmark::State& state) {
 void BM_ServiceWindowFrameWithHundredEntries(benchmark::State& state) {
     Level level;
     LotOfServices tracker;
-    tracker.maxCount = INT_MAX;
+    tracker.maxCount = 1000;
     auto* objective = engine::SceneObject::Create("Services")->AddComponent<DataObjective>();
     objective->tracker = &tracker;
     KTN::GameEventSystem::Events().startOfShift.Invoke(&level.composition);

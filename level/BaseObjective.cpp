@@ -120,7 +120,9 @@ void BaseObjective::SetGaugeProgess(float progress) {
 
 void BaseObjective::PlaySFXProgress(float progress) {
     if (progress <= 0.0f || !playSoundOnProgress) return;
-    if (const GameParameters* parameters = GameParameters::Instance())
+    // Without a sound nothing plays: the player is not even looked up.
+    const GameParameters* parameters = GameParameters::Instance();
+    if (parameters != nullptr && parameters->objectiveProgressSFX != nullptr)
         KTN::SFXSingletonPlayer::StaticPlay(parameters->objectiveProgressSFX, parameters->objectiveAMG);
 }
 

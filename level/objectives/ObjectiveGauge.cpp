@@ -1,5 +1,7 @@
 #include "level/objectives/ObjectiveGauge.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -157,15 +160,26 @@ void ObjectiveGauge::SetProgress(float value) {
     const double now = engine::Time::TimeSinceStart();
     if (glowTime > 0.0 && now - glowTime > glowTimeInterval) Glow();
     glowTime = now;
-    StopRoutine(attentionRoutine);
-    if (GetSceneObject()->ActiveInHierarchy()) attentionRoutine = StartRoutine(AttentionRoutine());
+    // The attention period starts again from this progress.
+    attentionFrom = now;
+    if (!attentionRoutine.IsRunning() && GetSceneObject()->ActiveInHierarchy())
+        attentionRoutine = StartRoutine(AttentionRoutine());
 }
 
 engine::Routine ObjectiveGauge::AttentionRoutine() {
+    // One routine for the gauge's life: a progress moves the period's start rather than restarting it.
     while (true) {
-        co_await engine::WaitForSeconds{attentionTime};
+        const double now = engine::Time::TimeSinceStart();
+        const double due = attentionFrom + attentionTime;
+        if (now < due) {
+            co_await engine::WaitForSeconds{static_cast<float>(due - now)};
+            continue;
+        }
+        attentionFrom = now;
         const LevelScheduler* scheduler = LevelScheduler::Instance();
         if (!ended && scheduler != nullptr && scheduler->ShouldUpdate()) Glow();
+        // A period of 0 or less (bad content) glows once a frame at the most.
+        if (attentionTime <= 0.0f) co_await engine::WaitForNextFrame{};
     }
 }
 
@@ -176,6 +190,14 @@ void ObjectiveGauge::GenerateBrackets(int count) {
         if (engine::SceneObject* made = copy.Get()) engine::Destroy(made);
     bracketCopies.clear();
     if (count < 2) {
+        first->SetActive(false);
+        return;
+    }
+    if (count > kMaxSteps) {
+        // Bad content: a step count no ring can show would make millions of brackets.
+        engine::Debug::LogError(
+            fmt::format("ObjectiveGauge '{}': {} steps are more than the ring shows ({}); no brackets",
+                        GetSceneObject()->GetName(), count, kMaxSteps));
         first->SetActive(false);
         return;
     }

@@ -40,7 +40,10 @@ public:
     void Init(BaseObjective* objective);
     // Fill and tip, a glow when the last progress is over glowTimeInterval old, the attention glow restarted.
     void SetProgress(float progress);
-    // `count - 1` brackets cutting the usable ring into `count` equal steps; none below 2.
+    // The most steps the ring shows, one a degree.
+    static constexpr int kMaxSteps = 360;
+    // `count - 1` brackets cutting the usable ring into `count` equal steps; none below 2, and none (with an
+    // error line) above kMaxSteps.
     void GenerateBrackets(int count);
     // Restarts the glow: every layer at full, fading out.
     void Glow();
@@ -135,6 +138,8 @@ private:
     void OnPauseMenuChangeSize(float size);
 
     float progress = 0.0f;
+    // Game time the current attention period started at: the last progress or the last attention glow.
+    double attentionFrom = 0.0;
     engine::RoutineHandle descriptionRoutine;
     engine::RoutineHandle glowRoutine;
     engine::RoutineHandle attentionRoutine;

@@ -144,6 +144,7 @@ bool HeadlessRun::Frame() {
     runtime.Step(seconds);
     s.seconds += seconds;
     s.screens->Frame();
+    s.shift->Frame();
     if (s.shift->Ended() && !s.summarized) {
         s.shift->PrintSummary();
         s.summarized = true;

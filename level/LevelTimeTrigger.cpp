@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <limits>
-#include <random>
 
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
-#include "framework/CollectionsExtensions.h"
+#include "engine/Random.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForLevelTime.h"
@@ -30,9 +29,9 @@ int BackFrom(int from, int time) {
 // bounds give the first. A first bound above the second draws downwards from it.
 int DrawBetween(int first, int second) {
     if (first == second) return first;
-    std::mt19937& random = KTN::Core::CollectionsExtensions::Random();
-    if (first < second) return std::uniform_int_distribution<int>(first, second - 1)(random);
-    return std::uniform_int_distribution<int>(second + 1, first)(random);
+    engine::Random& random = engine::Random::Current();
+    if (first < second) return random.Int(first, second - 1);
+    return random.Int(second + 1, first);
 }
 
 }  // namespace

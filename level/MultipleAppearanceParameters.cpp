@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <random>
 
 #include "engine/FieldVisitor.h"
-#include "framework/CollectionsExtensions.h"
+#include "engine/Random.h"
 #include "framework/WaitForLevelTime.h"
 
 namespace {
@@ -18,9 +17,7 @@ int Clamped(int64_t value) {
 
 // A value from 0 to 1, both included.
 float RandomValue() {
-    std::uniform_int_distribution<uint32_t> draw(0, 1u << 24);
-    return static_cast<float>(draw(KTN::Core::CollectionsExtensions::Random())) /
-           static_cast<float>(1u << 24);
+    return static_cast<float>(engine::Random::Current().Int(0, 1 << 24)) / static_cast<float>(1 << 24);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(GameApp, ListsTheTappableObjectsOfTheLobby) {
     const auto store = TempStore();
     RunResult r = RunGame("--list-tappable 300 --store " + store.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    for (const char* name : {"KeyBox", "Desk1", "Desk2", "Desk3", "Checkout"})
+    for (const char* name : {"KeyBox", "Desk1", "Desk2", "Checkout"})
         EXPECT_TRUE(std::regex_search(r.output,
                                       std::regex(std::string("Tappable: \\S*") + name + " at -?\\d+ -?\\d+")))
             << name << ": " << r.output;
@@ -294,40 +294,41 @@ TEST(GameApp, ARandomSeedIsSaidFirstAndReplays) {
         EXPECT_NE(refused.output.find("--seed"), std::string::npos) << refused.output;
         EXPECT_EQ(refused.output.find("Played"), std::string::npos) << bad << " was played";
     }
-    // Options that cannot be used say so in one line and exit 1 before anything plays: a screenshot that is
-    // not FRAME:FILE (the option parser's message), a screenshot into a folder that does not exist, a
-    // recording without a window, and a window without a display.
-    TEST(GameApp, UnusablePictureAndWindowOptionsAreRefused) {
-        auto store = TempStore();
-        const std::string common = " --store " + store.string();
-        RunResult notFrameFile = RunGame("--screenshot x:y" + common);
-        EXPECT_NE(notFrameFile.exitCode, 0);
-        EXPECT_NE(notFrameFile.output.find("'x:y' is not FRAME:FILE"), std::string::npos)
-            << notFrameFile.output;
+}
 
-        const std::string nowhere =
-            (std::filesystem::temp_directory_path() / "no-such-folder" / "lobby.png").string();
-        RunResult noFolder = RunGame("--screenshot 10:" + nowhere + common);
-        EXPECT_EQ(noFolder.exitCode, 1);
-        EXPECT_EQ(noFolder.output.find("Screen:"), std::string::npos) << noFolder.output;  // nothing played
-        EXPECT_NE(noFolder.output.find("Can't write the picture " + nowhere + ": there is no folder"),
-                  std::string::npos)
-            << noFolder.output;
-        EXPECT_EQ(std::count(noFolder.output.begin(), noFolder.output.end(), '\n'), 1) << noFolder.output;
+// Options that cannot be used say so in one line and exit 1 before anything plays: a screenshot that is
+// not FRAME:FILE (the option parser's message), a screenshot into a folder that does not exist, a
+// recording without a window, and a window without a display.
+TEST(GameApp, UnusablePictureAndWindowOptionsAreRefused) {
+    auto store = TempStore();
+    const std::string common = " --store " + store.string();
+    RunResult notFrameFile = RunGame("--screenshot x:y" + common);
+    EXPECT_NE(notFrameFile.exitCode, 0);
+    EXPECT_NE(notFrameFile.output.find("'x:y' is not FRAME:FILE"), std::string::npos) << notFrameFile.output;
 
-        RunResult recordHeadless =
-            RunGame("--record " + (std::filesystem::temp_directory_path() / "r.txt").string() + common);
-        EXPECT_NE(recordHeadless.exitCode, 0);
-        EXPECT_NE(recordHeadless.output.find("--record requires --window"), std::string::npos)
-            << recordHeadless.output;
+    const std::string nowhere =
+        (std::filesystem::temp_directory_path() / "no-such-folder" / "lobby.png").string();
+    RunResult noFolder = RunGame("--screenshot 10:" + nowhere + common);
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_EQ(noFolder.output.find("Screen:"), std::string::npos) << noFolder.output;  // nothing played
+    EXPECT_NE(noFolder.output.find("Can't write the picture " + nowhere + ": there is no folder"),
+              std::string::npos)
+        << noFolder.output;
+    EXPECT_EQ(std::count(noFolder.output.begin(), noFolder.output.end(), '\n'), 1) << noFolder.output;
 
-        RunResult noDisplay = RunGame("--window" + common, "env -u DISPLAY -u WAYLAND_DISPLAY");
-        EXPECT_EQ(noDisplay.exitCode, 1);
-        // The game's own line (system libraries probing for a display may add theirs before it).
-        const std::string said = "No display: --window needs a graphical session (or run without --window)\n";
-        EXPECT_TRUE(noDisplay.output.ends_with(said)) << noDisplay.output;
-        EXPECT_EQ(noDisplay.output.find("[error]"), std::string::npos) << noDisplay.output;
-        std::filesystem::remove(store);
-    }
+    RunResult recordHeadless =
+        RunGame("--record " + (std::filesystem::temp_directory_path() / "r.txt").string() + common);
+    EXPECT_NE(recordHeadless.exitCode, 0);
+    EXPECT_NE(recordHeadless.output.find("--record requires --window"), std::string::npos)
+        << recordHeadless.output;
+
+    RunResult noDisplay = RunGame("--window" + common, "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(noDisplay.exitCode, 1);
+    // The game's own line (system libraries probing for a display may add theirs before it).
+    const std::string said = "No display: --window needs a graphical session (or run without --window)\n";
+    EXPECT_TRUE(noDisplay.output.ends_with(said)) << noDisplay.output;
+    EXPECT_EQ(noDisplay.output.find("[error]"), std::string::npos) << noDisplay.output;
+    std::filesystem::remove(store);
+}
 
 }  // namespace

@@ -5,6 +5,7 @@ namespace engine {
 class FieldVisitor;
 }
 class DialogBalloon;
+class ObjectiveBallon;
 class ServiceBalloon;
 class StationBalloon;
 class TrayHintBalloon;
@@ -26,4 +27,5 @@ struct BalloonParameters {
     ServiceBalloon* barBalloonTemplate = nullptr;
     // The tray overflow hint.
     ::TrayHintBalloon* TrayHintBalloon = nullptr;
+    ObjectiveBallon* objectiveBalloonTemplate = nullptr;
 };

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 preset="${1:-default}"
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libsqlite3-dev librecast-dev libglm-dev libfmt-dev
           libcli11-dev libpugixml-dev libfribidi-dev libfreetype-dev fonts-dejavu-core libstb-dev libgtest-dev
-          libgmock-dev libbenchmark-dev clang-format ccache)
+          libgmock-dev libbenchmark-dev clang-format ccache lld)
 # The fuzz targets need clang and its fuzzer runtime; no other preset uses them.
 if [ "$preset" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
 missing=()

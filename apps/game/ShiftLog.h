@@ -1,15 +1,22 @@
 #pragma once
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
+#include "engine/Object.h"
+
+class BaseObjective;
 class Customer;
+class LevelTimeTrigger;
+class ObjectiveGauge;
 class LevelBalancing;
 class LevelComposition;
 
 // What a player sees of one shift, printed as it happens: a line per arrival, per served customer with
-// its hearts and per lost customer, each with its level time; then the five-line summary. It listens to
-// the catalogue from construction to destruction.
+// its hearts and per lost customer, the objective's gauge as it changes and its end, and each level time
+// trigger as it fires, each with its level time; then the five-line summary. It listens to the catalogue
+// from construction to destruction.
 class ShiftLog {
 public:
     explicit ShiftLog(std::ostream& out);
@@ -25,6 +32,8 @@ public:
     const LevelBalancing* Balancing() const { return balancing; }
     // "Shift over: ...", served and lost, hearts, score, stars.
     void PrintSummary() const;
+    // After each frame: a line when the current objective's gauge shows a new value.
+    void Frame();
 
     int served = 0;
     int lost = 0;
@@ -36,6 +45,8 @@ private:
     void OnCheckout(Customer* customer);
     void OnHeart(Customer* customer);
     void OnExit(Customer* customer);
+    void OnObjectiveEnded(BaseObjective* objective);
+    void ObserveGauge();
     void Line(const std::string& text) const;
 
     struct Visit {
@@ -45,4 +56,9 @@ private:
     std::ostream& out;
     const LevelBalancing* balancing = nullptr;
     std::map<const Customer*, Visit> visits;
+    // The gauge followed and the value it last showed.
+    engine::Ref<ObjectiveGauge> gauge;
+    std::string gaugeValue;
+    // Triggers whose calls the log already hears.
+    std::set<const LevelTimeTrigger*> heardTriggers;
 };

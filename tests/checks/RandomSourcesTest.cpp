@@ -53,6 +53,8 @@ const Allowed kAllowed[] = {
     {"framework/SettingsAssetSingleton.h", "the system clock",
      "how long a settings asset took to load, for a warning line"},
     {"bench/bench_scale.cpp", "the system clock", "a benchmark measures the time its work takes"},
+    {"engine/WindowPresenter.h", "the system clock",
+     "a window paces its frames to the frame rate on real time"},
     {"tests/framework/SingletonTest.cpp", "the system clock", "a time point to format as a log time stamp"},
     {"tests/framework/PlayerDataTest.cpp", "a generator of its own",
      "fixed-seed timings of a test that kills a child process while it saves"},

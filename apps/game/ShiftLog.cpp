@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/data/LevelBalancing.h"
@@ -74,7 +75,12 @@ void ShiftLog::OnStartOfShift(LevelComposition* composition) {
         << std::flush;
     // Heard before the triggers start their own waits, so one firing at the start is heard too.
     for (LevelTimeTrigger* trigger : engine::Runtime::Current().FindObjectsOfType<LevelTimeTrigger>()) {
-        if (!heardTriggers.insert(trigger).second) continue;
+        std::erase_if(heardTriggers, [](const engine::Ref<LevelTimeTrigger>& heard) { return !heard; });
+        if (std::any_of(
+                heardTriggers.begin(), heardTriggers.end(),
+                [trigger](const engine::Ref<LevelTimeTrigger>& heard) { return heard.Get() == trigger; }))
+            continue;
+        heardTriggers.emplace_back(trigger);
         for (auto& fixed : trigger->fixedTimeTriggers)
             fixed.OnReachedLevelTime.AddListener([this, name = fixed.name] { Line("Trigger: " + name); });
         for (auto& random : trigger->randomTimeTriggers)

@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
 #include <ostream>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 
@@ -61,6 +61,7 @@ private:
     // The gauge followed and the value it last showed.
     engine::Ref<ObjectiveGauge> gauge;
     std::string gaugeValue;
-    // Triggers whose calls the log already hears.
-    std::set<const LevelTimeTrigger*> heardTriggers;
+    // Triggers whose calls the log already hears (a destroyed one answers none, so a new trigger at its
+    // address is heard too).
+    std::vector<engine::Ref<LevelTimeTrigger>> heardTriggers;
 };

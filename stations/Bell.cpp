@@ -108,13 +108,11 @@ void Bell::OnClicked() {
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     events.gameButtonClicked.Invoke(this);
     events.restockClicked.Invoke(this);
-    blocked = true;
-    EnableHitbox(false);
+    SetLocked(*this, blocked, true);
 }
 
 void Bell::Reopen() {
-    EnableHitbox(true);
-    blocked = false;
+    SetLocked(*this, blocked, false);
 }
 
 void Bell::OnWorkFinished(GameButton* button) {
@@ -225,11 +223,7 @@ void Washer::OnEnabled() {
 }
 
 void Washer::OnClicked() {
-    if (blocked) {
-        KTN::GameEventSystem::Events().heroMistake.Invoke(this);
-        ErrorBlink();
-        return;
-    }
+    if (MistakeWhileLocked(*this, blocked)) return;
     OnClickedSFX();
     KTN::GameEventSystem::Events().restockClicked.Invoke(this);
 }
@@ -237,8 +231,7 @@ void Washer::OnClicked() {
 void Washer::OnWorkFinished(GameButton* button) {
     if (button != this) return;
     StartTimer();
-    EnableHitbox(false);
-    blocked = true;
+    SetLocked(*this, blocked, true);
 }
 
 void Washer::StartTimer() {
@@ -253,8 +246,7 @@ void Washer::StartTimer() {
 }
 
 void Washer::EndTimer() {
-    blocked = false;
-    EnableHitbox(true);
+    SetLocked(*this, blocked, false);
     restock.quantity = kWasherRefill;
     restock.Execute();
     if (!restock.itemButtons.empty() && engine::IsAlive(restock.itemButtons.front()))

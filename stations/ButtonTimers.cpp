@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "framework/CustomInvoke.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "stations/GameButton.h"
 
@@ -27,4 +29,16 @@ WorkClock_Gameplay* StartLockClock(GameButton& owner, const WorkClock_Gameplay* 
         clock = WorkClock_Gameplay::Create(clockTemplate, canvas ? canvas : owner.GetTransform(), duration);
     KTN::CustomInvoke::Invoke(&owner, std::move(end), duration / 1000.0f);
     return clock;
+}
+
+void SetLocked(GameButton& button, bool& locked, bool on) {
+    button.EnableHitbox(!on);
+    locked = on;
+}
+
+bool MistakeWhileLocked(GameButton& button, bool locked) {
+    if (!locked) return false;
+    KTN::GameEventSystem::Events().heroMistake.Invoke(&button);
+    button.ErrorBlink();
+    return true;
 }

@@ -18,3 +18,9 @@ void CheckDuration(const engine::Component& owner, const char* field, int& value
 // button and no clock; `end` is called all the same.
 WorkClock_Gameplay* StartLockClock(GameButton& owner, const WorkClock_Gameplay* clockTemplate,
                                    engine::Transform* canvas, int duration, std::function<void()> end);
+
+// Locks a button (hit area off, `locked` set) or opens it again (hit area on, `locked` cleared).
+void SetLocked(GameButton& button, bool& locked, bool on);
+
+// A tap on a locked button is the hero's mistake and an error blink; answers whether it was locked.
+bool MistakeWhileLocked(GameButton& button, bool locked);

@@ -21,11 +21,7 @@ void TimerProduct::OnEnabled() {
 }
 
 void TimerProduct::OnClicked() {
-    if (blocked) {
-        KTN::GameEventSystem::Events().heroMistake.Invoke(this);
-        ErrorBlink();
-        return;
-    }
+    if (MistakeWhileLocked(*this, blocked)) return;
     OnClickedSFX();
     KTN::GameEventSystem::Events().productClicked.Invoke(this);
 }
@@ -34,8 +30,7 @@ void TimerProduct::OnWorkFinished(GameButton* theItemButton) {
     ProductButton::OnWorkFinished(theItemButton);
     if (theItemButton != this) return;
     StartTimer();
-    EnableHitbox(false);
-    blocked = true;
+    SetLocked(*this, blocked, true);
 }
 
 void TimerProduct::StartTimer() {
@@ -44,6 +39,5 @@ void TimerProduct::StartTimer() {
 }
 
 void TimerProduct::EndTimer() {
-    blocked = false;
-    EnableHitbox(true);
+    SetLocked(*this, blocked, false);
 }

@@ -157,6 +157,7 @@ int Bell::LockTime() {
     for (const BellTimingData& entry : timingData) {
         if (level != nullptr && entry.Balancing == level) {
             bellLockDelay = entry.BellTimerDuration;
+            CheckDuration(*this, "timingData.BellTimerDuration", bellLockDelay);
             break;
         }
     }

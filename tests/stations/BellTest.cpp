@@ -118,6 +118,13 @@ TEST_F(BellTest, TheLockTimeComesFromTheLevelsFirstEntryAndTheShopsFactor) {
         Bell::UpgradeModifier(c.factor);
         EXPECT_EQ(bell->LockTime(), c.lock);
     }
+
+    engine::LogCapture log;
+    bell->timingData = {{-6000, listed}};
+    scheduler->CurrentLevel = listed;
+    EXPECT_EQ(bell->LockTime(), 0);
+    EXPECT_EQ(
+        log.Count(engine::LogType::Error, "Bell Bell: timingData.BellTimerDuration is negative (-6000)"), 1);
 }
 
 TEST_F(BellTest, HeartsRefillTheRacksAndLockTheBellForItsTimeInGameSeconds) {

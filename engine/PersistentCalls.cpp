@@ -27,6 +27,8 @@ void PersistentCall::Describe(FieldVisitor& visitor) {
     visitor.Field("target", target);
     visitor.Field("typeName", typeName);
     visitor.Field("methodName", methodName);
+    visitor.Field("mode", mode);
+    visitor.Field("boolArgument", boolArgument);
 }
 
 void PersistentCalls::Describe(FieldVisitor& visitor,
@@ -38,9 +40,12 @@ void PersistentCalls::Describe(FieldVisitor& visitor,
 void PersistentCalls::Resolve(const std::vector<const std::type_info*>& argumentTypes) {
     resolved.clear();
     const TypeRegistry& registry = TypeRegistry::Global();
-    std::vector<const TypeDescription*> parameters;
-    for (const std::type_info* type : argumentTypes) parameters.push_back(registry.Description(*type));
+    std::vector<const TypeDescription*> eventParameters;
+    for (const std::type_info* type : argumentTypes) eventParameters.push_back(registry.Description(*type));
+    const std::vector<const TypeDescription*> boolParameter{registry.Description(typeid(bool))};
     for (const PersistentCall& call : calls) {
+        const bool isBool = call.mode == PersistentCall::Mode::Bool;
+        const std::vector<const TypeDescription*>& parameters = isBool ? boolParameter : eventParameters;
         const TypeDescription* type = registry.Description(call.typeName);
         SceneObject* object = dynamic_cast<SceneObject*>(call.target);
         if (auto* component = dynamic_cast<Component*>(call.target)) object = component->GetSceneObject();
@@ -66,11 +71,13 @@ void PersistentCalls::Resolve(const std::vector<const std::type_info*>& argument
         const MethodInfo* method = FindMethod(*type, call.methodName, kBindingFlags, parameters);
         if (method == nullptr) {
             Debug::LogError(Named(call) + " is left out: " + call.typeName + " has no registered method '" +
-                            call.methodName + "' taking the listener's " +
-                            std::to_string(argumentTypes.size()) + " argument(s)");
+                            call.methodName + "' taking " +
+                            (isBool ? std::string("one bool")
+                                    : "the listener's " + std::to_string(argumentTypes.size())) +
+                            " argument(s)");
             continue;
         }
-        resolved.push_back({Ref<Object>(component), method});
+        resolved.push_back({Ref<Object>(component), method, isBool, call.boolArgument});
     }
 }
 
@@ -78,7 +85,7 @@ void PersistentCalls::Invoke(const std::vector<std::any>& arguments) const {
     const std::vector<Bound> present = resolved;
     for (const Bound& bound : present) {
         if (!bound.target) continue;
-        Arguments args = arguments;
+        Arguments args = bound.hasBoolArgument ? Arguments{std::any(bound.boolArgument)} : arguments;
         bound.method->call(bound.target.Get(), args);
     }
 }

@@ -13,13 +13,17 @@ struct MethodInfo;
 
 // One call that scene data sets on a listener field: the registered method `methodName` of the component
 // of type `typeName` on the scene object `target` (or on the object of the component `target`), all of the
-// same file.
+// same file. It takes the listener's arguments, or with `mode` Bool the one argument `boolArgument` written
+// in the data (a button's click that calls OnItemClick(false)).
 struct PersistentCall {
+    enum class Mode { EventDefined = 0, Bool = 1 };
     void Describe(FieldVisitor& visitor);
 
     Object* target = nullptr;
     std::string typeName;
     std::string methodName;
+    Mode mode = Mode::EventDefined;
+    bool boolArgument = false;
 };
 
 // The calls that scene data sets on one listener field, as {"calls": [{"target": {"ref": id}, "typeName":
@@ -45,6 +49,8 @@ private:
     struct Bound {
         Ref<Object> target;
         const MethodInfo* method = nullptr;
+        bool hasBoolArgument = false;  // called with `boolArgument` rather than the listener's arguments
+        bool boolArgument = false;
     };
     std::vector<Bound> resolved;
 };

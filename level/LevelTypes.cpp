@@ -11,6 +11,7 @@
 #include "level/PhoneObjective.h"
 #include "level/ScoreSystem.h"
 #include "level/TellStoryUIFader.h"
+#include "level/TutorialHintBalloon.h"
 #include "level/WorkOnObjectiveState.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
@@ -26,4 +27,5 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<PhoneObjective>();
     registry.Register<ScoreSystem>();
     registry.Register<TellStoryUIFader>();
+    registry.Register<TutorialHintBalloon>();
 }

@@ -7,11 +7,11 @@
 
 // One step of an input script: when it runs and what it does.
 struct InputStep {
-    enum class When { Frame, LevelTime };
+    enum class When { Frame, LevelTime, AfterPrevious };
     enum class Action { StartLevel, TapObject, TapScreen, Key };
 
     When when = When::Frame;
-    long long at = 0;  // a frame number, or level milliseconds
+    long long at = 0;  // a frame number, level milliseconds, or game milliseconds after the step before
     Action action = Action::Key;
     std::string target;      // level name, object name or path, key name
     glm::vec2 screen{0.0f};  // TapScreen: pixels from the bottom left
@@ -21,6 +21,8 @@ struct InputStep {
 // The steps of an input script file, in file order. Lines:
 //   frame <N> <action>   runs at frame N, counted from the first frame played
 //   at <ms> <action>     runs once the shift has started and the level clock reaches ms
+//   after <ms> <action>  runs once ms of game time have passed since the step before ran (the level
+//                        clock holds while a minigame is open, so `at` cannot reach inside one)
 // with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, key <name>. A start of a
 // level of the manifest also waits for the game to have started its first location (the world map).
 // Blank lines and lines starting with '#' are skipped.

@@ -6,10 +6,13 @@
 #include "app/shell/GameStart.h"
 #include "characters/PlaneProj.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
@@ -23,12 +26,19 @@ void ScriptPlayer::Before(long long frame) {
     if (pending == Pending::Key) input.InjectKeyUp(pendingKey);
     pending = Pending::None;
     // One step a frame at most: a tap's down and up must fall in frames of their own.
-    if (next < script.steps.size() && Due(script.steps[next], frame)) Run(script.steps[next++]);
+    if (next < script.steps.size() && Due(script.steps[next], frame)) {
+        lastStepTime = engine::Time::TimeSinceStart();
+        Run(script.steps[next++]);
+    }
 }
 
 bool ScriptPlayer::Due(const InputStep& step, long long frame) const {
     if (step.when == InputStep::When::Frame) {
         if (frame < step.at) return false;
+    } else if (step.when == InputStep::When::AfterPrevious) {
+        // Whole milliseconds of game time, with room for the rounding of summed frame times.
+        const double elapsed = (engine::Time::TimeSinceStart() - lastStepTime) * 1000.0;
+        if (elapsed + 1e-3 < static_cast<double>(step.at)) return false;
     } else {
         const LevelScheduler* scheduler = LevelScheduler::Instance();
         if (!scheduler || !scheduler->gameStarted || LevelScheduler::levelTime() < step.at) return false;
@@ -57,9 +67,7 @@ void ScriptPlayer::Run(const InputStep& step) {
             TapObject(step);
             break;
         case InputStep::Action::TapScreen:
-            input.InjectPointerDown(step.screen);
-            pending = Pending::Pointer;
-            pendingAt = step.screen;
+            Press(step.screen);
             break;
         case InputStep::Action::Key:
             input.InjectKeyDown(step.target);
@@ -86,13 +94,32 @@ void ScriptPlayer::TapObject(const InputStep& step) {
     if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
     if (found == nullptr || !found->GetSceneObject()->ActiveInHierarchy())
         return Error(step, fmt::format("no active object '{}' to tap", path));
+    // An interface element: the centre of its rect on screen, through its canvas.
+    if (const engine::RectTransform* rect = found->GetComponent<engine::RectTransform>()) {
+        if (const engine::Canvas* canvas = engine::CanvasOf(found->GetSceneObject())) {
+            glm::vec3 corners[4];
+            rect->GetWorldCorners(corners);
+            const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+            glm::vec2 screen(centre);
+            if (canvas->rootCanvas()->renderMode != engine::RenderMode::ScreenSpaceOverlay) {
+                const engine::Camera* eye = canvas->EventCamera();
+                if (eye == nullptr) return Error(step, fmt::format("no camera to aim at '{}' through", path));
+                screen = glm::vec2(eye->WorldToScreenPoint(centre));
+            }
+            return Press(screen);
+        }
+    }
     engine::Camera* camera = PlaneProj::GetMainCamera();
     if (camera == nullptr) return Error(step, fmt::format("no main camera to aim at '{}'", path));
     const glm::vec3 world = found->GetPosition();
     const PlaneProj* plane = PlaneProj::Instance();
     const glm::vec2 onPlane = plane ? plane->WorldToScreen(world) : glm::vec2(world.x, world.y);
     const glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(onPlane, world.z));
-    runtime.GetInput().InjectPointerDown(glm::vec2(screen));
+    Press(glm::vec2(screen));
+}
+
+void ScriptPlayer::Press(glm::vec2 screen) {
+    runtime.GetInput().InjectPointerDown(screen);
     pending = Pending::Pointer;
-    pendingAt = glm::vec2(screen);
+    pendingAt = screen;
 }

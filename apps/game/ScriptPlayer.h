@@ -10,8 +10,10 @@ class Runtime;
 }
 
 // Plays an input script's steps in file order, each once its time has come: taps go in as a pointer down
-// in one frame and up in the next, keys likewise, so they take the player's path through the pointer
-// manager. Call Before() ahead of every frame.
+// in one frame and up in the next, keys likewise, so they take the player's path through the event system
+// and the pointer manager. A named tap aims at an interface element's rect centre through its canvas, at
+// any other object's position through the plane projection and the main camera. Call Before() ahead of
+// every frame.
 class ScriptPlayer {
 public:
     enum class Pending { None, Pointer, Key };
@@ -30,6 +32,8 @@ private:
     void Run(const InputStep& step);
     void StartLevel(const InputStep& step);
     void TapObject(const InputStep& step);
+    // A pointer down at the screen point now, its up at the next frame.
+    void Press(glm::vec2 screen);
     void Error(const InputStep& step, const std::string& reason) const;
 
     engine::Runtime& runtime;
@@ -41,4 +45,6 @@ private:
     glm::vec2 pendingAt{0.0f};
     std::string pendingKey;
     std::optional<int> serviceDuration;
+    // The game time, in seconds, at which the last step ran (0 before any).
+    double lastStepTime = 0.0;
 };

@@ -4,6 +4,7 @@
 
 #include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
+#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
@@ -11,6 +12,8 @@
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/ScoreSystem.h"
+#include "minigames/core/MiniGame.h"
+#include "minigames/core/MiniGameWindow.h"
 
 namespace {
 
@@ -28,6 +31,10 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.customerCheckout.AddListener(KTN::Listener::Of(this, &ShiftLog::OnCheckout));
     events.customerHeartCheckedout.AddListener(KTN::Listener::Of(this, &ShiftLog::OnHeart));
     events.customerExit.AddListener(KTN::Listener::Of(this, &ShiftLog::OnExit));
+    events.miniGameStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameStarted));
+    events.miniGameSuccess.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameSuccess));
+    events.miniGameFailed.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFailed));
+    events.miniGameFinished.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFinished));
 }
 
 ShiftLog::~ShiftLog() {
@@ -79,6 +86,35 @@ void ShiftLog::OnExit(Customer* customer) {
         Line(fmt::format("{} lost", NameOf(customer)));
     }
     if (visit != visits.end()) visits.erase(visit);
+}
+
+void ShiftLog::OnMiniGameStarted(MiniGame* game) {
+    minigameWon = minigameFailed = false;
+    // The customer is the one of the window the game opened.
+    const Customer* customer = nullptr;
+    for (const MiniGameWindow* window : engine::Runtime::Current().FindObjectsOfType<MiniGameWindow>())
+        if (window->GetOwner() == game) customer = window->_customer;
+    Line(fmt::format("Minigame: {} started for {}", game ? game->GetName() : "(none)", NameOf(customer)));
+}
+
+void ShiftLog::OnMiniGameSuccess(int /*hearts*/) {
+    minigameWon = true;
+}
+
+void ShiftLog::OnMiniGameFailed(MiniGame* /*game*/) {
+    minigameFailed = true;
+}
+
+void ShiftLog::OnMiniGameFinished(MiniGame* game) {
+    const std::string name = game ? game->GetName() : "(none)";
+    if (minigameWon && game)
+        Line(fmt::format("Minigame: {} won, hearts {}, score {}", name, game->SucceedEventScore,
+                         game->FinalScore));
+    else if (minigameFailed)
+        Line(fmt::format("Minigame: {} failed, hearts 0, score 0", name));
+    else
+        Line(fmt::format("Minigame: {} played", name));
+    minigameWon = minigameFailed = false;
 }
 
 void ShiftLog::PrintSummary() const {

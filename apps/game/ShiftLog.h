@@ -6,10 +6,12 @@
 class Customer;
 class LevelBalancing;
 class LevelComposition;
+class MiniGame;
 
 // What a player sees of one shift, printed as it happens: a line per arrival, per served customer with
-// its hearts and per lost customer, each with its level time; then the five-line summary. It listens to
-// the catalogue from construction to destruction.
+// its hearts and per lost customer, a line when a minigame starts (for whom) and when it ends (won with
+// its hearts and score, failed, or played when it was not scored), each with its level time; then the
+// five-line summary. It listens to the catalogue from construction to destruction.
 class ShiftLog {
 public:
     explicit ShiftLog(std::ostream& out);
@@ -36,6 +38,10 @@ private:
     void OnCheckout(Customer* customer);
     void OnHeart(Customer* customer);
     void OnExit(Customer* customer);
+    void OnMiniGameStarted(MiniGame* game);
+    void OnMiniGameSuccess(int hearts);
+    void OnMiniGameFailed(MiniGame* game);
+    void OnMiniGameFinished(MiniGame* game);
     void Line(const std::string& text) const;
 
     struct Visit {
@@ -45,4 +51,7 @@ private:
     std::ostream& out;
     const LevelBalancing* balancing = nullptr;
     std::map<const Customer*, Visit> visits;
+    // What the minigame being played has raised so far.
+    bool minigameWon = false;
+    bool minigameFailed = false;
 };

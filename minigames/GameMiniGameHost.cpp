@@ -3,7 +3,7 @@
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerSpawner.h"
-#include "characters/TimedAnimation.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -50,7 +50,7 @@ Customer* CloneCustomer(Customer* customer, const TimedAnimation* animation) {
     KTN::TransformExtensions::Reset(copy->GetTransform());
     if (animation != nullptr)
         if (Character* character = copy->GetCharacter()) {
-            animation->StartPlayOn(character);
+            TimedAnimationPlayer::StartPlayOn(*animation, character);
             character->AnimateInMinigames(true);
         }
     return copy;

@@ -201,7 +201,7 @@ TEST_F(BarCheckout, TwoDrinksBroughtOneAtATimeTakeTwoWorksThenTheCustomerWorksAn
 // as one whose game went well; another game's failure changes nothing. The game opens its window (its
 // opening takes no level time) and is won, or lost with no time left, before the work ends.
 TEST_F(BarCheckout, AFailedMinigameHidesTheHeartsAndPaysNoneInTheSameTime) {
-    const minigametest::TestMinigame game = minigametest::MakeTestMinigame(*runtime, "Champagne");
+    const auto game = minigametest::MakeTestMinigame(*runtime, "Champagne");
     champagne->resultGame.gameTemplate = champagneGame = game.game;
     const std::vector<std::string> paid = {"work500@0", "heart@500", "heart@850", "heart@1200",
                                            "checkout@1550"};

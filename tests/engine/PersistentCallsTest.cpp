@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Listeners.h"
@@ -52,6 +53,10 @@ public:
     static void Reflect(Reflection<Receiver>& r) {
         r.Add(Method("Hit", &Receiver::Hit));
         r.Add(Method("Take", &Receiver::Take, {"amount"}));
+        r.Add(Method("Pick", &Receiver::Pick, {"right"}));
+    }
+    void Pick(bool right) {
+        Calls().push_back(GetSceneObject()->GetName() + (right ? ".Pick right" : ".Pick wrong"));
     }
     void Hit() { Calls().push_back(GetSceneObject()->GetName() + ".Hit"); }
     void Take(int amount) {
@@ -160,4 +165,36 @@ TEST_F(PersistentCallsTest, ACopyCallsItsOwnReceiver) {
     copy->GetComponent<Notifier>()->done.Invoke();
     original->done.Invoke();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"CopiedFirst.Hit", "First.Hit"}));
+}
+
+// A call with a bool of its own ("mode" 1) passes that bool whatever the listener carries; a button reads its
+// click calls from the data.
+TEST_F(PersistentCallsTest, ACallWithItsOwnBoolPassesItAndButtonsReadTheirClickCalls) {
+    nlohmann::json right = Call(10, "Receiver", "Pick"), wrong = Call(20, "Receiver", "Pick");
+    right["mode"] = 1;
+    right["boolArgument"] = true;
+    wrong["mode"] = 1;
+    Notifier* notifier = Build(CallScene({right, wrong}, {wrong}));
+    ASSERT_NE(notifier, nullptr);
+    notifier->done.Invoke();
+    notifier->counted.Invoke(3);
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"First.Pick right", "Second.Pick wrong", "Second.Pick wrong"}));
+
+    nlohmann::json document = CallScene({});
+    document["objects"][0]["components"][0] = {
+        {"id", 2}, {"type", "Button"}, {"fields", {{"onClick", {{"calls", {right}}}}}}};
+    LogCapture log;
+    roots = SceneFile::Build(document, SceneFile::BuildOptions{});
+    ASSERT_FALSE(roots.empty());
+    Calls().clear();
+    roots[0]->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"First.Pick right"}));
+
+    // A method without the bool is said and left out.
+    nlohmann::json hit = Call(10, "Receiver", "Hit");
+    hit["mode"] = 1;
+    Build(CallScene({hit}));
+    EXPECT_EQ(
+        log.Count(LogType::Error, "Receiver has no registered method 'Hit' taking one bool argument(s)"), 1);
 }

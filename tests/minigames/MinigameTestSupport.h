@@ -2,11 +2,14 @@
 // A minimal minigame for tests: a window type with its own preset, a window template with a two-phase
 // animator (an opening and a closing state of `phaseSeconds` each, whose behaviours call the window's
 // steps), a "Background" child and a top bar with a 200-wide timer, under a canvas tagged "MainCanvas".
+// The templates are active objects under the inactive "Templates", so that they never play themselves
+// and their copies start active.
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "app/data/GameParameters.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Canvas.h"
@@ -44,18 +47,34 @@ public:
     ENGINE_TYPE(TestPhase, engine::StateMachineBehaviour)
 };
 
-// Counts its set-ups; throws from its set-up when asked to.
+// Counts its set-ups.
 class TestWindow : public MiniGameWindow {
 public:
     ENGINE_TYPE(TestWindow, MiniGameWindow)
     const std::type_info& PresetType() const override { return typeid(TestPreset); }
     void InitMiniGameWindow(MiniGame* minigame, Customer* customer) override {
         ++inits;
-        if (askForOtherPreset) SelectPreset<OtherPreset>();
         BaseInit<TestPreset, TestPhase, TestWindow>(minigame, customer);
     }
     int inits = 0;
-    bool askForOtherPreset = false;
+};
+
+// Asks for a preset of another type than its own.
+class WrongPresetWindow : public TestWindow {
+public:
+    ENGINE_TYPE(WrongPresetWindow, TestWindow)
+    void InitMiniGameWindow(MiniGame* minigame, Customer* customer) override {
+        SelectPreset<OtherPreset>();
+        TestWindow::InitMiniGameWindow(minigame, customer);
+    }
+};
+
+// Has the luggage debug start's slot.
+class LuggageSlotWindow : public TestWindow {
+public:
+    ENGINE_TYPE(LuggageSlotWindow, TestWindow)
+    Luggage** CheatLuggageSlot() override { return &cheatLuggage; }
+    Luggage* cheatLuggage = nullptr;
 };
 
 inline void RegisterTypes() {
@@ -64,6 +83,8 @@ inline void RegisterTypes() {
     registry.Register<OtherPreset>();
     registry.Register<TestPhase>();
     registry.Register<TestWindow>();
+    registry.Register<WrongPresetWindow>();
+    registry.Register<LuggageSlotWindow>();
 }
 
 inline engine::AnimatorState State(std::string name, float length, const char* behaviour, std::string to,
@@ -102,22 +123,34 @@ inline engine::AnimatorController* WindowController(engine::Runtime& runtime, fl
         runtime.GetResources().Add("Animation/TestMinigameWindow", std::move(controller)));
 }
 
+// The inactive holder of the test templates.
+inline engine::Transform* Templates() {
+    engine::SceneObject* holder = nullptr;
+    for (engine::SceneObject* object : engine::Runtime::Current().AllObjects())
+        if (object->GetName() == "Templates" && object->GetTransform()->GetParent() == nullptr)
+            holder = object;
+    if (holder == nullptr) {
+        holder = engine::SceneObject::Create("Templates");
+        holder->SetActive(false);
+    }
+    return holder->GetTransform();
+}
+
 inline engine::RectTransform* Rect(engine::SceneObject* object, glm::vec2 size) {
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->sizeDelta = size;
     return rect;
 }
 
-// A top bar template: a timer 200 wide whose heart markers (copies of the object "Heart") are an "Icon"
+// A top bar template: a timer 200 wide whose heart markers (copies of the template "Heart") are an "Icon"
 // with a "Full" child, its fill a 200 x 20 bar, and "Popup/Mask" for the window's background.
 inline MiniGameTopBar_UI* TopBarTemplate() {
-    engine::SceneObject* bar = engine::SceneObject::Create("TopBar");
-    bar->SetActive(false);
+    engine::SceneObject* bar = engine::SceneObject::Create("TopBar", Templates());
     Rect(bar, {200, 40});
     engine::SceneObject* timerObject = engine::SceneObject::Create("Timer", bar->GetTransform());
     Rect(timerObject, {200, 20});
     auto* timer = timerObject->AddComponent<MiniGameTimer_UI>();
-    engine::SceneObject* heart = engine::SceneObject::Create("Heart");
+    engine::SceneObject* heart = engine::SceneObject::Create("Heart", Templates());
     Rect(heart, {10, 10});
     engine::SceneObject* icon = engine::SceneObject::Create("Icon", heart->GetTransform());
     engine::SceneObject::Create("Full", icon->GetTransform());
@@ -134,20 +167,29 @@ inline MiniGameTopBar_UI* TopBarTemplate() {
 }
 
 // The canvas, the preset, the window template and the minigame asset "Games/<name>".
+template <class W = TestWindow>
 struct TestMinigame {
     engine::Canvas* mainCanvas = nullptr;
     TestPreset* preset = nullptr;
-    TestWindow* windowTemplate = nullptr;
+    W* windowTemplate = nullptr;
     MiniGame* game = nullptr;
 
-    // The window the game opened last, if still there.
-    TestWindow* Open() const { return engine::Runtime::Current().FindObjectOfType<TestWindow>(); }
+    // The window the game opened, if any is there.
+    W* Open() const { return engine::Runtime::Current().FindObjectOfType<W>(); }
 };
 
-inline TestMinigame MakeTestMinigame(engine::Runtime& runtime, const std::string& name = "Darts",
-                                     float phaseSeconds = 0.0f) {
+// The game parameters the windows read (sounds, the default top bar), empty, unless loaded already.
+inline void EnsureGameParameters(engine::Runtime& runtime) {
+    if (!runtime.GetResources().Load<GameParameters>("Parameters/GameParameters"))
+        runtime.GetResources().Add("Parameters/GameParameters", std::make_unique<GameParameters>());
+}
+
+template <class W = TestWindow>
+TestMinigame<W> MakeTestMinigame(engine::Runtime& runtime, const std::string& name = "Darts",
+                                 float phaseSeconds = 0.0f) {
     RegisterTypes();
-    TestMinigame made;
+    EnsureGameParameters(runtime);
+    TestMinigame<W> made;
     engine::SceneObject* canvas = runtime.FindObject("Interface");
     if (canvas == nullptr) {
         canvas = engine::SceneObject::Create("Interface");
@@ -163,8 +205,7 @@ inline TestMinigame MakeTestMinigame(engine::Runtime& runtime, const std::string
     made.preset->heartsTimes = {0};
     made.preset->scoreForHeart = {10};
     made.preset->Description = "none";
-    engine::SceneObject* window = engine::SceneObject::Create(name + "Window");
-    window->SetActive(false);
+    engine::SceneObject* window = engine::SceneObject::Create(name + "Window", Templates());
     Rect(window, {800, 600});
     window->AddComponent<engine::Canvas>();
     window->AddComponent<engine::Animator>()->runtimeAnimatorController =
@@ -172,7 +213,7 @@ inline TestMinigame MakeTestMinigame(engine::Runtime& runtime, const std::string
     engine::SceneObject* background = engine::SceneObject::Create("Background", window->GetTransform());
     Rect(background, {800, 600});
     background->AddComponent<engine::Image>();
-    made.windowTemplate = window->AddComponent<TestWindow>();
+    made.windowTemplate = window->AddComponent<W>();
     made.windowTemplate->levelPresets = {{nullptr, {made.preset}}};
     made.windowTemplate->topBarTemplate = TopBarTemplate();
     made.game = static_cast<MiniGame*>(resources.Add("Games/" + name, std::make_unique<MiniGame>()));

@@ -1,22 +1,15 @@
 #pragma once
-// The demo as the benchmarks play it: a quiet log and a store on a temporary file, and the demo's lobby
-// level started from its first scenes with 30 customers and at least 10 stations in it.
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
+// The demo as the benchmarks play it: the demo's lobby level started from its first scenes with 30
+// customers and at least 10 stations in it (the store around it: DemoStore.h).
 #include <vector>
 
-#include "app/shell/GameTypes.h"
+#include "DemoStore.h"
 #include "characters/Customer.h"
-#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/SettingsStore.h"
 #include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
 #include "stations/Station.h"
@@ -24,28 +17,6 @@
 namespace benchdemo {
 
 constexpr float kFrame = 1.0f / 30.0f;
-
-// Types, a stored-settings store on a temporary file and the log kept quiet, for one benchmark.
-class Store {
-public:
-    Store() {
-        engine::Debug::SetEcho(false);
-        RegisterGameTypes(engine::TypeRegistry::Global());
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-demo-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-        store.Open(dir / "settings.db");
-        engine::SettingsStore::SetCurrent(&store);
-    }
-    ~Store() {
-        engine::SettingsStore::SetCurrent(nullptr);
-        store.Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-        engine::Debug::SetEcho(true);
-    }
-    std::filesystem::path dir;
-    engine::SettingsStore store;
-};
 
 // The demo level's shift running, with at least 10 stations (work stations, queue places, the entrance and
 // the checkout) and 30 customers standing in it; false when the level did not start.

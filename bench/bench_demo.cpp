@@ -1,13 +1,12 @@
 // The demo as the executable plays it: one frame of the lobby level with 30 customers and 10 stations,
 // and the whole demo shift played headless from the first scene to the result.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <sstream>
 
+#include "DemoBench.h"
 #include "HeadlessRun.h"
-#include "bench/DemoBench.h"
 #include "characters/Customer.h"
 #include "engine/Runtime.h"
 #include "stations/Station.h"

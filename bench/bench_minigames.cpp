@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "bench/AllocationCount.h"
-#include "bench/DemoBench.h"
+#include "AllocationCount.h"
+#include "DemoBench.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "minigames/core/MiniGame.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/AllocationCount.h"
+#include "AllocationCount.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterState.h"

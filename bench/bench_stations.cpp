@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/shell/GameTypes.h"
-#include "bench/AllocationCount.h"
+#include "AllocationCount.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"

@@ -33,7 +33,7 @@ void SetCinematicSpeed(double speed, bool resume) {
     CineDirectorController* director = CineDirectorController::Instance();
     if (director == nullptr) return;
     director->SetTimelineSpeed(speed);
-    if (resume) director->ResumeDirector();
+    if (resume) director->Resume();
 }
 
 Customer* CloneCustomer(Customer* customer, const TimedAnimation* animation) {

@@ -15,8 +15,9 @@ class Transform;
 // Plays an input script's steps in file order, each once its time has come: taps go in as a pointer down
 // in one frame and up in the next, keys likewise, so they take the player's path through the event system
 // and the pointer manager. A named tap aims at an interface element's rect centre through its canvas, at
-// any other object's position through the plane projection and the main camera. Call Before() ahead of
-// every frame.
+// any other object's position through the plane projection and the main camera. A frame-time or screen
+// step takes effect as it comes due, beside the frame's one action step. Call Before() ahead of every
+// frame.
 class ScriptPlayer {
 public:
     enum class Pending { None, Pointer, Key };
@@ -42,6 +43,11 @@ public:
     // any other object's position through the plane projection and the main camera; none without the
     // camera.
     static std::optional<glm::vec2> ScreenPointOf(const engine::Transform& transform);
+    // The frame time the script asked for last; none before it asks.
+    std::optional<float> FrameTime() const { return frameTime; }
+    // The frame of the script's last frame step (0 without one), and whether a quit step is still to come.
+    long long LastFrameStep() const { return lastFrameStep; }
+    bool QuitAhead() const { return next < lastQuit; }
 
 private:
     bool Due(const InputStep& step, long long frame) const;
@@ -62,6 +68,9 @@ private:
     std::string pendingKey;
     std::optional<int> serviceDuration;
     mutable bool failed = false;
+    std::optional<float> frameTime;
+    long long lastFrameStep = 0;
+    size_t lastQuit = 0;  // one past the last quit step; 0 without one
     // The game time, in seconds, at which the last step ran (0 before any).
     double lastStepTime = 0.0;
 };

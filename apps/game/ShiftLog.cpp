@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
 #include "engine/Runtime.h"
@@ -9,16 +11,28 @@
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "level/BaseObjective.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
+#include "level/LevelTimeTrigger.h"
 #include "level/ScoreSystem.h"
+#include "level/objectives/ObjectiveGauge.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameWindow.h"
 
 namespace {
 
-std::string NameOf(const Customer* customer) {
-    return customer && customer->GetSceneObject() ? customer->GetSceneObject()->GetName() : "(none)";
+std::string NameOf(const engine::Component* component) {
+    return component && component->GetSceneObject() ? component->GetSceneObject()->GetName() : "(none)";
+}
+
+// What the gauge shows: steps as "k/MaxCount", or a whole percentage for an objective without steps.
+std::string GaugeValue(const BaseObjective* objective, float progress) {
+    const int steps = objective->MaxCount();
+    if (steps > 0)
+        return fmt::format("{}/{}", static_cast<int>(std::lround(progress * static_cast<float>(steps))),
+                           steps);
+    return fmt::format("{}%", static_cast<int>(std::lround(progress * 100.0f)));
 }
 
 }  // namespace
@@ -31,6 +45,7 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.customerCheckout.AddListener(KTN::Listener::Of(this, &ShiftLog::OnCheckout));
     events.customerHeartCheckedout.AddListener(KTN::Listener::Of(this, &ShiftLog::OnHeart));
     events.customerExit.AddListener(KTN::Listener::Of(this, &ShiftLog::OnExit));
+    events.objectiveEnded.AddListener(KTN::Listener::Of(this, &ShiftLog::OnObjectiveEnded));
     events.miniGameStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameStarted));
     events.miniGameSuccess.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameSuccess));
     events.miniGameFailed.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFailed));
@@ -59,6 +74,40 @@ void ShiftLog::OnStartOfShift(LevelComposition* composition) {
     served = lost = hearts = 0;
     out << fmt::format("Shift started: {}\n", balancing ? balancing->GetName() : "(no balancing)")
         << std::flush;
+    // Heard before the triggers start their own waits, so one firing at the start is heard too.
+    for (LevelTimeTrigger* trigger : engine::Runtime::Current().FindObjectsOfType<LevelTimeTrigger>()) {
+        if (!heardTriggers.insert(trigger).second) continue;
+        for (auto& fixed : trigger->fixedTimeTriggers)
+            fixed.OnReachedLevelTime.AddListener([this, name = fixed.name] { Line("Trigger: " + name); });
+        for (auto& random : trigger->randomTimeTriggers)
+            random.OnReachedLevelTime.AddListener([this, name = random.name] { Line("Trigger: " + name); });
+    }
+}
+
+void ShiftLog::Frame() {
+    ObserveGauge();
+}
+
+void ShiftLog::ObserveGauge() {
+    BaseObjective* objective = BaseObjective::CurrentObjective();
+    ObjectiveGauge* opened = objective ? objective->Gauge() : nullptr;
+    // Before the objective opens it, its gauge is the window's template.
+    if (opened == nullptr || opened->GetSceneObject()->IsTemplate()) return;
+    if (opened != gauge.Get()) {
+        gauge = opened;
+        gaugeValue.clear();
+    }
+    const std::string value = GaugeValue(objective, opened->Progress());
+    if (value == gaugeValue) return;
+    gaugeValue = value;
+    Line(fmt::format("Objective: {} {}", NameOf(objective), value));
+}
+
+void ShiftLog::OnObjectiveEnded(BaseObjective* objective) {
+    // The last step shown before the end it led to.
+    if (objective == BaseObjective::CurrentObjective()) ObserveGauge();
+    Line(fmt::format("Objective: {} {}", NameOf(objective),
+                     objective && objective->IsSuccessfull() ? "succeeded" : "failed"));
 }
 
 void ShiftLog::OnSpawned(Customer* customer) {

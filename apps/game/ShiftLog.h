@@ -1,17 +1,24 @@
 #pragma once
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
+#include "engine/Object.h"
+
+class BaseObjective;
 class Customer;
+class LevelTimeTrigger;
+class ObjectiveGauge;
 class LevelBalancing;
 class LevelComposition;
 class MiniGame;
 
 // What a player sees of one shift, printed as it happens: a line per arrival, per served customer with
-// its hearts and per lost customer, a line when a minigame starts (for whom) and when it ends (won with
-// its hearts and score, failed, or played when it was not scored), each with its level time; then the
-// five-line summary. It listens to the catalogue from construction to destruction.
+// its hearts and per lost customer, the objective's gauge as it changes and its end, each level time
+// trigger as it fires, a line when a minigame starts (for whom) and when it ends (won with its hearts and
+// score, failed, or played when it was not scored), each with its level time; then the five-line summary.
+// It listens to the catalogue from construction to destruction.
 class ShiftLog {
 public:
     explicit ShiftLog(std::ostream& out);
@@ -27,6 +34,8 @@ public:
     const LevelBalancing* Balancing() const { return balancing; }
     // "Shift over: ...", served and lost, hearts, score, stars.
     void PrintSummary() const;
+    // After each frame: a line when the current objective's gauge shows a new value.
+    void Frame();
 
     int served = 0;
     int lost = 0;
@@ -38,6 +47,8 @@ private:
     void OnCheckout(Customer* customer);
     void OnHeart(Customer* customer);
     void OnExit(Customer* customer);
+    void OnObjectiveEnded(BaseObjective* objective);
+    void ObserveGauge();
     void OnMiniGameStarted(MiniGame* game);
     void OnMiniGameSuccess(int hearts);
     void OnMiniGameFailed(MiniGame* game);
@@ -51,6 +62,11 @@ private:
     std::ostream& out;
     const LevelBalancing* balancing = nullptr;
     std::map<const Customer*, Visit> visits;
+    // The gauge followed and the value it last showed.
+    engine::Ref<ObjectiveGauge> gauge;
+    std::string gaugeValue;
+    // Triggers whose calls the log already hears.
+    std::set<const LevelTimeTrigger*> heardTriggers;
     // What the minigame being played has raised so far.
     bool minigameWon = false;
     bool minigameFailed = false;

@@ -3,18 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <random>
 
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/MethodBinding.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "framework/CollectionsExtensions.h"
 #include "hud/ScalePulse.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Product.h"
@@ -73,14 +72,13 @@ void FindItemMinigameWindow::Init(engine::Sprite* requestedItemSprite) {
             "The selected profile has {0} items, though the minigame is limited with {1} item places.",
             wanted, places));
     const int n = std::min(wanted, places);
-    std::mt19937& random = KTN::Core::CollectionsExtensions::Random();
+    engine::Random& random = engine::Random::Current();
     int asked = selectedGame ? selectedGame->itemSpawnPositionIndex : 0;
     if (n > 0 && ((selectedGame && selectedGame->randomizePosition) || asked >= n || asked < 0))
-        asked = std::uniform_int_distribution<int>(0, n - 1)(random);
+        asked = random.Int(0, n - 1);
     if (selectedGame && selectedGame->randomizeItems) {
-        std::uniform_real_distribution<float> key(0.0f, 1.0f);
         std::vector<std::pair<float, ItemInfo>> keyed;
-        for (const ItemInfo& item : items) keyed.emplace_back(key(random), item);
+        for (const ItemInfo& item : items) keyed.emplace_back(random.Float(0.0f, 1.0f), item);
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (size_t i = 0; i < keyed.size(); ++i) items[i] = keyed[i].second;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <random>
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
@@ -100,8 +99,7 @@ MiniGamePreset* MiniGameWindow::PickPreset(bool (*isT)(const MiniGamePreset*)) {
     const LevelBalancing* level = MiniGameHost::Installed().CurrentLevel();
     for (const LevelPresets& entry : levelPresets) {
         if (entry.balancing != level || entry.presets.empty()) continue;
-        std::uniform_int_distribution<size_t> pick(0, entry.presets.size() - 1);
-        MiniGamePreset* picked = entry.presets[pick(KTN::Core::CollectionsExtensions::Random())];
+        MiniGamePreset* picked = KTN::Core::CollectionsExtensions::GetElementAtRandomIndex(entry.presets);
         if (picked == nullptr || !isT(picked)) continue;
         KTN::KTNComponent::Log("Selected preset " + picked->GetName());
         selectedPresetName = picked->GetName();

@@ -1,9 +1,11 @@
 #include "story/cinematics/CineDirectorController.h"
 
+#include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
 #include "engine/PlayableDirector.h"
-#include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
+#include "framework/CollectionsExtensions.h"
+#include "level/LevelScheduler.h"
 
 namespace {
 struct CineDirectorState {
@@ -17,15 +19,30 @@ void CineDirectorController::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("inGameCine", inGameCine);
 }
 
-void CineDirectorController::OnCreated() {
+CineDirectorController* CineDirectorController::Instance() {
+    return engine::RuntimeLocal<CineDirectorState>::Get().instance.Get();
+}
+
+void CineDirectorController::OnEnabled() {
+    DirectorController::OnEnabled();
     engine::RuntimeLocal<CineDirectorState>::Get().instance = this;
 }
 
-CineDirectorController* CineDirectorController::Instance() {
-    CineDirectorState& state = engine::RuntimeLocal<CineDirectorState>::Get();
-    if (CineDirectorController* recorded = state.instance.Get()) return recorded;
-    state.instance = engine::Runtime::Current().FindObjectOfType<CineDirectorController>();
-    return state.instance.Get();
+void CineDirectorController::Pause() {
+    if (engine::PlayableDirector* director = Director()) director->Pause();
+}
+
+void CineDirectorController::Resume() {
+    if (engine::PlayableDirector* director = Director()) director->Resume();
+}
+
+void CineDirectorController::SummonEventPlayable(int index) {
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
+    if (level == nullptr || !KTN::Core::CollectionsExtensions::InRange(level->IngamePlayableData, index))
+        return;
+    if (PlayableSettingsAsset* playable = level->IngamePlayableData[static_cast<size_t>(index)])
+        playable->SummonPlayable();
 }
 
 bool CineDirectorController::CinePlaying() {
@@ -38,8 +55,4 @@ void CineDirectorController::CinePlaying(bool value) {
 
 void CineDirectorController::SetTimelineSpeed(double speed) {
     if (engine::PlayableDirector* director = Director()) director->speed = speed;
-}
-
-void CineDirectorController::ResumeDirector() {
-    if (engine::PlayableDirector* director = Director()) director->Resume();
 }

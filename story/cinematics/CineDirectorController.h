@@ -10,12 +10,6 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
     using eCinematicToPlay = ::eCinematicToPlay;
 
-    // Records itself as the level's director (the last one made).
-    void OnCreated() override;
-
-    // The level's director: the last one made while alive, else the scenes' one; none without.
-    static CineDirectorController* Instance();
-
     // A cinematic timeline is playing (class-wide).
     static bool CinePlaying();
     static void CinePlaying(bool value);
@@ -23,10 +17,17 @@ public:
     // The cinematic played at a level's start: always the intro.
     static eCinematicToPlay GetCinematicToPlayAtStart() { return eCinematicToPlay::intro; }
 
+    // The level's director: the last one enabled, none once it is gone.
+    static CineDirectorController* Instance();
+    void OnEnabled() override;
+
+    // Holds and resumes the running timeline; nothing without a director.
+    void Pause();
+    void Resume();
     // The speed of the director's timeline (0 holds it while it plays); nothing without a director.
     void SetTimelineSpeed(double speed);
-    // The director plays on after a pause; nothing without a director.
-    void ResumeDirector();
+    // Plays the current level's in-level playable at that index; nothing outside its list.
+    void SummonEventPlayable(int index);
 
     // The playing cinematic is an in-game one (played during the shift).
     bool inGameCine = false;

@@ -5,6 +5,7 @@ namespace engine {
 class FieldVisitor;
 }
 class DialogBalloon;
+class ObjectiveBallon;
 class ServiceBalloon;
 class StationBalloon;
 
@@ -25,4 +26,5 @@ struct BalloonParameters {
     StationBalloon* stationBalloonTemplate = nullptr;
     // The service balloon at the bar.
     ServiceBalloon* barBalloonTemplate = nullptr;
+    ObjectiveBallon* objectiveBalloonTemplate = nullptr;
 };

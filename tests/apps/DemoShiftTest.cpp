@@ -39,7 +39,7 @@ protected:
         const int status = pclose(pipe);
         exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         EXPECT_TRUE(store.Open(file));
-        runtime = std::make_unique<engine::Runtime>(contentDir);
+        runtime = std::make_unique<engine::Runtime>(contentDir, seed);
         return output;
     }
 };
@@ -73,12 +73,13 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     EXPECT_EQ(exitCode, 0) << output;
     ExpectNoFault(output);
 
-    // From the splash, past the scripted accept of the consent screen, to the world map and into the level.
+    // From the splash, past the scripted accept of the consent screen, to the world map and into the level;
+    // the objective's gauge shows again once the minigame's window has closed over it.
     EXPECT_EQ(Screens(output),
               (std::vector<std::string>{"consent", "splash picture Splash/Studio.png",
                                         "splash video Videos/Logo.mp4", "intro video Videos/Intro.mp4",
-                                        "world map WorldMap", "level Lobby_1", "popup FindKeyWindow",
-                                        "popup EndOfShift"}))
+                                        "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
+                                        "popup FindKeyWindow", "popup ObjectiveGauge", "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
@@ -114,6 +115,30 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->starsReached, stars);
     EXPECT_EQ(ScoreSystem::GetTotalStars(), stars);
+    EXPECT_TRUE(result->objectiveCompleted);
+}
+
+// The objective's gauge from its opening, each new value, then its end; the desk trigger at its minute;
+// all of it time-stamped like the course and before the summary.
+TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    std::vector<std::string> objective;
+    const std::regex objectiveLine("\\n *([\\d.]+) s  Objective: ServeKeys ([^\\n]*)");
+    for (auto m = std::sregex_iterator(output.begin(), output.end(), objectiveLine);
+         m != std::sregex_iterator(); ++m)
+        objective.push_back((*m)[2]);
+    EXPECT_EQ(objective, (std::vector<std::string>{"0/2", "1/2", "2/2", "succeeded"})) << output;
+    std::smatch trigger;
+    ASSERT_TRUE(std::regex_search(output, trigger, std::regex("\\n *([\\d.]+) s  Trigger: OpenDesk3\\n")))
+        << output;
+    EXPECT_NEAR(std::stod(trigger[1]), 60.0, 0.05);
+    const size_t summary = output.find("Shift over: Lobby_1");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_LT(output.rfind("Objective: ServeKeys"), summary);
+    EXPECT_LT(output.find("Trigger: OpenDesk3"), summary);
+    EXPECT_EQ(output.find("Objective: ", summary), std::string::npos);
 }
 
 // The first customer's check-in opens the find-item minigame; the script taps a decoy, then the key: the

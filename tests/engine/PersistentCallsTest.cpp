@@ -167,34 +167,45 @@ TEST_F(PersistentCallsTest, ACopyCallsItsOwnReceiver) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"CopiedFirst.Hit", "First.Hit"}));
 }
 
-// A call with a bool of its own ("mode" 1) passes that bool whatever the listener carries; a button reads its
-// click calls from the data.
-TEST_F(PersistentCallsTest, ACallWithItsOwnBoolPassesItAndButtonsReadTheirClickCalls) {
-    nlohmann::json right = Call(10, "Receiver", "Pick"), wrong = Call(20, "Receiver", "Pick");
-    right["mode"] = 1;
-    right["boolArgument"] = true;
-    wrong["mode"] = 1;
-    Notifier* notifier = Build(CallScene({right, wrong}, {wrong}));
+TEST_F(PersistentCallsTest, ACallCanSwitchASceneObjectWithItsOwnConstant) {
+    nlohmann::json off = Call(10, "SceneObject", "SetActive");
+    off["argumentType"] = "Boolean";
+    off["boolArgument"] = false;
+    nlohmann::json take = Call(20, "Receiver", "Take");
+    take["argumentType"] = "Int32";
+    take["intArgument"] = 4;
+    Notifier* notifier = Build(CallScene({off, take}));
     ASSERT_NE(notifier, nullptr);
+    SceneObject* first = runtime.FindObject("First");
+    ASSERT_TRUE(first->ActiveSelf());
     notifier->done.Invoke();
-    notifier->counted.Invoke(3);
-    EXPECT_EQ(Calls(),
-              (std::vector<std::string>{"First.Pick right", "Second.Pick wrong", "Second.Pick wrong"}));
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Second.Take 4"}));
 
+    // A constant of a type the calls do not carry, or one the method does not take, is left out.
+    nlohmann::json odd = Call(10, "SceneObject", "SetActive");
+    odd["argumentType"] = "Vector3";
+    nlohmann::json wrong = Call(10, "SceneObject", "SetActive");
+    wrong["argumentType"] = "Int32";
+    LogCapture log;
+    Notifier* other = Build(CallScene({odd, wrong}));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "its argument type 'Vector3' is none of"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "SceneObject has no registered method 'SetActive' taking its Int32"),
+              1);
+    EXPECT_TRUE(other->done.Persistent().Empty());
+}
+
+// A button reads its click calls from the data; a call's own bool reaches a method taking one.
+TEST_F(PersistentCallsTest, AButtonReadsItsClickCallsWithTheirConstants) {
+    nlohmann::json right = Call(10, "Receiver", "Pick");
+    right["argumentType"] = "Boolean";
+    right["boolArgument"] = true;
     nlohmann::json document = CallScene({});
     document["objects"][0]["components"][0] = {
         {"id", 2}, {"type", "Button"}, {"fields", {{"onClick", {{"calls", {right}}}}}}};
-    LogCapture log;
     roots = SceneFile::Build(document, SceneFile::BuildOptions{});
     ASSERT_FALSE(roots.empty());
-    Calls().clear();
     roots[0]->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"First.Pick right"}));
-
-    // A method without the bool is said and left out.
-    nlohmann::json hit = Call(10, "Receiver", "Hit");
-    hit["mode"] = 1;
-    Build(CallScene({hit}));
-    EXPECT_EQ(
-        log.Count(LogType::Error, "Receiver has no registered method 'Hit' taking one bool argument(s)"), 1);
 }

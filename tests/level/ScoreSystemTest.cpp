@@ -18,6 +18,7 @@ namespace {
 class EndedObjective : public BaseObjective {
 public:
     ENGINE_TYPE(EndedObjective, BaseObjective)
+    int MaxCount() const override { return 0; }
     void Ended(bool success) {
         isFinished = true;
         isSuccessfull = success;

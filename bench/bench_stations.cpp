@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/GameTypes.h"
 #include "AllocationCount.h"
+#include "app/shell/GameTypes.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"

@@ -201,7 +201,10 @@ private:
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
+    // The object's components first: the template and activity checks climb the hierarchy, which in a
+    // deep one costs its depth, so only objects that hold a T pay for them.
     for (auto& [id, object] : objects) {
+        if (!object->template GetComponent<T>()) continue;
         if (object->IsTemplate()) continue;
         if (!includeInactive && !object->ActiveInHierarchy()) continue;
         for (T* t : object->template GetComponents<T>()) out.push_back(t);
@@ -212,9 +215,10 @@ std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
     for (auto& [id, object] : objects) {
-        if (object->IsTemplate()) continue;
+        T* t = object->template GetComponent<T>();
+        if (!t || object->IsTemplate()) continue;
         if (!includeInactive && !object->ActiveInHierarchy()) continue;
-        if (T* t = object->template GetComponent<T>()) return t;
+        return t;
     }
     return nullptr;
 }

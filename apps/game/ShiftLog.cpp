@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/data/LevelBalancing.h"
+#include "app/shell/GameStart.h"
 #include "characters/Customer.h"
 #include "engine/SceneObject.h"
 #include "framework/CatalogueEvents.h"
@@ -10,6 +11,7 @@
 #include "framework/GameEventSystem.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
+#include "level/Location.h"
 #include "level/ScoreSystem.h"
 
 namespace {
@@ -36,6 +38,11 @@ ShiftLog::~ShiftLog() {
 
 bool ShiftLog::Ended() const {
     if (!Started()) return false;
+    // A level started again (by the script or a restart) is not the end: its shift follows.
+    if (Location::Loading()) return false;
+    if (const GameStart* start = GameStart::HasBeenInstantiated() ? GameStart::Instance() : nullptr;
+        start && start->locationToStart.Get())
+        return false;
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     return scheduler == nullptr || !scheduler->IsRunning();
 }

@@ -2,7 +2,11 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
+
+#include "engine/RuntimeLocal.h"
 
 namespace engine {
 namespace {
@@ -46,6 +50,14 @@ void Log(std::string_view message, LogType type) {
                      message.data());
     }
     for (auto& [id, lines] : state.sinks) lines->push_back(LogLine{type, std::string(message)});
+}
+
+void LogOnce(uint64_t cause, std::string_view message, LogType type) {
+    struct Written {
+        std::set<std::pair<uint64_t, std::string>, std::less<>> lines;
+    };
+    if (!RuntimeLocal<Written>::Get().lines.emplace(cause, std::string(message)).second) return;
+    Log(message, type);
 }
 
 void SetEcho(bool echo) {

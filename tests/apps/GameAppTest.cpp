@@ -1,37 +1,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
 #include <string>
 
+#include "apps/GameRun.h"
+
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
-
-// Runs the game's executable with arguments and collects standard output and error.
-RunResult RunGame(const std::string& arguments) {
-    std::string command = std::string(GAME_APP_PATH) + " " + arguments + " 2>&1";
-    RunResult result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::filesystem::path TempStore() {
-    return std::filesystem::temp_directory_path() / ("game-app-test-" + std::to_string(getpid()) + ".db");
-}
+using gamerun::RunGame;
+using gamerun::RunResult;
+using gamerun::TempStore;
 
 TEST(GameApp, HelpListsTheOptions) {
     RunResult r = RunGame("--help");

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
-#include "app/shell/GameStart.h"
 #include "app/shell/GameTypes.h"
 #include "app/shell/LoadingScreenManager.h"
 #include "characters/Customer.h"

@@ -2,10 +2,11 @@
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
 #include "characters/Customer.h"
+#include "characters/CustomerAndAnimation.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/Hero.h"
-#include "framework/CustomerAndAnimation.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -80,7 +81,7 @@ void AskForServiceState::OnHeroStartsWorking(GameButton* button) {
         if (Hero* theHero = Hero::Instance()) theHero->IncreaseServiceChainCombo();
     }
     if (character) {
-        serviceAsked->customerReceiveAnimation.StartPlayOn(character);
+        TimedAnimationPlayer::StartPlayOn(serviceAsked->customerReceiveAnimation, character);
         if (auto* heroService = dynamic_cast<HeroService*>(serviceAsked))
             character->PlaySFX(heroService->onDeliveredSFX);
     }
@@ -91,7 +92,7 @@ void AskForServiceState::OnHeroStartsWorking(GameButton* button) {
             KTN::Listener::Of(this, &AskForServiceState::MinigameFailed), this);
     }
     KTN::GameEventSystem::Events().heroStartedCustomerInteraction.Invoke(_customer);
-    if (character) serviceAsked->customerReceiveAnimation.StartPlayOn(character);
+    if (character) TimedAnimationPlayer::StartPlayOn(serviceAsked->customerReceiveAnimation, character);
     CheckMoodIncrease();
     if (CustomerMood* mood = _customer->mood.Get()) mood->FreezeMood();
     if (character) character->CloseBalloon(false);

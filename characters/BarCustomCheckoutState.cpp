@@ -2,16 +2,17 @@
 
 #include "characters/Character.h"
 #include "characters/Customer.h"
+#include "characters/CustomerAndAnimation.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerSpawner.h"
 #include "characters/ExitState.h"
 #include "characters/Hero.h"
 #include "characters/MoveToParam.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
-#include "framework/CustomerAndAnimation.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -119,7 +120,7 @@ void BarCustomCheckoutState::OnHeroStartsWorking(GameButton* button) {
     }
     auto* heroService = dynamic_cast<HeroService*>(serviceAsked);
     if (character != nullptr) {
-        serviceAsked->customerReceiveAnimation.StartPlayOn(character);
+        TimedAnimationPlayer::StartPlayOn(serviceAsked->customerReceiveAnimation, character);
         if (heroService != nullptr) character->PlaySFX(heroService->onDeliveredSFX);
     }
     if (heroService != nullptr && heroService->HasGame()) {
@@ -130,7 +131,8 @@ void BarCustomCheckoutState::OnHeroStartsWorking(GameButton* button) {
         aGame->Execute();
     }
     KTN::GameEventSystem::Events().heroStartedCustomerInteraction.Invoke(_customer);
-    if (character != nullptr) serviceAsked->customerReceiveAnimation.StartPlayOn(character);
+    if (character != nullptr)
+        TimedAnimationPlayer::StartPlayOn(serviceAsked->customerReceiveAnimation, character);
     CustomerMood* mood = _customer->mood.Get();
     // The quick service.
     if (timeInState < static_cast<float>(serviceAsked->quickServiceTime) &&

@@ -24,6 +24,7 @@
 #include "characters/IdleState.h"
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "characters/WaitingQueue.h"
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
@@ -722,12 +723,13 @@ engine::Routine Customer::PlayDummiesAnim(TimedAnimation ta, TimedAnimation seco
     // Companions may leave while the others wait their turn.
     std::vector<engine::Ref<Customer>> dummies(character->fakeCustomersList.begin(),
                                                character->fakeCustomersList.end());
-    const TimedAnimation& played = secondCharacterAnimation.HasClip() ? secondCharacterAnimation : ta;
+    const TimedAnimation& played =
+        TimedAnimationPlayer::HasClip(secondCharacterAnimation) ? secondCharacterAnimation : ta;
     std::uniform_real_distribution<float> delay(0.1f, 0.5f);
     for (const engine::Ref<Customer>& dummy : dummies) {
         co_await engine::WaitForSeconds{delay(KTN::Core::CollectionsExtensions::Random())};
         Character* dummyCharacter = dummy.IsAlive() ? dummy->GetCharacter() : nullptr;
-        if (dummyCharacter != nullptr) StartRoutine(played.PlayOn(dummyCharacter, 0));
+        if (dummyCharacter != nullptr) StartRoutine(TimedAnimationPlayer::PlayOn(played, dummyCharacter, 0));
     }
 }
 

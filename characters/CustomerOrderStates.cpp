@@ -7,6 +7,7 @@
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
 #include "characters/Hero.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -72,12 +73,12 @@ engine::Routine CustomerOrderState::PlayCustomerWork(Customer* customer, const S
     Character* character = customer->GetCharacter();
     character->work(true);
     if (service->customerWorkAnimation.duration <= 0) {
-        engine::Routine stop = service->customerReceiveAnimation.Stop(character, {});
+        engine::Routine stop = TimedAnimationPlayer::Stop(service->customerReceiveAnimation, character, {});
         co_await std::move(stop);
         co_return;
     }
     KTN::GameEventSystem::Events().customerStartedWork.Invoke(CustomerAndAnimation{animation, customer});
-    engine::Routine play = animation.PlayOn(character, 0);
+    engine::Routine play = TimedAnimationPlayer::PlayOn(animation, character, 0);
     co_await std::move(play);
 }
 
@@ -106,7 +107,7 @@ void CustomerOrderState::ShowMissingProducts(Customer* customer, const Service& 
                                              const std::vector<Product*>& needed) {
     if (Character* character = customer->GetCharacter()) {
         character->UpdateServiceBalloonProducts(needed);
-        service.customerReceiveAnimation.StartPlayOn(character);
+        TimedAnimationPlayer::StartPlayOn(service.customerReceiveAnimation, character);
     }
 }
 

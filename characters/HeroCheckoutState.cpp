@@ -4,6 +4,7 @@
 #include "characters/Character.h"
 #include "characters/Hero.h"
 #include "characters/StringHashCode.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "engine/Log.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -56,7 +57,7 @@ engine::Routine HeroCheckoutState::CheckoutRoutine() {
     auto& events = KTN::GameEventSystem::Events();
     events.workStarting.Invoke(static_cast<GameButton*>(station));
     if (station->heroCheckoutAnimation.duration > 0) {
-        engine::Routine play = station->heroCheckoutAnimation.PlayOn(character, 0);
+        engine::Routine play = TimedAnimationPlayer::PlayOn(station->heroCheckoutAnimation, character, 0);
         co_await std::move(play);
     }
     events.workFinished.Invoke(static_cast<GameButton*>(station));

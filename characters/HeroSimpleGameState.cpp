@@ -3,6 +3,7 @@
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/HeroSimpleGameStateParam.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -39,28 +40,30 @@ void HeroSimpleGameState::begin() {
 engine::Routine HeroSimpleGameState::WaitForEndOfWork() {
     Character* character = _context->GetCharacter();
     const TimedAnimation work = myParam->animation;
-    work.StartPlayOn(character);
+    TimedAnimationPlayer::StartPlayOn(work, character);
     std::shared_ptr<EndOfGameYieldInstruction> wait = workYield;
     co_await wait;
     const TimedAnimation playing = gestureAnimation ? *gestureAnimation : work;
-    engine::Routine stop = playing.Stop(character, {});
+    engine::Routine stop = TimedAnimationPlayer::Stop(playing, character, {});
     co_await std::move(stop);
 }
 
 void HeroSimpleGameState::OnGestureProgress(BaseGesture* gesture) {
-    if (gesture == nullptr || !gesture->heroAnimation.HasClip()) return;
+    if (gesture == nullptr || !TimedAnimationPlayer::HasClip(gesture->heroAnimation)) return;
     Character* character = _context->GetCharacter();
     if (!gestureAnimation) {
         startedGesture = false;
         gestureAnimation = gesture->heroAnimation;
         const bool follows = gesture->animationProgressType != GestureParameters::AnimationProgressType::Time;
-        _context->StartRoutine(myParam->animation.Stop(character, [this, character, follows] {
-            if (!gestureAnimation || _machine->currentState() != this) return;
-            gestureAnimation->StartPlayOn(character);
-            startedGesture = follows;
-        }));
+        _context->StartRoutine(
+            TimedAnimationPlayer::Stop(myParam->animation, character, [this, character, follows] {
+                if (!gestureAnimation || _machine->currentState() != this) return;
+                TimedAnimationPlayer::StartPlayOn(*gestureAnimation, character);
+                startedGesture = follows;
+            }));
     }
-    if (startedGesture) gestureAnimation->SetAdvance(character, gesture->AnimProgess());
+    if (startedGesture)
+        TimedAnimationPlayer::SetAdvance(*gestureAnimation, character, gesture->AnimProgess());
 }
 
 void HeroSimpleGameState::end() {

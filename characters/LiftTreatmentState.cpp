@@ -1,10 +1,11 @@
 #include "characters/Character.h"
 #include "characters/Customer.h"
+#include "characters/CustomerAndAnimation.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "framework/CustomerAndAnimation.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "stations/LiftStation.h"
@@ -24,7 +25,7 @@ void LiftTreatmentState::begin() {
 
 engine::Routine LiftTreatmentState::Play(TimedAnimation animation) {
     Customer* customer = _customer;
-    engine::Routine play = animation.PlayOn(customer->GetCharacter(), 0);
+    engine::Routine play = TimedAnimationPlayer::PlayOn(animation, customer->GetCharacter(), 0);
     co_await std::move(play);
     LiftStation* lift = LiftStation::Instance();
     if (lift == nullptr) {

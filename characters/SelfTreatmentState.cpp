@@ -1,8 +1,9 @@
 #include "characters/Character.h"
 #include "characters/Customer.h"
+#include "characters/CustomerAndAnimation.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
-#include "framework/CustomerAndAnimation.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "stations/Service.h"
@@ -25,7 +26,7 @@ void SelfTreatmentState::begin() {
 }
 
 engine::Routine SelfTreatmentState::Play(TimedAnimation animation) {
-    engine::Routine play = animation.PlayOn(_customer->GetCharacter(), 0);
+    engine::Routine play = TimedAnimationPlayer::PlayOn(animation, _customer->GetCharacter(), 0);
     co_await std::move(play);
     OnStateCompeleted();
 }

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "characters/TimedAnimation.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "engine/Object.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include "characters/Character.h"
 #include "characters/Hero.h"
 #include "characters/HeroRestockStateParam.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -79,7 +80,8 @@ engine::Routine WorkState<T>::DoTheWork() {
 
 template <class T>
 engine::Routine WorkState<T>::WaitForEndOfWork() {
-    engine::Routine play = myParam->animation.PlayOn(this->_context->GetCharacter(), 0);
+    engine::Routine play =
+        TimedAnimationPlayer::PlayOn(myParam->animation, this->_context->GetCharacter(), 0);
     co_await std::move(play);
 }
 
@@ -116,7 +118,7 @@ engine::Routine HeroRestockState::WaitForEndOfWork() {
     const TimedAnimation animation = myParam->animation;
     Character* character = _context->GetCharacter();
     auto wait = std::make_shared<KTN::WaitForDurationInLevel>(animation.duration);
-    animation.StartPlayOn(character);
+    TimedAnimationPlayer::StartPlayOn(animation, character);
     if (!button->BlockHeroRestockStateCall) {
         while (restock.AnyItemNeedsRestocking()) {
             co_await wait;
@@ -125,6 +127,6 @@ engine::Routine HeroRestockState::WaitForEndOfWork() {
             wait->Set(animation.duration);
         }
     }
-    engine::Routine stop = animation.Stop(character, {});
+    engine::Routine stop = TimedAnimationPlayer::Stop(animation, character, {});
     co_await std::move(stop);
 }

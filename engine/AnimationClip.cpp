@@ -1,10 +1,16 @@
 #include "engine/AnimationClip.h"
 
+#include <any>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/Component.h"
 #include "engine/FieldVisitor.h"
+#include "engine/MethodLookup.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/TypeDescription.h"
+#include "engine/TypeRegistry.h"
 
 namespace engine {
 
@@ -14,6 +20,38 @@ void AnimationEvent::Describe(FieldVisitor& v) {
     v.Field("stringParameter", stringParameter);
     v.Field("floatParameter", floatParameter);
     v.Field("intParameter", intParameter);
+}
+
+bool CallAnimationEvent(SceneObject& object, const AnimationEvent& event) {
+    const TypeRegistry& registry = TypeRegistry::Global();
+    struct Form {
+        std::vector<const TypeDescription*> parameters;
+        Arguments arguments;
+    };
+    const Form forms[] = {
+        {{registry.Description(typeid(AnimationEvent))}, {std::any(event)}},
+        {{}, {}},
+        {{registry.Description(typeid(std::string))}, {std::any(event.stringParameter)}},
+        {{registry.Description(typeid(float))}, {std::any(event.floatParameter)}},
+        {{registry.Description(typeid(int32_t))}, {std::any(event.intParameter)}},
+    };
+    // A method may add or destroy components: call those there were, while they live.
+    std::vector<Ref<Component>> components;
+    for (const auto& c : object.Components()) components.emplace_back(c.get());
+    bool listed = false;
+    for (const Ref<Component>& ref : components) {
+        for (const Form& form : forms) {
+            Component* c = ref.Get();
+            if (!c) break;
+            const MethodInfo* method =
+                FindMethod(*c, event.functionName, Instance | Public | NonPublic, form.parameters);
+            if (!method) continue;
+            listed = true;
+            method->Invoke(c, form.arguments);
+            break;
+        }
+    }
+    return listed;
 }
 
 void ClipCurves::Describe(FieldVisitor& v) {

@@ -11,7 +11,7 @@ namespace engine {
 class SceneObject;
 
 // A call an animation makes at a time of its clip: the method of that name on the animated object's
-// components that list it (AnimationEventMethods), with the arguments given here.
+// components whose type lists it in its Reflect (CallAnimationEvent), with the arguments given here.
 struct AnimationEvent {
     float time = 0.0f;
     std::string functionName;
@@ -21,6 +21,11 @@ struct AnimationEvent {
 
     void Describe(FieldVisitor& visitor);
 };
+
+// Calls the event's method on every component of `object` whose registered type (or a base) lists a
+// method of that name taking the event, nothing, or one of its parameters (string, float or int; the
+// first of these forms listed is called). False when no component lists it; nothing else is called.
+bool CallAnimationEvent(SceneObject& object, const AnimationEvent& event);
 
 // What one curve set of a clip animates on a transform named by its path under the animated object
 // (empty: the object itself).

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/AnimationClip.h"
-#include "engine/AnimationEventMethods.h"
 #include "engine/AnimatorGraph.h"
 #include "engine/FieldVisitor.h"
 #include "engine/JsonFields.h"
@@ -481,12 +480,12 @@ bool Animator::FireEvents(const Playing& playing, float from, float to) {
             if (!((from < at && at <= to) || (from == 0.0f && at == 0.0f))) continue;
             SceneObject* object = GetSceneObject();
             if (!object) return true;
-            if (!AnimationEventMethods::Global().Dispatch(*object, event) &&
-                std::find(warnedEvents.begin(), warnedEvents.end(), event.functionName) ==
-                    warnedEvents.end()) {
+            if (!CallAnimationEvent(*object, event) && std::find(warnedEvents.begin(), warnedEvents.end(),
+                                                                 event.functionName) == warnedEvents.end()) {
                 warnedEvents.push_back(event.functionName);
                 Warn("state '" + state.name + "' of controller '" + runtimeAnimatorController->GetName() +
-                     "': no component has the animation event method '" + event.functionName + "'");
+                     "': no component has the animation event method '" + event.functionName +
+                     "' among its registered methods");
             }
             if (!life->alive || !IsEnabled() || generation != built) return false;
         }

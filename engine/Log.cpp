@@ -1,7 +1,11 @@
 #include "engine/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +17,9 @@ namespace {
 
 struct LogState {
     bool echo = true;
+    bool verbose = true;
+    int terminal = -1;  // whether standard error is a terminal; -1 until first asked
+    std::unique_ptr<std::ofstream> file;
     size_t nextSink = 1;
     std::map<size_t, std::vector<LogLine>*> sinks;
 };
@@ -23,7 +30,97 @@ LogState& State() {
     return state;
 }
 
+// A colour value of a <color=...> tag as red, green and blue; false when it is none.
+bool ParseColour(std::string_view value, int& r, int& g, int& b) {
+    static const std::map<std::string_view, const char*> named = {
+        {"black", "#000000"}, {"white", "#FFFFFF"},  {"red", "#FF0000"},    {"green", "#00FF00"},
+        {"blue", "#0000FF"},  {"yellow", "#FFFF00"}, {"orange", "#FFA500"}, {"grey", "#808080"},
+        {"gray", "#808080"},  {"cyan", "#00FFFF"},   {"magenta", "#FF00FF"}};
+    if (auto it = named.find(value); it != named.end()) value = it->second;
+    if (value.size() != 7 && value.size() != 9) return false;
+    if (value[0] != '#') return false;
+    int parts[3];
+    for (int i = 0; i < 3; ++i) {
+        int v = 0;
+        for (int k = 0; k < 2; ++k) {
+            const char c = value[1 + i * 2 + k];
+            const int d = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+            if (d < 0) return false;
+            v = v * 16 + d;
+        }
+        parts[i] = v;
+    }
+    r = parts[0];
+    g = parts[1];
+    b = parts[2];
+    return true;
+}
+
 }  // namespace
+
+std::string MarkupForTerminal(std::string_view text, bool ansi) {
+    // What is open, innermost last: the escape that sets each.
+    std::vector<std::pair<char, std::string>> open;
+    std::string out;
+    out.reserve(text.size());
+    auto reapply = [&] {
+        out += "\x1b[0m";
+        for (const auto& [kind, escape] : open) out += escape;
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '<') {
+            out += text[i++];
+            continue;
+        }
+        const size_t close = text.find('>', i);
+        if (close == std::string_view::npos) {
+            out += text.substr(i);
+            break;
+        }
+        const std::string_view tag = text.substr(i + 1, close - i - 1);
+        std::string escape;
+        char kind = 0;
+        bool closing = false;
+        int r = 0, g = 0, b = 0;
+        if (tag == "b") {
+            kind = 'b';
+            escape = "\x1b[1m";
+        } else if (tag == "i") {
+            kind = 'i';
+            escape = "\x1b[3m";
+        } else if (tag.rfind("color=", 0) == 0 && ParseColour(tag.substr(6), r, g, b)) {
+            kind = 'c';
+            escape =
+                "\x1b[38;2;" + std::to_string(r) + ";" + std::to_string(g) + ";" + std::to_string(b) + "m";
+        } else if (tag == "/b" || tag == "/i" || tag == "/color") {
+            kind = tag == "/b" ? 'b' : tag == "/i" ? 'i' : 'c';
+            closing = true;
+        } else {
+            out += '<';  // not markup: as it is
+            ++i;
+            continue;
+        }
+        i = close + 1;
+        if (!closing) {
+            open.emplace_back(kind, escape);
+            if (ansi) out += escape;
+            continue;
+        }
+        // A closing tag ends the innermost open tag of its kind; one that closes nothing is dropped.
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (it->first != kind) continue;
+            open.erase(std::next(it).base());
+            if (ansi) reapply();
+            break;
+        }
+    }
+    if (ansi && !open.empty()) out += "\x1b[0m";
+    return out;
+}
 
 const char* LogTypeName(LogType type) {
     switch (type) {
@@ -45,9 +142,14 @@ namespace Debug {
 
 void Log(std::string_view message, LogType type) {
     LogState& state = State();
-    if (state.echo) {
-        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()),
-                     message.data());
+    if (state.echo && (state.verbose || type != LogType::Log)) {
+        if (state.terminal < 0) state.terminal = isatty(fileno(stderr)) ? 1 : 0;
+        const std::string shown = MarkupForTerminal(message, state.terminal == 1);
+        std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), shown.c_str());
+    }
+    if (state.file) {
+        *state.file << '[' << LogTypeName(type) << "] " << MarkupForTerminal(message, false) << '\n';
+        state.file->flush();
     }
     for (auto& [id, lines] : state.sinks) lines->push_back(LogLine{type, std::string(message)});
 }
@@ -62,6 +164,24 @@ void LogOnce(uint64_t cause, std::string_view message, LogType type) {
 
 void SetEcho(bool echo) {
     State().echo = echo;
+}
+
+void SetVerbose(bool verbose) {
+    State().verbose = verbose;
+}
+
+bool Verbose() {
+    return State().verbose;
+}
+
+bool SetLogFile(const std::filesystem::path& path) {
+    LogState& state = State();
+    state.file.reset();
+    if (path.empty()) return true;
+    auto file = std::make_unique<std::ofstream>(path, std::ios::trunc);
+    if (!*file) return false;
+    state.file = std::move(file);
+    return true;
 }
 
 }  // namespace Debug

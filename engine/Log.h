@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,10 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 
 const char* LogTypeName(LogType type);
 
-// The engine's log: every line goes to standard error and to the installed sinks.
+// The engine's log: every line goes to the installed sinks, to the log file when one is set, and to standard
+// error. Lines keep the rich-text markup they were written with (<color=#RRGGBB>, <b>, <i>): standard error
+// shows it as terminal colour and weight when it is a terminal, and without the markup otherwise; the log
+// file gets the text without markup.
 namespace Debug {
 void Log(std::string_view message, LogType type = LogType::Log);
 inline void LogWarning(std::string_view message) {
@@ -25,7 +29,18 @@ inline void LogError(std::string_view message) {
 void LogOnce(uint64_t cause, std::string_view message, LogType type = LogType::Error);
 // When false, lines are not echoed to standard error (sinks still get them).
 void SetEcho(bool echo);
+// When false, information lines (LogType::Log) are not echoed to standard error; warnings, errors, asserts
+// and exceptions always are. The log file and the sinks get every line either way. True by default.
+void SetVerbose(bool verbose);
+bool Verbose();
+// Every later line also goes to this file, replaced now; an empty path closes it. False (and no file) when
+// the file cannot be written.
+bool SetLogFile(const std::filesystem::path& path);
 }  // namespace Debug
+
+// Rich-text markup as terminal escapes (`ansi`), or removed. Only <color=...>, <b>, <i> and their closing
+// tags are markup; any other `<` stays as it is, and what is still open at the end is reset.
+std::string MarkupForTerminal(std::string_view text, bool ansi);
 
 struct LogLine {
     LogType type;

@@ -1,5 +1,6 @@
 #include "engine/MethodLookup.h"
 
+#include "engine/Object.h"
 #include "engine/TypeDescription.h"
 #include "engine/TypeRegistry.h"
 
@@ -21,6 +22,19 @@ const MethodInfo* FindMethod(const TypeDescription& type, std::string_view name,
         }
     }
     return nullptr;
+}
+
+const TypeDescription* RegisteredTypeOf(const Object& object) {
+    const TypeRegistry& registry = TypeRegistry::Global();
+    if (const TypeDescription* own = registry.Description(typeid(object))) return own;
+    const TypeDescription* declared = registry.Description(object.TypeName());
+    return declared && declared->fromObject ? declared : nullptr;
+}
+
+const MethodInfo* FindMethod(const Object& target, std::string_view name, int bindingFlags,
+                             const std::vector<const TypeDescription*>& parameterTypes) {
+    const TypeDescription* type = RegisteredTypeOf(target);
+    return type ? FindMethod(*type, name, bindingFlags, parameterTypes) : nullptr;
 }
 
 }  // namespace engine

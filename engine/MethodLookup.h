@@ -2,8 +2,12 @@
 #include <string_view>
 #include <vector>
 
+// The one way to reach a method by name: through what types list in their Reflect (scene calls, animation
+// events, timeline tracks). Nothing else is reachable by name.
+
 namespace engine {
 
+class Object;
 struct MethodInfo;
 struct TypeDescription;
 
@@ -12,6 +16,15 @@ struct TypeDescription;
 // parameter is described by its pointee). None when no such method is registered: only what a type
 // registers in its Reflect can be reached by name.
 const MethodInfo* FindMethod(const TypeDescription& type, std::string_view name, int bindingFlags,
+                             const std::vector<const TypeDescription*>& parameterTypes);
+
+// The registered type of an object: that of its own C++ type, else that of the name its type declares
+// (a subtype without a declaration of its own answers its declared ancestor); none when unregistered.
+const TypeDescription* RegisteredTypeOf(const Object& object);
+
+// The same look-up on an object's registered type: the method `name` that a component or other object
+// can be called with by name, or none.
+const MethodInfo* FindMethod(const Object& target, std::string_view name, int bindingFlags,
                              const std::vector<const TypeDescription*>& parameterTypes);
 
 }  // namespace engine

@@ -138,4 +138,11 @@ Object* PlayableDirector::GetGenericBinding(const Object* key) const {
     return found == bindings.end() ? nullptr : found->second.Get();
 }
 
+void PlayableDirector::RebindTracks() {
+    // A listener may add or remove listeners; call those present when asked.
+    const std::vector<Callback> listeners = rebinding;
+    for (const Callback& listener : listeners)
+        if (listener) listener(*this);
+}
+
 }  // namespace engine

@@ -56,6 +56,10 @@ public:
     // timeline under DirectorWrapMode::None).
     std::vector<Callback> played;
     std::vector<Callback> stopped;
+    // Whatever binds this director's tracks to the scene (a game's controller beside it) listens here;
+    // RebindTracks asks each to bind them again, as before a timeline is played.
+    std::vector<Callback> rebinding;
+    void RebindTracks();
 
 private:
     friend class DirectorSystem;

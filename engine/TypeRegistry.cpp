@@ -268,6 +268,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.RegisterValue<glm::quat>("Quaternion");
     registry.RegisterValue<Color>("Color");
     registry.RegisterValue<TypeDescription>("Type");
+    registry.RegisterValue<AnimationEvent>("AnimationEvent");
     registry.Register<SceneObject>();
     registry.Register<Component>();
     registry.Register<Transform>();

@@ -2,8 +2,8 @@
 // Only leaf headers and forward declarations here: every component includes the catalogue.
 #include "app/Fwd.h"
 #include "app/data/PerformanceQuality.h"
+#include "characters/CustomerAndAnimation.h"
 #include "characters/Fwd.h"
-#include "framework/CustomerAndAnimation.h"
 #include "framework/GameEvent.h"
 #include "hud/Fwd.h"
 #include "level/Fwd.h"

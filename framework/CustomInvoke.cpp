@@ -4,11 +4,18 @@
 
 #include "engine/Component.h"
 #include "framework/WaitForLevelTime.h"
-#include "story/cinematics/PausableWaitCinematic.h"
+#include "level/clock/LevelClock.h"
 
 namespace KTN {
 
 namespace {
+
+// A level-time wait that also holds while an in-level cinematic pauses the level.
+class CinematicPausableWait : public WaitForLevelTime {
+public:
+    CinematicPausableWait() : WaitForLevelTime(0) {}
+    bool KeepWaiting() override { return LevelClock::cinematicPaused() || WaitForLevelTime::KeepWaiting(); }
+};
 
 engine::Routine AfterSeconds(CustomInvoke::Action action, float time) {
     co_await engine::WaitForSeconds{time};
@@ -17,7 +24,7 @@ engine::Routine AfterSeconds(CustomInvoke::Action action, float time) {
 
 engine::Routine AfterLevelTime(CustomInvoke::Action action, int levelTime) {
     // The end time saturates at the int maximum instead of wrapping to a time already passed.
-    auto wait = std::make_shared<PausableWaitCinematic>();
+    auto wait = std::make_shared<CinematicPausableWait>();
     wait->Set(WaitForDurationInLevel::Time(levelTime));
     co_await wait;
     action();

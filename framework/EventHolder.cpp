@@ -4,7 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 // The records carried by value: their events are made here.
-#include "framework/CustomerAndAnimation.h"
+#include "characters/CustomerAndAnimation.h"
 #include "hud/FeedbackSimpleText.h"
 #include "hud/VFXPosition.h"
 #include "meta/SmcParticleDestination.h"

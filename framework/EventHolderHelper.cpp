@@ -22,7 +22,7 @@
 #include "framework/SystemExtensions.h"
 
 // The records carried by value: their listeners and raises copy them.
-#include "framework/CustomerAndAnimation.h"
+#include "characters/CustomerAndAnimation.h"
 #include "hud/FeedbackSimpleText.h"
 #include "hud/VFXPosition.h"
 #include "meta/SmcParticleDestination.h"

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
 
 namespace KTN {
 
 bool WaitForLevelTime::KeepWaiting() {
-    return LevelScheduler::levelTime() < waitForTime;
+    return LevelClock::levelTime() < waitForTime;
 }
 
 WaitForLevelTime& WaitForLevelTime::Set(int time) {
@@ -19,7 +19,7 @@ WaitForLevelTime& WaitForLevelTime::Set(int time) {
 int WaitForDurationInLevel::Time(int time) {
     if (time < 0) return 0;
     constexpr int64_t maximum = std::numeric_limits<int>::max();
-    const int64_t end = static_cast<int64_t>(LevelScheduler::levelTime()) + time;
+    const int64_t end = static_cast<int64_t>(LevelClock::levelTime()) + time;
     return end >= maximum ? static_cast<int>(maximum) : static_cast<int>(end);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
-#include "story/cinematics/DirectorController.h"
 
 namespace KTN {
 
@@ -13,7 +12,7 @@ WaitForPlayableEnd::WaitForPlayableEnd(engine::PlayableDirector* director, engin
         return;
     }
     director->playableAsset = playThis;
-    if (auto* controller = director->GetComponent<DirectorController>()) controller->RebindTracks();
+    director->RebindTracks();
     director->Play();
 }
 

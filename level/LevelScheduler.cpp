@@ -1,9 +1,9 @@
 #include "level/LevelScheduler.h"
 
+#include "app/GameStart.h"
 #include "app/TimeManager.h"
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
-#include "app/shell/GameStart.h"
 #include "app/ui/PointerManager.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
@@ -33,7 +33,6 @@
 #include "stations/CleanTableStation.h"
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CinematicsHolder.h"
-#include "story/cinematics/InGameCinematicSceneLoader.h"
 
 #ifdef GAME_DEVELOPMENT
 #include "engine/Color.h"
@@ -55,31 +54,11 @@ DebugSwitches& Switches() {
     return engine::RuntimeLocal<DebugSwitches>::Get();
 }
 
-bool ClockFrozen() {
-    const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
-    return loader != nullptr && loader->Pause;
-}
-
 KTN::EventHolder& Events() {
     return KTN::GameEventSystem::Events();
 }
 
 }  // namespace
-
-// Clock.
-
-void LevelScheduler::levelTime(int value) {
-    if (ClockFrozen()) return;
-    ClockState& clock = Clock();
-    clock._intLevelTime = value;
-    clock._fLevelTime = static_cast<float>(value);
-}
-
-void LevelScheduler::floatLevelTime(float value) {
-    if (ClockFrozen()) return;
-    Clock()._fLevelTime = value;
-    levelTime(static_cast<int>(value));
-}
 
 bool LevelScheduler::skipIntro() {
     return Switches().skipIntro;

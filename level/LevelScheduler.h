@@ -10,6 +10,7 @@
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 #include "level/LevelFinishedEventData.h"
+#include "level/clock/LevelClock.h"
 
 class Customer;
 class CustomerParameters;
@@ -19,7 +20,7 @@ class Location;
 class MiniGame;
 class ResultScreenPopup;
 
-// The shift runner of a level and the owner of the level clock. The clock and the debug switches are
+// The shift runner of a level; it advances the level clock. The clock and the debug switches are
 // class-wide: they outlive the scheduler object and are read directly by every level-time wait and
 // gameplay component. The scheduler of the running level is Instance(); there is none outside a level.
 class LevelScheduler : public KTN::Singleton<LevelScheduler> {
@@ -48,17 +49,13 @@ public:
         bool listening = false;
     };
 
-    // The level clock in whole milliseconds. A write is ignored while an in-level cinematic pauses the
-    // level; otherwise it sets the float clock to the same value.
-    static int levelTime() { return Clock()._intLevelTime; }
-    static void levelTime(int value);
-    // The level clock as a float; a write stores its truncation back through levelTime, so the float
-    // always holds a whole number.
-    static float floatLevelTime() { return Clock()._fLevelTime; }
-    static void floatLevelTime(float value);
-    // This frame's engine frame time in seconds while the clock runs, else 0.
-    static float floatLevelDeltaTime() { return Clock()._fLevelDeltaTime; }
-    static void floatLevelDeltaTime(float value) { Clock()._fLevelDeltaTime = value; }
+    // The level clock (level/clock/LevelClock.h), class-wide.
+    static int levelTime() { return LevelClock::levelTime(); }
+    static void levelTime(int value) { LevelClock::levelTime(value); }
+    static float floatLevelTime() { return LevelClock::floatLevelTime(); }
+    static void floatLevelTime(float value) { LevelClock::floatLevelTime(value); }
+    static float floatLevelDeltaTime() { return LevelClock::floatLevelDeltaTime(); }
+    static void floatLevelDeltaTime(float value) { LevelClock::floatLevelDeltaTime(value); }
     // Debug switches: no timeline intro and no intro scenes; the shop switch is only reported.
     static bool skipIntro();
     static void skipIntro(bool value);
@@ -172,15 +169,6 @@ public:
     std::string debugState;
 
 private:
-    // The class-wide clock, held by the runtime: it outlives any scheduler and ends with the run.
-    struct ClockState {
-        float _fLevelTime = 0.0f;
-        float _fLevelDeltaTime = 0.0f;
-        int _intLevelTime = 0;
-    };
-    static ClockState& Clock() {
-        return engine::RuntimeLocal<ClockState>::Get();
-    }
     // Opens the result popup of the level and initialises it.
     void OpenResultPopup(bool challenge);
 };

@@ -3,8 +3,8 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
-#include "app/shell/GameStart.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

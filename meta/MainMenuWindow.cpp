@@ -1,6 +1,6 @@
 #include "meta/MainMenuWindow.h"
 
-#include "app/shell/GameStart.h"
+#include "app/GameStart.h"
 #include "framework/PlayerData.h"
 
 void MainMenuWindow::OnPlayButton() {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (when missing), then configures and builds a preset.
+# Installs the Debian packages the build needs (when missing), then configures and builds a preset: all of it,
+# or only the targets named after the preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
+shift || true
+targets=("$@")
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libsqlite3-dev librecast-dev libglm-dev libfmt-dev
           libcli11-dev libpugixml-dev libfribidi-dev libfreetype-dev fonts-dejavu-core libstb-dev libgtest-dev
           libgmock-dev libbenchmark-dev clang-format ccache)
@@ -20,4 +23,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+if [ ${#targets[@]} -gt 0 ]; then
+  cmake --build --preset "$preset" -j "$(nproc)" --target "${targets[@]}"
+else
+  cmake --build --preset "$preset" -j "$(nproc)"
+fi

@@ -11,6 +11,7 @@
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
 #include "characters/MoveToParam.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "characters/Zozuzer.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -127,7 +128,8 @@ engine::Routine LuggageStation::ProcessCustomerArrived(engine::Ref<Customer> cus
     }
     PlayPickupSound();
     character = customer->GetCharacter();
-    if (Params != nullptr && character != nullptr) Params->LeaveLuggageAnimation.StartPlayOn(character);
+    if (Params != nullptr && character != nullptr)
+        TimedAnimationPlayer::StartPlayOn(Params->LeaveLuggageAnimation, character);
     co_await engine::WaitForSeconds{0.4f};
     if (!customer) co_return;
     character = customer->GetCharacter();
@@ -148,7 +150,8 @@ engine::Routine LuggageStation::ProcessCustomerArrived(engine::Ref<Customer> cus
 engine::Routine LuggageStation::CustomerLeaveLuggage(engine::Ref<Customer> customer) {
     ++stackCounter;
     Character* character = customer->GetCharacter();
-    if (Params != nullptr && character != nullptr) Params->LeaveLuggageAnimation.StartPlayOn(character);
+    if (Params != nullptr && character != nullptr)
+        TimedAnimationPlayer::StartPlayOn(Params->LeaveLuggageAnimation, character);
     co_await engine::WaitForSeconds{0.4f};
     if (!customer) co_return;
     if ((character = customer->GetCharacter()) != nullptr)

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "characters/Customer.h"
+#include "characters/CustomerAndAnimation.h"
 #include "characters/CustomerParameters.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
-#include "framework/CustomerAndAnimation.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "stations/Service.h"

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,14 +15,17 @@
 // The game as a test sees it: the type registry, a stored-settings store on a fresh temporary file and a
 // runtime, made in that order and torn down in reverse. Class-wide state lives in the runtime, so every
 // test starts clean without resetting anything by hand. `contentDir` may be set by a derived fixture's
-// constructor before SetUp makes the runtime.
+// constructor before SetUp makes the runtime, or filled with files of the test's own by WriteContent.
 class GameTestFixture : public ::testing::Test {
 protected:
+    ~GameTestFixture() override {
+        std::error_code ignored;
+        if (!ownContent.empty()) std::filesystem::remove_all(ownContent, ignored);
+    }
     void SetUp() override {
         RegisterGameTypes(engine::TypeRegistry::Global());
-        std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = TemporaryFolder("game-test");
+        ASSERT_FALSE(dir.empty());
         file = dir / "settings.db";
         ASSERT_TRUE(store.Open(file));
         engine::SettingsStore::SetCurrent(&store);
@@ -42,9 +46,45 @@ protected:
         runtime = std::make_unique<engine::Runtime>(contentDir);
     }
 
+    // Writes `json` to `path` (relative, such as "Resources/Parameters/GameParameters.asset.json") in a
+    // content folder of the test's own, made by the first call and removed with the fixture; it becomes
+    // `contentDir`. The first call comes before SetUp (from the fixture's constructor), so the runtime
+    // reads that folder; files written later are seen when they are first loaded.
+    void WriteContent(const std::string& path, const std::string& json) {
+        const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+        if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
+            ADD_FAILURE() << "WriteContent: '" << path << "' is not a path inside the content folder";
+            return;
+        }
+        if (ownContent.empty()) {
+            if (!contentDir.empty() || runtime) {
+                ADD_FAILURE() << "WriteContent: the test reads another content folder already";
+                return;
+            }
+            ownContent = TemporaryFolder("game-content");
+            if (ownContent.empty()) {
+                ADD_FAILURE() << "WriteContent: no temporary content folder could be made";
+                return;
+            }
+            contentDir = ownContent;
+        }
+        const std::filesystem::path target = ownContent / relative;
+        std::filesystem::create_directories(target.parent_path());
+        std::ofstream(target) << json;
+    }
+
     std::filesystem::path contentDir;
     std::filesystem::path dir;
     std::filesystem::path file;
     engine::SettingsStore store;
     std::unique_ptr<engine::Runtime> runtime;
+
+private:
+    // A new empty folder under the system's temporary folder; empty when none could be made.
+    static std::filesystem::path TemporaryFolder(const std::string& prefix) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+    }
+
+    std::filesystem::path ownContent;
 };

@@ -139,6 +139,8 @@ void LoadJsonConfigData::FetchConfig() {
     config->isDisableSteam = _configBuildObject->isDisableSteam;
     config->isCollectorsEdition = _configBuildObject->isCollectorsEdition;
     config->EnableDebugLogging = _configBuildObject->EnableDebugLogging;
+    // A debug build's config shows the information lines on the terminal too.
+    if (config->EnableDebugLogging) engine::Debug::SetVerbose(true);
 }
 
 engine::SystemLanguage LoadJsonConfigData::ConvertStringToSystemLanguage(const std::string& language) {

@@ -59,13 +59,28 @@ int HeadlessRun::Play(std::ostream& out) {
             break;
         }
         player.Before(played);
+        // A step that could not be played ends the run at once, not at a later, misleading error.
+        if (player.Failed()) break;
         runtime.Step(frameTime);
         screens.Frame();
         ++played;
+        if (listTappableAt >= 0 && played >= listTappableAt) {
+            for (const ScriptPlayer::Tappable& tappable : ScriptPlayer::ListTappable(runtime))
+                out << fmt::format("Tappable: {} at {:.0f} {:.0f}\n", tappable.path, tappable.screen.x,
+                                   tappable.screen.y);
+            break;
+        }
     }
-    if (capped)
-        engine::Debug::LogError(fmt::format("The shift did not end within {} frames ({:.2f} s)", played,
-                                            played * static_cast<double>(frameTime)));
+    if (capped) {
+        // Say what was showing, so a run that waited on a screen says which.
+        std::string showing;
+        if (!screens.Showing().empty()) {
+            showing = "; the screen was: " + screens.Showing();
+            if (screens.Showing() == "consent") showing += " (a tap on its Accept button continues)";
+        }
+        engine::Debug::LogError(fmt::format("The shift did not end within {} frames ({:.2f} s){}", played,
+                                            played * static_cast<double>(frameTime), showing));
+    }
     shiftEnded = shift.Ended();
     if (shiftEnded) shift.PrintSummary();
     runtime.Quit();

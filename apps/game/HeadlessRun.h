@@ -12,6 +12,9 @@ struct HeadlessRun {
     std::string input;  // empty: the build list's "inputScript", if any
     long long frames = 0;
     float frameTime = 1.0f / 30.0f;
+    // After this many frames, print every active object a tap can reach (path and screen point) and stop;
+    // -1: never.
+    long long listTappableAt = -1;
 
     // 0 when it played; 1 when the build list, the script or the first scene could not be used.
     int Play(std::ostream& out);

@@ -21,6 +21,8 @@ public:
     ScreenLog& operator=(const ScreenLog&) = delete;
 
     void Frame();
+    // The screen printed last ("consent", "world map WorldMap", ...); empty before the first.
+    const std::string& Showing() const { return shown; }
 
 private:
     void OnLocationLoad(Location* location);

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
-#include "app/shell/GameStart.h"
+#include "app/ui/Pointable.h"
 #include "characters/PlaneProj.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -11,8 +14,10 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
+#include "level/Location.h"
 
 ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, InputScript script, std::string where)
     : runtime(runtime), script(std::move(script)), where(std::move(where)) {}
@@ -45,6 +50,64 @@ bool ScriptPlayer::Due(const InputStep& step, long long frame) const {
 
 void ScriptPlayer::Error(const InputStep& step, const std::string& reason) const {
     engine::Debug::LogError(fmt::format("The input script {}, line {}: {}", where, step.line, reason));
+    failed = true;
+}
+
+namespace {
+
+// The edit distance of two names, case kept: how far a misspelt name is from a real one.
+size_t Distance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// At most ten of the names, the nearest to `wanted` first (ties in their own order), comma-separated.
+std::string Nearest(const std::string& wanted, std::vector<std::string> names) {
+    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        return Distance(wanted, a) < Distance(wanted, b);
+    });
+    if (names.size() > 10) names.resize(10);
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "none" : text;
+}
+
+std::string PathOf(const engine::Transform& transform) {
+    std::string path = transform.GetSceneObject()->GetName();
+    for (const engine::Transform* parent = transform.GetParent(); parent; parent = parent->GetParent())
+        path = parent->GetSceneObject()->GetName() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+std::optional<glm::vec2> ScriptPlayer::ScreenPointOf(const engine::Transform& transform) {
+    engine::Camera* camera = PlaneProj::GetMainCamera();
+    if (camera == nullptr) return std::nullopt;
+    const glm::vec3 world = transform.GetPosition();
+    const PlaneProj* plane = PlaneProj::Instance();
+    const glm::vec2 onPlane = plane ? plane->WorldToScreen(world) : glm::vec2(world.x, world.y);
+    return glm::vec2(camera->WorldToScreenPoint(glm::vec3(onPlane, world.z)));
+}
+
+std::vector<ScriptPlayer::Tappable> ScriptPlayer::ListTappable(engine::Runtime& runtime) {
+    std::vector<Tappable> list;
+    for (KTN::Pointable* pointable : runtime.FindObjectsOfType<KTN::Pointable>()) {
+        const engine::Transform* transform = pointable->GetTransform();
+        const std::optional<glm::vec2> screen = ScreenPointOf(*transform);
+        list.push_back({PathOf(*transform), screen.value_or(glm::vec2(0.0f))});
+    }
+    return list;
 }
 
 void ScriptPlayer::Run(const InputStep& step) {
@@ -71,8 +134,14 @@ void ScriptPlayer::Run(const InputStep& step) {
 
 void ScriptPlayer::StartLevel(const InputStep& step) {
     LevelBalancing* balancing = LevelsManifest::GetLevelByName(step.target);
-    if (balancing == nullptr)
-        return Error(step, fmt::format("no level named '{}' in the levels manifest", step.target));
+    if (balancing == nullptr) {
+        std::vector<std::string> names;
+        for (Location* location : LevelsManifest::GetLocations())
+            for (const LevelComposition& level : location->levels)
+                if (level.balancing) names.push_back(level.balancing->GetName());
+        return Error(step, fmt::format("no level named '{}' in the levels manifest; its levels: {}",
+                                       step.target, Nearest(step.target, names)));
+    }
     serviceDuration = balancing->serviceDuration;
     LevelsManifest::StartLevel(balancing, false);
 }
@@ -84,15 +153,18 @@ void ScriptPlayer::TapObject(const InputStep& step) {
     engine::SceneObject* root = runtime.FindObject(path.substr(0, slash));
     engine::Transform* found = root ? root->GetTransform() : nullptr;
     if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
-    if (found == nullptr || !found->GetSceneObject()->ActiveInHierarchy())
-        return Error(step, fmt::format("no active object '{}' to tap", path));
-    engine::Camera* camera = PlaneProj::GetMainCamera();
-    if (camera == nullptr) return Error(step, fmt::format("no main camera to aim at '{}'", path));
-    const glm::vec3 world = found->GetPosition();
-    const PlaneProj* plane = PlaneProj::Instance();
-    const glm::vec2 onPlane = plane ? plane->WorldToScreen(world) : glm::vec2(world.x, world.y);
-    const glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(onPlane, world.z));
-    runtime.GetInput().InjectPointerDown(glm::vec2(screen));
+    if (found == nullptr || !found->GetSceneObject()->ActiveInHierarchy()) {
+        std::vector<std::string> names;
+        for (const Tappable& tappable : ListTappable(runtime)) {
+            const auto last = tappable.path.rfind('/');
+            names.push_back(last == std::string::npos ? tappable.path : tappable.path.substr(last + 1));
+        }
+        return Error(step, fmt::format("no active object '{}' to tap; active tappable objects: {}", path,
+                                       Nearest(path, names)));
+    }
+    const std::optional<glm::vec2> screen = ScreenPointOf(*found);
+    if (!screen) return Error(step, fmt::format("no main camera to aim at '{}'", path));
+    runtime.GetInput().InjectPointerDown(*screen);
     pending = Pending::Pointer;
-    pendingAt = glm::vec2(screen);
+    pendingAt = *screen;
 }

@@ -1,13 +1,16 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "InputScript.h"
 
 namespace engine {
 class Runtime;
-}
+class Transform;
+}  // namespace engine
 
 // Plays an input script's steps in file order, each once its time has come: taps go in as a pointer down
 // in one frame and up in the next, keys likewise, so they take the player's path through the pointer
@@ -24,6 +27,17 @@ public:
     bool Done() const { return next >= script.steps.size() && pending == Pending::None; }
     // The service duration of the level the script started, in ms; none before.
     std::optional<int> StartedServiceDuration() const { return serviceDuration; }
+    // A step could not be played (its error line is written): the run stops.
+    bool Failed() const { return failed; }
+
+    // Every active object a tap can reach: its path from its root and its screen point.
+    struct Tappable {
+        std::string path;
+        glm::vec2 screen{0.0f};
+    };
+    static std::vector<Tappable> ListTappable(engine::Runtime& runtime);
+    // The screen point a tap on the object aims at; none without a main camera.
+    static std::optional<glm::vec2> ScreenPointOf(const engine::Transform& transform);
 
 private:
     bool Due(const InputStep& step, long long frame) const;
@@ -41,4 +55,5 @@ private:
     glm::vec2 pendingAt{0.0f};
     std::string pendingKey;
     std::optional<int> serviceDuration;
+    mutable bool failed = false;
 };

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
-#include "app/shell/GameStart.h"
 #include "characters/Customer.h"
 #include "engine/SceneObject.h"
 #include "framework/CatalogueEvents.h"

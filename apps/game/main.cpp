@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -19,15 +22,49 @@ struct Options {
     std::string content = GAME_CONTENT_DIR;
     std::string storePath;
     std::string input;
+    std::string logPath;
     long long frames = 0;
     float frameTime = 1.0f / 30.0f;
+    bool verbose = false;
+    long long listTappable = -1;
 };
+
+// The engine's longest frame: a longer frame time would play a different game than it says.
+constexpr float kLongestFrame = 1.0f / 3.0f;
+
+// An option check whose failure is said in plain words, named by the option.
+CLI::Validator Check(std::string words, std::function<bool(const std::string&)> ok) {
+    return CLI::Validator([words, ok](std::string& value) { return ok(value) ? std::string() : words; }, "");
+}
+
+bool WholeNumber(const std::string& text) {
+    if (text.empty()) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool Seconds(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && std::isfinite(value) && value > 0.0;
+}
+
+bool AtMostLongestFrame(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr) <= kLongestFrame + 1e-6;
+}
 
 int Play(const Options& options) {
     engine::SettingsStore store;
     const std::filesystem::path storeFile = options.storePath.empty()
                                                 ? engine::SettingsStore::DefaultPath()
                                                 : std::filesystem::path(options.storePath);
+    // Every line, information included, goes to the log file beside the store (or where --log says).
+    const std::filesystem::path logFile = options.logPath.empty() ? storeFile.parent_path() / "Player.log"
+                                                                  : std::filesystem::path(options.logPath);
+    std::error_code ignored;
+    if (options.logPath.empty() && !logFile.parent_path().empty())
+        std::filesystem::create_directories(logFile.parent_path(), ignored);
+    if (!engine::Debug::SetLogFile(logFile))
+        engine::Debug::LogWarning(fmt::format("The log file {} could not be written", logFile.string()));
     if (!store.Open(storeFile)) {
         engine::Debug::LogError(
             fmt::format("The stored settings {} could not be opened", storeFile.string()));
@@ -41,7 +78,7 @@ int Play(const Options& options) {
     auto& registry = engine::TypeRegistry::Global();
     RegisterGameTypes(registry);
 
-    HeadlessRun run{options.content, options.input, options.frames, options.frameTime};
+    HeadlessRun run{options.content, options.input, options.frames, options.frameTime, options.listTappable};
     const int code = run.Play(std::cout);
     store.Flush();
     return code;
@@ -53,16 +90,34 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays the game headless from its first scene, stepping frames with a fixed frame time."};
     Options options;
     cli.add_option("--content", options.content, "Content folder (scenes, resources, streaming assets)")
-        ->check(CLI::ExistingDirectory);
-    cli.add_option("--store", options.storePath, "Stored-settings file (default: the user's data folder)");
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    cli.add_option("--store", options.storePath, "Stored-settings file (default: the user's data folder)")
+        ->check(Check("a file name, not empty", [](const std::string& v) { return !v.empty(); }));
     cli.add_option("--input", options.input,
                    "Input script to play (default: the build list's \"inputScript\")");
     cli.add_option(
            "--frames", options.frames,
            "Frames to play; 0 plays until the shift ends, capped at its service duration plus ten minutes")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--frame-time", options.frameTime, "Seconds per frame")->check(CLI::PositiveNumber);
-    CLI11_PARSE(cli, argc, argv);
+        ->check(Check("a whole number, 0 or more", WholeNumber))
+        ->capture_default_str();
+    cli.add_option("--frame-time", options.frameTime, "Seconds per frame, at most 0.333 (default: 1/30)")
+        ->check(Check("seconds, more than 0", Seconds))
+        ->check(Check("at most 0.333 s (the engine's longest frame)", AtMostLongestFrame));
+    cli.add_option("--list-tappable", options.listTappable,
+                   "After this many frames, list every active object a tap can reach, with its screen point, "
+                   "and exit")
+        ->check(Check("a whole number, 0 or more", WholeNumber));
+    cli.add_flag("--verbose", options.verbose,
+                 "Show information lines on the terminal too (always in the log file)");
+    cli.add_option("--log", options.logPath, "Log file (default: Player.log beside the stored settings)")
+        ->check(Check("a file name, not empty", [](const std::string& v) { return !v.empty(); }));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    engine::Debug::SetVerbose(options.verbose);
 
     // Every error, assert or exception line makes the exit code non-zero. Nothing thrown may reach the C++
     // runtime: it is said as an error line and the game exits with 1.

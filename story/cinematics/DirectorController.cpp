@@ -7,8 +7,24 @@
 #include "engine/TimelineAsset.h"
 
 engine::PlayableDirector* DirectorController::Director() {
-    if (!_director) _director = GetComponent<engine::PlayableDirector>();
-    return _director.Get();
+    if (!_director) {
+        _director = GetComponent<engine::PlayableDirector>();
+        listening = false;
+    }
+    engine::PlayableDirector* director = _director.Get();
+    if (director != nullptr && !listening) {
+        listening = true;
+        // The controller may go before its director: a request after that finds no controller.
+        director->rebinding.push_back(
+            [self = engine::Ref<DirectorController>(this)](engine::PlayableDirector&) {
+                if (DirectorController* controller = self.Get()) controller->RebindTracks();
+            });
+    }
+    return director;
+}
+
+void DirectorController::OnEnabled() {
+    Director();
 }
 
 void DirectorController::RebindTracks() {

@@ -25,6 +25,9 @@ public:
     // gives an error line and leaves that track as it was. Nothing without a director or a timeline.
     void RebindTracks();
 
+    // Listens to the director's rebinding requests (engine::PlayableDirector::RebindTracks).
+    void OnEnabled() override;
+
     // Scene objects found at the last rebinding, by the name they were looked up by.
     std::map<std::string, engine::Ref<engine::SceneObject>> trackBindings;
 
@@ -33,4 +36,5 @@ protected:
 
 private:
     engine::Ref<engine::PlayableDirector> _director;
+    bool listening = false;
 };

@@ -19,6 +19,7 @@ public:
 
     // Keeps itself across scene loads and becomes the instance unless one exists.
     void OnEnabled() override;
+    void OnDestroyed() override;
 
 private:
     static inline engine::Ref<InGameCinematicSceneLoader> instance;

@@ -1,9 +1,7 @@
 #include "story/cinematics/PausableWaitCinematic.h"
 
-#include "story/cinematics/InGameCinematicSceneLoader.h"
+#include "level/clock/LevelClock.h"
 
 bool PausableWaitCinematic::KeepWaiting() {
-    const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
-    if (loader != nullptr && loader->Pause) return true;
-    return WaitForLevelTime::KeepWaiting();
+    return LevelClock::cinematicPaused() || WaitForLevelTime::KeepWaiting();
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/WaitForLevelTime.h"
 
-// A level-time wait that also holds while an in-level cinematic pauses the level. Without an in-level
-// cinematic loader it waits on the level clock alone.
+// A level-time wait that also holds while an in-level cinematic pauses the level (the level clock's
+// cinematic pause). Without one it waits on the level clock alone.
 class PausableWaitCinematic : public KTN::WaitForLevelTime {
 public:
     PausableWaitCinematic() : WaitForLevelTime(0) {}

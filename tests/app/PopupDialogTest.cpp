@@ -18,11 +18,6 @@ namespace {
 
 class PopupDialogTest : public MenuFixture {
 protected:
-    engine::Button* LabelledButton(engine::SceneObject* parent, const char* name, const char* label) {
-        engine::SceneObject* object = Child(parent, name);
-        Child(object, "Label")->AddComponent<engine::RichText>()->text = label;
-        return object->AddComponent<engine::Button>();
-    }
     // The fixture's dialog template made live: a close button first, the title and message, and one
     // choice button under "Buttons".
     template <class T>
@@ -31,9 +26,6 @@ protected:
         dialog->GetSceneObject()->SetActive(true);
         closeButton = dialog->GetSceneObject()->template GetComponentInChildren<engine::Button>(true);
         return dialog;
-    }
-    static std::string Label(engine::Button* button) {
-        return button->GetSceneObject()->template GetComponentInChildren<engine::RichText>(true)->text;
     }
 
     engine::Button* closeButton = nullptr;

@@ -89,7 +89,8 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     const nlohmann::json level = nlohmann::json::parse(scene);
     const size_t announced = level["objects"][0]["components"][1]["fields"]["customerList"].size();
     EXPECT_EQ(static_cast<size_t>(served + lost), announced);
-    EXPECT_GE(served, 1);
+    // The demo plays the shift well, not flawlessly: most served, one lost at least, two or three stars.
+    EXPECT_GE(served, 7);
     EXPECT_GE(lost, 1);
     EXPECT_GT(score, 0);
     EXPECT_GE(hearts, served);
@@ -97,6 +98,8 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     auto* balancing = runtime->GetResources().Load<LevelBalancing>("Levels/Lobby_1");
     ASSERT_NE(balancing, nullptr);
     EXPECT_EQ(stars, LevelScheduler::GetStarsObtained(balancing, score));
+    EXPECT_GE(stars, 2);
+    EXPECT_LE(stars, 3);
     const auto result = ScoreSystem::GetLevelResultForKey("Lobby_Lobby_1_result");
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->starsReached, stars);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
@@ -20,6 +21,83 @@ TEST(GameApp, HelpListsTheOptions) {
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--content", "--store", "--input", "--frames", "--frame-time"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
+}
+
+// Each unusable option value is one line in plain words and exit code 106 (the parser's), before any play.
+TEST(GameApp, OptionErrorsSayTheRangeInPlainWords) {
+    const struct {
+        const char* arguments;
+        const char* said;
+    } cases[] = {
+        {"--frames -5", "--frames: a whole number, 0 or more"},
+        {"--frames abc", "--frames: a whole number, 0 or more"},
+        {"--frame-time 0", "--frame-time: seconds, more than 0"},
+        {"--frame-time abc", "--frame-time: seconds, more than 0"},
+        {"--frame-time 2", "--frame-time: at most 0.333 s (the engine's longest frame)"},
+        {"--store \"\"", "--store: a file name, not empty"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = RunGame(c.arguments);
+        EXPECT_NE(r.exitCode, 0) << c.arguments;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << c.arguments << ": " << r.output;
+        EXPECT_EQ(r.output.find("Screen:"), std::string::npos) << c.arguments;
+        EXPECT_LT(r.output.size(), 300u) << c.arguments << ": " << r.output;
+    }
+}
+
+// Information lines stay off the terminal unless asked for, and go to the log file either way.
+TEST(GameApp, InformationLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
+    const auto store = TempStore();
+    const auto log =
+        std::filesystem::temp_directory_path() / ("game-app-test-" + std::to_string(getpid()) + ".log");
+    RunResult quiet = RunGame("--frames 30 --store " + store.string() + " --log " + log.string());
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("[log]"), std::string::npos) << quiet.output;
+    EXPECT_EQ(quiet.output.find("<color"), std::string::npos) << quiet.output;
+    std::ifstream file(log);
+    const std::string logged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("[log]"), std::string::npos) << logged;
+    RunResult verbose = RunGame("--frames 30 --verbose --store " + store.string() + " --log " + log.string());
+    EXPECT_NE(verbose.output.find("[log]"), std::string::npos) << verbose.output;
+    std::filesystem::remove(store);
+    std::filesystem::remove(log);
+}
+
+TEST(GameApp, ListsTheTappableObjectsOfTheLobby) {
+    const auto store = TempStore();
+    RunResult r = RunGame("--list-tappable 300 --store " + store.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    for (const char* name : {"KeyBox", "Desk1", "Desk2", "Desk3", "Checkout"})
+        EXPECT_TRUE(std::regex_search(r.output,
+                                      std::regex(std::string("Tappable: \\S*") + name + " at -?\\d+ -?\\d+")))
+            << name << ": " << r.output;
+    EXPECT_EQ(r.output.find("Shift over"), std::string::npos);
+    std::filesystem::remove(store);
+}
+
+// A step that cannot be played says what it could have been and ends the run at once.
+TEST(GameApp, ScriptErrorsNameTheAlternativesAndStopTheRun) {
+    const auto store = TempStore();
+    const auto script =
+        std::filesystem::temp_directory_path() / ("game-app-script-" + std::to_string(getpid()) + ".txt");
+    const struct {
+        const char* text;
+        const char* said;
+    } cases[] = {
+        {"frame 3 tap-at 540 200\nframe 40 start Lobby_1\nat 500 tap KeyBx\n",
+         "line 3: no active object 'KeyBx' to tap; active tappable objects: KeyBox"},
+        {"frame 40 start Lobby_9\n",
+         "line 1: no level named 'Lobby_9' in the levels manifest; its levels: Lobby_1"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(script) << c.text;
+        RunResult r = RunGame("--input " + script.string() + " --store " + store.string());
+        EXPECT_EQ(r.exitCode, 1) << c.text;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("did not end within"), std::string::npos) << r.output;
+        std::filesystem::remove(store);
+    }
+    std::filesystem::remove(script);
 }
 
 TEST(GameApp, StopsAfterTheFramesAsked) {
@@ -139,10 +217,10 @@ TEST(GameApp, TheDefaultFrameCapIsAnErrorAndFramesAskedAreNot) {
     std::ofstream(content / "Scenes" / "Idle.scene.json")
         << R"({"objects": [{"id": 1, "name": "Idle", "active": true, "components": []}]})";
     const std::string common =
-        "--frame-time 60 --content " + content.string() + " --store " + TempStore().string();
+        "--frame-time 0.25 --content " + content.string() + " --store " + TempStore().string();
     RunResult capped = RunGame(common);
     EXPECT_EQ(capped.exitCode, 1) << capped.output;
-    EXPECT_NE(capped.output.find("The shift did not end within 10 frames"), std::string::npos)
+    EXPECT_NE(capped.output.find("The shift did not end within 2400 frames"), std::string::npos)
         << capped.output;
     RunResult asked = RunGame("--frames 5 " + common);
     EXPECT_EQ(asked.exitCode, 0) << asked.output;

@@ -6,6 +6,7 @@
 
 #include "CustomersFixture.h"
 #include "app/data/LevelBalancing.h"
+#include "characters/CustomerAndAnimation.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerParameters.h"
@@ -17,7 +18,6 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/SimpleClipPlayer.h"
-#include "framework/CustomerAndAnimation.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"

@@ -7,6 +7,7 @@
 #include "characters/GuestFixture.h"
 #include "characters/SlerpAnim.h"
 #include "characters/TimedAnimation.h"
+#include "characters/TimedAnimationPlayer.h"
 #include "engine/Log.h"
 #include "story/AnimationProp.h"
 
@@ -34,7 +35,7 @@ TEST_F(TimedAnimationTest, MadeFromADurationItCopiesTheDefaultWorkAndFillsWhatIs
         EXPECT_FLOAT_EQ(made.speed, c.speed);
         EXPECT_TRUE(made.propsSettings.empty());
         EXPECT_TRUE(made.initialized);
-        EXPECT_FALSE(made.HasClip());
+        EXPECT_FALSE(TimedAnimationPlayer::HasClip(made));
     }
     EXPECT_FALSE(parameters->defaultWork.initialized) << "the default itself is left as it is";
 }
@@ -59,7 +60,7 @@ TEST_F(TimedAnimationPlay, NoPlayTimePlaysNothingAndEndsAtOnce) {
     for (const auto& [duration, offset] : {std::pair{0, 0}, {300, -300}, {300, -500}}) {
         SCOPED_TRACE(testing::Message() << duration << " " << offset);
         const TimedAnimation animation = Animation("Wave", duration, 0.3f);
-        EXPECT_FALSE(guest->StartRoutine(animation.PlayOn(guest, offset)).IsRunning());
+        EXPECT_FALSE(guest->StartRoutine(TimedAnimationPlayer::PlayOn(animation, guest, offset)).IsRunning());
         EXPECT_EQ(Player(), nullptr);
     }
 }
@@ -73,19 +74,20 @@ TEST_F(TimedAnimationPlay, WithoutAClipTheDefaultWorkPlaysAndWithoutOneAnywhereN
     tray.releasePropAtEnd = true;
     animation.propsSettings = {tray};
 
-    animation.StartPlayOn(guest);
-    animation.SetAdvance(guest, 0.5f);
-    animation.StopPlayOn(guest);
-    EXPECT_FALSE(guest->StartRoutine(animation.PlayOn(guest, 100)).IsRunning());
+    TimedAnimationPlayer::StartPlayOn(animation, guest);
+    TimedAnimationPlayer::SetAdvance(animation, guest, 0.5f);
+    TimedAnimationPlayer::StopPlayOn(animation, guest);
+    EXPECT_FALSE(guest->StartRoutine(TimedAnimationPlayer::PlayOn(animation, guest, 100)).IsRunning());
     int stopped = 0;
-    EXPECT_FALSE(guest->StartRoutine(animation.Stop(guest, [&] { ++stopped; })).IsRunning());
+    EXPECT_FALSE(
+        guest->StartRoutine(TimedAnimationPlayer::Stop(animation, guest, [&] { ++stopped; })).IsRunning());
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(Player(), nullptr);
     EXPECT_FALSE(guest->HaveProp());
 
     // The default work stands in with its own clip and props (none here).
     parameters->defaultWork = Animation("Bow", 400, 0.3f);
-    animation.StartPlayOn(guest);
+    TimedAnimationPlayer::StartPlayOn(animation, guest);
     ASSERT_NE(State("Bow"), nullptr);
     EXPECT_TRUE(State("Bow")->enabled);
     EXPECT_FALSE(guest->HaveProp());
@@ -99,7 +101,8 @@ TEST_F(TimedAnimationPlay, PlayingLastsItsLevelTimeThenBlendsOutAndReleasesOnlyP
     tray.releasePropAtEnd = true;
     animation.propsSettings = {tray, phone};
 
-    const engine::RoutineHandle play = guest->StartRoutine(animation.PlayOn(guest, 100));
+    const engine::RoutineHandle play =
+        guest->StartRoutine(TimedAnimationPlayer::PlayOn(animation, guest, 100));
     ASSERT_NE(State("Sit"), nullptr);
     EXPECT_TRUE(State("Sit")->enabled);
     EXPECT_EQ(State("Sit")->speed, 2.0f);
@@ -125,22 +128,22 @@ TEST_F(TimedAnimationPlay, ABlendOfZeroStopsAtOnceAndABlendGoesBackToTheAnimator
     TimedAnimation cut = Animation("Wave", 500, 0.0f);
     cut.propsSettings = {tray};
 
-    cut.StartPlayOn(guest);
+    TimedAnimationPlayer::StartPlayOn(cut, guest);
     int stopped = 0;
-    EXPECT_FALSE(guest->StartRoutine(cut.Stop(guest, [&] { ++stopped; })).IsRunning());
+    EXPECT_FALSE(guest->StartRoutine(TimedAnimationPlayer::Stop(cut, guest, [&] { ++stopped; })).IsRunning());
     EXPECT_EQ(stopped, 1);
     EXPECT_FALSE(Player()->IsEnabled());
     EXPECT_FALSE(guest->HaveProp());
 
-    cut.StartPlayOn(guest);
-    cut.StopPlayOn(guest);
+    TimedAnimationPlayer::StartPlayOn(cut, guest);
+    TimedAnimationPlayer::StopPlayOn(cut, guest);
     EXPECT_FALSE(Player()->IsEnabled());
     EXPECT_FALSE(guest->HaveProp());
 
     TimedAnimation blended = cut;
     blended.blendLength = 0.2f;
-    blended.StartPlayOn(guest);
-    blended.StopPlayOn(guest);
+    TimedAnimationPlayer::StartPlayOn(blended, guest);
+    TimedAnimationPlayer::StopPlayOn(blended, guest);
     EXPECT_TRUE(Player()->IsEnabled());
     ASSERT_NE(State("Idle"), nullptr) << "the animator's current clip";
     runtime->StepFrames(11, kFrame);
@@ -152,14 +155,14 @@ TEST_F(TimedAnimationPlay, ABlendOfZeroStopsAtOnceAndABlendGoesBackToTheAnimator
 TEST_F(TimedAnimationPlay, SetAdvanceFreezesTheClipAndWarnsOnceAboutTimedProps) {
     TimedAnimation animation = Animation("Sit", 500, 0.3f);
     engine::LogCapture capture;
-    animation.SetAdvance(guest, 0.25f);
+    TimedAnimationPlayer::SetAdvance(animation, guest, 0.25f);
     EXPECT_EQ(State("Sit")->speed, 0.0f);
     EXPECT_FLOAT_EQ(State("Sit")->time, 0.5f);
     AnimationPropsSettings shown = Prop("Tray"), released = Prop("Phone");
     shown.propShowTime = 100;
     released.propReleaseTime = 200;
     animation.propsSettings = {shown, released, Prop("Suitcase")};
-    animation.SetAdvance(guest, 0.5f);
+    TimedAnimationPlayer::SetAdvance(animation, guest, 0.5f);
     EXPECT_FLOAT_EQ(State("Sit")->time, 1.0f);
     EXPECT_EQ(capture.Count(engine::LogType::Warning,
                             "Setting the time of an anim with prop with timing isn't recommended"),
@@ -174,9 +177,10 @@ TEST_F(TimedAnimationPlay, InterpolationMovesOnlyTheBonesTheClipChanges) {
     engine::Transform* leftHand = skeleton->Find("LeftHand");
     const glm::quat handStart = rightHand->localRotation;
 
-    std::unique_ptr<TimedAnimation::IInterpolable> pose = animation.CreateInterpolable(guest);
+    std::unique_ptr<TimedAnimation::IInterpolable> pose =
+        TimedAnimationPlayer::CreateInterpolable(animation, guest);
     EXPECT_EQ(static_cast<TimedAnimation::SlerpAnim*>(pose.get())->infos.size(), 4u);
-    animation.SetupInterpolationTo(pose.get(), 3.0f);  // past the end: the pose at 1 s
+    TimedAnimationPlayer::SetupInterpolationTo(animation, pose.get(), 3.0f);  // past the end: the pose at 1 s
     EXPECT_FLOAT_EQ(head->localPosition.y, 1.6f) << "back at the start pose";
     leftHand->localPosition = {-1.0f, 0.0f, 0.0f};
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CustomersFixture.h"
+#include "characters/CustomerAndAnimation.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerParameters.h"
@@ -16,7 +17,6 @@
 #include "engine/Color.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "framework/CustomerAndAnimation.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"

@@ -5,10 +5,10 @@
 
 #include "DataTestTypes.h"
 #include "engine/AnimationClip.h"
-#include "engine/AnimationEventMethods.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -21,13 +21,16 @@ namespace {
 
 constexpr float kFrame = 0.1f;
 
-// What the hooks of an object's behaviours and its animation events did, in order.
+// What the hooks of an object's behaviours and its animation events did, in order. Its NobodyListens is
+// not in its Reflect, so the clip's event of that name cannot reach it.
 class HookLog : public Component {
 public:
     ENGINE_TYPE(HookLog, Component)
     std::vector<std::string> lines;
     std::vector<float> normalizedTimes;
     void OnHalfOpen(const AnimationEvent& event) { lines.push_back("event " + event.stringParameter); }
+    void NobodyListens() { lines.push_back("unlisted"); }
+    static void Reflect(Reflection<HookLog>& r) { r.Add(Method("OnHalfOpen", &HookLog::OnHalfOpen)); }
 };
 
 // Logs "enter", "exit" (and, with logUpdates, "update", "move") with its label to the object's HookLog.
@@ -83,6 +86,7 @@ class Demolisher : public Component {
 public:
     ENGINE_TYPE(Demolisher, Component)
     void OnHalfOpen() { DestroyImmediate(GetSceneObject()); }
+    static void Reflect(Reflection<Demolisher>& r) { r.Add(Method("OnHalfOpen", &Demolisher::OnHalfOpen)); }
 };
 
 class AnimatorStateMachineTest : public ::testing::Test {
@@ -94,8 +98,6 @@ protected:
         registry.Register<HookLogBehaviour>();
         registry.Register<MischiefBehaviour>();
         registry.Register<Demolisher>();
-        AnimationEventMethods::Global().Add<HookLog>("OnHalfOpen", &HookLog::OnHalfOpen);
-        AnimationEventMethods::Global().Add<Demolisher>("OnHalfOpen", &Demolisher::OnHalfOpen);
     }
     Animator* Make(const char* name, const char* controller = "Animation/Window") {
         SceneObject* object = SceneObject::Create(name);
@@ -334,7 +336,7 @@ TEST_F(AnimatorStateMachineTest, ClipsPlayingAndTheirWeightsDuringABlend) {
     EXPECT_TRUE(window->GetCurrentAnimatorClipInfo(0).empty());
 }
 
-TEST_F(AnimatorStateMachineTest, AnimationEventsCallListedMethodsAndAnUnknownOneWarnsOnce) {
+TEST_F(AnimatorStateMachineTest, AnimationEventsCallListedMethodsAndAnUnlistedOneWarnsOnceCallingNothing) {
     Animator* window = Make("Window");
     Frames(1);
     window->Play("opening");
@@ -344,11 +346,16 @@ TEST_F(AnimatorStateMachineTest, AnimationEventsCallListedMethodsAndAnUnknownOne
     Frames(1);  // 0.3 s into the clip: the event at 0.25 s
     EXPECT_EQ(std::count(Lines(window).begin(), Lines(window).end(), "event half"), 1);
     Frames(2);
-    EXPECT_EQ(log.Count(LogType::Warning, "NobodyListens"), 1);
+    EXPECT_EQ(log.Count(LogType::Warning,
+                        "Animator on 'Window': state 'opening' of controller 'Window': no component has the "
+                        "animation event method 'NobodyListens' among its registered methods"),
+              1);
     window->Play("opening");
     Frames(6);
     EXPECT_EQ(std::count(Lines(window).begin(), Lines(window).end(), "event half"), 2);
     EXPECT_EQ(log.Count(LogType::Warning, "NobodyListens"), 1);
+    EXPECT_EQ(std::count(Lines(window).begin(), Lines(window).end(), "unlisted"), 0)
+        << "a method its type does not list is not reachable by name";
 }
 
 TEST_F(AnimatorStateMachineTest, AnEventThatDestroysItsObjectEndsThatUpdateOnly) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,15 +32,8 @@ constexpr float kFrame = 0.1f;
 class AmbienceTrackerTest : public audiotest::AudioFixture {
 protected:
     AmbienceTrackerTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ambience-XXXXXX").string();
-        if (mkdtemp(pattern.data())) contentDir = pattern;
-        std::filesystem::create_directories(contentDir / "Resources/Parameters");
-        std::ofstream(contentDir / "Resources/Parameters/GameParameters.asset.json")
-            << R"({"type": "GameParameters", "fields": {}})";
-    }
-    ~AmbienceTrackerTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(contentDir, ignored);
+        WriteContent("Resources/Parameters/GameParameters.asset.json",
+                     R"({"type": "GameParameters", "fields": {}})");
     }
     void SetUp() override {
         AudioFixture::SetUp();

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/CustomerAndAnimation.h"
+#include "characters/CustomerAndAnimation.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "hud/FeedbackSimpleText.h"

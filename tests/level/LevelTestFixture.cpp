@@ -1,16 +1,13 @@
 #include "LevelTestFixture.h"
 
-#include "app/shell/GameStart.h"
+#include "app/GameStart.h"
 #include "app/shell/LoadingScreenManager.h"
-#include "engine/Canvas.h"
 #include "level/LevelCustomerList.h"
 #include "stations/StationParameters.h"
 
 void LevelFixture::StartGame() {
     // The interface the popups go under, kept across the level loads as the game's main canvas is.
-    engine::SceneObject* canvas = engine::SceneObject::Create("MainCanvas");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->KeepAcrossLoads();
+    MainCanvas("MainCanvas")->GetSceneObject()->KeepAcrossLoads();
     engine::SceneObject* start = engine::SceneObject::Create("GameStart");
     start->AddComponent<LoadingScreenManager>();
     start->AddComponent<GameStart>();

@@ -1,9 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,6 +19,7 @@
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
+#include "support/InterfaceBuilder.h"
 
 // Result popups that count their set-up, placed on the fixture's popup templates.
 class TestEndOfShiftPopup : public EndOfShiftPopup {
@@ -41,7 +39,7 @@ public:
 // at the start) and the location "Lobby" with two levels, "Lobby_1" (common scene plus one extra scene)
 // and "Lobby_2". Scenes are built in code by `sceneContent`, by path. Raised events are logged by name
 // with the level time of their raise.
-class LevelFixture : public GameTestFixture {
+class LevelFixture : public GameTestFixture, protected InterfaceBuilder {
 protected:
     struct Raised {
         std::string name;
@@ -50,31 +48,29 @@ protected:
     };
 
     LevelFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "level-content-XXXXXX").string();
-        if (mkdtemp(pattern.data())) contentDir = pattern;
-        Write("Resources/Parameters/AchievementsDirectory.asset.json",
-              R"({"type": "AchievementsDirectory", "fields": {}})");
-        Write("Resources/LevelsManifest.asset.json", R"({"type": "LevelsManifest", "fields": {
+        WriteContent("Resources/Parameters/AchievementsDirectory.asset.json",
+                     R"({"type": "AchievementsDirectory", "fields": {}})");
+        WriteContent("Resources/LevelsManifest.asset.json", R"({"type": "LevelsManifest", "fields": {
             "firstLocation": {"asset": "Locations/WorldMap"},
             "locations": [{"asset": "Locations/WorldMap"}, {"asset": "Locations/Lobby"}]}})");
-        Write("Resources/Locations/WorldMap.asset.json", R"({"type": "Location", "fields": {
+        WriteContent("Resources/Locations/WorldMap.asset.json", R"({"type": "Location", "fields": {
             "isGameplayLocation": false, "commonScenes": {"scenePaths": [{"path": "Scenes/Map"}]}}})");
-        Write("Resources/Locations/Lobby.asset.json", R"({"type": "Location", "fields": {
+        WriteContent("Resources/Locations/Lobby.asset.json", R"({"type": "Location", "fields": {
             "shopUpgradeId": "location_lobby",
             "commonScenes": {"scenePaths": [{"path": "Scenes/LobbyCommon"}]},
             "levels": [
                 {"balancing": {"asset": "Balancing/Lobby_1"}, "extraScenes": {"scenePaths": [{"path": "Scenes/Lobby_1"}]}},
                 {"balancing": {"asset": "Balancing/Lobby_2"}}]}})");
-        Write("Resources/Balancing/Lobby_1.asset.json",
-              R"({"type": "LevelBalancing", "fields": {"levelNumber": 0, "serviceDuration": 10000}})");
-        Write("Resources/Balancing/Lobby_2.asset.json",
-              R"({"type": "LevelBalancing", "fields": {"levelNumber": 1, "serviceDuration": 10000}})");
-        Write("Resources/Stations/Persistent.asset.json",
-              R"({"type": "StationParameters", "fields": {"customerIsPersistant": true}})");
-        Write(
+        WriteContent("Resources/Balancing/Lobby_1.asset.json",
+                     R"({"type": "LevelBalancing", "fields": {"levelNumber": 0, "serviceDuration": 10000}})");
+        WriteContent("Resources/Balancing/Lobby_2.asset.json",
+                     R"({"type": "LevelBalancing", "fields": {"levelNumber": 1, "serviceDuration": 10000}})");
+        WriteContent("Resources/Stations/Persistent.asset.json",
+                     R"({"type": "StationParameters", "fields": {"customerIsPersistant": true}})");
+        WriteContent(
             "Resources/Parameters/GameParameters.asset.json",
             R"({"type": "GameParameters", "fields": {"CleanTableDelay": 1000, "delayBeforeEndOfShiftPopup": 2000}})");
-        Write("Resources/Parameters/PopupList.asset.json", R"({"type": "PopupList", "fields": {
+        WriteContent("Resources/Parameters/PopupList.asset.json", R"({"type": "PopupList", "fields": {
             "endOfShiftPopup": {"asset": "Popups/EndOfShift"},
             "endOfChallengePopup": {"asset": "Popups/EndOfChallenge"},
             "NewLocationPopup": {"asset": "Popups/NewLocation"}}})");
@@ -82,11 +78,6 @@ protected:
         WritePopup("EndOfChallenge", "TestEndOfChallengePopup");
         WritePopup("NewLocation", "NewLocationPopup");
     }
-    ~LevelFixture() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(contentDir, ignored);
-    }
-
     void SetUp() override {
         GameTestFixture::SetUp();
         engine::TypeRegistry::Global().Register<TestEndOfShiftPopup>();
@@ -152,15 +143,10 @@ protected:
     std::vector<Raised> log;
 
 private:
-    void Write(const std::string& relative, const std::string& text) {
-        auto file = contentDir / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
     void WritePopup(const std::string& name, const std::string& type) {
-        Write("Resources/Popups/" + name + ".template.json",
-              R"({"objects": [{"id": 1, "name": ")" + name +
-                  R"(", "components": [{"id": 2, "type": "Transform"}, {"id": 3, "type": ")" + type +
-                  R"("}]}]})");
+        WriteContent("Resources/Popups/" + name + ".template.json",
+                     R"({"objects": [{"id": 1, "name": ")" + name +
+                         R"(", "components": [{"id": 2, "type": "Transform"}, {"id": 3, "type": ")" + type +
+                         R"("}]}]})");
     }
 };

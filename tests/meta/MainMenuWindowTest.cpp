@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/shell/GameStart.h"
+#include "app/GameStart.h"
 #include "engine/SceneObject.h"
 #include "framework/PlayerData.h"
 #include "level/LevelTestFixture.h"

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "app/data/GameParameters.h"
@@ -19,15 +17,8 @@ namespace {
 class GenericButtonTest : public audiotest::AudioFixture {
 protected:
     GenericButtonTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "buttons-XXXXXX").string();
-        if (mkdtemp(pattern.data())) contentDir = pattern;
-        std::filesystem::create_directories(contentDir / "Resources/Parameters");
-        std::ofstream(contentDir / "Resources/Parameters/GameParameters.asset.json")
-            << R"({"type": "GameParameters", "fields": {}})";
-    }
-    ~GenericButtonTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(contentDir, ignored);
+        WriteContent("Resources/Parameters/GameParameters.asset.json",
+                     R"({"type": "GameParameters", "fields": {}})");
     }
     void SetUp() override {
         AudioFixture::SetUp();

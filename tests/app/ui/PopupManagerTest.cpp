@@ -22,6 +22,7 @@
 #include "framework/GameEventSystem.h"
 #include "hud/ResultScreenPopup.h"
 #include "meta/CreditsPopup.h"
+#include "support/InterfaceBuilder.h"
 
 using KTN::PopupManager;
 
@@ -29,13 +30,11 @@ namespace {
 
 // The fixture's popup list: a plain dialog, a menu that uses the blocker, a full-screen window, a reusable
 // menu, and the blocker, under a main canvas, with the scene's pointer manager.
-class Popups : public AppFixture {
+class Popups : public AppFixture, protected InterfaceBuilder {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        engine::SceneObject* canvas = engine::SceneObject::Create("Interface");
-        canvas->tag = "MainCanvas";
-        mainCanvas = canvas->AddComponent<engine::Canvas>();
+        mainCanvas = MainCanvas();
         pointer = engine::SceneObject::Create("Pointer")->AddComponent<KTN::PointerManager>();
         list = PopupManager::popupList();
         ASSERT_NE(list, nullptr);

@@ -13,7 +13,7 @@
 
 namespace {
 
-class LevelClock : public ::testing::Test {
+class LevelClockRun : public ::testing::Test {
 protected:
     void SetUp() override {
         LevelScheduler::levelTime(500);
@@ -25,7 +25,7 @@ protected:
 
 }  // namespace
 
-TEST_F(LevelClock, CreationResetsClockAndHoldsItUntilTheShiftStarts) {
+TEST_F(LevelClockRun, CreationResetsClockAndHoldsItUntilTheShiftStarts) {
     EXPECT_EQ(LevelScheduler::Instance(), scheduler);
     EXPECT_EQ(LevelScheduler::levelTime(), 0);
     runtime.StepFrames(3, 0.1f);
@@ -34,7 +34,7 @@ TEST_F(LevelClock, CreationResetsClockAndHoldsItUntilTheShiftStarts) {
     EXPECT_EQ(scheduler->GetLevelProgressPercentage(), 0.0f);
 }
 
-TEST_F(LevelClock, EachFrameAddsOnlyTheWholeMillisecondsOfItsFrameTime) {
+TEST_F(LevelClockRun, EachFrameAddsOnlyTheWholeMillisecondsOfItsFrameTime) {
     scheduler->gameStarted = true;
     struct Case {
         float frame;
@@ -50,7 +50,7 @@ TEST_F(LevelClock, EachFrameAddsOnlyTheWholeMillisecondsOfItsFrameTime) {
     }
 }
 
-TEST_F(LevelClock, HeldByInterfacePauseAndTimeScaleZero) {
+TEST_F(LevelClockRun, HeldByInterfacePauseAndTimeScaleZero) {
     scheduler->gameStarted = true;
     scheduler->PausedInUi = true;
     runtime.StepFrames(3, 0.1f);
@@ -65,7 +65,7 @@ TEST_F(LevelClock, HeldByInterfacePauseAndTimeScaleZero) {
     EXPECT_EQ(LevelScheduler::levelTime(), 100);
 }
 
-TEST_F(LevelClock, WritesAreIgnoredWhileAnInLevelCinematicPausesTheLevel) {
+TEST_F(LevelClockRun, WritesAreIgnoredWhileAnInLevelCinematicPausesTheLevel) {
     auto* loader = engine::SceneObject::Create("Cinematic")->AddComponent<InGameCinematicSceneLoader>();
     EXPECT_EQ(InGameCinematicSceneLoader::Instance(), loader);
     scheduler->gameStarted = true;
@@ -83,7 +83,7 @@ TEST_F(LevelClock, WritesAreIgnoredWhileAnInLevelCinematicPausesTheLevel) {
     EXPECT_EQ(LevelScheduler::floatLevelTime(), 1234.0f);
 }
 
-TEST_F(LevelClock, StandsStillWhileSomethingHoldsIt) {
+TEST_F(LevelClockRun, StandsStillWhileSomethingHoldsIt) {
     scheduler->gameStarted = true;
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     MiniGame challenge, other, another;
@@ -115,7 +115,7 @@ TEST_F(LevelClock, StandsStillWhileSomethingHoldsIt) {
     }
 }
 
-TEST_F(LevelClock, StoryTellingHoldsItFromTheEndOfItsFirstFrame) {
+TEST_F(LevelClockRun, StoryTellingHoldsItFromTheEndOfItsFirstFrame) {
     scheduler->gameStarted = true;
     auto* pointer = engine::SceneObject::Create("Pointer")->AddComponent<KTN::PointerManager>();
     KTN::EventHolder& events = KTN::GameEventSystem::Events();

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "GameTestFixture.h"
-#include "app/shell/GameStart.h"
+#include "app/GameStart.h"
 #include "engine/LogViewer.h"
 #include "engine/OutsideServices.h"
 #include "engine/Resources.h"
@@ -83,10 +81,9 @@ TEST_F(GameStartTargets, CreationRefreshesRemoteSettingsAndMakesTheLogViewerOnly
     EXPECT_EQ(runtime->FindObject("Cheat"), nullptr);
 #endif
 
-    std::filesystem::create_directories(contentDir / "Resources/Templates");
-    std::ofstream(contentDir / "Resources/Templates/Console.template.json") << R"({"objects": [
+    WriteContent("Resources/Templates/Console.template.json", R"({"objects": [
         {"id": 1, "name": "Console", "active": true, "parent": 0, "components": [
-            {"id": 2, "type": "Transform", "fields": {}}, {"id": 3, "type": "LogViewer", "fields": {}}]}]})";
+            {"id": 2, "type": "Transform", "fields": {}}, {"id": 3, "type": "LogViewer", "fields": {}}]}]})");
     auto* viewerTemplate = runtime->GetResources().Load<engine::SceneObject>("Templates/Console");
     ASSERT_NE(viewerTemplate, nullptr);
     for (int expected : {1, 1}) {  // the second start finds the first one's viewer

@@ -1,4 +1,4 @@
-#include "app/shell/GameStart.h"
+#include "app/GameStart.h"
 
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"

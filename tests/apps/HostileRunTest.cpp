@@ -107,7 +107,7 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
          0},
         {"the script restarts the level during the shift",
          [](const DamagedContent& d) {
-             d.Replace(kScript, "at 3000 tap KeyBox\n", "frame 400 start Lobby_1\n");
+             d.Replace(kScript, "at 3200 tap KeyBox\n", "frame 400 start Lobby_1\n");
          },
          {"Customer 2000 arrives", "Shift started: Lobby_1"},
          0},

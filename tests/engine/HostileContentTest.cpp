@@ -228,9 +228,14 @@ TEST_F(HostileContent, WalksOverAHundredThousandDeepHierarchyNeedNoStack) {
     const Rect drawn = items[0].image->DrawnRect();
     EXPECT_EQ(items[0].corners[0],
               glm::vec3(at->GetTransform()->LocalToWorld() * glm::vec4(drawn.xMin(), drawn.yMin(), 0, 1)));
+    EXPECT_EQ(runtime.FindObjectsOfType<RectTransform>().size(), static_cast<size_t>(depth));
+    EXPECT_EQ(runtime.FindObjectOfType<Image>(), at->GetComponent<Image>());
     top->GetTransform()->GetChild(0)->GetSceneObject()->SetActive(false);
     EXPECT_EQ(top->GetComponentInChildren<Image>(), nullptr);
     EXPECT_EQ(top->GetComponentInChildren<Image>(true), at->GetComponent<Image>());
+    EXPECT_EQ(runtime.FindObjectsOfType<RectTransform>().size(), 1u) << "only the top is active";
+    EXPECT_EQ(runtime.FindObjectsOfType<RectTransform>(true).size(), static_cast<size_t>(depth));
+    EXPECT_EQ(runtime.FindObjectOfType<Image>(), nullptr);
 }
 
 TEST_F(HostileContent, ParentLinksThatCloseACycleMakeTheLastObjectOfTheCycleARoot) {

@@ -1,13 +1,13 @@
 // The demo as the executable plays it: one frame of the lobby level with 30 customers and 10 stations,
 // and the whole demo shift played headless from the first scene to the result.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "DemoStore.h"
 #include "HeadlessRun.h"
 #include "app/shell/GameTypes.h"
 #include "characters/Customer.h"
@@ -23,33 +23,11 @@
 #include "level/LevelsManifest.h"
 #include "stations/Station.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-// Types, a stored-settings store on a temporary file and the log kept quiet, for one benchmark.
-class Store {
-public:
-    Store() {
-        engine::Debug::SetEcho(false);
-        RegisterGameTypes(engine::TypeRegistry::Global());
-        std::string pattern = (fs::temp_directory_path() / "bench-demo-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-        store.Open(dir / "settings.db");
-        engine::SettingsStore::SetCurrent(&store);
-    }
-    ~Store() {
-        engine::SettingsStore::SetCurrent(nullptr);
-        store.Close();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-        engine::Debug::SetEcho(true);
-    }
-    fs::path dir;
-    engine::SettingsStore store;
-};
+using benchdemo::Store;
 
 // The whole demo shift, from the first scene to the result popup; reports the frames played, frames per
 // wall-clock second and how many times faster than real time it plays.

@@ -1,7 +1,6 @@
 #include "characters/CharacterGenerator.h"
 
 #include <algorithm>
-#include <random>
 
 #include "characters/Archetype.h"
 #include "characters/EyesColoursPalette.h"
@@ -9,17 +8,15 @@
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "framework/CollectionsExtensions.h"
 
 namespace {
 
 // A uniform draw over [low, high]; low when the range is empty.
 int Draw(int low, int high) {
-    if (high < low) return low;
-    std::uniform_int_distribution<int> draw(low, high);
-    return draw(KTN::Core::CollectionsExtensions::Random());
+    return engine::Random::Current().Int(low, high);
 }
 
 int PieceCount(const std::vector<Outfit*>& pieces) {
@@ -180,8 +177,7 @@ void CharacterGenerator::SetCharacterOutfit(bool randomizeHat, bool randomizeHai
 
 void CharacterGenerator::RandomizeCharacter() {
     if (!archetypes.empty()) archetypeIndex = Draw(0, static_cast<int>(archetypes.size()) - 1);
-    std::uniform_real_distribution<float> scale(0.9f, 1.1f);
-    skeletonScale = scale(KTN::Core::CollectionsExtensions::Random());
+    skeletonScale = engine::Random::Current().Float(0.9f, 1.1f);
     SetSkeletonScale();
     SetEyesPosition();
     SetCharacterBody();

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <random>
 #include <stdexcept>
 #include <typeindex>
 
@@ -34,12 +33,12 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "framework/CollectionsExtensions.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -249,9 +248,8 @@ void Customer::SetDummies() {
     for (Customer* companion : character->fakeCustomerTemplates)
         if (companion != nullptr) templates.push_back(companion);
     if (templates.empty()) return;
-    std::uniform_int_distribution<size_t> pick(0, templates.size() - 1);
     for (int i = 0; i < parameters->MCount; ++i) {
-        Customer* dummy = engine::Instantiate(templates[pick(KTN::Core::CollectionsExtensions::Random())]);
+        Customer* dummy = engine::Instantiate(templates[engine::Random::Current().Index(templates.size())]);
         dummy->IsDummy = true;
         dummy->GetTransform()->SetPosition(GetTransform()->GetPosition());
         dummy->ToIdle();
@@ -725,9 +723,8 @@ engine::Routine Customer::PlayDummiesAnim(TimedAnimation ta, TimedAnimation seco
                                                character->fakeCustomersList.end());
     const TimedAnimation& played =
         TimedAnimationPlayer::HasClip(secondCharacterAnimation) ? secondCharacterAnimation : ta;
-    std::uniform_real_distribution<float> delay(0.1f, 0.5f);
     for (const engine::Ref<Customer>& dummy : dummies) {
-        co_await engine::WaitForSeconds{delay(KTN::Core::CollectionsExtensions::Random())};
+        co_await engine::WaitForSeconds{engine::Random::Current().Float(0.1f, 0.5f)};
         Character* dummyCharacter = dummy.IsAlive() ? dummy->GetCharacter() : nullptr;
         if (dummyCharacter != nullptr) StartRoutine(TimedAnimationPlayer::PlayOn(played, dummyCharacter, 0));
     }

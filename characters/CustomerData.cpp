@@ -1,6 +1,5 @@
 #include "characters/CustomerData.h"
 
-#include <random>
 #include <string>
 
 #include "characters/AnchorPoint.h"
@@ -9,9 +8,9 @@
 #include "characters/CustomerSpawner.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "framework/CollectionsExtensions.h"
 
 void CustomerData::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("customerTemplate", customerTemplate);
@@ -39,8 +38,7 @@ Customer* CustomerData::Spawn(CustomerParameters* customerParameters, AnchorPoin
     object->SetName(std::string(typeName) + " " +
                     std::to_string(customerParameters ? customerParameters->time : 0));
     if (!outfitsPool.empty()) {
-        std::uniform_int_distribution<size_t> pick(0, outfitsPool.size() - 1);
-        const size_t index = pick(KTN::Core::CollectionsExtensions::Random());
+        const size_t index = engine::Random::Current().Index(outfitsPool.size());
         customer->ChangeOutfit(outfitsPool[index]);
         outfitsPool.erase(outfitsPool.begin() + static_cast<std::ptrdiff_t>(index));
     }

@@ -1,6 +1,5 @@
 // The customer's group companions: look-alike dummies that follow a group customer.
 #include <memory>
-#include <random>
 
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
@@ -10,16 +9,15 @@
 #include "characters/MoveToParam.h"
 #include "characters/ParamForState.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "framework/CollectionsExtensions.h"
 #include "framework/CustomInvoke.h"
 #include "stations/Station.h"
 
 namespace {
 int RandomDelay(int from, int to) {
-    std::uniform_int_distribution<int> pick(from, to);
-    return pick(KTN::Core::CollectionsExtensions::Random());
+    return engine::Random::Current().Int(from, to);
 }
 }  // namespace
 

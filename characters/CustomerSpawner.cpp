@@ -1,7 +1,6 @@
 #include "characters/CustomerSpawner.h"
 
 #include <algorithm>
-#include <random>
 
 #include "characters/AnchorPoint.h"
 #include "characters/CharacterBehaviour.h"
@@ -12,10 +11,10 @@
 #include "characters/MoveToParam.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "framework/CollectionsExtensions.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -127,8 +126,7 @@ CustomerData* CustomerSpawner::DrawCustomerData(CustomerParameters* customerPara
         if (office)
             engine::Debug::LogError("Office customer model " + std::to_string(model) +
                                     " is not on Customer Spawner: a kind is drawn at random");
-        std::uniform_int_distribution<size_t> pick(0, customersPool.size() - 1);
-        data = customersPool[pick(KTN::Core::CollectionsExtensions::Random())];
+        data = customersPool[engine::Random::Current().Index(customersPool.size())];
     }
     lastSpawnedCustomer = data;
     // No kind comes twice in a cycle; the office keeps every kind.

@@ -19,6 +19,7 @@ void Camera::Describe(FieldVisitor& v) {
     v.Field("farClipPlane", farClipPlane);
     v.Field("cullingMask", cullingMask);
     v.Field("depth", depth);
+    v.Field("backgroundColor", backgroundColor);
 }
 
 glm::vec2 Camera::ScreenSize() {

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
@@ -23,6 +24,8 @@ public:
     float farClipPlane = 1000.0f;
     int cullingMask = -1;  // layers drawn, one bit per layer
     float depth = 0.0f;    // cameras of higher depth draw later
+    // What the screen is cleared to before the camera's view is drawn.
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
     // The first camera of allCameras() whose object is tagged "MainCamera"; none without.
     static Camera* main();

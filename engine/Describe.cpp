@@ -1,5 +1,6 @@
 // Field descriptions of the engine's own object types.
 #include "engine/FieldVisitor.h"
+#include "engine/MethodBinding.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
@@ -14,6 +15,10 @@ void SceneObject::Describe(FieldVisitor& visitor) {
     if (visitor.IsReading()) SetName(std::move(objectName));
     visitor.Field("layer", layer);
     visitor.Field("tag", tag);
+}
+
+void SceneObject::Reflect(Reflection<SceneObject>& r) {
+    r.Add(Method("SetActive", &SceneObject::SetActive, {"value"}));
 }
 
 void Transform::Describe(FieldVisitor& visitor) {

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <map>
 
 #include "engine/FileRead.h"
@@ -142,6 +143,34 @@ float FontFace::Kerning(char32_t left, char32_t right) const {
     const float value = static_cast<float>(delta.x) / static_cast<float>(unitsPerEm);
     kerning.emplace(key, value);
     return value;
+}
+
+const FontFace::GlyphBitmap& FontFace::Rasterize(char32_t character, int pixelSize) const {
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    const unsigned long long key = (static_cast<unsigned long long>(pixelSize) << 32) | character;
+    auto it = bitmaps.find(key);
+    if (it != bitmaps.end()) return it->second;
+    GlyphBitmap bitmap;
+    FT_Face face = handle->face;
+    const unsigned index = Measure(character).glyph;
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) == 0 &&
+        FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0 &&
+        face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        const FT_Bitmap& source = face->glyph->bitmap;
+        bitmap.width = static_cast<int>(source.width);
+        bitmap.height = static_cast<int>(source.rows);
+        bitmap.left = face->glyph->bitmap_left;
+        bitmap.top = face->glyph->bitmap_top;
+        bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height));
+        for (int row = 0; row < bitmap.height; ++row) {
+            // A negative pitch stores the rows from the bottom up.
+            const ptrdiff_t stride = source.pitch < 0 ? -source.pitch : source.pitch;
+            const ptrdiff_t stored = source.pitch < 0 ? bitmap.height - 1 - row : row;
+            const unsigned char* from = source.buffer + stored * stride;
+            std::copy(from, from + bitmap.width, bitmap.coverage.begin() + row * bitmap.width);
+        }
+    }
+    return bitmaps.emplace(key, std::move(bitmap)).first->second;
 }
 
 }  // namespace engine

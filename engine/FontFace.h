@@ -42,6 +42,18 @@ public:
     // The kerning between two characters at size 1 (negative moves them closer).
     float Kerning(char32_t left, char32_t right) const;
 
+    // A character's coverage, rendered by FreeType at `pixelSize` pixels to the em (1 to kMaxPixelSize)
+    // without hinting, as the layout measures it: rows from the top down, `left` and `top` the offsets of
+    // its top-left pixel from the pen on the baseline. A character the font lacks renders its missing-glyph
+    // box. Kept per size and character.
+    struct GlyphBitmap {
+        int width = 0, height = 0;
+        int left = 0, top = 0;
+        std::vector<unsigned char> coverage;
+    };
+    static constexpr int kMaxPixelSize = 1024;
+    const GlyphBitmap& Rasterize(char32_t character, int pixelSize) const;
+
 private:
     struct Glyph {
         unsigned glyph = 0;
@@ -61,7 +73,8 @@ private:
     mutable std::vector<Glyph> ascii;  // the first 128 characters, filled on first use
     mutable std::vector<bool> asciiLoaded;
     mutable std::unordered_map<char32_t, Glyph> others;
-    mutable std::unordered_map<unsigned long long, float> kerning;  // by glyph pair
+    mutable std::unordered_map<unsigned long long, float> kerning;        // by glyph pair
+    mutable std::unordered_map<unsigned long long, GlyphBitmap> bitmaps;  // by size and character
 };
 
 }  // namespace engine

@@ -55,6 +55,16 @@ inline bool IsAlive(const Object* object) {
 }
 
 // A weak reference to an engine object: answers none once the object has been destroyed.
+//
+// When a field must be a Ref: a field (or a routine's local, or a closure's capture) that points at a scene
+// object or a component is a Ref when it outlives the frame it was set in, or when the pointee can be
+// destroyed by others than its holder (it leaves by itself, another object destroys it, a scene load ends
+// it). Destruction is carried out at a frame's end: a plain pointer kept past it points at freed memory,
+// where a Ref answers none and `IsAlive` says so. A plain pointer is enough for an asset (assets live as
+// long as the runtime) and for a pointer used only within the call that took it.
+// Example: `Station::occupant` is a `Ref<Customer>`. The customer destroys itself when it walks out, while
+// the station stays and goes on asking `IsOccupied()`; with a `Customer*` it would read a freed customer.
+// Its `parameters`, a settings asset, is a plain `StationParameters*`.
 template <class T>
 class Ref {
 public:

@@ -43,6 +43,15 @@ struct RoutineState;
 
 // A resumable routine (a C++20 coroutine). Started on a component it runs at once up to its first
 // wait; awaited from another routine it runs nested and the outer one goes on when it ends.
+//
+// The compiler rule of nested routines: a nested routine takes named values, never temporaries. GCC 12
+// does not handle a temporary made in the full expression of a `co_await` that suspends (its lifetime
+// spans the suspension and the outer frame owns it) when the outer routine is stopped while the inner one
+// waits: name the argument first, and pass the name.
+//     const std::string label = GetName();      // not  co_await scenes.Load(GetName());
+//     co_await scenes.Load(label);
+// A routine's parameters are its own copies: take values or `Ref`s, not references to the caller's
+// locals, which end before the routine does.
 class Routine {
 public:
     struct promise_type;

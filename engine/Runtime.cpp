@@ -7,6 +7,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneManager.h"
@@ -35,8 +36,11 @@ void Runtime::CallHook(Component* c, F&& f) {
     }
 }
 
-Runtime::Runtime(const std::string& contentDir)
-    : scenes(std::make_unique<SceneManager>(*this)),
+Runtime::Runtime(const std::string& contentDir) : Runtime(contentDir, Random::kDefaultSeed) {}
+
+Runtime::Runtime(const std::string& contentDir, uint32_t randomSeed)
+    : randomSeed(randomSeed),
+      scenes(std::make_unique<SceneManager>(*this)),
       resources(std::make_unique<Resources>(contentDir)),
       input(std::make_unique<Input>()) {
     previous = current;

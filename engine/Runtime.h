@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,8 +56,10 @@ class Runtime {
     };
 
 public:
-    // `contentDir` holds the scenes, templates and settings assets.
+    // `contentDir` holds the scenes, templates and settings assets. `randomSeed` seeds the runtime's
+    // `Random`, the source of every gameplay draw (engine/Random.h; its default seed when not given).
     explicit Runtime(const std::string& contentDir = {});
+    Runtime(const std::string& contentDir, uint32_t randomSeed);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -73,6 +76,7 @@ public:
     bool InFrame() const { return inFrame; }
 
     TimeState& Time() { return time; }
+    uint32_t RandomSeed() const { return randomSeed; }
     SceneManager& Scenes() { return *scenes; }
     Resources& GetResources() { return *resources; }
     Input& GetInput() { return *input; }
@@ -166,6 +170,7 @@ private:
     void PublishLocals();
 
     TimeState time;
+    uint32_t randomSeed;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<Resources> resources;
     std::unique_ptr<Input> input;

@@ -12,6 +12,8 @@ namespace engine {
 
 class Transform;
 class Scene;
+template <class T>
+struct Reflection;
 
 // A scene object: name, active flag, layer, a transform and components.
 class SceneObject : public Object {
@@ -21,6 +23,8 @@ public:
 
     ENGINE_TYPE(SceneObject, Object)
     void Describe(FieldVisitor& visitor) override;
+    // SetActive, for scene data's listener calls.
+    static void Reflect(Reflection<SceneObject>& r);
 
     // Creates an object in the active scene (or under `parent`). Use this, not the constructor.
     static SceneObject* Create(std::string name = "SceneObject", Transform* parent = nullptr);

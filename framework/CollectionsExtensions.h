@@ -2,24 +2,22 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/Random.h"
 
 namespace KTN::Core {
 
 // Helpers on arrays and lists (vectors, fixed arrays, spans); the collection comes first.
 struct CollectionsExtensions {
-    // The one generator of every random pick here, seeded from the clock on first use.
-    static std::mt19937& Random();
-
-    // A uniform pick over [0, count); an empty collection is an out-of-range access.
+    // A uniform pick over [0, count), drawn from the runtime's random source; an empty collection is an
+    // out-of-range access.
     template <class C>
     static auto& GetElementAtRandomIndex(C& array) {
         const size_t count = std::size(array);
         if (count == 0) throw std::out_of_range("GetElementAtRandomIndex of an empty collection");
-        std::uniform_int_distribution<size_t> pick(0, count - 1);
-        return array[pick(Random())];
+        return array[engine::Random::Current().Index(count)];
     }
 
     // array[index % count]; the remainder keeps the sign of index, so a negative one is out of range.

@@ -4,22 +4,16 @@
 #include <stdexcept>
 
 #include "engine/FieldVisitor.h"
+#include "engine/Random.h"
 #include "framework/CoreMath.h"
 
 namespace KTN::Core {
-
-template <class T>
-std::mt19937& MinMaxRangeBase<T>::random() {
-    static std::mt19937 generator;
-    return generator;
-}
 
 template class MinMaxRangeBase<float>;
 template class MinMaxRangeBase<int>;
 
 float MinMaxRange::Value() const {
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    return CoreMath::Lerp(rangeStart, rangeEnd, static_cast<float>(unit(random())));
+    return CoreMath::Lerp(rangeStart, rangeEnd, static_cast<float>(engine::Random::Current().Unit()));
 }
 
 bool MinMaxRange::IsInRange(float value) const {
@@ -33,8 +27,7 @@ float MinMaxRange::rangeMiddle() const {
 int MinMaxRangeInt::Value() const {
     if (rangeStart > rangeEnd) throw std::out_of_range("rangeStart cannot be greater than rangeEnd.");
     if (rangeStart == rangeEnd) return rangeStart;
-    std::uniform_int_distribution<int> draw(rangeStart, rangeEnd - 1);
-    return draw(random());
+    return engine::Random::Current().Int(rangeStart, rangeEnd - 1);
 }
 
 bool MinMaxRangeInt::IsInRange(int value) const {

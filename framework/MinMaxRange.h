@@ -1,5 +1,4 @@
 #pragma once
-#include <random>
 
 namespace engine {
 class FieldVisitor;
@@ -7,9 +6,8 @@ class FieldVisitor;
 
 namespace KTN::Core {
 
-// Base of the random ranges that settings assets embed. One generator per value type is shared by
-// every range of that type; it is created on first use with the generator's default seed, so a run
-// draws the same sequence every time.
+// Base of the random ranges that settings assets embed. Every range draws from the runtime's random source
+// (engine::Random), so a run with the same seed draws the same values.
 template <class T>
 class MinMaxRangeBase {
 public:
@@ -25,8 +23,6 @@ protected:
     MinMaxRangeBase() = default;
     MinMaxRangeBase(const MinMaxRangeBase&) = default;
     MinMaxRangeBase& operator=(const MinMaxRangeBase&) = default;
-
-    static std::mt19937& random();
 };
 
 extern template class MinMaxRangeBase<float>;

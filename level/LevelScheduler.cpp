@@ -165,8 +165,7 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
     const std::string animatic = holder ? holder->GetAnimaticPath(eCinematicToPlay::intro) : std::string();
     if (!animatic.empty()) {
         GameStart* start = GameStart::Instance();
-        // Arguments of a nested routine are named values: a temporary there is not safe with GCC 12 when
-        // the outer routine is stopped while the inner one waits.
+        // Named arguments, as nested routines take (engine/Routine.h).
         const std::function<void()> noEndCallback;
         if (TestAnimaticPlayer* player = start ? start->test : nullptr)
             co_await player->PlayAnimatics(animatic, noEndCallback, false, holder->AnimaticInfo);

@@ -63,8 +63,7 @@ engine::Routine Location::StartLocation() {
     engine::RuntimeLocal<LocationState>::Get().currentLocation = this;
     KTN::GameEventSystem::Events().startingLocationLoad.Invoke(this);
     const Composition scenes = commonScenes;
-    // A named argument: a temporary passed to a nested routine is not safe with GCC 12 when the outer
-    // routine is stopped while the inner one waits.
+    // A named argument, as nested routines take (engine/Routine.h).
     const std::string label = GetName();
     co_await scenes.Load(label);
     KTN::GameEventSystem::Events().requestCloseLoadingScreen.Invoke();

@@ -6,4 +6,5 @@
 class PhoneObjective : public BaseObjective {
 public:
     ENGINE_TYPE(PhoneObjective, BaseObjective)
+    int MaxCount() const override { return 0; }
 };

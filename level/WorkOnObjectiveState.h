@@ -6,27 +6,34 @@
 
 class WorkOnObjectiveState;
 
-// The hero's work on an objective; it selects WorkOnObjectiveState.
+// The hero's work on an objective, with a copy of the objective's work animation; it selects
+// WorkOnObjectiveState.
 class WorkOnObjectiveStateParam : public WorkStateParam<BaseObjective> {
 public:
+    explicit WorkOnObjectiveStateParam(BaseObjective* objective);
     WorkOnObjectiveStateParam(BaseObjective* objective, const TimedAnimation& animation);
 };
 
-// The hero's work on an objective. Unlike the other work states, a tap may interrupt it.
+// The hero's work on an objective: the work animation plays for as long as the objective's Work routine
+// runs. It may not be interrupted: taps queued meanwhile wait until the work ends.
 class WorkOnObjectiveState : public WorkState<BaseObjective> {
 public:
     std::type_index GetStateType() const override { return typeid(WorkOnObjectiveState); }
-    bool IsInteruptible() override { return true; }
+    bool IsInteruptible() override { return false; }
+    // The animation on, the objective's Work to its end, then the animation off, waited.
+    engine::Routine WaitForEndOfWork() override;
 };
 
 // An objective of deliveries that the hero works on.
 class DeliveryObjective : public BaseObjective {
 public:
     ENGINE_TYPE(DeliveryObjective, BaseObjective)
+    int MaxCount() const override { return 0; }
 };
 
 // An objective that asks for the hero's attention.
 class RequestAttentionObjective : public BaseObjective {
 public:
     ENGINE_TYPE(RequestAttentionObjective, BaseObjective)
+    int MaxCount() const override { return 0; }
 };

@@ -11,6 +11,7 @@
 #include "characters/Hero.h"
 #include "characters/HeroSimpleGameStateParam.h"
 #include "engine/CanvasGroup.h"
+#include "engine/FieldCopy.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -91,19 +92,12 @@ void Station::ApplyUpgradeLevel(int upgrade) {
     if (upgrade < 0 || upgrade >= static_cast<int>(availableUpgrades.size()) || !engine::IsAlive(parameters))
         return;
     // A private copy under the same name: later bonuses change this station only, the shared asset stays.
+    // Every described field is copied, so a field added to the kind later is kept too.
     auto copy = std::make_unique<StationParameters>();
     copy->SetName(parameters->GetName());
-    copy->services = parameters->services;
-    copy->balloonSprite = parameters->balloonSprite;
-    copy->upgradeBalloonSprite = parameters->upgradeBalloonSprite;
-    copy->animateThinkingDots = parameters->animateThinkingDots;
-    copy->textRequest = parameters->textRequest;
-    copy->IsHidingCustomersMood = parameters->IsHidingCustomersMood;
-    copy->customersImmidiateWalk = parameters->customersImmidiateWalk;
-    copy->blockCustomerClick = parameters->blockCustomerClick;
-    copy->beforeCustomerMoodDroppingDuration = parameters->beforeCustomerMoodDroppingDuration;
-    copy->customerMoodDroppingDuration = parameters->customerMoodDroppingDuration;
-    copy->customerIsPersistant = parameters->customerIsPersistant;
+    if (!engine::CopyFields(*parameters, *copy))
+        engine::Debug::LogError(name() + ": the fields of " + parameters->GetName() +
+                                " are described differently when read; not every field was copied");
     copy->balloonSprite = availableUpgrades[upgrade].balloonSprite;
     parameters = copy.get();
     ownParameters.push_back(std::move(copy));

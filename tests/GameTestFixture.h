@@ -2,20 +2,24 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/shell/GameTypes.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 #include "engine/TypeRegistry.h"
 
 // The game as a test sees it: the type registry, a stored-settings store on a fresh temporary file and a
 // runtime, made in that order and torn down in reverse. Class-wide state lives in the runtime, so every
-// test starts clean without resetting anything by hand. `contentDir` may be set by a derived fixture's
-// constructor before SetUp makes the runtime, or filled with files of the test's own by WriteContent.
+// test starts clean without resetting anything by hand. The runtime's random draws follow a fixed seed, so
+// a test draws the same on every run. `contentDir` and `seed` may be set by a derived fixture's
+// constructor before SetUp makes the runtime; `contentDir` may instead be filled with files of the test's
+// own by WriteContent.
 class GameTestFixture : public ::testing::Test {
 protected:
     ~GameTestFixture() override {
@@ -29,7 +33,7 @@ protected:
         file = dir / "settings.db";
         ASSERT_TRUE(store.Open(file));
         engine::SettingsStore::SetCurrent(&store);
-        runtime = std::make_unique<engine::Runtime>(contentDir);
+        runtime = std::make_unique<engine::Runtime>(contentDir, seed);
     }
     void TearDown() override {
         runtime.reset();
@@ -43,7 +47,7 @@ protected:
         runtime.reset();
         store.Close();
         ASSERT_TRUE(store.Open(file));
-        runtime = std::make_unique<engine::Runtime>(contentDir);
+        runtime = std::make_unique<engine::Runtime>(contentDir, seed);
     }
 
     // Writes `json` to `path` (relative, such as "Resources/Parameters/GameParameters.asset.json") in a
@@ -74,6 +78,7 @@ protected:
     }
 
     std::filesystem::path contentDir;
+    uint32_t seed = engine::Random::kDefaultSeed;
     std::filesystem::path dir;
     std::filesystem::path file;
     engine::SettingsStore store;

@@ -1,6 +1,5 @@
 #include "app/shell/LoadingScreenManager.h"
 
-#include <random>
 #include <string>
 
 #include "app/data/GameParameters.h"
@@ -9,9 +8,9 @@
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "framework/CollectionsExtensions.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
@@ -45,8 +44,7 @@ void LoadingScreenManager::ShowLoadingScreen() {
     if (count == 0) {
         engine::Debug::LogError("Please add loading descriptions tp Game Parameters.");
     } else if (description) {
-        std::uniform_int_distribution<int> pick(1, count);
-        const int n = pick(KTN::Core::CollectionsExtensions::Random());
+        const int n = engine::Random::Current().Int(1, count);
         description->text =
             KTN::Localization::Localize(parameters->LoadingScreenLocalKey + std::to_string(n));
         StopAllRoutines();

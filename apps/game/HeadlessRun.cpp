@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
+#include "InputRecorder.h"
 #include "InputScript.h"
 #include "ScreenLog.h"
 #include "ScriptPlayer.h"
@@ -12,78 +14,182 @@
 #include "engine/BuildList.h"
 #include "engine/FileRead.h"
 #include "engine/Log.h"
+#include "engine/OffscreenPresenter.h"
+#include "engine/Presenter.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
+
+// What lives from Start to Finish; members end in reverse order, the runtime last.
+struct HeadlessRun::State {
+    std::ostream* out = nullptr;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<ShiftLog> shift;
+    std::unique_ptr<ScreenLog> screens;
+    std::unique_ptr<ScriptPlayer> player;
+    std::optional<InputRecorder> recorder;
+    engine::OffscreenPresenter offscreen;
+    std::vector<Screenshot> shots;  // by frame
+    size_t nextShot = 0;
+    long long steps = 0;  // the script's steps
+    double seconds = 0.0;
+    bool started = false, capped = false, summarized = false;
+};
+
+HeadlessRun::HeadlessRun() = default;
+HeadlessRun::HeadlessRun(std::string content, std::string input, long long frames, float frameTime)
+    : content(std::move(content)), input(std::move(input)), frames(frames), frameTime(frameTime) {}
+HeadlessRun::~HeadlessRun() = default;
+
+engine::Runtime* HeadlessRun::runtime() const {
+    return state ? state->runtime.get() : nullptr;
+}
 
 int HeadlessRun::Play(std::ostream& out) {
+    if (Start(out))
+        while (Frame()) {
+        }
+    return Finish();
+}
+
+bool HeadlessRun::Start(std::ostream& out) {
+    state = std::make_unique<State>();
+    State& s = *state;
+    s.out = &out;
     std::vector<std::string> scenes;
     std::string scriptName;
     const std::filesystem::path buildList = std::filesystem::path(content) / "build.json";
-    if (!engine::ReadBuildList(buildList, scenes, &scriptName)) return 1;
+    if (!engine::ReadBuildList(buildList, scenes, &scriptName)) return false;
 
-    // The script: --input as given, else the build list's, inside the content folder.
+    // The script: --input as given, else the build list's, inside the content folder; a window's player
+    // plays instead of the build list's script.
     std::optional<std::filesystem::path> scriptFile;
     if (!input.empty())
         scriptFile = std::filesystem::path(input);
-    else if (!scriptName.empty() &&
+    else if (!window && !scriptName.empty() &&
              !(scriptFile = engine::ContentFile(content, scriptName, "", "Input script")))
-        return 1;
+        return false;
     InputScript script;
     if (scriptFile) {
         std::optional<InputScript> loaded = InputScript::Load(*scriptFile);
-        if (!loaded) return 1;
+        if (!loaded) return false;
         script = std::move(*loaded);
     }
+    s.steps = static_cast<long long>(script.steps.size());
+    // A picture that could not be written is said before anything plays.
+    s.shots = screenshots;
+    std::stable_sort(s.shots.begin(), s.shots.end(),
+                     [](const Screenshot& a, const Screenshot& b) { return a.frame < b.frame; });
+    for (const Screenshot& shot : s.shots)
+        if (!engine::OffscreenPresenter::CanWrite(shot.file)) return false;
+    s.offscreen.drawEveryFrame = false;
 
-    engine::Runtime runtime(content);
-    ShiftLog shift(out);
-    ScreenLog screens(runtime, out);
-    ScriptPlayer player(runtime, std::move(script), scriptFile ? scriptFile->string() : std::string());
+    s.runtime = std::make_unique<engine::Runtime>(content, seed);
+    engine::Runtime& runtime = *s.runtime;
+    if (!record.empty() &&
+        !s.recorder.emplace().Open(record, engine::Screen::width(), engine::Screen::height()))
+        return false;
+    s.shift = std::make_unique<ShiftLog>(out);
+    s.screens = std::make_unique<ScreenLog>(runtime, out);
+    s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
+                                              scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
     runtime.Scenes().LoadScene(0);
     if (engine::Scene* first = runtime.Scenes().GetSceneByPath(scenes.front()); !first || first->loadFailed) {
         engine::Debug::LogError(fmt::format("The first scene '{}' of the build list {} could not be loaded",
                                             scenes.front(), buildList.string()));
+        return false;
+    }
+    s.screens->Frame();
+    played = 0;
+    s.started = true;
+    return true;
+}
+
+bool HeadlessRun::Frame() {
+    if (!state || !state->started) return false;
+    State& s = *state;
+    engine::Runtime& runtime = *s.runtime;
+    if (runtime.QuitRequested()) return false;
+    if (s.shift->Ended() && !window && !s.player->QuitAhead()) return false;
+    if (frames > 0 && played >= frames) return false;
+    if (frames == 0 && !window) {
+        // The default cap: the frames of the started level's service duration plus ten minutes, and at
+        // least enough for every frame step of the script.
+        const double serviceSeconds = s.player->StartedServiceDuration().value_or(0) / 1000.0;
+        const auto cap = std::max(static_cast<long long>((serviceSeconds + 600.0) / frameTime),
+                                  s.player->LastFrameStep() + s.steps);
+        if (played >= cap) {
+            s.capped = true;
+            return false;
+        }
+    }
+    s.player->Before(played);
+    // A step that could not be played ends the run at once, not at a later, misleading error.
+    if (s.player->Failed()) return false;
+    if (presenter) {
+        presenter->PollInput(runtime);
+        if (presenter->CloseRequested()) {
+            if (s.recorder) s.recorder->Quit(played);
+            return false;
+        }
+    }
+    if (runtime.QuitRequested()) return false;  // the script's quit
+    std::optional<float> step = presenter ? presenter->NextFrameTime() : std::nullopt;
+    if (!step) step = s.player->FrameTime();
+    const float seconds = step.value_or(frameTime);
+    if (s.recorder)
+        s.recorder->Frame(played, seconds,
+                          presenter ? presenter->Presses() : std::span<const engine::PlayerPress>{});
+    runtime.Step(seconds);
+    s.seconds += seconds;
+    s.screens->Frame();
+    s.shift->Frame();
+    if (s.shift->Ended() && !s.summarized) {
+        s.shift->PrintSummary();
+        s.summarized = true;
+    }
+    ++played;
+    if (presenter) presenter->Present(runtime);
+    if (listTappableAt >= 0 && played >= listTappableAt) {
+        for (const ScriptPlayer::Tappable& tappable : ScriptPlayer::ListTappable(runtime))
+            *s.out << fmt::format("Tappable: {} at {:.0f} {:.0f}\n", tappable.path, tappable.screen.x,
+                                  tappable.screen.y);
+        return false;
+    }
+    if (s.nextShot < s.shots.size() && s.shots[s.nextShot].frame == played) {
+        const engine::Picture& picture = s.offscreen.Capture();
+        for (; s.nextShot < s.shots.size() && s.shots[s.nextShot].frame == played; ++s.nextShot)
+            engine::OffscreenPresenter::WritePng(picture, s.shots[s.nextShot].file);
+    }
+    return true;
+}
+
+int HeadlessRun::Finish() {
+    if (!state || !state->started) {
+        state.reset();
         return 1;
     }
-    screens.Frame();
-    played = 0;
-    bool capped = false;
-    while (!runtime.QuitRequested() && !shift.Ended()) {
-        if (frames > 0 && played >= frames) break;
-        // The default cap: the frames of the started level's service duration plus ten minutes.
-        const double serviceSeconds = player.StartedServiceDuration().value_or(0) / 1000.0;
-        const auto cap = static_cast<long long>((serviceSeconds + 600.0) / frameTime);
-        if (frames == 0 && played >= cap) {
-            capped = true;
-            break;
-        }
-        player.Before(played);
-        // A step that could not be played ends the run at once, not at a later, misleading error.
-        if (player.Failed()) break;
-        runtime.Step(frameTime);
-        screens.Frame();
-        ++played;
-        if (listTappableAt >= 0 && played >= listTappableAt) {
-            for (const ScriptPlayer::Tappable& tappable : ScriptPlayer::ListTappable(runtime))
-                out << fmt::format("Tappable: {} at {:.0f} {:.0f}\n", tappable.path, tappable.screen.x,
-                                   tappable.screen.y);
-            break;
-        }
-    }
-    if (capped) {
+    State& s = *state;
+    if (s.capped) {
         // Say what was showing, so a run that waited on a screen says which.
         std::string showing;
-        if (!screens.Showing().empty()) {
-            showing = "; the screen was: " + screens.Showing();
-            if (screens.Showing() == "consent") showing += " (a tap on its Accept button continues)";
+        if (!s.screens->Showing().empty()) {
+            showing = "; the screen was: " + s.screens->Showing();
+            if (s.screens->Showing() == "consent") showing += " (a tap on its Accept button continues)";
         }
-        engine::Debug::LogError(fmt::format("The shift did not end within {} frames ({:.2f} s){}", played,
-                                            played * static_cast<double>(frameTime), showing));
+        engine::Debug::LogError(
+            fmt::format("The shift did not end within {} frames ({:.2f} s){}", played, s.seconds, showing));
     }
-    shiftEnded = shift.Ended();
-    if (shiftEnded) shift.PrintSummary();
-    runtime.Quit();
-    out << fmt::format("Played {} frames ({:.2f} s)\n", played, played * static_cast<double>(frameTime));
-    return 0;
+    for (; s.nextShot < s.shots.size(); ++s.nextShot)
+        engine::Debug::LogError(
+            fmt::format("The run ended after {} frames, before frame {} of the screenshot {}", played,
+                        s.shots[s.nextShot].frame, s.shots[s.nextShot].file));
+    shiftEnded = s.shift->Ended();
+    if (shiftEnded && !s.summarized) s.shift->PrintSummary();
+    s.runtime->Quit();
+    *s.out << fmt::format("Played {} frames ({:.2f} s)\n", played, s.seconds);
+    const bool recorded = !s.recorder || s.recorder->Close();
+    state.reset();
+    return recorded ? 0 : 1;
 }

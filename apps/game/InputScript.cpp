@@ -8,11 +8,15 @@
 #include "engine/FileRead.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SoftwareRasterizer.h"
 
 namespace {
 
-// A script is a few hundred short lines; anything far larger is not one.
-constexpr size_t kMaxBytes = 1u << 20;
+// A written script is a few hundred short lines, a window's recording up to a line a frame; anything far
+// larger is not one.
+constexpr size_t kMaxBytes = 16u << 20;
+// The largest screen side a script may ask for: the largest picture drawn.
+constexpr long long kMaxSide = engine::SoftwareRasterizer::kMaxSide;
 
 bool ReadNumber(const std::string& word, long long& value) {
     const char* end = word.data() + word.size();
@@ -66,7 +70,31 @@ std::string ParseLine(const std::string& text, InputStep& step) {
             return "'tap-at' needs two numbers, x and y";
         return {};
     }
-    return fmt::format("'{}' is not an action (start, tap, tap-at, key)", action);
+    if (action == "frame-time") {
+        step.action = InputStep::Action::FrameTime;
+        std::string seconds;
+        in >> seconds;
+        if (!ReadFloat(seconds, step.seconds) || !(step.seconds > 0.0f) || !Rest(in).empty())
+            return "'frame-time' needs a number of seconds above 0";
+        return {};
+    }
+    if (action == "screen") {
+        step.action = InputStep::Action::ScreenSize;
+        long long width = 0, height = 0;
+        std::string w, h;
+        in >> w >> h;
+        if (!ReadNumber(w, width) || !ReadNumber(h, height) || width < 1 || height < 1 || width > kMaxSide ||
+            height > kMaxSide || !Rest(in).empty())
+            return fmt::format("'screen' needs a width and a height of 1 to {} pixels", kMaxSide);
+        step.screen = {static_cast<float>(width), static_cast<float>(height)};
+        return {};
+    }
+    if (action == "quit") {
+        step.action = InputStep::Action::Quit;
+        if (!Rest(in).empty()) return "'quit' takes nothing after it";
+        return {};
+    }
+    return fmt::format("'{}' is not an action (start, tap, tap-at, key, frame-time, screen, quit)", action);
 }
 
 }  // namespace

@@ -8,21 +8,25 @@
 // One step of an input script: when it runs and what it does.
 struct InputStep {
     enum class When { Frame, LevelTime };
-    enum class Action { StartLevel, TapObject, TapScreen, Key };
+    enum class Action { StartLevel, TapObject, TapScreen, Key, FrameTime, ScreenSize, Quit };
 
     When when = When::Frame;
     long long at = 0;  // a frame number, or level milliseconds
     Action action = Action::Key;
     std::string target;      // level name, object name or path, key name
-    glm::vec2 screen{0.0f};  // TapScreen: pixels from the bottom left
+    glm::vec2 screen{0.0f};  // TapScreen: pixels from the bottom left; ScreenSize: width and height
+    float seconds = 0.0f;    // FrameTime
     int line = 0;            // its line in the file, for error lines
 };
 
 // The steps of an input script file, in file order. Lines:
 //   frame <N> <action>   runs at frame N, counted from the first frame played
 //   at <ms> <action>     runs once the shift has started and the level clock reaches ms
-// with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, key <name>. A start of a
-// level of the manifest also waits for the game to have started its first location (the world map).
+// with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, key <name>, and the
+// three a window's recording writes: frame-time <seconds> (the frames from then on step that long),
+// screen <width> <height> (the screen's size from then on) and quit (the game quits, as on closing its
+// window). A start of a level of the manifest also waits for the game to have started its first location
+// (the world map).
 // Blank lines and lines starting with '#' are skipped.
 struct InputScript {
     std::vector<InputStep> steps;

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
@@ -20,14 +21,25 @@
 #include "level/Location.h"
 
 ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, InputScript script, std::string where)
-    : runtime(runtime), script(std::move(script)), where(std::move(where)) {}
+    : runtime(runtime), script(std::move(script)), where(std::move(where)) {
+    for (size_t i = 0; i < this->script.steps.size(); ++i) {
+        const InputStep& step = this->script.steps[i];
+        if (step.when == InputStep::When::Frame) lastFrameStep = std::max(lastFrameStep, step.at);
+        if (step.action == InputStep::Action::Quit) lastQuit = i + 1;
+    }
+}
 
 void ScriptPlayer::Before(long long frame) {
     engine::Input& input = runtime.GetInput();
     if (pending == Pending::Pointer) input.InjectPointerUp(pendingAt);
     if (pending == Pending::Key) input.InjectKeyUp(pendingKey);
     pending = Pending::None;
-    // One step a frame at most: a tap's down and up must fall in frames of their own.
+    const auto setting = [](const InputStep& step) {
+        return step.action == InputStep::Action::FrameTime || step.action == InputStep::Action::ScreenSize;
+    };
+    while (next < script.steps.size() && setting(script.steps[next]) && Due(script.steps[next], frame))
+        Run(script.steps[next++]);
+    // One action step a frame at most: a tap's down and up must fall in frames of their own.
     if (next < script.steps.size() && Due(script.steps[next], frame)) Run(script.steps[next++]);
 }
 
@@ -128,6 +140,16 @@ void ScriptPlayer::Run(const InputStep& step) {
             input.InjectKeyDown(step.target);
             pending = Pending::Key;
             pendingKey = step.target;
+            break;
+        case InputStep::Action::FrameTime:
+            frameTime = step.seconds;
+            break;
+        case InputStep::Action::ScreenSize:
+            engine::Screen::SetResolution(static_cast<int>(step.screen.x), static_cast<int>(step.screen.y),
+                                          engine::Screen::fullScreen());
+            break;
+        case InputStep::Action::Quit:
+            runtime.Quit();
             break;
     }
 }

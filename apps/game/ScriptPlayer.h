@@ -14,7 +14,8 @@ class Transform;
 
 // Plays an input script's steps in file order, each once its time has come: taps go in as a pointer down
 // in one frame and up in the next, keys likewise, so they take the player's path through the pointer
-// manager. Call Before() ahead of every frame.
+// manager. A frame-time or screen step takes effect as it comes due, beside the frame's one action step.
+// Call Before() ahead of every frame.
 class ScriptPlayer {
 public:
     enum class Pending { None, Pointer, Key };
@@ -38,6 +39,11 @@ public:
     static std::vector<Tappable> ListTappable(engine::Runtime& runtime);
     // The screen point a tap on the object aims at; none without a main camera.
     static std::optional<glm::vec2> ScreenPointOf(const engine::Transform& transform);
+    // The frame time the script asked for last; none before it asks.
+    std::optional<float> FrameTime() const { return frameTime; }
+    // The frame of the script's last frame step (0 without one), and whether a quit step is still to come.
+    long long LastFrameStep() const { return lastFrameStep; }
+    bool QuitAhead() const { return next < lastQuit; }
 
 private:
     bool Due(const InputStep& step, long long frame) const;
@@ -56,4 +62,7 @@ private:
     std::string pendingKey;
     std::optional<int> serviceDuration;
     mutable bool failed = false;
+    std::optional<float> frameTime;
+    long long lastFrameStep = 0;
+    size_t lastQuit = 0;  // one past the last quit step; 0 without one
 };

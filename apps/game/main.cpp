@@ -1,20 +1,29 @@
 // The game's executable: plays headless from the first scene of the build list with an input script, and
-// prints the course of the shift and its summary.
+// prints the course of the shift and its summary; or plays in a window.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "HeadlessRun.h"
 #include "app/shell/GameTypes.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SettingsStore.h"
 #include "engine/TypeRegistry.h"
+#include "engine/WindowPresenter.h"
 
 namespace {
 
@@ -27,6 +36,10 @@ struct Options {
     float frameTime = 1.0f / 30.0f;
     bool verbose = false;
     long long listTappable = -1;
+    std::string seed;  // empty: the default seed
+    bool window = false;
+    std::vector<std::string> screenshots;  // FRAME:FILE
+    std::string record;
 };
 
 // The engine's longest frame: a longer frame time would play a different game than it says.
@@ -52,7 +65,38 @@ bool AtMostLongestFrame(const std::string& text) {
     return std::strtod(text.c_str(), nullptr) <= kLongestFrame + 1e-6;
 }
 
+// The seed of "--seed": a whole number from 0 to 4294967295; none for anything else ("random" is the
+// caller's).
+std::optional<uint32_t> ParseSeed(const std::string& text) {
+    uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
+
+// "FRAME:FILE" as a screenshot: a frame from 1, a colon, a file name; none when it is not one.
+std::optional<Screenshot> ReadScreenshot(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return std::nullopt;
+    Screenshot shot;
+    const char* end = text.data() + colon;
+    auto [ptr, ec] = std::from_chars(text.data(), end, shot.frame);
+    if (ec != std::errc() || ptr != end || shot.frame < 1) return std::nullopt;
+    shot.file = text.substr(colon + 1);
+    return shot;
+}
+
 int Play(const Options& options) {
+    uint32_t seed = engine::Random::kDefaultSeed;
+    if (options.seed == "random") {
+        // Said before anything else, so that this run can be played again with --seed N.
+        seed = engine::Random::ClockSeed();
+        std::cout << "Seed: " << seed << std::endl;
+    } else if (!options.seed.empty()) {
+        seed = *ParseSeed(options.seed);
+    }
+
     engine::SettingsStore store;
     const std::filesystem::path storeFile = options.storePath.empty()
                                                 ? engine::SettingsStore::DefaultPath()
@@ -78,7 +122,25 @@ int Play(const Options& options) {
     auto& registry = engine::TypeRegistry::Global();
     RegisterGameTypes(registry);
 
-    HeadlessRun run{options.content, options.input, options.frames, options.frameTime, options.listTappable};
+    HeadlessRun run{options.content, options.input, options.frames, options.frameTime};
+    run.listTappableAt = options.listTappable;
+    run.seed = seed;
+    for (const std::string& text : options.screenshots) run.screenshots.push_back(*ReadScreenshot(text));
+    run.record = options.record;
+    std::unique_ptr<engine::WindowPresenter> window;
+    if (options.window) {
+        window = engine::WindowPresenter::Open("Shift");
+        if (!window) {
+            if (engine::WindowPresenter::LibraryLoaded())
+                std::cerr << "No display: --window needs a graphical session (or run without --window)\n";
+            else
+                std::cerr << "No SDL2 library (" << engine::WindowPresenter::LastError()
+                          << "): --window needs libsdl2-2.0-0, which scripts/setup.sh installs\n";
+            return 1;
+        }
+        run.window = true;
+        run.presenter = window.get();
+    }
     const int code = run.Play(std::cout);
     store.Flush();
     return code;
@@ -112,6 +174,27 @@ int main(int argc, char** argv) {
                  "Show information lines on the terminal too (always in the log file)");
     cli.add_option("--log", options.logPath, "Log file (default: Player.log beside the stored settings)")
         ->check(Check("a file name, not empty", [](const std::string& v) { return !v.empty(); }));
+    cli.add_option(
+           "--seed", options.seed,
+           "Seed of the game's random draws: N (0 to 4294967295) replays a run; \"random\" seeds from "
+           "the clock and prints \"Seed: N\" first (default: a fixed seed)")
+        ->check(Check("a whole number from 0 to 4294967295, or \"random\"",
+                      [](const std::string& v) { return v == "random" || ParseSeed(v).has_value(); }));
+    CLI::Option* window = cli.add_flag(
+        "--window", options.window,
+        "Play in a window with the mouse (or touch) and keys, at the frame rate the game asks for");
+    cli.add_option("--screenshot", options.screenshots,
+                   "FRAME:FILE: after frame FRAME, write what the screen shows to FILE (PNG); repeatable")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ReadScreenshot(text)
+                           ? std::string()
+                           : "'" + text + "' is not FRAME:FILE (a frame from 1, a colon, a file)";
+            },
+            "FRAME:FILE"));
+    cli.add_option("--record", options.record,
+                   "Write the window's input to FILE as an input script that --input plays back")
+        ->needs(window);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -15,4 +15,14 @@ public:
 
     // The cinematic played at a level's start: always the intro.
     static eCinematicToPlay GetCinematicToPlayAtStart() { return eCinematicToPlay::intro; }
+
+    // The level's director: the last one enabled, none once it is gone.
+    static CineDirectorController* Instance();
+    void OnEnabled() override;
+
+    // Holds and resumes the running timeline; nothing without a director.
+    void Pause();
+    void Resume();
+    // Plays the current level's in-level playable at that index; nothing outside its list.
+    void SummonEventPlayable(int index);
 };

@@ -6,4 +6,7 @@
 class PlayableSettingsAsset : public engine::Asset {
 public:
     ENGINE_TYPE(PlayableSettingsAsset, engine::Asset)
+
+    // Plays the asset by its kind; the base plays nothing.
+    virtual void SummonPlayable() {}
 };

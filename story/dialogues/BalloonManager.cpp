@@ -6,7 +6,10 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "framework/TransformExtensions.h"
+#include "level/BaseObjective.h"
+#include "level/objectives/ObjectiveBallon.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/StationBalloon.h"
 #include "story/dialogues/DialogBalloon.h"
@@ -43,6 +46,7 @@ void BalloonParameters::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("serviceBalloonTemplate", serviceBalloonTemplate);
     visitor.Field("stationBalloonTemplate", stationBalloonTemplate);
     visitor.Field("barBalloonTemplate", barBalloonTemplate);
+    visitor.Field("objectiveBalloonTemplate", objectiveBalloonTemplate);
 }
 
 void BalloonManager::Describe(engine::FieldVisitor& visitor) {
@@ -92,5 +96,30 @@ StationBalloon* BalloonManager::CreateStationBalloon(glm::vec3 worldPosition,
     StationBalloon* balloon =
         CreateBalloonInNewCanvas(worldPosition, Parameters.stationBalloonTemplate, true);
     if (balloon != nullptr) balloon->InitWithStationParameters(stationParameters);
+    return balloon;
+}
+
+ObjectiveBallon* BalloonManager::CreateObjectiveBalloon(glm::vec3 worldPosition, BaseObjective* objective) {
+    ObjectiveBallon* balloonTemplate = Parameters.objectiveBalloonTemplate;
+    if (balloonTemplate == nullptr) {
+        engine::Debug::LogError("No ObjectiveBallon template in the balloon parameters");
+        return nullptr;
+    }
+    engine::Canvas* canvas = PlaneProjHelper::AddBalloonCanvas(
+        worldPosition, true, objective ? objective->gaugeWorldZPosition : 0.0f);
+    canvas->GetSceneObject()->SetName("ObjectiveBallonCanvas");
+    ObjectiveBallon* balloon = engine::Instantiate(balloonTemplate, canvas->GetTransform());
+    balloon->parentCanvas = canvas;
+    return balloon->InitWithObjective(objective);
+}
+
+ObjectiveBallon* BalloonManager::CreateBalloonFromTemplate(ObjectiveBallon* balloonTemplate,
+                                                           engine::Transform* parent, glm::vec3 position,
+                                                           int fillTime) {
+    if (balloonTemplate == nullptr) return nullptr;
+    ObjectiveBallon* balloon = engine::Instantiate(balloonTemplate, parent);
+    balloon->GetTransform()->SetPosition(position);
+    balloon->GetSceneObject()->SetActive(true);
+    if (fillTime > 0) balloon->InitFillAnimation(fillTime);
     return balloon;
 }

@@ -6,7 +6,9 @@
 #include "framework/Singleton.h"
 #include "story/dialogues/BalloonParameters.h"
 
+class BaseObjective;
 class DialogBalloon;
+class ObjectiveBallon;
 class Service;
 class ServiceBalloon;
 class StationBalloon;
@@ -14,7 +16,8 @@ class StationParameters;
 enum class ServiceBalloonType : int;
 namespace engine {
 class SceneObject;
-}
+class Transform;
+}  // namespace engine
 
 // The factory of every balloon kind; balloons are made under its object.
 class BalloonManager : public KTN::Singleton<BalloonManager> {
@@ -43,6 +46,14 @@ public:
     ServiceBalloon* CreateBarServiceBalloon(glm::vec3 worldPosition, Service* theService,
                                             ServiceBalloonType serviceBalloonType);
     StationBalloon* CreateStationBalloon(glm::vec3 worldPosition, StationParameters* stationParameters);
+    // An objective balloon for the objective from the parameters' template, on a new balloon canvas at
+    // the objective's gaugeWorldZPosition; none, with an error line, without a template.
+    ObjectiveBallon* CreateObjectiveBalloon(glm::vec3 worldPosition, BaseObjective* objective);
+    // A copy of the template under the parent at the world position, active, its filler emptying over
+    // `fillTime` level milliseconds when above 0; none without a template.
+    static ObjectiveBallon* CreateBalloonFromTemplate(ObjectiveBallon* balloonTemplate,
+                                                      engine::Transform* parent, glm::vec3 position,
+                                                      int fillTime);
 
     BalloonParameters Parameters;
 

@@ -5,6 +5,7 @@ namespace engine {
 class FieldVisitor;
 }
 class DialogBalloon;
+class ObjectiveBallon;
 class ServiceBalloon;
 class StationBalloon;
 
@@ -23,4 +24,5 @@ struct BalloonParameters {
     StationBalloon* stationBalloonTemplate = nullptr;
     // The service balloon at the bar.
     ServiceBalloon* barBalloonTemplate = nullptr;
+    ObjectiveBallon* objectiveBalloonTemplate = nullptr;
 };

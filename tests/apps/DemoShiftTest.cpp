@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "GameTestFixture.h"
 #include "app/data/LevelBalancing.h"
+#include "apps/GameRun.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "framework/EventHolder.h"
@@ -30,17 +29,11 @@ protected:
     std::string Play(int& exitCode, const std::string& arguments = {}) {
         runtime.reset();
         store.Close();
-        const std::string command =
-            std::string(GAME_APP_PATH) + " --store " + file.string() + " " + arguments + " 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const gamerun::RunResult run = gamerun::RunGame("--store " + file.string() + " " + arguments);
+        exitCode = run.exitCode;
         EXPECT_TRUE(store.Open(file));
-        runtime = std::make_unique<engine::Runtime>(contentDir);
-        return output;
+        runtime = std::make_unique<engine::Runtime>(contentDir, seed);
+        return run.output;
     }
 };
 
@@ -68,7 +61,8 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     EXPECT_EQ(Screens(output),
               (std::vector<std::string>{"consent", "splash picture Splash/Studio.png",
                                         "splash video Videos/Logo.mp4", "intro video Videos/Intro.mp4",
-                                        "world map WorldMap", "level Lobby_1", "popup EndOfShift"}))
+                                        "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
+                                        "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
@@ -77,12 +71,24 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
 
     std::smatch m;
     const std::regex summary(
-        "Shift over: Lobby_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: (\\d+)\nScore: ([\\d,]+)\n"
-        "Stars: (\\d+)/3\n");
+        "Shift over: Lobby_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: (\\d+)\nScore: ([\\d,]+)"
+        " \\(([^)\n]*)\\)\nStars: (\\d+)/3\n");
     ASSERT_TRUE(std::regex_search(output, m, summary)) << output;
     const int served = std::stoi(m[1]), lost = std::stoi(m[2]), hearts = std::stoi(m[3]);
     const int score = std::stoi(std::regex_replace(m[4].str(), std::regex(","), ""));
-    const int stars = std::stoi(m[5]);
+    const int stars = std::stoi(m[6]);
+    // The score's parts, named by their source, sum to the score; the hearts earn most of it.
+    const std::string parts = m[5];
+    int sum = 0;
+    std::map<std::string, int> bySource;
+    const std::regex part("([a-z ]+) ([\\d,]+)(, |$)");
+    for (auto p = std::sregex_iterator(parts.begin(), parts.end(), part); p != std::sregex_iterator(); ++p) {
+        const int points = std::stoi(std::regex_replace((*p)[2].str(), std::regex(","), ""));
+        bySource[(*p)[1]] = points;
+        sum += points;
+    }
+    EXPECT_EQ(sum, score) << parts;
+    EXPECT_GT(bySource["hearts"], score / 2) << parts;
 
     // Every customer the order list announced was served or lost.
     std::ifstream scene(std::string(GAME_CONTENT_DIR) + "/Scenes/Lobby_1.scene.json");
@@ -104,6 +110,73 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->starsReached, stars);
     EXPECT_EQ(ScoreSystem::GetTotalStars(), stars);
+    EXPECT_TRUE(result->objectiveCompleted);
+}
+
+// The objective's gauge from its opening, each new value, then its end; the desk trigger at its minute;
+// all of it time-stamped like the course and before the summary.
+TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    std::vector<std::string> objective;
+    const std::regex objectiveLine("\\n *([\\d.]+) s  Objective: ServeKeys ([^\\n]*)");
+    for (auto m = std::sregex_iterator(output.begin(), output.end(), objectiveLine);
+         m != std::sregex_iterator(); ++m)
+        objective.push_back((*m)[2]);
+    EXPECT_EQ(objective, (std::vector<std::string>{"0/2", "1/2", "2/2", "succeeded"})) << output;
+    std::smatch trigger;
+    ASSERT_TRUE(std::regex_search(output, trigger, std::regex("\\n *([\\d.]+) s  Trigger: OpenDesk3\\n")))
+        << output;
+    EXPECT_NEAR(std::stod(trigger[1]), 60.0, 0.05);
+    const size_t summary = output.find("Shift over: Lobby_1");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_LT(output.rfind("Objective: ServeKeys"), summary);
+    EXPECT_LT(output.find("Trigger: OpenDesk3"), summary);
+    EXPECT_EQ(output.find("Objective: ", summary), std::string::npos);
+}
+
+// The course names each customer by its kind and a number in arrival order, says what it asks for at which
+// station after it arrives, and ends each visit once, served (golden ones said so) or lost.
+TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    const std::regex courseLine(
+        "\\n *[\\d.]+ s  ((\\w+) (\\d+)) (arrives|asks for ([^\\n]+) at (\\w+)|served, "
+        "(\\d+) hearts( \\+ golden)?|lost)(?=\\n)");
+    std::map<std::string, int> lastOfKind;
+    std::map<std::string, std::string> state;  // per customer: arrived, asked, ended
+    int golden = 0, asked = 0;
+    for (auto c = std::sregex_iterator(output.begin(), output.end(), courseLine); c != std::sregex_iterator();
+         ++c) {
+        const std::string name = (*c)[1], kind = (*c)[2], what = (*c)[4];
+        if (kind == "Objective" || kind == "Trigger") continue;
+        if (what == "arrives") {
+            EXPECT_TRUE(kind == "Businessman" || kind == "Tourist" || kind == "Family") << name;
+            EXPECT_EQ(std::stoi((*c)[3]), ++lastOfKind[kind]) << name << " out of arrival order";
+            EXPECT_FALSE(state.count(name)) << name << " arrives twice";
+            state[name] = "arrived";
+        } else if (what.rfind("asks for", 0) == 0) {
+            EXPECT_EQ(state[name], "arrived") << name;
+            EXPECT_TRUE((*c)[6] == "Desk1" || (*c)[6] == "Desk2" || (*c)[6] == "Desk3") << what;
+            EXPECT_TRUE((*c)[5] == "Key" || (*c)[5] == "CheckIn") << what;
+            state[name] = "asked";
+            ++asked;
+        } else {
+            EXPECT_EQ(state[name], what == "lost" ? state[name] : "asked") << name << " served unasked";
+            EXPECT_NE(state[name], "ended") << name << " ends twice";
+            if ((*c)[8].matched) {
+                ++golden;
+                EXPECT_EQ((*c)[7], "5") << name;
+            }
+            state[name] = "ended";
+        }
+    }
+    EXPECT_EQ(state.size(), 10u) << output;
+    for (const auto& [name, last] : state) EXPECT_EQ(last, "ended") << name;
+    EXPECT_GE(asked, 9);
+    EXPECT_GE(golden, 1) << output;
 }
 
 // The next run on the same store: the consent was given, so the splash starts at its picture, and the

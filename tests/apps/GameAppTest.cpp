@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,7 +20,9 @@ using gamerun::TempStore;
 TEST(GameApp, HelpListsTheOptions) {
     RunResult r = RunGame("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : {"--content", "--store", "--input", "--frames", "--frame-time"})
+    for (const char* option :
+         {"--content", "--store", "--input", "--frames", "--frame-time", "--seed", "--window", "--screenshot",
+          "--record", "--list-tappable", "--verbose", "--log"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
@@ -67,7 +70,7 @@ TEST(GameApp, ListsTheTappableObjectsOfTheLobby) {
     const auto store = TempStore();
     RunResult r = RunGame("--list-tappable 300 --store " + store.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    for (const char* name : {"KeyBox", "Desk1", "Desk2", "Desk3", "Checkout"})
+    for (const char* name : {"KeyBox", "Desk1", "Desk2", "Checkout"})
         EXPECT_TRUE(std::regex_search(r.output,
                                       std::regex(std::string("Tappable: \\S*") + name + " at -?\\d+ -?\\d+")))
             << name << ": " << r.output;
@@ -191,6 +194,9 @@ TEST(GameApp, UnusableInputScriptsAreErrorLines) {
         {"bad action", "frame 3 poke Lobby\n", ", line 1: 'poke' is not an action"},
         {"bad key", "frame 3 key Hyperspace\n", ", line 1: 'Hyperspace' is not a key name"},
         {"bad position", "frame 3 tap-at 10\n", ", line 1: 'tap-at' needs two numbers"},
+        {"bad frame time", "frame 0 frame-time 0\n",
+         ", line 1: 'frame-time' needs a number of seconds above 0"},
+        {"bad screen", "frame 0 screen 0 1920\n", ", line 1: 'screen' needs a width and a height of 1 to"},
     };
     auto store = TempStore();
     for (const Case& c : cases) {
@@ -246,6 +252,64 @@ TEST(GameApp, TwoRunsPrintTheSame) {
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("Shift over: "), std::string::npos) << first.output;
     EXPECT_EQ(WithoutTimeStamps(first.output), WithoutTimeStamps(second.output));
+}
+
+// "--seed random" says its seed before anything else, and that seed plays the same run again; a seed is
+// a whole number of 32 bits.
+TEST(GameApp, ARandomSeedIsSaidFirstAndReplays) {
+    auto store = TempStore();
+    RunResult drawn = RunGame("--seed random --store " + store.string());
+    std::filesystem::remove(store);
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(drawn.output, m, std::regex("^Seed: (\\d+)\n"))) << drawn.output;
+    const std::string seed = m[1];
+    RunResult replay = RunGame("--seed " + seed + " --store " + store.string());
+    std::filesystem::remove(store);
+    EXPECT_EQ(replay.output.find("Seed: "), std::string::npos) << "a given seed is not said";
+    EXPECT_EQ(WithoutTimeStamps(drawn.output.substr(m[0].length())), WithoutTimeStamps(replay.output));
+
+    for (const char* bad : {"-1", "4294967296", "7x", "clock", "\"\""}) {
+        RunResult refused = RunGame(std::string("--frames 1 --seed ") + bad + " --store " + store.string());
+        EXPECT_NE(refused.exitCode, 0) << bad;
+        EXPECT_NE(refused.output.find("--seed"), std::string::npos) << refused.output;
+        EXPECT_EQ(refused.output.find("Played"), std::string::npos) << bad << " was played";
+    }
+}
+
+// Options that cannot be used say so in one line and exit 1 before anything plays: a screenshot that is
+// not FRAME:FILE (the option parser's message), a screenshot into a folder that does not exist, a
+// recording without a window, and a window without a display.
+TEST(GameApp, UnusablePictureAndWindowOptionsAreRefused) {
+    auto store = TempStore();
+    const std::string common = " --store " + store.string();
+    RunResult notFrameFile = RunGame("--screenshot x:y" + common);
+    EXPECT_NE(notFrameFile.exitCode, 0);
+    EXPECT_NE(notFrameFile.output.find("'x:y' is not FRAME:FILE"), std::string::npos) << notFrameFile.output;
+
+    const std::string nowhere =
+        (std::filesystem::temp_directory_path() / "no-such-folder" / "lobby.png").string();
+    RunResult noFolder = RunGame("--screenshot 10:" + nowhere + common);
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_EQ(noFolder.output.find("Screen:"), std::string::npos) << noFolder.output;  // nothing played
+    EXPECT_NE(noFolder.output.find("Can't write the picture " + nowhere + ": there is no folder"),
+              std::string::npos)
+        << noFolder.output;
+    EXPECT_EQ(std::count(noFolder.output.begin(), noFolder.output.end(), '\n'), 1) << noFolder.output;
+
+    RunResult recordHeadless =
+        RunGame("--record " + (std::filesystem::temp_directory_path() / "r.txt").string() + common);
+    EXPECT_NE(recordHeadless.exitCode, 0);
+    EXPECT_NE(recordHeadless.output.find("--record requires --window"), std::string::npos)
+        << recordHeadless.output;
+
+    RunResult noDisplay = RunGame("--window" + common, "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(noDisplay.exitCode, 1);
+    // The game's own line (system libraries probing for a display may add theirs before it).
+    const std::string said = "No display: --window needs a graphical session (or run without --window)\n";
+    EXPECT_TRUE(noDisplay.output.ends_with(said)) << noDisplay.output;
+    EXPECT_EQ(noDisplay.output.find("[error]"), std::string::npos) << noDisplay.output;
+    std::filesystem::remove(store);
 }
 
 }  // namespace

@@ -15,9 +15,11 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the executable with `arguments` (from `folder` when given) and collects standard output and error.
-inline RunResult RunGame(const std::string& arguments, const std::filesystem::path& folder = {}) {
-    std::string command = std::string(GAME_APP_PATH) + " " + arguments + " 2>&1";
+// Runs the executable with `arguments` (after `environment`, a command that sets its environment; from
+// `folder` when given) and collects standard output and error.
+inline RunResult RunGame(const std::string& arguments, const std::string& environment = {},
+                         const std::filesystem::path& folder = {}) {
+    std::string command = environment + " " + std::string(GAME_APP_PATH) + " " + arguments + " 2>&1";
     if (!folder.empty()) command = "cd '" + folder.string() + "' && " + command;
     RunResult result{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");

@@ -109,7 +109,7 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
          [](const DamagedContent& d) {
              d.Replace(kScript, "at 3200 tap KeyBox\n", "frame 400 start Lobby_1\n");
          },
-         {"Customer 2000 arrives", "Shift started: Lobby_1"},
+         {"Family 1 arrives", "Shift started: Lobby_1"},
          0},
         {"a location whose scenes start the game again",
          [](const DamagedContent& d) {
@@ -238,7 +238,7 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
 // A content folder named relative to the working folder, as a user types it, plays as the absolute one.
 TEST(HostileRun, ARelativeContentFolderPlaysLikeTheAbsoluteOne) {
     DamagedContent content;
-    RunResult r = RunGame("--frames 300 --content content --store store.db", content.folder);
+    RunResult r = RunGame("--frames 300 --content content --store store.db", {}, content.folder);
     EXPECT_EQ(r.exitCode, 0) << r.output.substr(0, 4000);
     EXPECT_EQ(r.output.find("is missing"), std::string::npos) << r.output.substr(0, 4000);
     EXPECT_NE(r.output.find("Screen: level Lobby_1"), std::string::npos) << r.output.substr(0, 4000);

@@ -24,6 +24,7 @@
 #include "engine/NavMeshArea.h"
 #include "engine/NavMeshSurface.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
@@ -268,4 +269,44 @@ TEST_F(SpawnerTest, LuggageWithoutALuggageDeskIsReported) {
                         "You trying to spawn customer with luggage and haveno LuggageStation. Customer 3000"),
               1);
     EXPECT_EQ(spawned.size(), 1u);
+}
+
+namespace {
+
+// The demo's lobby, whose spawner draws among its three kinds of customer.
+class DemoSpawner : public GameTestFixture {
+protected:
+    DemoSpawner() { contentDir = GAME_CONTENT_DIR; }
+
+    // The templates of the kinds drawn for `count` records, in a new run of the lobby seeded with
+    // `runSeed`.
+    std::vector<std::string> KindsDrawn(uint32_t runSeed, int count) {
+        seed = runSeed;
+        Restart();
+        runtime->Scenes().LoadScene("Scenes/Lobby");
+        CustomerSpawner* spawner = CustomerSpawner::Instance();
+        EXPECT_NE(spawner, nullptr);
+        std::vector<std::string> kinds;
+        for (int i = 0; spawner && i < count; ++i) {
+            auto record = std::make_unique<CustomerParameters>();
+            record->time = 1000 * i;
+            KTN::GameEventSystem::Events().spawnCustomer.Invoke(record.get());
+            records.push_back(std::move(record));
+            kinds.push_back(spawner->lastSpawnedCustomer->customerTemplate->GetName());
+        }
+        return kinds;
+    }
+
+    std::vector<std::unique_ptr<CustomerParameters>> records;
+};
+
+}  // namespace
+
+// A run's customer kinds follow its seed: the same seed draws them again, another seed otherwise.
+TEST_F(DemoSpawner, OneSeedDrawsTheSameKindsTwiceAndAnotherSeedOthers) {
+    const std::vector<std::string> first = KindsDrawn(7, 12);
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 3u);
+    EXPECT_EQ(KindsDrawn(7, 12), first);
+    EXPECT_NE(KindsDrawn(8, 12), first);
 }

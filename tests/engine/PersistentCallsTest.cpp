@@ -161,3 +161,32 @@ TEST_F(PersistentCallsTest, ACopyCallsItsOwnReceiver) {
     original->done.Invoke();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"CopiedFirst.Hit", "First.Hit"}));
 }
+
+TEST_F(PersistentCallsTest, ACallCanSwitchASceneObjectWithItsOwnConstant) {
+    nlohmann::json off = Call(10, "SceneObject", "SetActive");
+    off["argumentType"] = "Boolean";
+    off["boolArgument"] = false;
+    nlohmann::json take = Call(20, "Receiver", "Take");
+    take["argumentType"] = "Int32";
+    take["intArgument"] = 4;
+    Notifier* notifier = Build(CallScene({off, take}));
+    ASSERT_NE(notifier, nullptr);
+    SceneObject* first = runtime.FindObject("First");
+    ASSERT_TRUE(first->ActiveSelf());
+    notifier->done.Invoke();
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Second.Take 4"}));
+
+    // A constant of a type the calls do not carry, or one the method does not take, is left out.
+    nlohmann::json odd = Call(10, "SceneObject", "SetActive");
+    odd["argumentType"] = "Vector3";
+    nlohmann::json wrong = Call(10, "SceneObject", "SetActive");
+    wrong["argumentType"] = "Int32";
+    LogCapture log;
+    Notifier* other = Build(CallScene({odd, wrong}));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "its argument type 'Vector3' is none of"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "SceneObject has no registered method 'SetActive' taking its Int32"),
+              1);
+    EXPECT_TRUE(other->done.Persistent().Empty());
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,9 +18,11 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/CanvasGroup.h"
+#include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
+#include "engine/Sprite.h"
 #include "hud/CustomerMoodUI.h"
 #include "meta/shop/ShopUpgrade.h"
 #include "minigames/core/SimpleGame.h"
@@ -133,6 +136,126 @@ TEST_F(StationTest, AnUpgradedStationKeepsItsKindInAPrivateCopy) {
     EXPECT_EQ(desk->balloonSprite, nullptr) << "the shared asset is untouched";
     EXPECT_EQ(station->parameters->GetServiceByName("Massage"), massage);
     EXPECT_EQ(Station::GetBestAvailableStationWithParameters(desk), station);
+}
+
+namespace {
+
+// Sets every field a description walks to a value unlike the one it had: bools flipped, numbers moved,
+// strings lengthened, arrays of two elements, references to the first candidate that fits.
+class FillEveryField final : public engine::FieldVisitor {
+public:
+    explicit FillEveryField(std::vector<engine::Object*> candidates) : candidates(std::move(candidates)) {}
+
+    bool IsReading() const override { return true; }
+    void Bool(std::string_view, bool& value) override { value = !value; }
+    void Int32(std::string_view, int32_t& value) override { value += Next(); }
+    void Int64(std::string_view, int64_t& value) override { value += Next(); }
+    void UInt32(std::string_view, uint32_t& value) override { value += static_cast<uint32_t>(Next()); }
+    void Float(std::string_view, float& value) override { value += static_cast<float>(Next()) + 0.5f; }
+    void Double(std::string_view, double& value) override { value += Next() + 0.5; }
+    void String(std::string_view, std::string& value) override { value += "filled" + std::to_string(Next()); }
+    void Floats(std::string_view, float* values, const char* const*, int count) override {
+        for (int i = 0; i < count; ++i) values[i] += static_cast<float>(Next());
+    }
+    void Reference(std::string_view, engine::Object*& target, const engine::RefKind& kind) override {
+        for (engine::Object* candidate : candidates)
+            if (engine::Object* accepted = kind.accept(candidate); accepted && accepted != target) {
+                target = accepted;
+                return;
+            }
+        ADD_FAILURE() << "no candidate for a reference to " << kind.type->name();
+    }
+    bool BeginRecord(std::string_view) override { return true; }
+    void EndRecord() override {}
+    bool BeginArray(std::string_view, size_t& count) override {
+        count = 2;
+        return true;
+    }
+    void EndArray() override {}
+
+private:
+    int Next() { return ++filled; }
+    std::vector<engine::Object*> candidates;
+    int filled = 0;
+};
+
+// The fields a description walks, one line each ("services[1] = 0x..."), in order.
+class ListEveryField final : public engine::FieldVisitor {
+public:
+    static std::vector<std::string> Of(engine::RecordRef record) {
+        ListEveryField list;
+        record.Describe(list);
+        return list.lines;
+    }
+
+    bool IsReading() const override { return false; }
+    void Bool(std::string_view name, bool& value) override { Line(name, value ? "true" : "false"); }
+    void Int32(std::string_view name, int32_t& value) override { Line(name, std::to_string(value)); }
+    void Int64(std::string_view name, int64_t& value) override { Line(name, std::to_string(value)); }
+    void UInt32(std::string_view name, uint32_t& value) override { Line(name, std::to_string(value)); }
+    void Float(std::string_view name, float& value) override { Line(name, std::to_string(value)); }
+    void Double(std::string_view name, double& value) override { Line(name, std::to_string(value)); }
+    void String(std::string_view name, std::string& value) override { Line(name, '"' + value + '"'); }
+    void Floats(std::string_view name, float* values, const char* const*, int count) override {
+        std::string all;
+        for (int i = 0; i < count; ++i) all += std::to_string(values[i]) + " ";
+        Line(name, all);
+    }
+    void Reference(std::string_view name, engine::Object*& target, const engine::RefKind&) override {
+        std::ostringstream address;
+        address << static_cast<const void*>(target);
+        Line(name, address.str());
+    }
+    bool BeginRecord(std::string_view name) override {
+        path.push_back({Name(name), false, 0});
+        return true;
+    }
+    void EndRecord() override { path.pop_back(); }
+    bool BeginArray(std::string_view name, size_t& count) override {
+        Line(name, std::to_string(count) + " elements");
+        path.push_back({Name(name), true, 0});
+        return true;
+    }
+    void EndArray() override { path.pop_back(); }
+
+private:
+    struct Step {
+        std::string name;
+        bool array;
+        size_t next;
+    };
+    // The path of a field, or of the next element inside an array.
+    std::string Name(std::string_view name) {
+        if (path.empty()) return std::string(name);
+        Step& top = path.back();
+        if (top.array) return top.name + "[" + std::to_string(top.next++) + "]";
+        return top.name + "." + std::string(name);
+    }
+    void Line(std::string_view name, const std::string& value) {
+        lines.push_back(Name(name) + " = " + value);
+    }
+    std::vector<Step> path;
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+// The upgrade's private copy of the kind keeps every field the kind describes: each is set unlike a new
+// kind's, and the copy lists the same (the upgrade's balloon is the kind's own here).
+TEST_F(StationTest, AnUpgradeKeepsEveryDescribedFieldOfTheKind) {
+    engine::Sprite sprite;
+    FillEveryField fill({&sprite, massage});
+    desk->Describe(fill);
+    const std::vector<std::string> filled = ListEveryField::Of(*desk);
+    StationParameters fresh;
+    for (const std::string& line : ListEveryField::Of(fresh))
+        EXPECT_EQ(std::count(filled.begin(), filled.end(), line), 0) << line << " was not set";
+
+    Station* station = MakeStation("Desk 1", desk);
+    station->availableUpgrades[0].balloonSprite = desk->balloonSprite;
+    station->ApplyUpgradeLevel(0);
+    ASSERT_NE(station->parameters, desk);
+    EXPECT_EQ(ListEveryField::Of(*station->parameters), filled);
 }
 
 TEST_F(StationTest, SelfTreatmentKindWithoutHeroPointsIsNotAccessible) {

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
+
+namespace engine {
+struct PlayerPress;
+}
+
+// Writes what a player does in a window as input-script lines that --input plays back to the same result:
+// the frame time whenever it changes ("frame N frame-time S"), the screen's size whenever it changes
+// ("frame N screen W H"), each press in the frame it went in ("frame N tap-at X Y", "frame N key K"), and
+// the close of the window ("frame N quit"). Numbers are written so they read back exactly.
+class InputRecorder {
+public:
+    // Starts the file; false, with an error line, when it cannot be written. `width` and `height` are the
+    // screen's size at the start, which a replay starts with too.
+    bool Open(const std::filesystem::path& file, int width, int height);
+    // Before frame `frame` steps `frameTime` seconds with `presses` handed to its input.
+    void Frame(long long frame, float frameTime, std::span<const engine::PlayerPress> presses);
+    void Quit(long long frame);
+    // Ends the file; false, with an error line, when a write failed.
+    bool Close();
+
+private:
+    std::filesystem::path file;
+    std::ofstream out;
+    std::optional<float> frameTime;
+    int width = 0, height = 0;
+};

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
+#include "engine/Log.h"
+#include "engine/OffscreenPresenter.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+// A runtime on a small square screen seen by an orthographic camera whose view spans -1..1 on both axes.
+class PictureTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        Screen::SetDevice(100, 100, 160.0f);
+        SceneObject* object = SceneObject::Create("Main Camera");
+        object->tag = "MainCamera";
+        object->GetTransform()->localPosition = {0.0f, 0.0f, -10.0f};
+        camera = object->AddComponent<Camera>();
+        camera->orthographicSize = 1.0f;
+        camera->backgroundColor = Color::white;
+    }
+
+    // A sprite renderer showing `texture` over a `size` box centred at `position`.
+    SpriteRenderer* SpriteOf(const std::string& name, Texture* texture, glm::vec3 position, glm::vec2 size,
+                             int order = 0) {
+        sprites.push_back(Sprite::Create(
+            texture, {0.0f, 0.0f, static_cast<float>(texture->width), static_cast<float>(texture->height)}));
+        Sprite* sprite = sprites.back().get();
+        sprite->pixelsPerUnit = static_cast<float>(texture->width) / size.x;
+        SceneObject* object = SceneObject::Create(name);
+        object->GetTransform()->localPosition = position;
+        object->GetTransform()->localScale = {1.0f, size.y / size.x, 1.0f};
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->sprite = sprite;
+        renderer->sortingOrder = order;
+        return renderer;
+    }
+    Texture* Solid(Color32 color, int side = 1) {
+        textures.push_back(std::make_unique<Texture>());
+        textures.back()->Fill(side, side, color);
+        return textures.back().get();
+    }
+    // A renderer with no sprite: a placeholder of `size` at `position`.
+    SpriteRenderer* Box(const std::string& name, glm::vec3 position, glm::vec2 size) {
+        SceneObject* object = SceneObject::Create(name);
+        object->GetTransform()->localPosition = position;
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->localBounds = {{0.0f, 0.0f, 0.0f}, {size.x, size.y, 0.0f}};
+        return renderer;
+    }
+    // An overlay canvas over the screen.
+    SceneObject* Overlay() {
+        SceneObject* object = SceneObject::Create("Canvas");
+        object->AddComponent<RectTransform>();
+        object->AddComponent<Canvas>()->UpdateRect();
+        return object;
+    }
+    SceneObject* Element(const std::string& name, SceneObject* parent, glm::vec2 size,
+                         glm::vec2 offset = {}) {
+        SceneObject* object = SceneObject::Create(name, parent->GetTransform());
+        auto* rect = object->AddComponent<RectTransform>();
+        rect->sizeDelta = size;
+        rect->SetAnchoredPosition(offset);
+        return object;
+    }
+    // Draws the frame, writes it as a PNG and reads it back through the picture decoder.
+    std::unique_ptr<Texture> DrawAndReadBack() {
+        Runtime::Current().Step(0.02f);
+        presenter.Capture();
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("picture_test_" + std::to_string(::getpid()) + ".png");
+        EXPECT_TRUE(OffscreenPresenter::WritePng(presenter.picture(), file));
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+        std::filesystem::remove(file);
+        auto read = std::make_unique<Texture>();
+        EXPECT_TRUE(read->LoadImage(bytes, file.string()));
+        return read;
+    }
+    const Picture& Draw() {
+        Runtime::Current().Step(0.02f);
+        return presenter.Capture();
+    }
+    static void ExpectNear(Color32 actual, Color32 expected, int tolerance, const std::string& where) {
+        EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
+        EXPECT_NEAR(actual.g, expected.g, tolerance) << where;
+        EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
+    }
+    // Pixels that differ from the background.
+    static int Changed(const Picture& picture, Color32 background) {
+        int count = 0;
+        for (const Color32& p : picture.pixels) count += p == background ? 0 : 1;
+        return count;
+    }
+
+    Runtime runtime;
+    OffscreenPresenter presenter;
+    Camera* camera = nullptr;
+    std::vector<std::unique_ptr<Texture>> textures;
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    const Color32 white{255, 255, 255, 255};
+};
+
+TEST_F(PictureTest, ATwoByTwoTextureOverTheViewFillsTheFourQuadrantsOfThePng) {
+    // The texture's picture, rows from the top: red, green over blue, white.
+    Picture source;
+    source.Resize(2, 2);
+    source.pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "picture_test_source.png";
+    ASSERT_TRUE(OffscreenPresenter::WritePng(source, file));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(file);
+    Texture texture;
+    ASSERT_TRUE(texture.LoadImage(bytes, "source"));
+    camera->backgroundColor = Color::black;
+    SpriteOf("Quadrants", &texture, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
+
+    const std::unique_ptr<Texture> read = DrawAndReadBack();
+    const Texture& png = *read;
+    ASSERT_EQ(png.width, 100);
+    ASSERT_EQ(png.height, 100);
+    // GetPixel counts from the lower left.
+    for (int y : {0, 30, 49})
+        for (int x : {0, 25, 49}) {
+            EXPECT_EQ(png.GetPixel(x, y + 50), (Color32{255, 0, 0, 255})) << x << "," << y;
+            EXPECT_EQ(png.GetPixel(x + 50, y + 50), (Color32{0, 255, 0, 255})) << x << "," << y;
+            EXPECT_EQ(png.GetPixel(x, y), (Color32{0, 0, 255, 255})) << x << "," << y;
+            EXPECT_EQ(png.GetPixel(x + 50, y), (Color32{255, 255, 255, 255})) << x << "," << y;
+        }
+}
+
+TEST_F(PictureTest, HigherSortingOrderWinsAndEqualOrdersDrawTheFartherFirst) {
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    // Left half: order 1 over order 0, though the order-1 sprite is the farther one.
+    SpriteOf("Over", Solid(red), {-0.5f, 0.0f, 5.0f}, {1.0f, 1.0f}, 1);
+    SpriteOf("Under", Solid(green), {-0.5f, 0.0f, 0.0f}, {1.0f, 1.0f}, 0);
+    // Right half, equal orders: the nearer (z 1) is drawn last, over the farther (z 4), made first.
+    SpriteOf("Far", Solid(blue), {0.5f, 0.0f, 4.0f}, {1.0f, 1.0f}, 2);
+    SpriteOf("Near", Solid(black), {0.5f, 0.0f, 1.0f}, {1.0f, 1.0f}, 2);
+
+    const Picture& picture = Draw();
+    EXPECT_EQ(picture.At(25, 50), red);
+    EXPECT_EQ(picture.At(75, 50), black);
+    EXPECT_EQ(picture.At(50, 90), white);  // outside both: the camera's background
+}
+
+TEST_F(PictureTest, AnOverlayTextLightsPixelsOnlyInsideItsLaidOutCharacters) {
+    camera->backgroundColor = Color::black;
+    FontAsset font;
+    font.fontFile = "DejaVuSans.ttf";
+    ASSERT_NE(font.Face(), nullptr);
+    SceneObject* text = Element("Text", Overlay(), {100.0f, 100.0f});
+    auto* graphic = text->AddComponent<engine::Text>();
+    graphic->font = &font;
+    graphic->fontSize = 40.0f;
+    graphic->alignment = TextAnchor::MiddleCenter;
+    graphic->text = "Hi";
+    graphic->color = Color::white;
+
+    const Picture& picture = Draw();
+    // The characters' cells in screen pixels (an overlay canvas's world space), one pixel of rounding
+    // allowed around them.
+    const glm::mat4 toScreen = text->GetTransform()->LocalToWorld();
+    ASSERT_EQ(graphic->characters().size(), 2u);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const TextCharacter& c : graphic->characters()) {
+        const glm::vec4 lo = toScreen * glm::vec4(c.bottomLeft, 0.0f, 1.0f);
+        const glm::vec4 hi = toScreen * glm::vec4(c.topRight, 0.0f, 1.0f);
+        x0 = std::min(x0, lo.x), y0 = std::min(y0, lo.y), x1 = std::max(x1, hi.x), y1 = std::max(y1, hi.y);
+    }
+    int lit = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            if (picture.At(x, y).r == 0) continue;
+            ++lit;
+            const bool inside = x + 1 >= x0 - 1 && x <= x1 + 1 && y + 1 >= y0 - 1 && y <= y1 + 1;
+            if (!inside) ++outside;
+        }
+    EXPECT_GT(lit, 150);  // an H and an i at 40 pixels
+    EXPECT_EQ(outside, 0);
+    // White text: the fully covered pixels are white.
+    int full = 0;
+    for (const Color32& p : picture.pixels) full += p == white ? 1 : 0;
+    EXPECT_GT(full, 50);
+}
+
+TEST_F(PictureTest, APlaceholderTakesItsColourFromItsNameInEveryRun) {
+    const auto drawDesk = [this](const std::string& name) {
+        Runtime run;
+        Screen::SetDevice(100, 100, 160.0f);
+        SceneObject* object = SceneObject::Create("Main Camera");
+        object->tag = "MainCamera";
+        object->GetTransform()->localPosition = {0.0f, 0.0f, -10.0f};
+        object->AddComponent<Camera>()->orthographicSize = 1.0f;
+        Box(name, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f});
+        run.Step(0.02f);
+        OffscreenPresenter offscreen;
+        const Picture& picture = offscreen.Capture();
+        return std::pair{picture.At(50, 50), picture.At(25, 25)};  // centre and the bottom left corner
+    };
+    const auto [first, firstEdge] = drawDesk("Desk1");
+    const auto [second, secondEdge] = drawDesk("Desk1");
+    const auto [other, otherEdge] = drawDesk("Desk2");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, PlaceholderColor("Desk1"));
+    EXPECT_NE(first, other);
+    EXPECT_EQ(other, PlaceholderColor("Desk2"));
+    // The outline is darker than the fill.
+    EXPECT_EQ(firstEdge, secondEdge);
+    EXPECT_LT(firstEdge.r + firstEdge.g + firstEdge.b, first.r + first.g + first.b);
+}
+
+TEST_F(PictureTest, HalfAlphaOverWhiteMixesTheColours) {
+    SpriteRenderer* red = SpriteOf("Red", Solid({255, 0, 0, 255}), {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
+    red->color = {1.0f, 1.0f, 1.0f, 0.5f};
+    ExpectNear(Draw().At(50, 50), {255, 128, 128, 255}, 2, "sprite tinted to half alpha");
+
+    // An interface image of half alpha through its canvas group, over the sprite.
+    SceneObject* canvas = Overlay();
+    canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Element("Blue", canvas, {100.0f, 100.0f})->AddComponent<Image>()->color = Color::blue;
+    ExpectNear(Draw().At(50, 50), {128, 64, 191, 255}, 2, "image in a half-alpha group");
+}
+
+TEST_F(PictureTest, ImagesFillTheirShownPartAndMasksClipTheirChildren) {
+    SceneObject* canvas = Overlay();
+    auto* bar = Element("Bar", canvas, {100.0f, 20.0f}, {0.0f, 30.0f})->AddComponent<Image>();
+    bar->color = Color::red;
+    bar->type = ImageType::Filled;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->SetFillAmount(0.25f);
+    // A 40 x 40 mask at the centre with a child twice its size.
+    SceneObject* window = Element("Window", canvas, {40.0f, 40.0f});
+    window->AddComponent<Image>()->color = Color::green;
+    window->AddComponent<Mask>()->showMaskGraphic = false;
+    Element("Content", window, {80.0f, 80.0f})->AddComponent<Image>()->color = Color::blue;
+
+    const Picture& picture = Draw();
+    EXPECT_EQ(picture.At(10, 80), (Color32{255, 0, 0, 255}));  // the filled quarter
+    EXPECT_EQ(picture.At(40, 80), white);                      // past it
+    EXPECT_EQ(picture.At(50, 50), (Color32{0, 0, 255, 255}));  // the child inside the mask
+    EXPECT_EQ(picture.At(50, 25), white);                      // the child outside it
+    EXPECT_EQ(picture.At(25, 50), white);
+}
+
+TEST_F(PictureTest, BadInputDrawsNothingWrongAndCrashesNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    FontAsset font;
+    font.fontFile = "DejaVuSans.ttf";
+    FontAsset missing;
+    missing.fontFile = "NoSuchFont.ttf";
+    struct Case {
+        const char* name;
+        std::function<void(PictureTest&)> make;
+        int changedAtMost;  // pixels that may differ from the background
+        int changedAtLeast;
+    };
+    const Case cases[] = {
+        {"a texture larger than the screen",
+         [](PictureTest& t) {
+             t.SpriteOf("Big", t.Solid({0, 0, 0, 255}, 300), {0, 0, 0}, {6.0f, 6.0f});
+         },
+         10000, 10000},
+        {"zero-size bounds",
+         [](PictureTest& t) {
+             t.Box("Flat", {0, 0, 0}, {0.0f, 0.0f});
+         },
+         0, 0},
+        {"NaN corners of a renderer",
+         [nan](PictureTest& t) {
+             t.Box("Lost", {nan, 0, 0}, {1.0f, 1.0f});
+         },
+         0, 0},
+        {"NaN corners of an image",
+         [nan](PictureTest& t) {
+             SceneObject* e = t.Element("Lost", t.Overlay(), {20.0f, 20.0f});
+             e->AddComponent<Image>()->color = Color::red;
+             e->GetTransform()->localScale = {nan, 1.0f, 1.0f};
+         },
+         0, 0},
+        {"a character no font has",
+         [&font](PictureTest& t) {
+             auto* text = t.Element("Text", t.Overlay(), {100.0f, 100.0f})->AddComponent<engine::Text>();
+             text->font = &font;
+             text->color = Color::black;
+             text->text = "\xEE\x80\x80";  // a private-use character: the missing-glyph box
+         },
+         1000, 1},
+        {"a missing font file",
+         [&missing](PictureTest& t) {
+             auto* text = t.Element("Text", t.Overlay(), {100.0f, 100.0f})->AddComponent<engine::Text>();
+             text->font = &missing;
+             text->text = "Hi";
+         },
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        Runtime run;  // each case on a fresh runtime of its own, current while it lives
+        SetUp();
+        LogCapture log;
+        c.make(*this);
+        const Picture& picture = Draw();
+        const int changed = Changed(picture, white);
+        EXPECT_LE(changed, c.changedAtMost) << c.name;
+        EXPECT_GE(changed, c.changedAtLeast) << c.name;
+        EXPECT_EQ(log.Count(LogType::Error), std::string(c.name) == "a missing font file" ? 1 : 0) << c.name;
+    }
+}
+
+}  // namespace

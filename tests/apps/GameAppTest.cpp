@@ -197,6 +197,12 @@ TEST(GameApp, UnusableInputScriptsAreErrorLines) {
         {"bad frame time", "frame 0 frame-time 0\n",
          ", line 1: 'frame-time' needs a number of seconds above 0"},
         {"bad screen", "frame 0 screen 0 1920\n", ", line 1: 'screen' needs a width and a height of 1 to"},
+        {"a frame past any run", "frame 9223372036854775807 key Escape\n",
+         ", line 1: frame 9223372036854775807 is past the last a script may name, 1000000"},
+        {"an endless frame", "frame 0 frame-time inf\n",
+         ", line 1: 'frame-time' needs a number of seconds above 0 and at most 0.333"},
+        {"a frame of a day", "frame 0 frame-time 86400\n",
+         ", line 1: 'frame-time' needs a number of seconds above 0 and at most 0.333"},
     };
     auto store = TempStore();
     for (const Case& c : cases) {

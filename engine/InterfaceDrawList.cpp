@@ -76,6 +76,7 @@ void Collect(const SceneObject* root, size_t rootGroup, std::vector<Group>& grou
             item.graphic = graphic;
             item.image = dynamic_cast<const Image*>(graphic);
             item.sprite = item.image ? item.image->sprite.Get() : nullptr;
+            item.rawImage = dynamic_cast<const RawImage*>(graphic);
             item.text = dynamic_cast<const TextGraphic*>(graphic);
             if (item.text) item.text->Refresh();
             item.canvas = groups[group].canvas;

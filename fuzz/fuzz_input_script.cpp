@@ -1,9 +1,8 @@
-// An input script as a player could write or a window could record it: read, then played for a few
-// frames against a small lobby (a camera with its plane projection, a pointer manager, a desk with a sign
-// under it), so that taps by name and path, taps by position, keys, frame times, screen sizes, level
-// starts and quits all run.
+// An input script as a player could write it or a window could record it: read from its file through the
+// script reader, then played for a few frames against a small lobby (a camera with its plane projection, a
+// pointer manager, a desk with a sign under it), so that taps by name and path, taps by position, keys,
+// frame times, screen sizes, level starts and quits all run.
 #include <optional>
-#include <string>
 
 #include "FuzzSupport.h"
 #include "InputScript.h"
@@ -19,10 +18,10 @@ constexpr int kFrames = 16;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::filesystem::path& folder = fuzz::Folder();
-    std::optional<InputScript> script = InputScript::Parse(std::string(fuzz::Text(data, size)), "Fuzzed.txt");
+    const auto file = fuzz::WriteInput("Scripts/Fuzzed.txt", data, size);
+    std::optional<InputScript> script = InputScript::Load(file);
     if (!script) return 0;
-    engine::Runtime runtime(folder);
+    engine::Runtime runtime(fuzz::Folder());
     engine::SceneObject* lobby = engine::SceneObject::Create("Lobby");
     ScriptLobby::Build(lobby->GetTransform());
     ScriptPlayer player(runtime, std::move(*script), "Fuzzed.txt");

@@ -24,6 +24,7 @@ class BaseGesture;
 class CharacterParameters;
 class LevelBalancing;
 class Luggage;
+class MiniGameTopBar_UI;
 namespace KTN {
 class Music;
 class SFX;
@@ -110,7 +111,7 @@ struct TrayInfo {
     B(int, delayBeforeEndOfShiftPopup, 0, 0, ContentBounds::kMaxStepMs)          \
     X(engine::SceneObject*, GreenCheckmarkTemplate, nullptr)                     \
     X(engine::SceneObject*, RedRemovingMarkTemplate, nullptr)                    \
-    X(engine::SceneObject*, minigameTopbar, nullptr)                             \
+    X(MiniGameTopBar_UI*, minigameTopbar, nullptr)                               \
     X(int, challengeScoreSpeed, 5000)                                            \
     X(float, challengeScoreFactor, 1.0f)                                         \
     X(std::vector<Luggage*>, luggages, {})                                       \

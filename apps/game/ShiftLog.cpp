@@ -23,6 +23,8 @@
 #include "level/Location.h"
 #include "level/ScoreSystem.h"
 #include "level/objectives/ObjectiveGauge.h"
+#include "minigames/core/MiniGame.h"
+#include "minigames/core/MiniGameWindow.h"
 #include "stations/Product.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
@@ -66,6 +68,10 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.customerHeartCheckedout.AddListener(KTN::Listener::Of(this, &ShiftLog::OnHeart));
     events.customerExit.AddListener(KTN::Listener::Of(this, &ShiftLog::OnExit));
     events.objectiveEnded.AddListener(KTN::Listener::Of(this, &ShiftLog::OnObjectiveEnded));
+    events.miniGameStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameStarted));
+    events.miniGameSuccess.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameSuccess));
+    events.miniGameFailed.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFailed));
+    events.miniGameFinished.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFinished));
 }
 
 ShiftLog::~ShiftLog() {
@@ -224,6 +230,37 @@ void ShiftLog::OnExit(Customer* customer) {
         Line(fmt::format("{} lost", visit.name));
     }
     visits.erase(customer);
+}
+
+void ShiftLog::OnMiniGameStarted(MiniGame* game) {
+    minigameWon = minigameFailed = false;
+    // The customer is the one of the window the game opened.
+    const Customer* customer = nullptr;
+    for (const MiniGameWindow* window : engine::Runtime::Current().FindObjectsOfType<MiniGameWindow>())
+        if (window->GetOwner() == game) customer = window->_customer;
+    const auto visit = visits.find(customer);
+    const std::string name = visit != visits.end() ? visit->second.name : NameOf(customer);
+    Line(fmt::format("Minigame: {} started for {}", game ? game->GetName() : "(none)", name));
+}
+
+void ShiftLog::OnMiniGameSuccess(int /*hearts*/) {
+    minigameWon = true;
+}
+
+void ShiftLog::OnMiniGameFailed(MiniGame* /*game*/) {
+    minigameFailed = true;
+}
+
+void ShiftLog::OnMiniGameFinished(MiniGame* game) {
+    const std::string name = game ? game->GetName() : "(none)";
+    if (minigameWon && game)
+        Line(fmt::format("Minigame: {} won, hearts {}, score {}", name, game->SucceedEventScore,
+                         game->FinalScore));
+    else if (minigameFailed)
+        Line(fmt::format("Minigame: {} failed, hearts 0, score 0", name));
+    else
+        Line(fmt::format("Minigame: {} played", name));
+    minigameWon = minigameFailed = false;
 }
 
 void ShiftLog::PrintSummary() const {

@@ -13,12 +13,14 @@ class LevelTimeTrigger;
 class ObjectiveGauge;
 class LevelBalancing;
 class LevelComposition;
+class MiniGame;
 
 // What a player sees of one shift, printed as it happens: a line per arrival (customers named by their
 // kind and a number in arrival order, "Businessman 1"), per request with its products and station, per
 // served customer with its hearts ("+ golden" for a golden one) and per lost customer, the objective's gauge
-// as it changes and its end, and each level time trigger as it fires, each with its level time; then the
-// five-line summary. It listens to the catalogue from construction to destruction.
+// as it changes and its end, each level time trigger as it fires, a line when a minigame starts (for whom)
+// and when it ends (won with its hearts and score, failed, or played when it was not scored), each with its
+// level time; then the five-line summary. It listens to the catalogue from construction to destruction.
 class ShiftLog {
 public:
     explicit ShiftLog(std::ostream& out);
@@ -53,6 +55,10 @@ private:
     void OnExit(Customer* customer);
     void OnObjectiveEnded(BaseObjective* objective);
     void ObserveGauge();
+    void OnMiniGameStarted(MiniGame* game);
+    void OnMiniGameSuccess(int hearts);
+    void OnMiniGameFailed(MiniGame* game);
+    void OnMiniGameFinished(MiniGame* game);
     void Line(const std::string& text) const;
 
     struct Visit {
@@ -80,4 +86,7 @@ private:
     // Triggers whose calls the log already hears (a destroyed one answers none, so a new trigger at its
     // address is heard too).
     std::vector<engine::Ref<LevelTimeTrigger>> heardTriggers;
+    // What the minigame being played has raised so far.
+    bool minigameWon = false;
+    bool minigameFailed = false;
 };

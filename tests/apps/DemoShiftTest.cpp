@@ -46,6 +46,15 @@ std::vector<std::string> Screens(const std::string& output) {
     return screens;
 }
 
+// The minigame lines of a run ("<time> s  Minigame: ..."), in order.
+std::vector<std::string> MinigameLines(const std::string& output) {
+    std::vector<std::string> lines;
+    const std::regex line("[^\n]*Minigame: [^\n]*");
+    for (auto m = std::sregex_iterator(output.begin(), output.end(), line); m != std::sregex_iterator(); ++m)
+        lines.push_back(m->str());
+    return lines;
+}
+
 void ExpectNoFault(const std::string& output) {
     for (const char* severity : {"[error]", "[assert]", "[exception]"})
         EXPECT_EQ(output.find(severity), std::string::npos) << output;
@@ -57,12 +66,13 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     EXPECT_EQ(exitCode, 0) << output;
     ExpectNoFault(output);
 
-    // From the splash, past the scripted accept of the consent screen, to the world map and into the level.
+    // From the splash, past the scripted accept of the consent screen, to the world map and into the level;
+    // the objective's gauge shows again once the minigame's window has closed over it.
     EXPECT_EQ(Screens(output),
               (std::vector<std::string>{"consent", "splash picture Splash/Studio.png",
                                         "splash video Videos/Logo.mp4", "intro video Videos/Intro.mp4",
                                         "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
-                                        "popup EndOfShift"}))
+                                        "popup FindKeyWindow", "popup ObjectiveGauge", "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
@@ -136,6 +146,32 @@ TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
     EXPECT_EQ(output.find("Objective: ", summary), std::string::npos);
 }
 
+// The first customer's check-in opens the find-item minigame; the script taps a decoy, then the key: the
+// game starts and is won once, between the customer's arrival and its served line, and the summary comes
+// after it.
+TEST_F(DemoShift, TheFirstCheckInPlaysTheFindItemMinigameAndWinsIt) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    const std::vector<std::string> lines = MinigameLines(output);
+    ASSERT_EQ(lines.size(), 2u) << output;
+    EXPECT_NE(lines[0].find("Minigame: FindKey started for Family 1"), std::string::npos) << lines[0];
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(lines[1], m, std::regex("Minigame: FindKey won, hearts (\\d+), score (\\d+)$")))
+        << lines[1];
+    EXPECT_GE(std::stoi(m[1]), 1);
+    EXPECT_GT(std::stoi(m[2]), 0);
+    const size_t arrives = output.find("Family 1 arrives"), started = output.find(lines[0]),
+                 won = output.find(lines[1]), served = output.find("Family 1 served"),
+                 summary = output.find("Shift over: Lobby_1");
+    EXPECT_LT(arrives, started);
+    EXPECT_LT(started, won);
+    EXPECT_LT(won, served);
+    EXPECT_LT(served, summary);
+    EXPECT_NE(served, std::string::npos) << output;
+}
+
 // The course names each customer by its kind and a number in arrival order, says what it asks for at which
 // station after it arrives, and ends each visit once, served (golden ones said so) or lost.
 TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
@@ -160,7 +196,7 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
         } else if (what.rfind("asks for", 0) == 0) {
             EXPECT_EQ(state[name], "arrived") << name;
             EXPECT_TRUE((*c)[6] == "Desk1" || (*c)[6] == "Desk2" || (*c)[6] == "Desk3") << what;
-            EXPECT_TRUE((*c)[5] == "Key" || (*c)[5] == "CheckIn") << what;
+            EXPECT_TRUE((*c)[5] == "Key" || (*c)[5] == "CheckIn" || (*c)[5] == "KeyHunt") << what;
             state[name] = "asked";
             ++asked;
         } else {
@@ -183,8 +219,9 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
 // scripted tap that accepted it lands on nothing.
 TEST_F(DemoShift, ANextRunSkipsTheGivenConsentAndStillEndsWithoutAFault) {
     int exitCode = -1;
-    Play(exitCode);
+    const std::vector<std::string> firstMinigame = MinigameLines(Play(exitCode));
     const std::string output = Play(exitCode);
+    EXPECT_EQ(MinigameLines(output), firstMinigame) << "the minigame plays the same";
     EXPECT_EQ(exitCode, 0) << output;
     ExpectNoFault(output);
     const std::vector<std::string> screens = Screens(output);

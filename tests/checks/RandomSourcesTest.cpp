@@ -53,6 +53,8 @@ const Allowed kAllowed[] = {
     {"framework/SettingsAssetSingleton.h", "the system clock",
      "how long a settings asset took to load, for a warning line"},
     {"bench/bench_scale.cpp", "the system clock", "a benchmark measures the time its work takes"},
+    {"bench/bench_minigames.cpp", "the system clock",
+     "a benchmark compares the time of a frame with the minigame window and without it"},
     {"engine/WindowPresenter.h", "the system clock",
      "a window paces its frames to the frame rate on real time"},
     {"tests/framework/SingletonTest.cpp", "the system clock", "a time point to format as a log time stamp"},

@@ -2,12 +2,14 @@
 
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Log.h"
 #include "engine/LogViewer.h"
 #include "engine/MethodBinding.h"
 #include "engine/OutsideServices.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "framework/EventHolder.h"
@@ -58,6 +60,22 @@ void GameStart::FirstStartCheck() {
 }
 
 void GameStart::OnLoadingScreenOpened() {
+    if (!locationToStart.Get()) return;
+    // One location loads at a time: two loads at once would unload each other's scenes mid-load. A start
+    // asked while one loads begins once it has ended.
+    if (Location::Loading()) {
+        if (!startWhenLoaded.IsRunning()) startWhenLoaded = StartRoutine(StartWhenLoaded());
+        return;
+    }
+    StartWaitingTarget();
+}
+
+engine::Routine GameStart::StartWhenLoaded() {
+    while (Location::Loading()) co_await engine::WaitForNextFrame{};
+    StartWaitingTarget();
+}
+
+void GameStart::StartWaitingTarget() {
     Location* location = locationToStart.Get();
     if (!location) return;
     StartRoutine(startLevelIndex < 0 ? location->StartLocation() : location->StartLevel(startLevelIndex));
@@ -66,6 +84,18 @@ void GameStart::OnLoadingScreenOpened() {
 }
 
 void GameStart::OnCreated() {
+    // The start object is kept across loads: one more made by a location's load comes from a location
+    // that loads the start scene again, which would start the locations again, and so on. That one goes,
+    // and the loop ends.
+    const Location* location = Location::Loading();
+    if (const GameStart* kept = instance.Get(); location && kept && kept != this) {
+        const engine::Scene* scene = GetSceneObject()->GetScene();
+        engine::Debug::LogError("Location " + location->GetName() + " loads scene " +
+                                (scene ? scene->path : std::string("?")) +
+                                ", which starts the game again; its start object is removed");
+        engine::Destroy(GetSceneObject());
+        return;
+    }
     AutoSingleton::OnCreated();
     GetSceneObject()->KeepAcrossLoads();
 #if GAME_DEVELOPMENT

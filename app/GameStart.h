@@ -26,6 +26,7 @@ public:
     static void StartLevel(Location* location, int levelIndex);
     static void StartLocation(Location* location);
     // Listener of `loadingScreenOpened`: starts the waiting target's routine; nothing when none waits.
+    // While another location loads, the target starts once that load has ended.
     void OnLoadingScreenOpened();
     Location* GetStartedLocation() const { return startedLocation.Get(); }
     LevelBalancing* FirstGameplayLevel() const { return firstGameplayLevel; }
@@ -59,4 +60,9 @@ public:
     int startLevelIndex = -1;
     // The video animatic player; one is added to this object when none is set.
     TestAnimaticPlayer* test = nullptr;
+
+private:
+    engine::Routine StartWhenLoaded();
+    void StartWaitingTarget();
+    engine::RoutineHandle startWhenLoaded;
 };

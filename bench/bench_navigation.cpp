@@ -3,6 +3,8 @@
 // whole rebuild of the ground from its projected outlines.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "bench/LobbyBench.h"
 #include "characters/Anchor.h"
 #include "characters/Character.h"
@@ -109,3 +111,19 @@ void BM_RegenerateLobbyGround(benchmark::State& state) {
 BENCHMARK(BM_RegenerateLobbyGround)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A square walkable floor of side N units with one obstacle in its middle, built from nothing: the cost of a
+// surface grows with its voxel columns (N / cell size, squared), which the surface's bound on build work
+// keeps to what a level needs.
+void BM_BuildSquareFloor(benchmark::State& state) {
+    RegisterEngineTypes(TypeRegistry::Global());
+    Runtime runtime{""};
+    runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Floor"));
+    const auto side = static_cast<float>(state.range(0));
+    NavMeshSurface* surface = navtest::Floor("Floor", 0, 0, side, side);
+    navtest::Outline("Pillar", {side / 2, side / 2}, navtest::Box(1, 1), false, false);
+    for (auto _ : state) benchmark::DoNotOptimize(surface->BuildNavMesh());
+    state.counters["columns"] = std::pow(side / NavMeshSettings::cellSize, 2.0);
+    state.counters["polygons"] = surface->PolygonCount();
+}
+BENCHMARK(BM_BuildSquareFloor)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);

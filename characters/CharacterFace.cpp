@@ -95,7 +95,9 @@ void Character::UpdateEyeBlink() {
     if (characterParameters == nullptr || !autoEyeBlinkEnabled) return;
     engine::SkinnedMeshRenderer* head = headSkinnedMeshRenderer.Get();
     if (head == nullptr) {
-        engine::Debug::LogError(GetSceneObject()->GetName() + " has no headSkinnedMeshRenderer");
+        // Checked every frame: said once per character.
+        engine::Debug::LogOnce(GetInstanceId(),
+                               GetSceneObject()->GetName() + " has no headSkinnedMeshRenderer");
         return;
     }
     // The blink closes the eyes over any face, never opens eyes the face closed.

@@ -1,5 +1,6 @@
 #include "characters/CustomerParameters.h"
 
+#include "app/data/ContentBounds.h"
 #include "engine/FieldVisitor.h"
 #include "stations/Service.h"
 #include "stations/StationParameters.h"
@@ -21,7 +22,7 @@ void CustomerParameters::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("MC", MC);
     visitor.Field("MCount", MCount);
     visitor.Field("officeOutfit", officeOutfit);
-    visitor.Field("time", time);
+    visitor.Field("time", time, 0, ContentBounds::kMaxShiftMs);
     visitor.Field("initialMood", initialMood);
     visitor.Field("maxMood", maxMood);
     visitor.Field("orderList", orderList);

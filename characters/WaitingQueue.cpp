@@ -114,7 +114,8 @@ void WaitingQueue::ProcessCustomerOnQueue(Customer* customer) {
         SendCustomerToNode(holder, *node);
         return;
     }
-    engine::Debug::LogError("All full lets wait! " + GetSceneObject()->GetName());
+    // Said once per customer: a waiting customer tries again at every freed seat.
+    engine::Debug::LogOnce(customer->GetInstanceId(), "All full lets wait! " + GetSceneObject()->GetName());
     // Waits out of view for a freed seat, so it is placed again and the shift can still end.
     customer->WaitBehindTheScene();
 }

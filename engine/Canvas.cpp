@@ -84,10 +84,15 @@ float Canvas::scaleFactor() const {
 }
 
 int Canvas::EffectiveSortingOrder() const {
-    if (overrideSorting || isRootCanvas()) return sortingOrder;
-    const SceneObject* object = GetSceneObject();
-    const Canvas* above = CanvasOf(object ? object->ParentObject() : nullptr);
-    return above ? above->EffectiveSortingOrder() : sortingOrder;
+    // Up the nested canvases to the first that sorts on its own, in a loop.
+    const Canvas* at = this;
+    while (!at->overrideSorting && !at->isRootCanvas()) {
+        const SceneObject* object = at->GetSceneObject();
+        const Canvas* above = CanvasOf(object ? object->ParentObject() : nullptr);
+        if (!above) break;
+        at = above;
+    }
+    return at->sortingOrder;
 }
 
 Camera* Canvas::EventCamera() const {

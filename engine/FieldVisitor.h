@@ -51,6 +51,18 @@ public:
     // Describe), Ref<T> and T* to engine objects (scene objects, components, assets).
     template <class T>
     void Field(std::string_view name, T& value);
+    // A number that sizes memory or time (a count, a size, a duration): a value read outside
+    // [`min`, `max`] is refused by readers of outside data with an error line naming the field, its value
+    // and the bounds, and the field keeps the value it had (its default when loading).
+    template <class T>
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) void Field(std::string_view name, T& value,
+                                                                             T min, T max);
+    // A list whose length sizes memory or time: read with more than `maxCount` elements, it is refused
+    // whole by readers of outside data with an error line, and the field keeps the elements it had.
+    template <class E, class A>
+    void Field(std::string_view name, std::vector<E, A>& values, size_t maxCount) {
+        VectorField(name, values, maxCount);
+    }
 
     // Primitive operations. Inside an array the name is empty and the next element is meant.
     virtual void Bool(std::string_view name, bool& value) = 0;
@@ -70,10 +82,16 @@ public:
     // An array of `count` elements (set when reading). False: skip it.
     virtual bool BeginArray(std::string_view name, size_t& count) = 0;
     virtual void EndArray() = 0;
+    // A bounded field read outside its bounds (`why` says how): true refuses the value after an error
+    // line naming the field. Readers of files and stored records refuse; copies made in memory keep it.
+    virtual bool RefuseOutOfBounds(std::string_view /*name*/, const std::string& /*why*/) { return false; }
+    // Called inside an array just begun whose count passes its bound; true refuses the array (after an
+    // error line naming it), which is then ended without reading an element.
+    virtual bool RefuseTooMany(const std::string& /*why*/) { return false; }
 
 private:
     template <class E, class A>
-    void VectorField(std::string_view name, std::vector<E, A>& values);
+    void VectorField(std::string_view name, std::vector<E, A>& values, size_t maxCount = SIZE_MAX);
     template <class T>
     void ReferenceField(std::string_view name, T*& pointer);
 };
@@ -221,6 +239,27 @@ void FieldVisitor::Field(std::string_view name, T& value) {
     }
 }
 
+namespace detail {
+// "is 2147483647, outside 1..16; the default 4 is kept", for a bounded field's error line.
+std::string OutOfBounds(double read, double min, double max, double kept);
+// "has 100000 elements, more than the 1000 allowed; the default is kept", for a bounded list's error line.
+std::string TooMany(size_t count, size_t max);
+}  // namespace detail
+
+template <class T>
+requires(std::is_arithmetic_v<T> &&
+         !std::is_same_v<T, bool>) void FieldVisitor::Field(std::string_view name, T& value, T min, T max) {
+    if (!IsReading()) return Field(name, value);
+    T read = value;
+    Field(name, read);
+    // NaN lies outside every bound.
+    if (!(read >= min && read <= max) &&
+        RefuseOutOfBounds(name, detail::OutOfBounds(static_cast<double>(read), static_cast<double>(min),
+                                                    static_cast<double>(max), static_cast<double>(value))))
+        return;
+    value = read;
+}
+
 template <class T>
 void FieldVisitor::ReferenceField(std::string_view name, T*& pointer) {
     Object* target = pointer;
@@ -230,9 +269,13 @@ void FieldVisitor::ReferenceField(std::string_view name, T*& pointer) {
 }
 
 template <class E, class A>
-void FieldVisitor::VectorField(std::string_view name, std::vector<E, A>& values) {
+void FieldVisitor::VectorField(std::string_view name, std::vector<E, A>& values, size_t maxCount) {
     size_t count = values.size();
     if (!BeginArray(name, count)) return;
+    if (IsReading() && count > maxCount && RefuseTooMany(detail::TooMany(count, maxCount))) {
+        EndArray();
+        return;
+    }
     if (IsReading()) {
         values.clear();
         values.resize(count);

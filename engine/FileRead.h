@@ -15,6 +15,7 @@ struct FileLimits {
     static constexpr size_t kAsset = 16u << 20;       // "<path>.asset.json"
     static constexpr size_t kBuildList = 1u << 20;    // "build.json"
     static constexpr size_t kStreaming = 256u << 20;  // streaming-assets files (text or bytes)
+    static constexpr size_t kFont = 64u << 20;        // font files (the largest system fonts are ~30 MB)
 };
 
 // The outcome of one checked read: the file's bytes, or why there are none.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -15,8 +16,9 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-// The FreeType library and face of one font file.
+// The FreeType library and face of one font file, and the file's bytes, which the face reads from.
 struct FontFace::Handle {
+    std::string bytes;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     ~Handle() {
@@ -28,10 +30,20 @@ struct FontFace::Handle {
 FontFace::~FontFace() = default;
 
 std::shared_ptr<FontFace> FontFace::Open(const fs::path& path) {
+    // Read as every outside file is (a regular file, within its cap); FreeType gets the bytes, never
+    // the path.
+    FileText read = ReadFile(path, FileLimits::kFont);
+    if (!read) {
+        Debug::LogError("Font file '" + path.string() + "' " + read.reason);
+        return nullptr;
+    }
     std::shared_ptr<FontFace> font(new FontFace());
     font->handle = std::make_unique<Handle>();
     Handle& h = *font->handle;
-    if (FT_Init_FreeType(&h.library) != 0 || FT_New_Face(h.library, path.c_str(), 0, &h.face) != 0 ||
+    h.bytes = std::move(read.text);
+    if (FT_Init_FreeType(&h.library) != 0 ||
+        FT_New_Memory_Face(h.library, reinterpret_cast<const FT_Byte*>(h.bytes.data()),
+                           static_cast<FT_Long>(h.bytes.size()), 0, &h.face) != 0 ||
         !FT_IS_SCALABLE(h.face)) {
         Debug::LogError("Font file '" + path.string() + "' cannot be read");
         return nullptr;
@@ -55,17 +67,30 @@ struct FontCache {
     std::map<std::string, std::shared_ptr<FontFace>, std::less<>> byName;
 };
 
-fs::path Locate(std::string_view fileName) {
+// The file of a font name: inside <content>/Fonts (no absolute path, no "..", no link out of it), or, for
+// a bare file name not there, the first regular file of that name under the system's font folder. Empty
+// when there is none; `refused` when the name was refused (its error line written).
+fs::path Locate(std::string_view fileName, bool& refused) {
     const fs::path given(fileName);
     std::error_code error;
-    if (given.is_absolute()) return given;
+    refused = false;
+    if (given.empty()) return {};
     if (Runtime* runtime = Runtime::TryCurrent(); runtime && !runtime->GetResources().ContentDir().empty()) {
-        fs::path local = runtime->GetResources().ContentDir() / "Fonts" / given;
-        if (fs::is_regular_file(local, error)) return local;
+        auto local = ContentFile(runtime->GetResources().ContentDir() / "Fonts", fileName, "", "Font file");
+        if (!local) {
+            refused = true;
+            return {};
+        }
+        if (fs::exists(*local, error)) return *local;
+    } else if (given.is_absolute() || given.has_root_name() || given.has_root_directory()) {
+        Debug::LogError("Font file '" + std::string(fileName) + "' is absolute; refused");
+        refused = true;
+        return {};
     }
+    if (given.has_parent_path()) return {};
     const fs::path system = "/usr/share/fonts";
     for (fs::recursive_directory_iterator it(system, error), end; !error && it != end; it.increment(error))
-        if (it->path().filename() == given.filename() && it->is_regular_file(error)) return it->path();
+        if (it->path().filename() == given && it->is_regular_file(error)) return it->path();
     return {};
 }
 }  // namespace
@@ -73,12 +98,13 @@ fs::path Locate(std::string_view fileName) {
 std::shared_ptr<FontFace> FontFace::Find(std::string_view fileName) {
     FontCache& cache = RuntimeLocal<FontCache>::Get();
     if (auto it = cache.byName.find(fileName); it != cache.byName.end()) return it->second;
-    const fs::path path = Locate(fileName);
+    bool refused = false;
+    const fs::path path = Locate(fileName, refused);
     std::shared_ptr<FontFace> font;
-    if (path.empty())
-        Debug::LogError("Font file '" + std::string(fileName) + "' not found");
-    else
+    if (!path.empty())
         font = Open(path);
+    else if (!refused)
+        Debug::LogError("Font file '" + std::string(fileName) + "' not found");
     cache.byName.emplace(std::string(fileName), font);
     return font;
 }

@@ -17,11 +17,13 @@ public:
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-    // The font file at `file`, or none with an error line when FreeType cannot read it.
+    // The font file at `file`, read as a regular file within FileLimits::kFont and handed to FreeType as
+    // bytes; none with an error line when it cannot be read or FreeType cannot make a face of it.
     static std::shared_ptr<FontFace> Open(const std::filesystem::path& file);
-    // A font by file name, opened once per runtime: an absolute path, or a name looked for under
-    // <content>/Fonts and then under the system's font folder (/usr/share/fonts). None, with an error line,
-    // when there is no such file.
+    // A font by the name content gives, opened once per runtime: a path inside <content>/Fonts, or a bare
+    // file name not found there looked for under the system's font folder (/usr/share/fonts). An absolute
+    // path, a path with "..", or a link out of the content folder is refused with an error line; so is a
+    // name with no such file.
     static std::shared_ptr<FontFace> Find(std::string_view fileName);
 
     const std::string& FamilyName() const { return family; }

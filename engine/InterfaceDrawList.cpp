@@ -1,6 +1,9 @@
 #include "engine/InterfaceDrawList.h"
 
 #include <algorithm>
+#include <deque>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -24,47 +27,76 @@ struct Group {
     std::vector<InterfaceDrawItem> items;
 };
 
-void Collect(const SceneObject* object, size_t group, std::vector<Group>& groups, float alpha, bool masked) {
-    if (!object->ActiveSelf()) return;
-    if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && groups[group].canvas != canvas) {
-        if (!canvas->IsEnabled()) return;
-        if (canvas->overrideSorting) {
-            groups.push_back({canvas, canvas->sortingOrder, groups[group].overlay, {}});
-            group = groups.size() - 1;
+// One object to visit, with what its ancestors give it.
+struct Visit {
+    const SceneObject* object;
+    size_t group;
+    float alpha;
+    bool masked;
+    const glm::mat4* parentToWorld;  // the parent's LocalToWorld, carried down rather than climbed for
+};
+
+// The items of a canvas's hierarchy, parents before children and children in order, in a loop: a deep
+// hierarchy cannot exhaust the stack, and no world matrix is worked out twice.
+void Collect(const SceneObject* root, size_t rootGroup, std::vector<Group>& groups) {
+    const Transform* above = root->GetTransform()->GetParent();
+    // World matrices of the objects visited; a deque keeps each where it is while more are added.
+    std::deque<glm::mat4> worlds;
+    if (above) worlds.push_back(above->LocalToWorld());
+    std::vector<Visit> pending{{root, rootGroup, 1.0f, false, above ? &worlds.back() : nullptr}};
+    while (!pending.empty()) {
+        const Visit visit = pending.back();
+        pending.pop_back();
+        const SceneObject* object = visit.object;
+        size_t group = visit.group;
+        float alpha = visit.alpha;
+        if (!object->ActiveSelf()) continue;
+        if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && groups[group].canvas != canvas) {
+            if (!canvas->IsEnabled()) continue;
+            if (canvas->overrideSorting) {
+                groups.push_back({canvas, canvas->sortingOrder, groups[group].overlay, {}});
+                group = groups.size() - 1;
+            }
         }
+        for (const CanvasGroup* g : object->GetComponents<CanvasGroup>())
+            if (g->IsEnabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        const Mask* mask = object->GetComponent<Mask>();
+        const bool isMask = mask && mask->IsEnabled();
+        const Transform* transform = object->GetTransform();
+        const glm::mat4 own = glm::translate(glm::mat4(1.0f), transform->localPosition) *
+                              glm::mat4_cast(transform->localRotation) *
+                              glm::scale(glm::mat4(1.0f), transform->localScale);
+        const glm::mat4& toWorld =
+            worlds.emplace_back(visit.parentToWorld ? *visit.parentToWorld * own : own);
+        for (const Graphic* graphic : object->GetComponents<Graphic>()) {
+            if (!graphic->IsEnabled() || (isMask && !mask->showMaskGraphic)) continue;
+            const RectTransform* rect = graphic->rectTransform();
+            if (!rect) continue;
+            InterfaceDrawItem item{};
+            item.graphic = graphic;
+            item.image = dynamic_cast<const Image*>(graphic);
+            item.sprite = item.image ? item.image->sprite.Get() : nullptr;
+            item.rawImage = dynamic_cast<const RawImage*>(graphic);
+            item.text = dynamic_cast<const TextGraphic*>(graphic);
+            if (item.text) item.text->Refresh();
+            item.canvas = groups[group].canvas;
+            const Rect r = item.image ? item.image->DrawnRect() : rect->rect();
+            const glm::vec3 local[4] = {{r.xMin(), r.yMin(), 0.0f},
+                                        {r.xMin(), r.yMax(), 0.0f},
+                                        {r.xMax(), r.yMax(), 0.0f},
+                                        {r.xMax(), r.yMin(), 0.0f}};
+            for (int i = 0; i < 4; ++i) item.corners[i] = glm::vec3(toWorld * glm::vec4(local[i], 1.0f));
+            item.color = graphic->color;
+            item.color.a *= alpha;
+            item.sortingOrder = groups[group].order;
+            item.overlay = groups[group].overlay;
+            item.masked = visit.masked;
+            groups[group].items.push_back(item);
+        }
+        const auto& children = transform->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back({(*it)->GetSceneObject(), group, alpha, visit.masked || isMask, &toWorld});
     }
-    for (const CanvasGroup* g : object->GetComponents<CanvasGroup>())
-        if (g->IsEnabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-    const Mask* mask = object->GetComponent<Mask>();
-    const bool isMask = mask && mask->IsEnabled();
-    for (const Graphic* graphic : object->GetComponents<Graphic>()) {
-        if (!graphic->IsEnabled() || (isMask && !mask->showMaskGraphic)) continue;
-        const RectTransform* rect = graphic->rectTransform();
-        if (!rect) continue;
-        InterfaceDrawItem item{};
-        item.graphic = graphic;
-        item.image = dynamic_cast<const Image*>(graphic);
-        item.sprite = item.image ? item.image->sprite.Get() : nullptr;
-        item.rawImage = dynamic_cast<const RawImage*>(graphic);
-        item.text = dynamic_cast<const TextGraphic*>(graphic);
-        if (item.text) item.text->Refresh();
-        item.canvas = groups[group].canvas;
-        const Rect r = item.image ? item.image->DrawnRect() : rect->rect();
-        const glm::vec3 local[4] = {{r.xMin(), r.yMin(), 0.0f},
-                                    {r.xMin(), r.yMax(), 0.0f},
-                                    {r.xMax(), r.yMax(), 0.0f},
-                                    {r.xMax(), r.yMin(), 0.0f}};
-        const glm::mat4 toWorld = object->GetTransform()->LocalToWorld();
-        for (int i = 0; i < 4; ++i) item.corners[i] = glm::vec3(toWorld * glm::vec4(local[i], 1.0f));
-        item.color = graphic->color;
-        item.color.a *= alpha;
-        item.sortingOrder = groups[group].order;
-        item.overlay = groups[group].overlay;
-        item.masked = masked;
-        groups[group].items.push_back(item);
-    }
-    for (const SceneObject* child : object->ChildObjects())
-        Collect(child, group, groups, alpha, masked || isMask);
 }
 
 }  // namespace
@@ -79,7 +111,7 @@ std::vector<InterfaceDrawItem> InterfaceDrawList() {
         const size_t first = groups.size();
         groups.push_back(
             {canvas, canvas->sortingOrder, canvas->renderMode == RenderMode::ScreenSpaceOverlay, {}});
-        Collect(canvas->GetSceneObject(), first, groups, 1.0f, false);
+        Collect(canvas->GetSceneObject(), first, groups);
     }
     std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
         if (a.overlay != b.overlay) return b.overlay;

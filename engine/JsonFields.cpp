@@ -375,6 +375,23 @@ void JsonReader::Reference(std::string_view name, Object*& target, const RefKind
     target = accepted;
 }
 
+bool JsonReader::RefuseOutOfBounds(std::string_view name, const std::string& why) {
+    // Inside an array the element just read is meant.
+    const Frame& top = stack.back();
+    const bool element = top.node->is_array();
+    Error(Spot{name, element && top.next > 0 ? top.next - 1 : 0, element}, why);
+    return true;
+}
+
+bool JsonReader::RefuseTooMany(const std::string& why) {
+    // The array is the top frame: its place is named from the frames below it.
+    const Frame array = stack.back();
+    stack.pop_back();
+    Error(array.spot, why);
+    stack.push_back(array);
+    return true;
+}
+
 bool JsonReader::TooDeep(const Spot& spot) {
     if (stack.size() <= static_cast<size_t>(kMaxDepth)) return false;
     Error(spot, "nested deeper than " + std::to_string(kMaxDepth) + " levels; the default is kept");

@@ -87,6 +87,8 @@ public:
     void EndRecord() override;
     bool BeginArray(std::string_view name, size_t& count) override;
     void EndArray() override;
+    bool RefuseOutOfBounds(std::string_view name, const std::string& why) override;
+    bool RefuseTooMany(const std::string& why) override;
 
 private:
     // Where a value sits in its frame: a field name, or an element index in an array.

@@ -6,7 +6,11 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+
+#include "engine/RuntimeLocal.h"
 
 namespace engine {
 namespace {
@@ -66,13 +70,17 @@ std::string MarkupForTerminal(std::string_view text, bool ansi) {
         out += "\x1b[0m";
         for (const auto& [kind, escape] : open) out += escape;
     };
+    // Nesting past this shows further opening tags as text, so that what a closing tag writes back stays
+    // bounded however much markup a line holds.
+    constexpr size_t kMaxOpen = 64;
     size_t i = 0;
+    size_t close = 0;  // the first '>' at or after the last '<' looked at: found again only once passed
     while (i < text.size()) {
         if (text[i] != '<') {
             out += text[i++];
             continue;
         }
-        const size_t close = text.find('>', i);
+        if (close <= i) close = text.find('>', i);
         if (close == std::string_view::npos) {
             out += text.substr(i);
             break;
@@ -98,6 +106,11 @@ std::string MarkupForTerminal(std::string_view text, bool ansi) {
         } else {
             out += '<';  // not markup: as it is
             ++i;
+            continue;
+        }
+        if (!closing && open.size() >= kMaxOpen) {
+            out += text.substr(i, close + 1 - i);
+            i = close + 1;
             continue;
         }
         i = close + 1;
@@ -148,6 +161,14 @@ void Log(std::string_view message, LogType type) {
         state.file->flush();
     }
     for (auto& [id, lines] : state.sinks) lines->push_back(LogLine{type, std::string(message)});
+}
+
+void LogOnce(uint64_t cause, std::string_view message, LogType type) {
+    struct Written {
+        std::set<std::pair<uint64_t, std::string>, std::less<>> lines;
+    };
+    if (!RuntimeLocal<Written>::Get().lines.emplace(cause, std::string(message)).second) return;
+    Log(message, type);
 }
 
 void SetEcho(bool echo) {

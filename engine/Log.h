@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,9 @@ inline void LogWarning(std::string_view message) {
 inline void LogError(std::string_view message) {
     Log(message, LogType::Error);
 }
+// Writes the line the first time for its cause (an object's instance id) and text in a runtime: for a fault
+// that is checked every frame, one line while it lasts instead of one a frame.
+void LogOnce(uint64_t cause, std::string_view message, LogType type = LogType::Error);
 // When false, lines are not echoed to standard error (sinks still get them).
 void SetEcho(bool echo);
 // When false, information lines (LogType::Log) are not echoed to standard error; warnings, errors, asserts

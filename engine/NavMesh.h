@@ -45,9 +45,15 @@ inline constexpr float onMeshTolerance = 2.0f * cellSize;
 inline constexpr float queryHalfHeight = 1.0f;
 // How far the closest-edge search looks from the asked point.
 inline constexpr float edgeSearchReach = 1000.0f;
-// Largest voxel grid a surface may use (columns): some 400 x 400 units at the cell size. A layout beyond it
-// (an outline typed far off) is refused with an error line instead of exhausting memory.
-inline constexpr long long maxGridColumns = 4096LL * 4096LL;
+// Largest voxel grid a surface may use (columns): 1024 x 1024, some 100 x 100 units at the cell size, forty
+// times a lobby. The build grows faster than its columns (partitioning above all): about 0.4 s at this
+// bound, 2.7 s at four times it and 19 s at 4096 x 4096 (bench_navigation's BM_BuildSquareFloor), so a layout
+// beyond it (an outline typed far off, a floor drawn at the wrong scale) is refused with an error line.
+inline constexpr long long maxGridColumns = 1024LL * 1024LL;
+// Most voxel cells a build may visit: the grid's columns, plus the cells of the box of every walkable
+// triangle (rasterising) and of every obstacle footprint (cutting); sixteen times the largest grid. An
+// outline of thousands of long thin triangles over a large floor passes the grid's bound but not this one.
+inline constexpr long long maxBuildCells = 16LL * maxGridColumns;
 // Search nodes of a query (A* and flood fills); far more than the polygons of a level's ground.
 inline constexpr int maxSearchNodes = 4096;
 // Most polygons along one path.

@@ -4,6 +4,7 @@
 #include <Recast.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -114,6 +115,30 @@ std::shared_ptr<NavMeshData> Build(BuildInput& input, std::string& failure) {
         return fail(fmt::format("the layout spans {:.0f} voxel columns, more than the {} allowed", columns,
                                 S::maxGridColumns));
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    // The passes over the grid, rasterising (each walkable triangle visits the cells of its box) and the
+    // cuts (each footprint visits the cells of its box) bound the build's time; past the bound the layout is
+    // refused before any of it is paid.
+    auto boxCells = [](float x0, float z0, float x1, float z1) {
+        return (std::floor(x1 / S::cellSize) - std::floor(x0 / S::cellSize) + 1.0) *
+               (std::floor(z1 / S::cellSize) - std::floor(z0 / S::cellSize) + 1.0);
+    };
+    double work = columns;
+    const std::vector<float>& v = input.walkableVertices;
+    const std::vector<int>& t = input.walkableTriangles;
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        const float* a = &v[3 * static_cast<size_t>(t[i])];
+        const float* b = &v[3 * static_cast<size_t>(t[i + 1])];
+        const float* c = &v[3 * static_cast<size_t>(t[i + 2])];
+        work += boxCells(std::min({a[0], b[0], c[0]}), std::min({a[2], b[2], c[2]}),
+                         std::max({a[0], b[0], c[0]}), std::max({a[2], b[2], c[2]}));
+    }
+    for (const BuildInput::Footprint& cut : input.cuts)
+        work += boxCells(
+            std::min({cut.xz[0], cut.xz[3], cut.xz[6]}), std::min({cut.xz[2], cut.xz[5], cut.xz[8]}),
+            std::max({cut.xz[0], cut.xz[3], cut.xz[6]}), std::max({cut.xz[2], cut.xz[5], cut.xz[8]}));
+    if (!(work <= static_cast<double>(S::maxBuildCells)))
+        return fail(fmt::format("the layout needs {:.0f} voxel cells of work, more than the {} allowed", work,
+                                S::maxBuildCells));
 
     struct Freer {
         rcHeightfield* solid = rcAllocHeightfield();

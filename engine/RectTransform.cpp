@@ -1,5 +1,8 @@
 #include "engine/RectTransform.h"
 
+#include <iterator>
+#include <vector>
+
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ray.h"
@@ -9,12 +12,17 @@
 namespace engine {
 
 namespace {
-// The parent element's rectangle; empty when the parent object is no interface element.
-Rect ParentRect(const RectTransform& element) {
+// The element of the parent object; none when it is no interface element.
+const RectTransform* ParentElement(const RectTransform& element) {
     const SceneObject* object = element.GetSceneObject();
     const SceneObject* parent = object ? object->ParentObject() : nullptr;
-    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
-    return parentRect ? parentRect->rect() : Rect{};
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+// The parent element's rectangle; empty when the parent object is no interface element.
+Rect ParentRect(const RectTransform& element) {
+    const RectTransform* parent = ParentElement(element);
+    return parent ? parent->rect() : Rect{};
 }
 }  // namespace
 
@@ -27,7 +35,22 @@ void RectTransform::Describe(FieldVisitor& v) {
 }
 
 Rect RectTransform::rect() const {
-    return RectWithin(ParentRect(*this));
+    // Each rectangle depends on its parent's: worked out from the outermost element down, in a loop, so
+    // a deep hierarchy cannot exhaust the stack.
+    // Interfaces nest a few levels: up to 32 need no allocation.
+    const RectTransform* near[32];
+    std::vector<const RectTransform*> far;
+    size_t depth = 0;
+    for (const RectTransform* at = this; at; at = ParentElement(*at), ++depth) {
+        if (depth < std::size(near))
+            near[depth] = at;
+        else
+            far.push_back(at);
+    }
+    Rect within{};
+    for (size_t i = depth; i-- > 0;)
+        within = (i < std::size(near) ? near[i] : far[i - std::size(near)])->RectWithin(within);
+    return within;
 }
 
 Rect RectTransform::RectWithin(const Rect& parent) const {

@@ -47,7 +47,13 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 
 }  // namespace
 
-Resources::Resources(std::filesystem::path dir) : contentDir(std::move(dir)) {}
+// Kept absolute: paths built from the folder (the streaming-assets path above all) are handed back to the
+// readers, which take a relative path as one inside the folder.
+Resources::Resources(std::filesystem::path dir) {
+    if (dir.empty()) return;
+    contentDir = std::filesystem::absolute(dir).lexically_normal();
+    if (contentDir.filename().empty()) contentDir = contentDir.parent_path();
+}
 
 Resources::~Resources() = default;
 

@@ -497,7 +497,9 @@ size_t Runtime::PendingRoutineCount() const {
 
 void Runtime::ActivateComponent(Component* c, bool hierarchyKnown) {
     SceneObject* object = c->GetSceneObject();
-    if (!hierarchyKnown && (!object || object->IsTemplate() || !object->ActiveInHierarchy())) return;
+    // Activity first: it ends at the first inactive object up the hierarchy, and objects being loaded are all
+    // inactive, so a deep file loads in time linear in its objects.
+    if (!hierarchyKnown && (!object || !object->ActiveInHierarchy() || object->IsTemplate())) return;
     auto& lc = c->lifecycle;
     if (lc.noFrameHooks) return;
     if (!lc.created) {
@@ -582,27 +584,14 @@ void Runtime::Broadcast(bool onlyEnabled, F&& hook) {
     // Snapshot first: hooks may add or destroy components.
     // Whether an object is part of a template is found once per hierarchy, not by a walk per object, so a
     // deep hierarchy costs what a flat one does.
-    std::unordered_map<const SceneObject*, bool> inTemplate;
-    auto isTemplate = [&inTemplate](const SceneObject* object) {
-        std::vector<const SceneObject*> walked;
-        bool answer = false;
-        for (const SceneObject* at = object; at; at = at->ParentObject()) {
-            if (auto known = inTemplate.find(at); known != inTemplate.end()) {
-                answer = known->second;
-                break;
-            }
-            walked.push_back(at);
-            if (!at->ParentObject()) answer = at->scene && at->scene->hidden;
-        }
-        for (const SceneObject* at : walked) inTemplate.emplace(at, answer);
-        return answer;
-    };
+    SearchedObjects searched(true);
     std::vector<Ref<Component>> targets;
     for (auto& [id, o] : objects) {
         auto called = [onlyEnabled](const std::unique_ptr<Component>& c) {
             return onlyEnabled ? c->lifecycle.enabledHooked : c->lifecycle.created;
         };
-        if (std::none_of(o->components.begin(), o->components.end(), called) || isTemplate(o.get())) continue;
+        if (std::none_of(o->components.begin(), o->components.end(), called) || !searched.Counts(o.get()))
+            continue;
         for (auto& c : o->components)
             if (called(c)) targets.emplace_back(c.get());
     }
@@ -641,6 +630,43 @@ SceneObject* Runtime::CreateObject(std::string name, Transform* parent) {
         object->SetScene(scenes->ActiveOrDefault());
     }
     return object;
+}
+
+bool SearchedObjects::Counts(const SceneObject* object) {
+    // Climbing a few levels costs less than remembering: most objects are answered so.
+    constexpr int kClimb = 32;
+    int climbed = 0;
+    bool active = true;
+    const SceneObject* at = object;
+    for (; at && climbed < kClimb; ++climbed) {
+        active = active && at->ActiveSelf();
+        if (!at->ParentObject()) {
+            const Scene* scene = at->GetScene();
+            return !(scene && scene->hidden) && (includeInactive || active);
+        }
+        at = at->ParentObject();
+    }
+    // Deep: up to the first ancestor answered (or the root), then the answers down that path.
+    path.clear();
+    bool answer = true;
+    for (at = object; at; at = at->ParentObject()) {
+        if (auto it = deep.find(at); it != deep.end()) {
+            answer = it->second;
+            break;
+        }
+        path.push_back(at);
+        if (!at->ParentObject()) {
+            const Scene* scene = at->GetScene();
+            answer = !(scene && scene->hidden);
+            break;
+        }
+    }
+    // From the top of the path down: an object counts when its parent does and it is active itself.
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        answer = answer && (includeInactive || (*it)->ActiveSelf());
+        deep[*it] = answer;
+    }
+    return answer;
 }
 
 std::vector<SceneObject*> Runtime::AllObjects() const {

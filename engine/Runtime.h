@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -203,12 +204,28 @@ private:
     [[noreturn]] static void ThrowNoRuntime();
 };
 
+// Which objects a search over every object counts: not part of a template and, unless inactive ones are
+// asked for, active in the hierarchy. An object a few levels deep is answered by climbing to its root; a
+// deeper one by climbing only to the first ancestor already answered, so that a search over a hierarchy
+// 100,000 deep stays linear in its objects.
+class SearchedObjects {
+public:
+    explicit SearchedObjects(bool includeInactive) : includeInactive(includeInactive) {}
+    bool Counts(const SceneObject* object);
+
+private:
+    bool includeInactive;
+    std::unordered_map<const SceneObject*, bool> deep;  // answers for objects past the climbing depth
+    std::vector<const SceneObject*> path;
+};
+
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
+    SearchedObjects searched(includeInactive);
+    // The object's components first: only objects that hold a T pay for the hierarchy's checks.
     for (auto& [id, object] : objects) {
-        if (object->IsTemplate()) continue;
-        if (!includeInactive && !object->ActiveInHierarchy()) continue;
+        if (!object->template GetComponent<T>() || !searched.Counts(object.get())) continue;
         for (T* t : object->template GetComponents<T>()) out.push_back(t);
     }
     return out;
@@ -216,11 +233,9 @@ std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
-    for (auto& [id, object] : objects) {
-        if (object->IsTemplate()) continue;
-        if (!includeInactive && !object->ActiveInHierarchy()) continue;
-        if (T* t = object->template GetComponent<T>()) return t;
-    }
+    SearchedObjects searched(includeInactive);
+    for (auto& [id, object] : objects)
+        if (T* t = object->template GetComponent<T>(); t && searched.Counts(object.get())) return t;
     return nullptr;
 }
 

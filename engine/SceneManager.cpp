@@ -70,7 +70,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 
 void SceneManager::LoadScene(std::string_view path, LoadSceneMode mode) {
     if (runtime.InFrame()) {
-        queued.push_back({std::string(path), -1, mode, false, nullptr, nullptr, false});
+        queued.push_back({std::string(path), -1, mode, false, 0, nullptr, false});
     } else {
         DoLoad(std::string(path), mode);
     }
@@ -88,7 +88,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view path, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
-    Pending pending{std::string(path), -1, mode, false, nullptr, op, false};
+    Pending pending{std::string(path), -1, mode, false, 0, op, false};
     if (auto it = loadFrames.find(path); it != loadFrames.end()) pending.framesLeft = it->second;
     operations.push_back(std::move(pending));
     return op;
@@ -96,7 +96,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view pa
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadUnusedAssets() {
     auto op = std::make_shared<AsyncOperation>();
-    Pending pending{std::string(), -1, LoadSceneMode::Additive, true, nullptr, op, false};
+    Pending pending{std::string(), -1, LoadSceneMode::Additive, true, 0, op, false};
     pending.releaseAssets = true;
     operations.push_back(std::move(pending));
     return op;
@@ -108,8 +108,8 @@ void SceneManager::SetLoadFrames(std::string path, int frames) {
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     auto op = std::make_shared<AsyncOperation>();
-    operations.push_back(
-        {scene ? scene->path : std::string(), -1, LoadSceneMode::Additive, true, scene, op, false});
+    operations.push_back({scene ? scene->path : std::string(), -1, LoadSceneMode::Additive, true,
+                          scene ? scene->handle : 0, op, false});
     return op;
 }
 
@@ -148,6 +148,12 @@ Scene* SceneManager::GetSceneByPath(std::string_view path) const {
 Scene* SceneManager::GetSceneByName(std::string_view name) const {
     for (auto& s : scenes)
         if (s->name == name) return s.get();
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByHandle(uint64_t handle) const {
+    for (auto& s : scenes)
+        if (s->handle == handle) return s.get();
     return nullptr;
 }
 
@@ -235,7 +241,7 @@ void SceneManager::ProcessOperations() {
         if (done.releaseAssets) {
             runtime.GetResources().ReleaseUnused();
         } else if (done.unload) {
-            DoUnload(done.target);
+            DoUnload(GetSceneByHandle(done.target));
         } else {
             DoLoad(done.path, done.mode);
         }

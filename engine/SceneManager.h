@@ -74,6 +74,8 @@ public:
     void SetActiveScene(Scene* scene);
     Scene* GetSceneByPath(std::string_view path) const;
     Scene* GetSceneByName(std::string_view name) const;
+    // The loaded scene of that handle; none once it is unloaded (handles are never reused).
+    Scene* GetSceneByHandle(uint64_t handle) const;
     Scene* GetSceneAt(int index) const;  // loaded scenes in load order, kept scene excluded
     int SceneCount() const;
     Scene* KeptScene() const { return keptScene.get(); }
@@ -90,7 +92,7 @@ private:
         int buildIndex;
         LoadSceneMode mode;
         bool unload;
-        Scene* target;
+        uint64_t target;  // the handle of the scene to unload: it may be gone by the time this runs
         std::shared_ptr<AsyncOperation> op;
         bool loadedFrame;
         int framesLeft = 1;

@@ -45,6 +45,14 @@ SceneObject* SceneObject::ParentObject() const {
     return p ? p->GetSceneObject() : nullptr;
 }
 
+void SceneObject::PushChildren(std::vector<const SceneObject*>& pending, bool includeInactive) const {
+    const auto& children = transform->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const SceneObject* child = (*it)->GetSceneObject();
+        if (includeInactive || child->activeSelf) pending.push_back(child);
+    }
+}
+
 std::vector<SceneObject*> SceneObject::ChildObjects() const {
     std::vector<SceneObject*> out;
     out.reserve(transform->Children().size());

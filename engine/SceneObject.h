@@ -88,6 +88,9 @@ public:
     bool IsTemplate() const;
 
 private:
+    // Pushes the child objects (the active ones unless `includeInactive`) last first, so they pop in order.
+    void PushChildren(std::vector<const SceneObject*>& pending, bool includeInactive) const;
+
     friend class SceneFile;
     friend class Runtime;
     friend class Component;
@@ -109,12 +112,18 @@ T* Component::GetComponent() const {
     return sceneObject ? sceneObject->template GetComponent<T>() : nullptr;
 }
 
+// The searches below walk the hierarchy depth first, parents before children and children in order, in a
+// loop: a deep hierarchy cannot exhaust the stack.
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
-    for (SceneObject* child : ChildObjects())
-        if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    std::vector<const SceneObject*> pending{this};
+    while (!pending.empty()) {
+        const SceneObject* at = pending.back();
+        pending.pop_back();
+        if (T* t = at->GetComponent<T>()) return t;
+        at->PushChildren(pending, includeInactive);
+    }
     return nullptr;
 }
 
@@ -122,10 +131,12 @@ template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !ActiveInHierarchy()) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (SceneObject* child : ChildObjects()) {
-        auto sub = child->GetComponentsInChildren<T>(includeInactive);
-        out.insert(out.end(), sub.begin(), sub.end());
+    std::vector<const SceneObject*> pending{this};
+    while (!pending.empty()) {
+        const SceneObject* at = pending.back();
+        pending.pop_back();
+        for (T* t : at->GetComponents<T>()) out.push_back(t);
+        at->PushChildren(pending, includeInactive);
     }
     return out;
 }

@@ -90,9 +90,12 @@ void TextLayout::Parse(std::string_view text, const TextSettings& settings) {
     std::vector<SizeState> sizes{{1.0f, 0.0f}};
     int bold = settings.bold ? 1 : 0, italic = settings.italic ? 1 : 0;
     size_t at = 0;
+    // The first '>' past the last '<' looked at: found again only once passed, so a text of many '<'
+    // is read in linear time.
+    size_t close = 0;
     while (at < text.size()) {
         if (settings.richText && text[at] == '<') {
-            const size_t close = text.find('>', at + 1);
+            if (close != std::string_view::npos && close <= at) close = text.find('>', at + 1);
             if (close != std::string_view::npos) {
                 const std::string_view tag = text.substr(at + 1, close - at - 1);
                 bool known = true;

@@ -1,5 +1,7 @@
 #include "engine/Texture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -106,6 +108,11 @@ bool Texture::LoadImage(std::span<const unsigned char> bytes, std::string_view s
     if (format == std::string_view("JPEG") && !HuffmanTablesFit(bytes))
         return fail("damaged JPEG data (a Huffman table of more than 256 codes)");
     int w = 0, h = 0, channels = 0;
+    // The header says the size: a picture past the pixel budget is refused before it is decoded.
+    if (stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) &&
+        static_cast<long long>(w) * static_cast<long long>(h) > kMaxPixels)
+        return fail(
+            fmt::format("it declares {} x {} pixels, more than the {} a picture may have", w, h, kMaxPixels));
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4);
     if (!decoded) {
         const std::string_view reason = stbi_failure_reason();

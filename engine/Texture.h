@@ -18,6 +18,9 @@ public:
 
     // Largest picture side decoded, in pixels (what phone graphics take); larger pictures are refused.
     static constexpr int kMaxSize = 16384;
+    // Most pixels one picture may decode to: 4096 x 4096 (64 MB as RGBA8), a full 4K texture, above any
+    // phone screen's picture. A picture declaring more is refused before any pixel is decoded.
+    static constexpr long long kMaxPixels = 4096LL * 4096LL;
 
     // Decodes PNG or JPEG bytes: the texture takes the picture's size and pixels. Bad, truncated or too
     // large data writes "Can't decode picture '<source>': <reason>", leaves the texture as it was and

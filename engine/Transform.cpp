@@ -2,16 +2,48 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
 
+namespace {
+
+glm::mat4 LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1.0f), t.localPosition) * glm::mat4_cast(t.localRotation) *
+           glm::scale(glm::mat4(1.0f), t.localScale);
+}
+
+// Combines `local` of every transform from the root down to `t`, root first (the order, and so the
+// rounding, of combining each parent's world value with its child's local one), in a loop: a deep
+// hierarchy cannot exhaust the stack. Hierarchies up to 64 deep need no allocation.
+template <class Value, class Local>
+Value FromRootDown(const Transform* t, Local local) {
+    const Transform* inline_[64];
+    std::vector<const Transform*> deep;
+    size_t depth = 0;
+    for (const Transform* up = t; up; up = up->GetParent()) {
+        if (depth < std::size(inline_)) {
+            inline_[depth] = up;
+        } else {
+            if (deep.empty()) deep.assign(std::begin(inline_), std::end(inline_));
+            deep.push_back(up);
+        }
+        ++depth;
+    }
+    const Transform* const* chain = deep.empty() ? inline_ : deep.data();
+    Value value = local(*chain[depth - 1]);
+    for (size_t i = depth - 1; i-- > 0;) value = value * local(*chain[i]);
+    return value;
+}
+
+}  // namespace
+
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    return parent ? parent->LocalToWorld() * local : local;
+    return FromRootDown<glm::mat4>(this, LocalMatrix);
 }
 
 glm::mat4 Transform::WorldToLocal() const {
@@ -27,7 +59,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::GetRotation() const {
-    return parent ? parent->GetRotation() * localRotation : localRotation;
+    return FromRootDown<glm::quat>(this, [](const Transform& t) { return t.localRotation; });
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -35,7 +67,7 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::GetLossyScale() const {
-    return parent ? parent->GetLossyScale() * localScale : localScale;
+    return FromRootDown<glm::vec3>(this, [](const Transform& t) { return t.localScale; });
 }
 
 glm::vec3 Transform::GetEulerAngles() const {

@@ -11,13 +11,39 @@ pugi::xml_node Node(pugi::xml_node_struct* node) {
     return pugi::xml_node(node);
 }
 
+// The texts below `node` in document order, walked without recursion (through the parent links).
 void AppendText(const pugi::xml_node& node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendText(child, out);
+    pugi::xml_node at = node.first_child();
+    while (at && at != node) {
+        if (at.type() == pugi::node_pcdata || at.type() == pugi::node_cdata) out += at.value();
+        if (at.type() == pugi::node_element && at.first_child()) {
+            at = at.first_child();
+            continue;
+        }
+        while (at != node && !at.next_sibling()) at = at.parent();
+        if (at != node) at = at.next_sibling();
     }
+}
+
+// Whether elements nest deeper than `limit` below the document, walked without recursion.
+bool DeeperThan(const pugi::xml_node& document, int limit) {
+    int depth = 0;
+    pugi::xml_node at = document.first_child();
+    if (at) depth = 1;
+    while (at && at != document) {
+        if (depth > limit && at.type() == pugi::node_element) return true;
+        if (at.first_child()) {
+            at = at.first_child();
+            ++depth;
+            continue;
+        }
+        while (at != document && !at.next_sibling()) {
+            at = at.parent();
+            --depth;
+        }
+        if (at != document) at = at.next_sibling();
+    }
+    return false;
 }
 }  // namespace
 
@@ -76,6 +102,11 @@ bool XmlDocument::Parse(std::string_view text, std::string_view source) {
         document->reset();
         Debug::LogError("XML parse error in " + std::string(source) + ": " + result.description() +
                         " at offset " + std::to_string(result.offset));
+    } else if (DeeperThan(*document, kMaxDepth)) {
+        loaded = false;
+        document->reset();
+        Debug::LogError(std::string(source) + ": nested deeper than " + std::to_string(kMaxDepth) +
+                        " elements; refused");
     }
     return loaded;
 }

@@ -40,6 +40,10 @@ private:
 // An XML document read from text.
 class XmlDocument {
 public:
+    // Deepest nesting of elements a document may have: deeper ones are refused, so that no walk over a
+    // hostile document can run out of stack.
+    static constexpr int kMaxDepth = 64;
+
     XmlDocument();
     ~XmlDocument();
     XmlDocument(XmlDocument&&) noexcept;
@@ -47,6 +51,7 @@ public:
 
     // Parses `text`, replacing what the document held. A malformed text leaves the document empty and
     // writes the error line "XML parse error in <source>: <parser's message> at offset <n>"; false then.
+    // So does a document nested deeper than kMaxDepth: "<source>: nested deeper than 64 elements; refused".
     bool Parse(std::string_view text, std::string_view source = "text");
     bool Loaded() const { return loaded; }
     // The path selection from the document itself ("localizationData/localization").

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/Log.h"
 
@@ -83,25 +84,114 @@ void Polygon::RemovePointFromArray(int target) {
     Points.erase(Points.begin() + target);
 }
 
+namespace {
+
+// Whether (x, y) lies in the triangle a, b, c by the winding test of Polygon::PointInPolygon, without
+// making a polygon; a point outside the triangle's box is outside.
+bool InTriangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec2& p) {
+    constexpr float kMargin = 1e-4f;
+    if (p.x < std::min({a.x, b.x, c.x}) - kMargin || p.x > std::max({a.x, b.x, c.x}) + kMargin ||
+        p.y < std::min({a.y, b.y, c.y}) - kMargin || p.y > std::max({a.y, b.y, c.y}) + kMargin)
+        return false;
+    double total = Polygon::GetAngle(c.x, c.y, p.x, p.y, a.x, a.y);
+    total += Polygon::GetAngle(a.x, a.y, p.x, p.y, b.x, b.y);
+    total += Polygon::GetAngle(b.x, b.y, p.x, p.y, c.x, c.y);
+    return std::abs(total) > 1e-6;
+}
+
+// Ear clipping that cuts the same ears as RemoveEar would, in the same order (the first ear of the
+// outline as it stands), in time quadratic in the points rather than cubic: each corner keeps how many
+// points lie in its triangle, and cutting an ear only recounts the two corners beside it and takes the cut
+// point out of the others' counts.
+class EarClipper {
+public:
+    explicit EarClipper(const std::vector<glm::vec2>& points)
+        : points(points), n(static_cast<int>(points.size())), prev(n), next(n), blockers(n), convex(n) {
+        for (int i = 0; i < n; ++i) {
+            prev[i] = (i + n - 1) % n;
+            next[i] = (i + 1) % n;
+        }
+        for (int i = 0; i < n; ++i) Recount(i);
+    }
+
+    // Cuts ears until three points are left; false when no ear is left before that.
+    bool Run(std::vector<Triangle>& triangles) {
+        for (int left = n; left > 3; --left) {
+            const int tip = FirstEar();
+            if (tip < 0) return false;
+            const int a = prev[tip], c = next[tip];
+            triangles.emplace_back(points[a], points[tip], points[c]);
+            Cut(tip);
+        }
+        if (n >= 3) triangles.emplace_back(points[head], points[next[head]], points[next[next[head]]]);
+        return true;
+    }
+
+private:
+    bool IsEar(int i) const { return convex[i] && blockers[i] == 0; }
+
+    // Convexity and the count of remaining points in the corner's triangle (others than its three).
+    void Recount(int i) {
+        ears.erase(i);
+        const glm::vec2 &a = points[prev[i]], &b = points[i], &c = points[next[i]];
+        convex[i] = !(Polygon::GetAngle(a.x, a.y, b.x, b.y, c.x, c.y) > 0.0f);
+        blockers[i] = 0;
+        if (convex[i])
+            for (int j = next[next[i]]; j != prev[i]; j = next[j])
+                if (InTriangle(a, b, c, points[j])) ++blockers[i];
+        if (IsEar(i)) ears.insert(i);
+    }
+
+    // The tip of the first ear A, A + 1, A + 2 in outline order from the first point left.
+    int FirstEar() const {
+        if (auto it = ears.upper_bound(head); it != ears.end()) return *it;
+        return ears.count(head) ? head : -1;
+    }
+
+    void Cut(int tip) {
+        const int a = prev[tip], c = next[tip];
+        ears.erase(tip);
+        for (int j = next[c]; j != a; j = next[j])
+            if (convex[j] && blockers[j] > 0 &&
+                InTriangle(points[prev[j]], points[j], points[next[j]], points[tip]) && --blockers[j] == 0)
+                ears.insert(j);
+        next[a] = c;
+        prev[c] = a;
+        if (head == tip) head = c;
+        Recount(a);
+        Recount(c);
+    }
+
+    const std::vector<glm::vec2>& points;
+    int n;
+    std::vector<int> prev, next, blockers;
+    std::vector<bool> convex;
+    std::set<int> ears;  // tips by their index in the outline
+    int head = 0;        // the first point left
+};
+
+}  // namespace
+
 std::vector<Triangle> Polygon::Triangulate(std::string_view outlineName) const {
     std::vector<Triangle> triangles;
-    Polygon polygon(Points);
-    polygon.OrientPolygonClockwise();
-    while (polygon.Points.size() > 3) {
-        if (!polygon.RemoveEar(triangles)) {
-            engine::Debug::LogError(
-                fmt::format("Outline {} has no ear left to cut: degenerate or self-crossing; "
-                            "keeping the {} triangles found",
-                            outlineName, triangles.size()));
-            return triangles;
-        }
-    }
-    if (polygon.Points.size() < 3) {
-        engine::Debug::LogError(fmt::format("Outline {} has {} points: at least 3 are needed to triangulate",
-                                            outlineName, polygon.Points.size()));
+    if (Points.size() > static_cast<size_t>(kMaxTriangulatedPoints)) {
+        engine::Debug::LogError(
+            fmt::format("Outline {} has {} points, more than the {} triangulated; refused", outlineName,
+                        Points.size(), kMaxTriangulatedPoints));
         return triangles;
     }
-    triangles.emplace_back(polygon.Points[0], polygon.Points[1], polygon.Points[2]);
+    if (Points.size() < 3) {
+        engine::Debug::LogError(fmt::format("Outline {} has {} points: at least 3 are needed to triangulate",
+                                            outlineName, Points.size()));
+        return triangles;
+    }
+    Polygon polygon(Points);
+    polygon.OrientPolygonClockwise();
+    if (!EarClipper(polygon.Points).Run(triangles))
+        engine::Debug::LogError(
+            fmt::format("Outline {} has no ear left to cut: degenerate or self-crossing; "
+                        "keeping the {} triangles found",
+                        outlineName, triangles.size()));
     return triangles;
 }
 

@@ -33,9 +33,13 @@ public:
     // Cuts the first ear off into `triangles`; false, with nothing changed, when there is none.
     bool RemoveEar(std::vector<Triangle>& triangles);
     void RemovePointFromArray(int target);
-    // n − 2 triangles for a simple outline of n points. When no ear is left (degenerate or self-crossing
-    // outline) or fewer than three points are given, an error line names `outlineName` and the triangles
-    // found so far are returned.
+    // Most points Triangulate takes: an outline drawn for a level has tens; past this the cost (quadratic
+    // in the points) is refused rather than paid.
+    static constexpr int kMaxTriangulatedPoints = 2048;
+
+    // n − 2 triangles for a simple outline of n points, cut as RemoveEar cuts them. When no ear is left
+    // (degenerate or self-crossing outline), fewer than three or more than kMaxTriangulatedPoints points
+    // are given, an error line names `outlineName` and the triangles found so far are returned.
     std::vector<Triangle> Triangulate(std::string_view outlineName = "polygon") const;
 };
 

@@ -29,11 +29,16 @@ void TransformExtensions::Reset(Transform* transform) {
 }
 
 Transform* TransformExtensions::FindRecursive(Transform* transform, std::string_view name) {
-    if (!transform) return nullptr;
-    if (transform->GetSceneObject()->GetName() == name) return transform;
-    const auto& children = transform->Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Transform* found = FindRecursive(*it, name)) return found;
+    // Depth first, the last child first, in a loop: a deep hierarchy cannot exhaust the stack.
+    std::vector<Transform*> pending;
+    if (transform) pending.push_back(transform);
+    while (!pending.empty()) {
+        Transform* at = pending.back();
+        pending.pop_back();
+        if (at->GetSceneObject()->GetName() == name) return at;
+        const auto& children = at->Children();
+        pending.insert(pending.end(), children.begin(), children.end());
+    }
     return nullptr;
 }
 
@@ -58,11 +63,14 @@ void TransformExtensions::DestroyImmediateAllChildren(Transform* transform) {
 }
 
 engine::Canvas* TransformExtensions::GetMainCanvas(const engine::RectTransform* rectTransform) {
-    if (!rectTransform) return nullptr;
-    const SceneObject* parent = rectTransform->GetSceneObject()->ParentObject();
-    if (const auto* parentElement = parent ? parent->GetComponent<engine::RectTransform>() : nullptr)
-        if (engine::Canvas* outer = GetMainCanvas(parentElement)) return outer;
-    return rectTransform->GetComponent<engine::Canvas>();
+    // The outermost canvas along the unbroken chain of interface elements above, in a loop.
+    engine::Canvas* outermost = nullptr;
+    for (const engine::RectTransform* at = rectTransform; at;) {
+        if (engine::Canvas* canvas = at->GetComponent<engine::Canvas>()) outermost = canvas;
+        const SceneObject* parent = at->GetSceneObject()->ParentObject();
+        at = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    }
+    return outermost;
 }
 
 bool SceneObjectExtensions::IsInLayerMask(const SceneObject* sceneObject, int layerMask) {

@@ -12,6 +12,12 @@ class CustomerConstraint;
 class LevelCustomerList : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(LevelCustomerList, KTN::KTNComponent)
+    LevelCustomerList() = default;
+    LevelCustomerList(const LevelCustomerList&) = delete;
+    LevelCustomerList& operator=(const LevelCustomerList&) = delete;
+    // Customers keep the address of their entry and may outlive the list (unloading a level mid-shift
+    // destroys the list before the customers of later objects): the entries are kept for the run.
+    ~LevelCustomerList() override;
     void Describe(engine::FieldVisitor& visitor) override;
 
     // The outfit an office customer wears, one value per office customer model.

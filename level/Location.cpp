@@ -18,6 +18,22 @@
 namespace {
 struct LocationState {
     engine::Ref<Location> currentLocation;
+    engine::Ref<Location> loading;
+};
+
+// Marks a location as loading for as long as its routine's frame lives: to its end, or to its stop.
+struct LoadingMark {
+    explicit LoadingMark(Location* location) : location(location) {
+        engine::RuntimeLocal<LocationState>::Get().loading = location;
+    }
+    ~LoadingMark() {
+        if (auto* state = engine::RuntimeLocal<LocationState>::TryGet();
+            state && state->loading.Raw() == location)
+            state->loading.Reset();
+    }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+    const Location* location;
 };
 }  // namespace
 
@@ -38,7 +54,12 @@ Location* Location::GetCurrentLocation() {
     return engine::RuntimeLocal<LocationState>::Get().currentLocation.Get();
 }
 
+Location* Location::Loading() {
+    return engine::RuntimeLocal<LocationState>::Get().loading.Get();
+}
+
 engine::Routine Location::StartLocation() {
+    const LoadingMark mark(this);
     engine::RuntimeLocal<LocationState>::Get().currentLocation = this;
     KTN::GameEventSystem::Events().startingLocationLoad.Invoke(this);
     const Composition scenes = commonScenes;
@@ -54,6 +75,7 @@ engine::Routine Location::StartLevel(int index) {
                                 std::to_string(index) + "/" + std::to_string(LevelCount()) + ")");
         co_return;
     }
+    const LoadingMark mark(this);
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     engine::RuntimeLocal<LocationState>::Get().currentLocation = this;
     LevelComposition* level = &levels[index];

@@ -26,6 +26,8 @@ public:
     int LevelCount() const { return static_cast<int>(levels.size()); }
     // The location last started by a location routine (class-wide).
     static Location* GetCurrentLocation();
+    // The location whose routine is loading its scenes now; none between loads.
+    static Location* Loading();
 
     // Loads the location alone (the world map): `startingLocationLoad`, its common scenes, then
     // `requestCloseLoadingScreen`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/data/ContentBounds.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -18,8 +19,10 @@ void StationParameters::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("IsHidingCustomersMood", IsHidingCustomersMood);
     visitor.Field("customersImmidiateWalk", customersImmidiateWalk);
     visitor.Field("blockCustomerClick", blockCustomerClick);
-    visitor.Field("beforeCustomerMoodDroppingDuration", beforeCustomerMoodDroppingDuration);
-    visitor.Field("customerMoodDroppingDuration", customerMoodDroppingDuration);
+    visitor.Field("beforeCustomerMoodDroppingDuration", beforeCustomerMoodDroppingDuration, 0,
+                  ContentBounds::kMaxShiftMs);
+    visitor.Field("customerMoodDroppingDuration", customerMoodDroppingDuration, 0,
+                  ContentBounds::kMaxShiftMs);
     visitor.Field("customerIsPersistant", customerIsPersistant);
 }
 

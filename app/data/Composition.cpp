@@ -47,11 +47,14 @@ engine::Routine Composition::Load(std::string levelName) const {
     engine::SceneManager& manager = engine::Runtime::Current().Scenes();
     const int count = ++loadCount();
     engine::Scene* holder = manager.CreateScene(levelName + std::to_string(count));
-    std::vector<engine::Scene*> others;
+    // By handle: while this routine waits, another load may unload one of them, and a scene unloaded is
+    // gone (its pointer with it).
+    std::vector<uint64_t> others;
     for (int i = manager.SceneCount() - 1; i >= 0; --i)
-        if (engine::Scene* scene = manager.GetSceneAt(i); scene != holder) others.push_back(scene);
+        if (engine::Scene* scene = manager.GetSceneAt(i); scene != holder) others.push_back(scene->handle);
     manager.SetActiveScene(holder);
-    for (engine::Scene* scene : others) co_await manager.UnloadSceneAsync(scene);
+    for (uint64_t handle : others)
+        if (engine::Scene* scene = manager.GetSceneByHandle(handle)) co_await manager.UnloadSceneAsync(scene);
     co_await manager.UnloadUnusedAssets();
 
     std::vector<std::shared_ptr<engine::AsyncOperation>> operations;

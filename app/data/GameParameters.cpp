@@ -22,9 +22,12 @@
 #include "stations/Product.h"
 
 namespace {
-// The index of a combo step in a table of `count` entries: (value - first) clamped to the table.
+// The index of a combo step in a table of `count` entries: (value - first) clamped to the table, worked
+// out wide so that no pair of ints overflows.
 int Step(int value, int first, size_t count) {
-    return std::clamp(value - first, 0, static_cast<int>(count) - 1);
+    if (count == 0) return 0;
+    const long long step = static_cast<long long>(value) - first;
+    return static_cast<int>(std::clamp(step, 0LL, static_cast<long long>(count) - 1));
 }
 // table[index], or `fallback` with an error line when the table is empty.
 template <class T>
@@ -38,8 +41,8 @@ T Entry(const std::vector<T>& table, int index, const char* tableName, T fallbac
 }  // namespace
 
 void TrayInfo::Describe(engine::FieldVisitor& visitor) {
-    visitor.Field("TraySize", TraySize);
-    visitor.Field("GridCapacity", GridCapacity);
+    visitor.Field("TraySize", TraySize, 0, ContentBounds::kMaxTraySize);
+    visitor.Field("GridCapacity", GridCapacity, 0, ContentBounds::kMaxTraySize);
     visitor.Field("BackgroundWidth", BackgroundWidth);
     visitor.Field("BackgroundHeigh", BackgroundHeigh);
 }
@@ -47,7 +50,9 @@ void TrayInfo::Describe(engine::FieldVisitor& visitor) {
 void GameParameters::Describe(engine::FieldVisitor& visitor) {
     SettingsAssetSingleton::Describe(visitor);
 #define GAME_PARAMETERS_DESCRIBE(Type, name, initial) visitor.Field(#name, name);
-    GAME_PARAMETERS_FIELDS(GAME_PARAMETERS_DESCRIBE)
+#define GAME_PARAMETERS_DESCRIBE_BOUNDED(Type, name, initial, min, max) visitor.Field(#name, name, min, max);
+    GAME_PARAMETERS_FIELDS(GAME_PARAMETERS_DESCRIBE, GAME_PARAMETERS_DESCRIBE_BOUNDED)
+#undef GAME_PARAMETERS_DESCRIBE_BOUNDED
 #undef GAME_PARAMETERS_DESCRIBE
 #define GAME_PARAMETERS_SOUND(name) visitor.Field(#name, name);
     GAME_PARAMETERS_SOUNDS(GAME_PARAMETERS_SOUND, GAME_PARAMETERS_SOUND, GAME_PARAMETERS_SOUND,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data/ContentBounds.h"
 #include "characters/TimedAnimation.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Color.h"
@@ -40,90 +41,91 @@ struct TrayInfo {
     float BackgroundHeigh = 0.0f;
 };
 
-// Every field but the sounds, in declared order: type, name, default of a new asset. Times are
+// Every field but the sounds, in declared order: type, name, default of a new asset, and for B the bounds a
+// value read must keep (numbers that size time or memory; see app/data/ContentBounds.h). Times are
 // milliseconds (level milliseconds where a level-time wait uses them).
-#define GAME_PARAMETERS_FIELDS(X)                                            \
-    X(std::vector<engine::TimelineAsset*>, LocalizationExtraTimelines, {})   \
-    X(Product*, lobbyKeyProduct, nullptr)                                    \
-    X(engine::LayerMask, layersToProject, {})                                \
-    X(TimedAnimation, defaultWork, {})                                       \
-    X(std::vector<std::string>, LoadingScreenDescriptions, {})               \
-    X(std::string, LoadingScreenLocalKey, {})                                \
-    X(int, timeForQuickAssign, 10000)                                        \
-    X(int, HeartsForTutorialPopup, 3)                                        \
-    X(LevelBalancing*, BalancingToStartWithShop, nullptr)                    \
-    X(LevelBalancing*, MouseTutorLevel, nullptr)                             \
-    X(int, quickAssignPoints, 10)                                            \
-    X(int, heartPoints, 10)                                                  \
-    X(int, oneHeartCheckoutDuration, 350)                                    \
-    X(int, checkoutComboStartsOnClient, 2)                                   \
-    X(int, moneyForEachStarReached, 100)                                     \
-    X(AnimationPropsSettings, PhoneProp, {})                                 \
-    X(std::vector<std::string>, checkoutComboText, {})                       \
-    X(std::vector<KTN::SFX*>, checkoutComboSFX, {})                          \
-    X(std::vector<int>, checkoutComboScore, {})                              \
-    X(std::vector<std::string>, serviceChainComboText, {})                   \
-    X(std::vector<int>, serviceChainComboScore, {})                          \
-    X(int, CleanTableDelay, 0)                                               \
-    X(int, ScorePerCleanStation, 0)                                          \
-    X(CharacterParameters*, DefaultCharacterParameters, nullptr)             \
-    X(int, mouthMoveSpeedRatio, 50)                                          \
-    X(engine::AnimatorController*, cineCharacterAnimatorController, nullptr) \
-    X(std::vector<engine::Sprite*>, stockSprite, {})                         \
-    X(engine::Color, trayItemUIPreviewColor, {})                             \
-    X(int, trayItemUImoveDownDuration, 200)                                  \
-    X(int, trayItemUIremoveDuration, 300)                                    \
-    X(std::vector<::TrayInfo>, TrayInfo, {})                                 \
-    X(int, OverrideTraySize, 0)                                              \
-    X(std::vector<LevelBalancing*>, LevelsWithMasks, {})                     \
-    X(engine::Color, productButtonNotAvailableColor, {})                     \
-    X(engine::SceneObject*, CustomerPostProp, nullptr)                       \
-    X(engine::Color, defaultFillColor, {})                                   \
-    X(engine::Color, miniGameFillColor, {})                                  \
-    X(engine::Color, simpleGameFillColor, {})                                \
-    X(engine::Color, errorBlinkColor, {})                                    \
-    X(int, numberOfBlinks, 3)                                                \
-    X(int, oneBlinkDuration, 500)                                            \
-    X(float, materialHighlightEmission, 0.5f)                                \
-    X(int, materialHighlightFadeSpeed, 100)                                  \
-    X(int, materialHighlightOneBlinkDuration, 500)                           \
-    X(engine::Color, materialErrorBlinkColor, {})                            \
-    X(int, materialErrorNumberOfBlinks, 3)                                   \
-    X(int, materialErrorOneBlinkDuration, 500)                               \
-    X(glm::vec3, itemButtonScaleOnPressed, glm::vec3(0.9f))                  \
-    X(engine::Color, materialFlickColor, {})                                 \
-    X(int, materialFlickNumberOfBlinks, 2)                                   \
-    X(int, materialFlickBlinkDuration, 500)                                  \
-    X(int, restockHintAppearanceDelay, 4000)                                 \
-    X(int, stationAskedHintAppearanceDelay, 4000)                            \
-    X(int, productAskedHintAppearanceDelay, 4000)                            \
-    X(int, BarProductDeleteTime, 3000)                                       \
-    X(int, lootToTrayTravelDuration, 1000)                                   \
-    X(int, lootToCocktailTravelDuration, 600)                                \
-    X(engine::AudioMixerGroup*, timelineSFXAMG, nullptr)                     \
-    X(int, heartFXTravelDuration, 500)                                       \
-    X(int, heartBlinkTimeDuration, 2500)                                     \
-    X(int, heartBlinkFlashDuration, 150)                                     \
-    X(int, heartCountWhenMouseFound, 5)                                      \
-    X(std::vector<std::string>, customerWaitAnimationTriggers, {})           \
-    X(int, delayBeforeEndOfShiftPopup, 0)                                    \
-    X(engine::SceneObject*, GreenCheckmarkTemplate, nullptr)                 \
-    X(engine::SceneObject*, RedRemovingMarkTemplate, nullptr)                \
-    X(MiniGameTopBar_UI*, minigameTopbar, nullptr)                           \
-    X(int, challengeScoreSpeed, 5000)                                        \
-    X(float, challengeScoreFactor, 1.0f)                                     \
-    X(std::vector<Luggage*>, luggages, {})                                   \
-    X(std::vector<Luggage*>, littleSuitcases, {})                            \
-    X(std::vector<Luggage*>, bigSuitcases, {})                               \
-    X(std::vector<GestureTemplate>, templatesForGestureTypes, {})            \
-    X(int, maxMoodGainForBasicService, kDefaultBasicServiceGain)             \
-    X(int, maxMoodGainForSimpleGame, 3)                                      \
-    X(int, maxMoodGainForMiniGame, 4)                                        \
-    X(int, maxMoodGainForSelfTreatment, kDefaultSelfTreatmentGain)           \
-    X(int, scoreForFindingMouse, 50)                                         \
-    X(float, angryMoodThreshold, 0.4f)                                       \
-    X(float, happyMoodThreshold, 0.6f)                                       \
-    X(int, phoneAppOpeningAnimationTime, 500)                                \
+#define GAME_PARAMETERS_FIELDS(X, B)                                             \
+    X(std::vector<engine::TimelineAsset*>, LocalizationExtraTimelines, {})       \
+    X(Product*, lobbyKeyProduct, nullptr)                                        \
+    X(engine::LayerMask, layersToProject, {})                                    \
+    X(TimedAnimation, defaultWork, {})                                           \
+    X(std::vector<std::string>, LoadingScreenDescriptions, {})                   \
+    X(std::string, LoadingScreenLocalKey, {})                                    \
+    B(int, timeForQuickAssign, 10000, 0, ContentBounds::kMaxStepMs)              \
+    X(int, HeartsForTutorialPopup, 3)                                            \
+    X(LevelBalancing*, BalancingToStartWithShop, nullptr)                        \
+    X(LevelBalancing*, MouseTutorLevel, nullptr)                                 \
+    X(int, quickAssignPoints, 10)                                                \
+    X(int, heartPoints, 10)                                                      \
+    B(int, oneHeartCheckoutDuration, 350, 0, ContentBounds::kMaxStepMs)          \
+    B(int, checkoutComboStartsOnClient, 2, 0, ContentBounds::kMaxCombo)          \
+    X(int, moneyForEachStarReached, 100)                                         \
+    X(AnimationPropsSettings, PhoneProp, {})                                     \
+    X(std::vector<std::string>, checkoutComboText, {})                           \
+    X(std::vector<KTN::SFX*>, checkoutComboSFX, {})                              \
+    X(std::vector<int>, checkoutComboScore, {})                                  \
+    X(std::vector<std::string>, serviceChainComboText, {})                       \
+    X(std::vector<int>, serviceChainComboScore, {})                              \
+    B(int, CleanTableDelay, 0, 0, ContentBounds::kMaxStepMs)                     \
+    X(int, ScorePerCleanStation, 0)                                              \
+    X(CharacterParameters*, DefaultCharacterParameters, nullptr)                 \
+    X(int, mouthMoveSpeedRatio, 50)                                              \
+    X(engine::AnimatorController*, cineCharacterAnimatorController, nullptr)     \
+    X(std::vector<engine::Sprite*>, stockSprite, {})                             \
+    X(engine::Color, trayItemUIPreviewColor, {})                                 \
+    B(int, trayItemUImoveDownDuration, 200, 0, ContentBounds::kMaxStepMs)        \
+    B(int, trayItemUIremoveDuration, 300, 0, ContentBounds::kMaxStepMs)          \
+    X(std::vector<::TrayInfo>, TrayInfo, {})                                     \
+    B(int, OverrideTraySize, 0, 0, ContentBounds::kMaxTraySize)                  \
+    X(std::vector<LevelBalancing*>, LevelsWithMasks, {})                         \
+    X(engine::Color, productButtonNotAvailableColor, {})                         \
+    X(engine::SceneObject*, CustomerPostProp, nullptr)                           \
+    X(engine::Color, defaultFillColor, {})                                       \
+    X(engine::Color, miniGameFillColor, {})                                      \
+    X(engine::Color, simpleGameFillColor, {})                                    \
+    X(engine::Color, errorBlinkColor, {})                                        \
+    B(int, numberOfBlinks, 3, 0, ContentBounds::kMaxRepeats)                     \
+    B(int, oneBlinkDuration, 500, 0, ContentBounds::kMaxStepMs)                  \
+    X(float, materialHighlightEmission, 0.5f)                                    \
+    X(int, materialHighlightFadeSpeed, 100)                                      \
+    B(int, materialHighlightOneBlinkDuration, 500, 0, ContentBounds::kMaxStepMs) \
+    X(engine::Color, materialErrorBlinkColor, {})                                \
+    B(int, materialErrorNumberOfBlinks, 3, 0, ContentBounds::kMaxRepeats)        \
+    B(int, materialErrorOneBlinkDuration, 500, 0, ContentBounds::kMaxStepMs)     \
+    X(glm::vec3, itemButtonScaleOnPressed, glm::vec3(0.9f))                      \
+    X(engine::Color, materialFlickColor, {})                                     \
+    B(int, materialFlickNumberOfBlinks, 2, 0, ContentBounds::kMaxRepeats)        \
+    B(int, materialFlickBlinkDuration, 500, 0, ContentBounds::kMaxStepMs)        \
+    B(int, restockHintAppearanceDelay, 4000, 0, ContentBounds::kMaxStepMs)       \
+    B(int, stationAskedHintAppearanceDelay, 4000, 0, ContentBounds::kMaxStepMs)  \
+    B(int, productAskedHintAppearanceDelay, 4000, 0, ContentBounds::kMaxStepMs)  \
+    B(int, BarProductDeleteTime, 3000, 0, ContentBounds::kMaxStepMs)             \
+    B(int, lootToTrayTravelDuration, 1000, 0, ContentBounds::kMaxStepMs)         \
+    B(int, lootToCocktailTravelDuration, 600, 0, ContentBounds::kMaxStepMs)      \
+    X(engine::AudioMixerGroup*, timelineSFXAMG, nullptr)                         \
+    B(int, heartFXTravelDuration, 500, 0, ContentBounds::kMaxStepMs)             \
+    B(int, heartBlinkTimeDuration, 2500, 0, ContentBounds::kMaxStepMs)           \
+    B(int, heartBlinkFlashDuration, 150, 0, ContentBounds::kMaxStepMs)           \
+    B(int, heartCountWhenMouseFound, 5, 0, ContentBounds::kMaxRepeats)           \
+    X(std::vector<std::string>, customerWaitAnimationTriggers, {})               \
+    B(int, delayBeforeEndOfShiftPopup, 0, 0, ContentBounds::kMaxStepMs)          \
+    X(engine::SceneObject*, GreenCheckmarkTemplate, nullptr)                     \
+    X(engine::SceneObject*, RedRemovingMarkTemplate, nullptr)                    \
+    X(MiniGameTopBar_UI*, minigameTopbar, nullptr)                               \
+    X(int, challengeScoreSpeed, 5000)                                            \
+    X(float, challengeScoreFactor, 1.0f)                                         \
+    X(std::vector<Luggage*>, luggages, {})                                       \
+    X(std::vector<Luggage*>, littleSuitcases, {})                                \
+    X(std::vector<Luggage*>, bigSuitcases, {})                                   \
+    X(std::vector<GestureTemplate>, templatesForGestureTypes, {})                \
+    X(int, maxMoodGainForBasicService, kDefaultBasicServiceGain)                 \
+    X(int, maxMoodGainForSimpleGame, 3)                                          \
+    X(int, maxMoodGainForMiniGame, 4)                                            \
+    X(int, maxMoodGainForSelfTreatment, kDefaultSelfTreatmentGain)               \
+    X(int, scoreForFindingMouse, 50)                                             \
+    X(float, angryMoodThreshold, 0.4f)                                           \
+    X(float, happyMoodThreshold, 0.6f)                                           \
+    B(int, phoneAppOpeningAnimationTime, 500, 0, ContentBounds::kMaxStepMs)      \
     X(engine::SceneObject*, workGauge, nullptr)
 
 // The sounds, in declared order, in groups that each begin with their mixer group (and the station group's
@@ -180,7 +182,9 @@ public:
     static BaseGesture* GetTemplateForGesture(GestureType paramGestureType);
 
 #define GAME_PARAMETERS_DECLARE(Type, name, initial) Type name = initial;
-    GAME_PARAMETERS_FIELDS(GAME_PARAMETERS_DECLARE)
+#define GAME_PARAMETERS_DECLARE_BOUNDED(Type, name, initial, min, max) Type name = initial;
+    GAME_PARAMETERS_FIELDS(GAME_PARAMETERS_DECLARE, GAME_PARAMETERS_DECLARE_BOUNDED)
+#undef GAME_PARAMETERS_DECLARE_BOUNDED
 #undef GAME_PARAMETERS_DECLARE
 #define GAME_PARAMETERS_GROUP(name) engine::AudioMixerGroup* name = nullptr;
 #define GAME_PARAMETERS_SFX(name) KTN::SFX* name = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/ContentBounds.h"
 #include "characters/Customer.h"
 #include "characters/CustomerParameters.h"
 #include "characters/LuggageConstraint.h"
@@ -44,11 +45,11 @@ void LevelBalancing::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("frogsAmount", frogsAmount);
     visitor.Field("balancingConstraint", balancingConstraint);
     visitor.Field("overrideTraySize", overrideTraySize);
-    visitor.Field("traySize", traySize);
+    visitor.Field("traySize", traySize, 1, ContentBounds::kMaxTraySize);
     visitor.Field("IngamePlayableData", IngamePlayableData);
     visitor.Field("cinematicBalance", cinematicBalance);
     visitor.Field("starScore", starScore);
-    visitor.Field("serviceDuration", serviceDuration);
+    visitor.Field("serviceDuration", serviceDuration, 1, ContentBounds::kMaxShiftMs);
     visitor.Field("ObjectiveSettings", ObjectiveSettings);
     visitor.Field("uiVisibility", uiVisibility);
 }

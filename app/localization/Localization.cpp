@@ -161,7 +161,8 @@ const std::vector<engine::XmlDocument>& Localization::documents() {
         for (const engine::TextAsset* file : localisationFiles) {
             if (file == nullptr) continue;
             engine::XmlDocument table;
-            if (table.Parse(file->text, file->GetName())) _documents.push_back(std::move(table));
+            if (table.Parse(file->text, "Localization " + file->GetName()))
+                _documents.push_back(std::move(table));
         }
         return _documents;
     }
@@ -183,7 +184,7 @@ engine::Routine Localization::ReadStreamingTables() {
         engine::XmlDocument table;
         if (!text) {
             engine::Debug::LogError("Localization table " + name + " could not be read; it is left out");
-        } else if (!table.Parse(*text, name)) {
+        } else if (!table.Parse(*text, "Localization " + name)) {
             engine::Debug::LogError("Localization table " + name + " does not parse; it is left out");
         } else {
             tables.push_back(std::move(table));

@@ -1,7 +1,5 @@
 #include "app/localization/LocalizationText.h"
 
-#include <regex>
-
 #include "app/localization/TextColors.h"
 #include "engine/RightToLeft.h"
 #include "engine/XmlDocument.h"
@@ -22,19 +20,47 @@ void ForEachTableEntry(
 }
 
 std::string ColorizeText(std::string_view text, const TextColors* colors) {
-    // Lazy: the name and the coloured text end at the first "%" and "%ce%"; "." stops at line breaks.
-    static const std::regex markup("%c:([a-z]*?)%(.+?)%ce%", std::regex::ECMAScript);
-    const std::string input(text);
-    std::string result = input;
-    for (auto match = std::sregex_iterator(input.begin(), input.end(), markup);
-         match != std::sregex_iterator(); ++match) {
-        const std::string whole = (*match)[0].str();
-        const std::string rgb = colors != nullptr ? colors->GetRGB((*match)[1].str()) : "FFFFFF";
-        const std::string replacement = "<color=#" + rgb + ">" + (*match)[2].str() + "</color>";
-        for (size_t at = result.find(whole); at != std::string::npos;
-             at = result.find(whole, at + replacement.size()))
-            result.replace(at, whole.size(), replacement);
+    // One pass, left to right: at each "%c:" a name of lower-case letters and a "%", then the shortest
+    // non-empty text up to the next "%ce%" that crosses no line break. The next "%ce%" and the next line
+    // break are searched for only past the last ones found, so the scan stays linear however much markup
+    // the text holds.
+    static constexpr std::string_view kOpen = "%c:", kClose = "%ce%";
+    std::string result;
+    result.reserve(text.size());
+    size_t close = 0, lineBreak = 0;  // searched from 0 on first use
+    bool closeFound = false, lineBreakFound = false;
+    size_t copied = 0;
+    for (size_t at = text.find(kOpen); at != std::string_view::npos; at = text.find(kOpen, at)) {
+        size_t nameEnd = at + kOpen.size();
+        while (nameEnd < text.size() && text[nameEnd] >= 'a' && text[nameEnd] <= 'z') ++nameEnd;
+        const size_t textStart = nameEnd + 1;
+        if (nameEnd >= text.size() || text[nameEnd] != '%' || textStart >= text.size()) {
+            ++at;
+            continue;
+        }
+        if (!closeFound || close < textStart + 1) {
+            close = text.find(kClose, textStart + 1);
+            closeFound = true;
+        }
+        if (!lineBreakFound || lineBreak < textStart) {
+            lineBreak = text.find_first_of("\r\n", textStart);
+            lineBreakFound = true;
+        }
+        if (close == std::string_view::npos) break;
+        if (lineBreak < close) {
+            ++at;
+            continue;
+        }
+        const std::string_view name = text.substr(at + kOpen.size(), nameEnd - at - kOpen.size());
+        result.append(text.substr(copied, at - copied));
+        result += "<color=#";
+        result += colors != nullptr ? colors->GetRGB(name) : "FFFFFF";
+        result += ">";
+        result.append(text.substr(textStart, close - textStart));
+        result += "</color>";
+        at = copied = close + kClose.size();
     }
+    result.append(text.substr(copied));
     return result;
 }
 

@@ -73,13 +73,16 @@ void SimpleLocalization::LoadLanguage(engine::SystemLanguage language) {
     if (!localisationFile) {
         _dictionary.reset();
     } else {
-        _dictionary.emplace();
         engine::XmlDocument table;
-        if (table.Parse(localisationFile->text, localisationFile->GetName())) {
+        if (table.Parse(localisationFile->text, "Localization " + localisationFile->GetName())) {
+            _dictionary.emplace();
             ForEachTableEntry(table, engine::SystemLanguageName(language),
                               [this](const std::string& key, const std::optional<std::string>& text) {
                                   if (text && !text->empty()) _dictionary->insert_or_assign(key, *text);
                               });
+        } else if (!_dictionary) {
+            // A refused table leaves the texts read before; without any, look-ups find none.
+            _dictionary.emplace();
         }
     }
     OnLanguageChanged().Invoke();

@@ -1,6 +1,8 @@
 #include "app/shell/PauseMenu.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/TimeManager.h"
 #include "app/data/Config.h"
@@ -44,10 +46,16 @@ PauseMenuState& State() {
     return engine::RuntimeLocal<PauseMenuState>::Get();
 }
 
+// Depth first, children in order, in a loop.
 engine::SceneObject* FindDescendant(engine::SceneObject* root, std::string_view name) {
-    for (engine::SceneObject* child : root->ChildObjects()) {
-        if (child->GetName() == name) return child;
-        if (engine::SceneObject* found = FindDescendant(child, name)) return found;
+    std::vector<engine::SceneObject*> pending = root->ChildObjects();
+    std::reverse(pending.begin(), pending.end());
+    while (!pending.empty()) {
+        engine::SceneObject* at = pending.back();
+        pending.pop_back();
+        if (at->GetName() == name) return at;
+        std::vector<engine::SceneObject*> children = at->ChildObjects();
+        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
     return nullptr;
 }

@@ -54,6 +54,8 @@ std::string ParseLine(const std::string& text, InputStep& step) {
     else
         return fmt::format("'{}' is neither 'frame', 'at' nor 'after'", when);
     if (!ReadNumber(at, step.at)) return fmt::format("'{}' is not a whole number of 0 or more", at);
+    if (step.when == InputStep::When::Frame && step.at > InputScript::kMaxFrame)
+        return fmt::format("frame {} is past the last a script may name, {}", at, InputScript::kMaxFrame);
     if (action == "start" || action == "tap" || action == "key") {
         step.action = action == "start" ? InputStep::Action::StartLevel
                       : action == "tap" ? InputStep::Action::TapObject
@@ -76,8 +78,9 @@ std::string ParseLine(const std::string& text, InputStep& step) {
         step.action = InputStep::Action::FrameTime;
         std::string seconds;
         in >> seconds;
-        if (!ReadFloat(seconds, step.seconds) || !(step.seconds > 0.0f) || !Rest(in).empty())
-            return "'frame-time' needs a number of seconds above 0";
+        if (!ReadFloat(seconds, step.seconds) || !(step.seconds > 0.0f) ||
+            !(step.seconds <= InputScript::kLongestFrame) || !Rest(in).empty())
+            return "'frame-time' needs a number of seconds above 0 and at most 0.333";
         return {};
     }
     if (action == "screen") {

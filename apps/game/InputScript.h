@@ -31,6 +31,13 @@ struct InputStep {
 // (the world map).
 // Blank lines and lines starting with '#' are skipped.
 struct InputScript {
+    // The last frame a step may name: four and a half hours of a window's recording at 60 frames a second.
+    // A run waits for every frame step, so a frame past any run's length would hold it.
+    static constexpr long long kMaxFrame = 1'000'000;
+    // The longest frame a script may step (the engine's longest): a frame time past it would run the
+    // real-time clocks ahead of the game's.
+    static constexpr float kLongestFrame = 1.0f / 3.0f;
+
     std::vector<InputStep> steps;
 
     // None when the file cannot be read or a line is malformed; each fault is an error line naming the

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
@@ -80,7 +81,7 @@ void ScriptPlayer::Error(const InputStep& step, const std::string& reason) const
 namespace {
 
 // The edit distance of two names, case kept: how far a misspelt name is from a real one.
-size_t Distance(const std::string& a, const std::string& b) {
+size_t Distance(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
@@ -95,14 +96,21 @@ size_t Distance(const std::string& a, const std::string& b) {
     return row[b.size()];
 }
 
-// At most ten of the names, the nearest to `wanted` first (ties in their own order), comma-separated.
-std::string Nearest(const std::string& wanted, std::vector<std::string> names) {
-    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-        return Distance(wanted, a) < Distance(wanted, b);
-    });
-    if (names.size() > 10) names.resize(10);
+// At most ten of the names, the nearest to `wanted` first (ties in their own order), comma-separated. Each
+// distance is found once, between at most the first 256 characters of each: names are short, and a script's
+// line or a scene's name may be megabytes long.
+std::string Nearest(const std::string& wanted, const std::vector<std::string>& names) {
+    constexpr size_t kCompared = 256;
+    const std::string_view compared = std::string_view(wanted).substr(0, kCompared);
+    std::vector<std::pair<size_t, const std::string*>> ranked;
+    ranked.reserve(names.size());
+    for (const std::string& name : names)
+        ranked.emplace_back(Distance(compared, std::string_view(name).substr(0, kCompared)), &name);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (ranked.size() > 10) ranked.resize(10);
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    for (const auto& [distance, name] : ranked) text += (text.empty() ? "" : ", ") + *name;
     return text.empty() ? "none" : text;
 }
 

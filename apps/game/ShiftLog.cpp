@@ -6,6 +6,7 @@
 #include <cmath>
 #include <typeindex>
 
+#include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
 #include "characters/CustomerOrderStates.h"
@@ -19,6 +20,7 @@
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelTimeTrigger.h"
+#include "level/Location.h"
 #include "level/ScoreSystem.h"
 #include "level/objectives/ObjectiveGauge.h"
 #include "minigames/core/MiniGame.h"
@@ -78,6 +80,11 @@ ShiftLog::~ShiftLog() {
 
 bool ShiftLog::Ended() const {
     if (!Started()) return false;
+    // A level started again (by the script or a restart) is not the end: its shift follows.
+    if (Location::Loading()) return false;
+    if (const GameStart* start = GameStart::HasBeenInstantiated() ? GameStart::Instance() : nullptr;
+        start && start->locationToStart.Get())
+        return false;
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     return scheduler == nullptr || !scheduler->IsRunning();
 }

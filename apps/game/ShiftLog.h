@@ -31,7 +31,7 @@ public:
     // The shift has started (`startOfShift`).
     bool Started() const { return balancing != nullptr; }
     // Started, and the shift routine has ended since: the result popup is open and the promotion has
-    // answered (or the level was left).
+    // answered (or the level was left), and no level is loading or waiting to start again.
     bool Ended() const;
     const LevelBalancing* Balancing() const { return balancing; }
     // "Shift over: ...", served and lost, hearts, the score with its parts by source, stars.

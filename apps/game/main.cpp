@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "HeadlessRun.h"
+#include "InputScript.h"
 #include "app/shell/GameTypes.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -42,8 +43,8 @@ struct Options {
     std::string record;
 };
 
-// The engine's longest frame: a longer frame time would play a different game than it says.
-constexpr float kLongestFrame = 1.0f / 3.0f;
+// The engine's longest frame, as in a script: a longer frame time would play a different game than it says.
+constexpr float kLongestFrame = InputScript::kLongestFrame;
 
 // An option check whose failure is said in plain words, named by the option.
 CLI::Validator Check(std::string words, std::function<bool(const std::string&)> ok) {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,6 +10,7 @@
 
 #include "GameTestFixture.h"
 #include "app/data/LevelBalancing.h"
+#include "apps/GameRun.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "framework/EventHolder.h"
@@ -31,17 +29,11 @@ protected:
     std::string Play(int& exitCode, const std::string& arguments = {}) {
         runtime.reset();
         store.Close();
-        const std::string command =
-            std::string(GAME_APP_PATH) + " --store " + file.string() + " " + arguments + " 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const gamerun::RunResult run = gamerun::RunGame("--store " + file.string() + " " + arguments);
+        exitCode = run.exitCode;
         EXPECT_TRUE(store.Open(file));
         runtime = std::make_unique<engine::Runtime>(contentDir, seed);
-        return output;
+        return run.output;
     }
 };
 

@@ -2,8 +2,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,30 +9,13 @@
 #include <regex>
 #include <string>
 
+#include "apps/GameRun.h"
+
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
-
-// Runs the game's executable with arguments (after `environment`, a command that sets its environment)
-// and collects standard output and error.
-RunResult RunGame(const std::string& arguments, const std::string& environment = {}) {
-    std::string command = environment + " " + std::string(GAME_APP_PATH) + " " + arguments + " 2>&1";
-    RunResult result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::filesystem::path TempStore() {
-    return std::filesystem::temp_directory_path() / ("game-app-test-" + std::to_string(getpid()) + ".db");
-}
+using gamerun::RunGame;
+using gamerun::RunResult;
+using gamerun::TempStore;
 
 TEST(GameApp, HelpListsTheOptions) {
     RunResult r = RunGame("--help");
@@ -218,6 +199,12 @@ TEST(GameApp, UnusableInputScriptsAreErrorLines) {
         {"bad frame time", "frame 0 frame-time 0\n",
          ", line 1: 'frame-time' needs a number of seconds above 0"},
         {"bad screen", "frame 0 screen 0 1920\n", ", line 1: 'screen' needs a width and a height of 1 to"},
+        {"a frame past any run", "frame 9223372036854775807 key Escape\n",
+         ", line 1: frame 9223372036854775807 is past the last a script may name, 1000000"},
+        {"an endless frame", "frame 0 frame-time inf\n",
+         ", line 1: 'frame-time' needs a number of seconds above 0 and at most 0.333"},
+        {"a frame of a day", "frame 0 frame-time 86400\n",
+         ", line 1: 'frame-time' needs a number of seconds above 0 and at most 0.333"},
     };
     auto store = TempStore();
     for (const Case& c : cases) {

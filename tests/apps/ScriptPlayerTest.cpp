@@ -5,7 +5,6 @@
 #include "app/GameStart.h"
 #include "app/ui/Pointable.h"
 #include "app/ui/PointerManager.h"
-#include "characters/PlaneProj.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -15,7 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
-#include "engine/Transform.h"
+#include "support/ScriptLobby.h"
 
 namespace {
 
@@ -32,26 +31,15 @@ bool PlayScript(engine::Runtime& runtime, const std::string& text, int frames) {
     return player.Done();
 }
 
-// A lobby's corner: the camera with its plane projection, a pointer manager, and a desk with a 1 x 1
-// hitbox at (3, 2) whose clicks are counted.
+// A lobby's corner (tests/support/ScriptLobby.h) whose desk's clicks are counted.
 class ScriptPlayerTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
-        camera->tag = "MainCamera";
-        camera->GetTransform()->localPosition = {5, 5, -14};
-        auto* lens = camera->AddComponent<engine::Camera>();
-        lens->orthographic = true;
-        lens->orthographicSize = 6;
-        camera->AddComponent<PlaneProj>();
-        manager = engine::SceneObject::Create("Pointer")->AddComponent<KTN::PointerManager>();
-        desk = engine::SceneObject::Create("Desk");
-        engine::SceneObject::Create("Sign", desk->GetTransform());
-        desk->GetTransform()->localPosition = {3, 2, 0};
-        auto* pointable = desk->AddComponent<KTN::Pointable>();
-        pointable->hitboxes = {engine::Rect{-0.5f, -0.5f, 1.0f, 1.0f}};
-        pointable->OnPointerClicked.AddListener([this] { ++clicks; });
+        const ScriptLobby lobby = ScriptLobby::Build();
+        manager = lobby.manager;
+        desk = lobby.desk;
+        lobby.pointable->OnPointerClicked.AddListener([this] { ++clicks; });
     }
     // Plays the script for `frames` frames.
     bool Play(const std::string& text, int frames) { return PlayScript(*runtime, text, frames); }
@@ -85,6 +73,18 @@ TEST_F(ScriptPlayerTest, TapOnAnInactiveOrMissingObjectIsAnErrorLine) {
     EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 1: no active object 'Desk' to tap"), 1);
     EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 2: no active object 'Desk/Sign' to tap"), 1);
     EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 3: no active object 'Nowhere' to tap"), 1);
+}
+
+// A misspelt name, however long the script's line, lists the nearest tappable names; each is compared
+// once, by its first 256 characters.
+TEST_F(ScriptPlayerTest, AMegabyteOfMisspeltNameListsTheNearestNames) {
+    for (const char* name :
+         {"Bell", "Door", "Lamp", "Sofa", "Plant", "Clock", "Mirror", "Rug", "Vase", "Shelf"})
+        engine::SceneObject::Create(name)->AddComponent<KTN::Pointable>();
+    const std::string misspelt = "Dessk" + std::string(4u << 20, 'x');
+    engine::LogCapture log;
+    Play("frame 1 tap " + misspelt + "\n", 3);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "; active tappable objects: Desk, "), 1);
 }
 
 // A button of 100 x 100 at `offset` from the centre of a new root canvas, its clicks counted.

@@ -107,3 +107,17 @@ TEST_F(CustomerRecords, CompositeEntriesGiveAboutHalfTheCustomersTheEntrysLuggag
     EXPECT_GT(withSuitcase, customers * 3 / 10);
     EXPECT_LT(withSuitcase, customers * 7 / 10);
 }
+
+// A customer keeps its entry of the level's list when the list goes first (a level unloaded or restarted
+// mid-shift destroys the list's object before the customers made after it): its hooks still read it.
+TEST_F(CustomerRecords, ACustomerOutlivingTheLevelsListStillReadsItsEntry) {
+    auto& records = LevelRecords();
+    ASSERT_EQ(records.size(), 3u);
+    Customer* customer = MakeCustomer("Guest");
+    customer->SetParameters(&records[1]);
+    engine::DestroyImmediate(runtime->FindObjectOfType<LevelCustomerList>()->GetSceneObject());
+    ASSERT_NE(customer->Parameters(), nullptr);
+    EXPECT_EQ(customer->Parameters()->SmcType, CustomerParameters::CharacterSmcType::C);
+    EXPECT_EQ(customer->Parameters()->GetOrderCount(), 2);
+    engine::DestroyImmediate(customer->GetSceneObject());  // its end reads the entry again
+}

@@ -228,6 +228,21 @@ TEST_F(QueueTest, FullQueueAndRoomSendTheNewcomerAwayOnlyWhenAsked) {
     EXPECT_TRUE(Leaving(afterHours));
 }
 
+// A customer waiting behind the scene tries again at every freed seat: the full queue is said once per
+// customer, not once per try.
+TEST_F(QueueTest, AFullQueueIsSaidOncePerWaitingCustomer) {
+    for (std::vector<Node>* nodes : {&queue->WorkNodes, &queue->QueueNodes, &room->WaitingNodes})
+        for (Node& node : *nodes) Place(node, Guest("Busy", desk));
+    Customer* first = Guest("First", desk);
+    Customer* second = Guest("Second", desk);
+    engine::LogCapture log;
+    for (int attempt = 0; attempt < 50; ++attempt)
+        for (Customer* late : {first, second}) queue->ProcessCustomerOnQueue(late);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "All full lets wait! CheckIn"), 2);
+    EXPECT_TRUE(first->InWaitingBehindSceneState);
+    EXPECT_TRUE(second->InWaitingBehindSceneState);
+}
+
 TEST_F(QueueTest, RageQuitFromASpotFreesItAndMovesTheQueue) {
     for (Node& work : queue->WorkNodes) Place(work, Guest("Busy", desk));
     Customer* quitter = Guest("Quitter", desk);

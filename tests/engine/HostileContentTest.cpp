@@ -11,8 +11,13 @@
 #include "engine/Asset.h"
 #include "engine/AudioMixer.h"
 #include "engine/BinaryFields.h"
+#include "engine/Canvas.h"
 #include "engine/FileRead.h"
+#include "engine/FontFace.h"
+#include "engine/Graphic.h"
+#include "engine/InterfaceDrawList.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneFile.h"
@@ -20,6 +25,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
+#include "engine/XmlDocument.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -179,6 +185,59 @@ TEST_F(HostileContent, HundredThousandDeepChainLoadsAndKeepsTheReparentingCycleC
     EXPECT_EQ(runtime.FindObject("O1"), nullptr);
 }
 
+// The walks over a hierarchy a scene file may nest 100,000 deep are loops: searches down it, world values
+// up it and the interface's draw list, which also carries each world matrix down rather than climbing.
+TEST_F(HostileContent, WalksOverAHundredThousandDeepHierarchyNeedNoStack) {
+    constexpr int depth = 100000;
+    nlohmann::json objects = nlohmann::json::array();
+    for (int i = 1; i <= depth; ++i) {
+        nlohmann::json components =
+            nlohmann::json::array({{{"id", depth + 2 * i}, {"type", "RectTransform"}}});
+        if (i == 1)
+            components.push_back(
+                {{"id", depth + 2 * i + 1}, {"type", "Canvas"}, {"fields", {{"sortingOrder", 7}}}});
+        if (i == depth) {
+            components.push_back({{"id", 4 * depth}, {"type", "Image"}});
+            components.push_back({{"id", 4 * depth + 1}, {"type", "Canvas"}});
+        }
+        nlohmann::json object = {
+            {"id", i}, {"name", "O" + std::to_string(i)}, {"parent", i - 1}, {"components", components}};
+        if (i > 1) object["components"][0]["fields"] = {{"sizeDelta", {{"x", 10}, {"y", 10}}}};
+        objects.push_back(object);
+    }
+    std::ofstream(content / "Scenes" / "Tower.scene.json") << nlohmann::json{{"objects", objects}}.dump();
+    Runtime runtime(content);
+    runtime.Scenes().LoadScene("Scenes/Tower");
+    SceneObject* top = runtime.FindObject("O1");
+    SceneObject* at = runtime.FindObject("O" + std::to_string(depth));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(at, nullptr);
+    for (SceneObject* o = at; o != top; o = o->ParentObject())
+        o->GetTransform()->localPosition = {1.0f, 0.0f, 0.0f};
+    const Canvas* inner = at->GetComponent<Canvas>();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(top->GetComponentInChildren<Image>(), at->GetComponent<Image>());
+    EXPECT_EQ(top->GetComponentsInChildren<Image>().size(), 1u);
+    EXPECT_EQ(top->GetComponentsInChildren<RectTransform>().size(), static_cast<size_t>(depth));
+    EXPECT_FLOAT_EQ(at->GetTransform()->GetPosition().x, depth - 1.0f);
+    EXPECT_EQ(at->GetTransform()->GetLossyScale(), glm::vec3(1.0f));
+    EXPECT_EQ(inner->EffectiveSortingOrder(), 7);
+    const std::vector<InterfaceDrawItem> items = InterfaceDrawList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].graphic, at->GetComponent<Image>());
+    const Rect drawn = items[0].image->DrawnRect();
+    EXPECT_EQ(items[0].corners[0],
+              glm::vec3(at->GetTransform()->LocalToWorld() * glm::vec4(drawn.xMin(), drawn.yMin(), 0, 1)));
+    EXPECT_EQ(runtime.FindObjectsOfType<RectTransform>().size(), static_cast<size_t>(depth));
+    EXPECT_EQ(runtime.FindObjectOfType<Image>(), at->GetComponent<Image>());
+    top->GetTransform()->GetChild(0)->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(top->GetComponentInChildren<Image>(), nullptr);
+    EXPECT_EQ(top->GetComponentInChildren<Image>(true), at->GetComponent<Image>());
+    EXPECT_EQ(runtime.FindObjectsOfType<RectTransform>().size(), 1u) << "only the top is active";
+    EXPECT_EQ(runtime.FindObjectsOfType<RectTransform>(true).size(), static_cast<size_t>(depth));
+    EXPECT_EQ(runtime.FindObjectOfType<Image>(), nullptr);
+}
+
 TEST_F(HostileContent, ParentLinksThatCloseACycleMakeTheLastObjectOfTheCycleARoot) {
     struct Case {
         const char* name;
@@ -226,6 +285,117 @@ TEST_F(HostileContent, ThreeThousandChainedMixerGroupsLoadWithTheirPaths) {
     std::string expected = "Master";
     for (int i = 1; i <= count; ++i) expected += "/G" + std::to_string(i);
     EXPECT_EQ(last->Path(), expected);
+}
+
+// Fonts named by content open only inside <content>/Fonts, or by bare file name in the system's font folder;
+// FreeType reads the bytes of a regular file, never a path it opens itself.
+TEST_F(HostileContent, FontsOpenOnlyFromTheFontsFolderOrTheSystemsByBareName) {
+    const fs::path system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(fs::is_regular_file(system));
+    fs::create_directories(content / "Fonts" / "Sub");
+    fs::copy_file(system, content / "Fonts" / "Sub" / "Own.ttf");
+    fs::copy_file(system, outside / "Outside.ttf");
+    fs::create_symlink(outside / "Outside.ttf", content / "Fonts" / "Linked.ttf");
+    ASSERT_EQ(mkfifo((content / "Fonts" / "Pipe.ttf").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((outside / "Pipe.ttf").c_str(), 0600), 0);
+    const std::string away = "../../" + outside.filename().string() + "/Outside.ttf";
+    struct Case {
+        std::string name;
+        fs::path opens;     // empty: none
+        std::string error;  // the error line, when none opens
+    } cases[] = {
+        {"Sub/Own.ttf", content / "Fonts" / "Sub" / "Own.ttf", ""},
+        {"DejaVuSans.ttf", system, ""},
+        {(outside / "Outside.ttf").string(),
+         {},
+         "Font file '" + (outside / "Outside.ttf").string() + "' is absolute; refused"},
+        {system.string(), {}, "Font file '" + system.string() + "' is absolute; refused"},
+        {away, {}, "Font file '" + away + "' leaves the content folder; refused"},
+        {"Linked.ttf", {}, "Font file 'Linked.ttf' leaves the content folder through a link; refused"},
+        {"Pipe.ttf",
+         {},
+         "Font file '" + (content / "Fonts" / "Pipe.ttf").string() + "' is not a regular file"},
+        {(outside / "Pipe.ttf").string(),
+         {},
+         "Font file '" + (outside / "Pipe.ttf").string() + "' is absolute; refused"},
+        {"Sub/DejaVuSans.ttf", {}, "Font file 'Sub/DejaVuSans.ttf' not found"},
+    };
+    Runtime runtime(content);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const std::shared_ptr<FontFace> font = FontFace::Find(c.name);
+        if (c.opens.empty()) {
+            EXPECT_EQ(font, nullptr);
+            EXPECT_EQ(log.Count(LogType::Error, c.error), 1);
+            EXPECT_EQ(log.Lines().size(), 1u);
+            continue;
+        }
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->File(), c.opens);
+        EXPECT_EQ(font->FamilyName(), "DejaVu Sans");
+        EXPECT_GT(font->Advance('A'), 0.0f);
+        EXPECT_TRUE(log.Lines().empty());
+    }
+}
+
+// A content folder given relative to the working folder (as a user types it) reads as the absolute one:
+// paths built from the streaming-assets folder lead to its files, not to a doubled path.
+TEST_F(HostileContent, ARelativeContentFolderReadsLikeTheAbsoluteOne) {
+    Write("StreamingAssets/Config/Settings.json", "{}");
+    const fs::path relative = fs::relative(content);
+    ASSERT_TRUE(relative.is_relative());
+    Runtime runtime(relative.string());
+    const Resources& resources = runtime.GetResources();
+    EXPECT_EQ(resources.ContentDir(), content);
+    EXPECT_EQ(resources.StreamingAssetsPath(), content / "StreamingAssets");
+    LogCapture log;
+    EXPECT_EQ(
+        resources.ReadStreamingText((resources.StreamingAssetsPath() / "Config/Settings.json").string()),
+        "{}");
+    EXPECT_EQ(resources.ReadStreamingText("Config/Settings.json"), "{}");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// XML nested past the limit, in an entry or in its id, is refused whole with one error line; the walks
+// over what is accepted use no recursion.
+TEST_F(HostileContent, XmlNestedPastTheLimitIsRefusedWithOneErrorLine) {
+    auto nest = [](const std::string& tag, int depth, const std::string& inner) {
+        std::string text;
+        text.reserve(static_cast<size_t>(depth) * (2 * tag.size() + 5) + inner.size());
+        for (int i = 0; i < depth; ++i) text += "<" + tag + ">";
+        text += inner;
+        for (int i = 0; i < depth; ++i) text += "</" + tag + ">";
+        return text;
+    };
+    const std::string entry = "<localizationData><localization><id>key</id><English>";
+    const std::string end = "</English></localization></localizationData>";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool refused;
+        const char* innerText = "";  // of the document element, when read
+    } cases[] = {
+        {"deep element", nest("a", 200000, "x"), true},
+        {"deep text", entry + nest("b", 200000, "x") + end, true},
+        {"deep id",
+         "<localizationData><localization><id>" + nest("i", 200000, "k") + "</id></localization>" +
+             "</localizationData>",
+         true},
+        {"at the limit", nest("a", XmlDocument::kMaxDepth, "x"), false, "x"},
+        {"text at the limit", entry + nest("b", XmlDocument::kMaxDepth - 3, "x") + end, false, "keyx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        XmlDocument document;
+        EXPECT_EQ(document.Parse(c.text, "Localization Deep.xml"), !c.refused);
+        EXPECT_EQ(document.Loaded(), !c.refused);
+        EXPECT_EQ(log.Count(LogType::Error, "Localization Deep.xml: nested deeper than 64 elements; refused"),
+                  c.refused ? 1 : 0);
+        EXPECT_EQ(log.Lines().size(), c.refused ? 1u : 0u);
+        EXPECT_EQ(document.DocumentElement().InnerText(), c.innerText);
+    }
 }
 
 }  // namespace

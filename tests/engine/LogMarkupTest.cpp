@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/Log.h"
 
@@ -31,6 +32,21 @@ TEST(LogMarkup, RichTextBecomesTerminalEscapesOrGoes) {
         EXPECT_EQ(engine::MarkupForTerminal(c.text, true), c.ansi) << c.name;
         EXPECT_EQ(engine::MarkupForTerminal(c.text, false), c.plain) << c.name;
     }
+}
+
+// 100 kB of markup in one line is read in one pass: nesting past 64 open tags shows the further ones as
+// text, so each closing tag writes back at most 64 escapes, and a run of '<' finds its '>' once.
+TEST(LogMarkup, HundredKilobytesOfMarkupStayLinear) {
+    std::string nested, closing;
+    for (int i = 0; i < 8000; ++i) nested += "<b>";
+    for (int i = 0; i < 8000; ++i) closing += "</b>";
+    const std::string plain = engine::MarkupForTerminal(nested + "x" + closing, false);
+    std::string expected;
+    for (int i = 64; i < 8000; ++i) expected += "<b>";
+    EXPECT_EQ(plain, expected + "x");
+    EXPECT_LT(engine::MarkupForTerminal(nested + "x" + closing, true).size(), 8000u * 80u);
+    const std::string angles(100000, '<');
+    EXPECT_EQ(engine::MarkupForTerminal(angles + ">", false), angles + ">");
 }
 
 TEST(LogMarkup, TheLogFileGetsEveryLineWithoutMarkup) {

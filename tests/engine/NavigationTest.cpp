@@ -221,6 +221,40 @@ TEST_F(NavigationTest, NothingWalkableOrAFarFlungLayoutIsAnErrorAndLeavesNoMesh)
     EXPECT_FALSE(NavMesh::SamplePosition(At(1, 1), hit, 0.1f));
 }
 
+// Layouts whose build would take seconds are refused before any of it is paid: a floor past the grid's
+// bound, and thin triangles whose boxes cover the floor many times over (rasterising and cutting visit the
+// cells of each one's box).
+TEST(Navigation, LayoutsPastTheBuildBoundsAreRefusedAtOnce) {
+    RegisterEngineTypes(TypeRegistry::Global());
+    struct Case {
+        const char* name;
+        float side;        // of the square floor
+        int thinCuts;      // thin obstacle triangles across the whole floor
+        const char* said;  // none: it builds
+    } cases[] = {
+        {"a floor at the grid's bound", 100.0f, 0, nullptr},
+        {"a floor 400 x 400", 400.0f, 0, "voxel columns, more than the 1048576 allowed"},
+        {"thin cuts over the floor", 100.0f, 20, "voxel cells of work, more than the 16777216 allowed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime local{""};
+        local.Scenes().SetActiveScene(local.Scenes().CreateScene("Layout"));
+        NavMeshSurface* floor = navtest::Floor("Floor", 0, 0, c.side - 0.2f, c.side - 0.2f);
+        for (int i = 0; i < c.thinCuts; ++i)
+            navtest::Outline("Thin", {0, 0},
+                             {{0, 0}, {c.side - 0.2f, c.side - 0.3f}, {c.side - 0.2f, c.side - 0.2f}}, false,
+                             false);
+        LogCapture log;
+        EXPECT_EQ(floor->BuildNavMesh(), c.said == nullptr);
+        EXPECT_EQ(log.Count(LogType::Error, "Navigation surface Floor could not be built: "), c.said ? 1 : 0);
+        if (c.said) {
+            EXPECT_EQ(log.Count(LogType::Error, c.said), 1)
+                << (log.Lines().empty() ? "" : log.Lines()[0].message);
+        }
+    }
+}
+
 TEST_F(NavigationTest, SurfacesOfTwoScenesAreQueriedTogetherButNotJoined) {
     Build();
     Scene* other = runtime.Scenes().CreateScene("Annex");

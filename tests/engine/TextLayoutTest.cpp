@@ -124,6 +124,28 @@ TEST_F(TextLayoutTest, RichTextTagsAreReadNotCounted) {
     EXPECT_EQ(LineTexts(), std::vector<std::string>{"<b>x</b>"});
 }
 
+// Texts of 100 kB of markup: nested tags, a run of '<' with no '>' and unknown tags before a far '>' are
+// read in one pass; nesting keeps its colour stack however deep.
+TEST_F(TextLayoutTest, HundredKilobytesOfMarkupAreReadInOnePass) {
+    TextSettings settings;
+    settings.wordWrap = false;
+    const Rect box{0.0f, 0.0f, 100.0f, 100.0f};
+    constexpr int n = 10000;
+    std::string nested, closing;
+    for (int i = 0; i < n; ++i) nested += i % 2 ? "<color=red>" : "<color=#00FF00>";
+    for (int i = 0; i < n; ++i) closing += "</color>";
+    layout.Update(*font, nested + "x" + closing + "y", settings, box);
+    ASSERT_EQ(layout.characters().size(), 2u);
+    EXPECT_EQ(layout.characters()[0].color, Color::red);
+    EXPECT_EQ(layout.characters()[1].color, Color::white);
+
+    const std::string open(100000, '<');
+    layout.Update(*font, open, settings, box);
+    EXPECT_EQ(layout.characters().size(), open.size());
+    layout.Update(*font, open + ">", settings, box);
+    EXPECT_EQ(layout.characters().size(), open.size() + 1);
+}
+
 TEST_F(TextLayoutTest, BestFitShrinksByWholeSizesUntilTheTextFits) {
     const std::string text = TwoHundredCharacters();
     const Rect box{0.0f, 0.0f, 300.0f, 150.0f};

@@ -75,6 +75,10 @@ TEST_F(TextureTest, BadBytesGiveAnErrorLineAndLeaveTheTextureAsItWas) {
     // The picture header claims 20000 pixels across.
     std::vector<unsigned char> huge = png;
     huge[16] = 0x00, huge[17] = 0x00, huge[18] = 0x4E, huge[19] = 0x20;
+    // The picture header claims 16384 x 16384 pixels: within the side limit, past the pixel budget.
+    std::vector<unsigned char> vast = png;
+    vast[16] = 0x00, vast[17] = 0x00, vast[18] = 0x40, vast[19] = 0x00;
+    vast[20] = 0x00, vast[21] = 0x00, vast[22] = 0x40, vast[23] = 0x00;
     // A Huffman table that claims 512 codes.
     std::vector<unsigned char> overfull = jpeg;
     for (size_t at = 0; at + 21 < overfull.size(); ++at)
@@ -100,6 +104,8 @@ TEST_F(TextureTest, BadBytesGiveAnErrorLineAndLeaveTheTextureAsItWas) {
         {"jpeg with an overfull code table", overfull,
          "damaged JPEG data (a Huffman table of more than 256 codes)"},
         {"png too large", huge, "larger than 16384 pixels on a side"},
+        {"png past the pixel budget", vast,
+         "it declares 16384 x 16384 pixels, more than the 16777216 a picture may have"},
     };
     for (const Case& c : cases) {
         Texture texture;

@@ -268,6 +268,65 @@ TEST(Polygon, DegenerateOrTooShortOutlinesLogAndKeepWhatWasFound) {
     }
 }
 
+namespace {
+
+// A star of `points` corners on two radii around the origin: concave at every other corner.
+std::vector<glm::vec2> Star(int points, float inner = 0.6f) {
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < points; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
+        const float radius = i % 2 ? inner : 1.0f;
+        outline.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return outline;
+}
+
+// The triangles of cutting the first ear again and again, as the outline stands each time.
+std::vector<Triangle> EarByEar(const std::vector<glm::vec2>& outline) {
+    std::vector<Triangle> triangles;
+    Polygon polygon(outline);
+    polygon.OrientPolygonClockwise();
+    while (polygon.Points.size() > 3 && polygon.RemoveEar(triangles)) {
+    }
+    if (polygon.Points.size() == 3)
+        triangles.emplace_back(polygon.Points[0], polygon.Points[1], polygon.Points[2]);
+    return triangles;
+}
+
+}  // namespace
+
+TEST(Polygon, TriangulationCutsTheEarsRemoveEarWouldInItsOrder) {
+    const std::vector<std::vector<glm::vec2>> outlines = {
+        UnitSquare(), LShape(), Star(40), Star(41, 0.2f), {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 6}, {2, -2}}};
+    for (const std::vector<glm::vec2>& outline : outlines) {
+        SCOPED_TRACE(outline.size());
+        engine::LogCapture log;
+        const std::vector<Triangle> fast = Polygon(outline).Triangulate();
+        const std::vector<Triangle> slow = EarByEar(outline);
+        ASSERT_EQ(fast.size(), slow.size());
+        for (size_t i = 0; i < fast.size(); ++i) EXPECT_EQ(fast[i].Points, slow[i].Points) << i;
+    }
+}
+
+// Outlines of a level's size are cut in full; outlines of tens of thousands of points are refused at once
+// with an error line naming them, rather than taking minutes.
+TEST(Polygon, LargeOutlinesAreCutUpToTheLimitAndRefusedPastIt) {
+    const std::vector<glm::vec2> star = Star(Polygon::kMaxTriangulatedPoints);
+    const std::vector<Triangle> triangles = Polygon(star).Triangulate("Floor");
+    ASSERT_EQ(triangles.size(), star.size() - 2);
+    float total = 0.0f;
+    for (const Triangle& t : triangles) total += Area(t);
+    EXPECT_NEAR(total, std::abs(Polygon(star).SignedPolygonArea()), 1e-3f);
+    for (int points : {Polygon::kMaxTriangulatedPoints + 1, 20000, 40000}) {
+        SCOPED_TRACE(points);
+        engine::LogCapture log;
+        EXPECT_TRUE(Polygon(Star(points)).Triangulate("Floor").empty());
+        EXPECT_EQ(log.Count(engine::LogType::Error, "Outline Floor has " + std::to_string(points) +
+                                                        " points, more than the 2048 triangulated; refused"),
+                  1);
+    }
+}
+
 TEST(Triangle, SetIndicesFindsEachPointInTheOutline) {
     const std::vector<glm::vec2> outline = LShape();
     Triangle t({1, 2}, {0, 0}, {2, 1});

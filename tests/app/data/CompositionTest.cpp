@@ -120,3 +120,22 @@ TEST_F(Compositions, RootObjectsOfASceneThatIsNotLoadedAreWarnedAbout) {
               1);
     EXPECT_FALSE(root->ActiveSelf()) << "and goes on";
 }
+
+// Two loads at once (a start asked while another loads): each unloads what was loaded when it began, and a
+// scene the other load has unloaded meanwhile is passed over, never read after it is gone.
+TEST_F(Compositions, TwoLoadsAtOnceEachPassOverScenesTheOtherUnloaded) {
+    runtime->Scenes().LoadScene("Scenes/X", engine::LoadSceneMode::Additive);
+    runtime->Scenes().LoadScene("Scenes/Y", engine::LoadSceneMode::Additive);
+    const Composition first = Of({"Scenes/A"}), second = Of({"Scenes/B"});
+    auto* holder = engine::SceneObject::Create("Runner");
+    holder->KeepAcrossLoads();
+    auto* runner = holder->AddComponent<UnloadRecorder>();
+    runner->log = &unused;
+    const engine::RoutineHandle one = runner->StartRoutine(first.Load("First"));
+    const engine::RoutineHandle two = runner->StartRoutine(second.Load("Second"));
+    for (int i = 0; i < 100 && (one.IsRunning() || two.IsRunning()); ++i) runtime->Step(0.1f);
+    EXPECT_FALSE(one.IsRunning());
+    EXPECT_FALSE(two.IsRunning());
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"Y", "X"})) << "each scene unloaded once";
+    EXPECT_EQ(activated, (std::vector<std::string>{"X", "Y", "A", "B"}));
+}

@@ -4,12 +4,14 @@
 
 #include "app/LocalizationFixture.h"
 #include "app/data/Config.h"
+#include "app/localization/LocalizationText.h"
 #include "app/localization/TextLocalizer.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "engine/Text.h"
+#include "engine/TextAsset.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -124,6 +126,35 @@ TEST_F(LocalizationTest, SettingTheCurrentLanguageAgainReloadsNothing) {
 // A table that does not parse, or whose name leads out of the streaming-assets folder, is left out with
 // its name in an error line; the load still ends with both events, and later look-ups of missing keys
 // start no other load.
+// The colour markup read in one pass: each "%c:name%" runs to the first "%ce%" on its line, so markup
+// nested inside shows as text, and 100 kB of it is read as fast as its length.
+TEST(LocalizationText, ColourMarkupIsReadInOnePassLeavingInnerMarkupAsText) {
+    KTN::TextColors colors;
+    colors.colorNames = {{"red", {1.0f, 0.0f, 0.0f, 1.0f}}};
+    std::string deepOpen, deepClose, openOnly;
+    for (int i = 0; i < 14000; ++i) deepOpen += "%c:red%";
+    for (int i = 0; i < 14000; ++i) deepClose += "%ce%";
+    for (int i = 0; i < 25000; ++i) openOnly += "%c:a%";
+    const std::string inner = deepOpen.substr(7);
+    const std::string innerClose = deepClose.substr(4);
+    const std::pair<std::string, std::string> cases[] = {
+        {"%c:red%a%ce%", "<color=#FF0000FF>a</color>"},
+        {"%c:red%%ce%", "%c:red%%ce%"},
+        {"%c:red%%ce%x%ce%", "<color=#FF0000FF>%ce%x</color>"},
+        {"%c:%ce%x%ce%", "<color=#FFFFFF>ce%x</color>"},
+        {"%c:Red%a%ce%", "%c:Red%a%ce%"},
+        {"%c:red%a\r%ce% %c:red%b%ce%", "%c:red%a\r%ce% <color=#FF0000FF>b</color>"},
+        {"%c:red%%c:red%a%ce%%ce%", "<color=#FF0000FF>%c:red%a</color>%ce%"},
+        {deepOpen + "x" + deepClose, "<color=#FF0000FF>" + inner + "x</color>" + innerClose},
+        {openOnly, openOnly},
+        {openOnly + "%ce%", "<color=#FFFFFF>" + openOnly.substr(5) + "</color>"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_EQ(KTN::ColorizeText(text, &colors), expected);
+    }
+}
+
 TEST_F(LocalizationTest, UnreadableTableIsLeftOutAndTheLoadEndsOnce) {
     struct Case {
         std::vector<std::string> tables;
@@ -156,6 +187,40 @@ TEST_F(LocalizationTest, UnreadableTableIsLeftOutAndTheLoadEndsOnce) {
         EXPECT_EQ(log.Count(LogType::Error, c.errorLine), c.errorLines) << "the reader's line and ours, once";
         EXPECT_EQ(loadedEvents, 1);
         EXPECT_EQ(changedEvents, 1);
+    }
+}
+
+// A table nested past the XML limit (in an entry's text or in its id) is left out with one error line
+// naming it; the other tables are read as before.
+TEST_F(LocalizationTest, TableNestedTooDeepIsLeftOutWithOneErrorLine) {
+    auto table = [this](const std::string& name, const std::string& text) {
+        auto asset = std::make_unique<engine::TextAsset>();
+        asset->text = text;
+        return static_cast<engine::TextAsset*>(runtime->GetResources().Add(name, std::move(asset)));
+    };
+    std::string open, close;
+    for (int i = 0; i < 200000; ++i) open += "<b>", close += "</b>";
+    const std::string good =
+        "<localizationData><localization><id>greeting</id><English>Hello</English></localization>"
+        "</localizationData>";
+    const std::pair<const char*, std::string> cases[] = {
+        {"in a text", "<localizationData><localization><id>deep</id><English>" + open + "x" + close +
+                          "</English></localization></localizationData>"},
+        {"in an id", "<localizationData><localization><id>" + open + "k" + close +
+                         "</id><English>x</English></localization></localizationData>"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        KTN::Localization* localization = AddLocalization({});
+        localization->fileSource = KTN::Localization::eLocalizationFilesSource::assets;
+        localization->localisationFiles = {table("Deep", text), table("Good", good)};
+        engine::LogCapture log;
+        EXPECT_EQ(KTN::Localization::Localize("greeting"), "Hello");
+        EXPECT_EQ(log.Count(LogType::Error, "Localization Deep: nested deeper than 64 elements; refused"), 1);
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+        EXPECT_EQ(localization->documents().size(), 1u);
+        EXPECT_EQ(localization->LocalizationKeys(), std::vector<std::string>{"greeting"});
     }
 }
 

@@ -136,3 +136,33 @@ TEST_F(SimpleLocalizationTest, ANewerComponentTakesOverAndDestroysTheOlder) {
     runtime->StepFrames(1, 0.1f);
     EXPECT_EQ(SimpleLocalization::instance(), nullptr);
 }
+
+// A table the reader refuses (nested too deep, or malformed) leaves the texts read before.
+TEST_F(SimpleLocalizationTest, ARefusedTableLeavesTheTextsAsTheyWere) {
+    Make("Localization");
+    ASSERT_EQ(SimpleLocalization::Localize("greeting"), "Hello");
+    std::string deep = "<localizationData><localization><id>greeting</id><English>";
+    for (int i = 0; i < 200000; ++i) deep += "<b>";
+    deep += "Deep";
+    for (int i = 0; i < 200000; ++i) deep += "</b>";
+    deep += "</English></localization></localizationData>";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"Deep", deep, "Localization Deep: nested deeper than 64 elements; refused"},
+        {"Broken", "<localizationData><localization>", "XML parse error in Localization Broken:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto asset = std::make_unique<engine::TextAsset>();
+        asset->text = c.text;
+        auto* refused =
+            static_cast<engine::TextAsset*>(runtime->GetResources().Add(c.name, std::move(asset)));
+        engine::LogCapture log;
+        SimpleLocalization::UpdateLocalizationFile(refused);
+        EXPECT_EQ(log.Count(engine::LogType::Error, c.error), 1);
+        EXPECT_EQ(SimpleLocalization::Localize("greeting"), "Hello");
+    }
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "GameTestFixture.h"
+#include "app/data/GameParameters.h"
+#include "app/data/LevelBalancing.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "level/LevelCustomerList.h"
+#include "stations/StationParameters.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogType;
+
+// Settings assets read from files of a fresh content folder.
+class ContentBoundsTest : public GameTestFixture {
+protected:
+    ContentBoundsTest() {
+        std::string pattern = (fs::temp_directory_path() / "bounds-XXXXXX").string();
+        if (mkdtemp(pattern.data())) contentDir = pattern;
+    }
+    ~ContentBoundsTest() override { fs::remove_all(contentDir); }
+    // Writes <content>/Resources/<path>.asset.json and answers the file's path as error lines give it.
+    std::string Write(const std::string& path, const std::string& json) {
+        const fs::path file = contentDir / "Resources" / (path + ".asset.json");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << json;
+        return file.string();
+    }
+};
+
+// Numbers that size time or memory are checked as they are read: out of bounds, an error line naming the
+// asset's file, its type and the field, and the default kept; within bounds, the value read.
+TEST_F(ContentBoundsTest, NumbersPastTheirBoundsKeepTheDefaultWithAnErrorLine) {
+    struct Case {
+        const char* type;
+        const char* field;
+        std::string written;
+        int (*read)(engine::Object*);
+        int expected;
+        const char* error;  // none: taken
+    } cases[] = {
+        {"LevelBalancing", "traySize", "2147483647",
+         [](engine::Object* o) { return static_cast<LevelBalancing*>(o)->traySize; }, 4,
+         "2147483647 is outside 1..16; the default 4 is kept"},
+        {"LevelBalancing", "traySize", "0",
+         [](engine::Object* o) { return static_cast<LevelBalancing*>(o)->traySize; }, 4,
+         "0 is outside 1..16; the default 4 is kept"},
+        {"LevelBalancing", "traySize", "16",
+         [](engine::Object* o) { return static_cast<LevelBalancing*>(o)->traySize; }, 16, nullptr},
+        {"LevelBalancing", "serviceDuration", "2147483647",
+         [](engine::Object* o) { return static_cast<LevelBalancing*>(o)->serviceDuration; }, 300000,
+         "2147483647 is outside 1..3600000; the default 300000 is kept"},
+        {"LevelBalancing", "serviceDuration", "3600000",
+         [](engine::Object* o) { return static_cast<LevelBalancing*>(o)->serviceDuration; }, 3600000,
+         nullptr},
+        {"GameParameters", "checkoutComboStartsOnClient", "-2147483648",
+         [](engine::Object* o) { return static_cast<GameParameters*>(o)->checkoutComboStartsOnClient; }, 2,
+         "-2147483648 is outside 0..1000; the default 2 is kept"},
+        {"GameParameters", "OverrideTraySize", "17",
+         [](engine::Object* o) { return static_cast<GameParameters*>(o)->OverrideTraySize; }, 0,
+         "17 is outside 0..16; the default 0 is kept"},
+        {"GameParameters", "numberOfBlinks", "2147483647",
+         [](engine::Object* o) { return static_cast<GameParameters*>(o)->numberOfBlinks; }, 3,
+         "2147483647 is outside 0..100; the default 3 is kept"},
+        {"GameParameters", "delayBeforeEndOfShiftPopup", "-1",
+         [](engine::Object* o) { return static_cast<GameParameters*>(o)->delayBeforeEndOfShiftPopup; }, 0,
+         "-1 is outside 0..60000; the default 0 is kept"},
+        {"GameParameters", "oneHeartCheckoutDuration", "60000",
+         [](engine::Object* o) { return static_cast<GameParameters*>(o)->oneHeartCheckoutDuration; }, 60000,
+         nullptr},
+        {"StationParameters", "customerMoodDroppingDuration", "86400000",
+         [](engine::Object* o) { return static_cast<StationParameters*>(o)->customerMoodDroppingDuration; },
+         0, "86400000 is outside 0..3600000; the default 0 is kept"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + "." + c.field + " = " + c.written);
+        const std::string path = "Bounds/" + std::string(c.type) + std::to_string(n++);
+        const std::string file = Write(path, std::string(R"({"type": ")") + c.type + R"(", "fields": {")" +
+                                                 c.field + "\": " + c.written + "}}");
+        engine::LogCapture log;
+        engine::Object* asset = runtime->GetResources().LoadAsset(path);
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(c.read(asset), c.expected);
+        if (c.error) {
+            EXPECT_EQ(
+                log.Count(LogType::Error, file + " (" + c.type + "): field '" + c.field + "': " + c.error),
+                1);
+        }
+        EXPECT_EQ(log.Count(LogType::Error), c.error ? 1 : 0);
+    }
+}
+
+// A bound inside a list names the element: the tray layouts of the game parameters.
+TEST_F(ContentBoundsTest, ABoundInAListNamesTheElement) {
+    const std::string file = Write("Parameters/Trays", R"({"type": "GameParameters", "fields": {"TrayInfo": [
+        {"TraySize": 3, "GridCapacity": 3}, {"TraySize": -5, "GridCapacity": 2147483647}]}})");
+    engine::LogCapture log;
+    auto* parameters = runtime->GetResources().Load<GameParameters>("Parameters/Trays");
+    ASSERT_NE(parameters, nullptr);
+    ASSERT_EQ(parameters->TrayInfo.size(), 2u);
+    EXPECT_EQ(parameters->TrayInfo[0].TraySize, 3);
+    EXPECT_EQ(parameters->TrayInfo[1].TraySize, 0);
+    EXPECT_EQ(parameters->TrayInfo[1].GridCapacity, 0);
+    const std::string prefix = file + " (GameParameters): field 'TrayInfo[1].";
+    EXPECT_EQ(log.Count(LogType::Error, prefix + "TraySize': -5 is outside 0..16; the default 0 is kept"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, prefix + "GridCapacity': 2147483647 is outside 0..16"), 1);
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+}
+
+// A level's customer list past its bound is refused whole (a shift with none), with an error line naming the
+// scene, the object and the field; at the bound it is read.
+TEST_F(ContentBoundsTest, ACustomerListPastItsBoundIsRefusedWhole) {
+    for (const size_t count :
+         {ContentBounds::kMaxCustomers, ContentBounds::kMaxCustomers + 1, size_t{100000}}) {
+        SCOPED_TRACE(count);
+        std::string customers;
+        for (size_t i = 0; i < count; ++i) customers += std::string(i ? "," : "") + R"({"time": 0})";
+        const fs::path file = contentDir / "Scenes" / ("Crowd" + std::to_string(count) + ".scene.json");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << R"({"objects": [{"id": 1, "name": "Customers", "components": [{"id": 2, )"
+                            << R"("type": "LevelCustomerList", "fields": {"customerList": [)" << customers
+                            << "]}}]}]}";
+        Restart();
+        engine::LogCapture log;
+        runtime->Scenes().LoadScene("Scenes/Crowd" + std::to_string(count));
+        auto* list = runtime->FindObjectOfType<LevelCustomerList>();
+        ASSERT_NE(list, nullptr);
+        const bool refused = count > ContentBounds::kMaxCustomers;
+        EXPECT_EQ(list->customerList.size(), refused ? 0u : count);
+        EXPECT_EQ(log.Count(LogType::Error, file.string() +
+                                                ": object 'Customers' (LevelCustomerList): field "
+                                                "'customerList': has " +
+                                                std::to_string(count) +
+                                                " elements, more than the 1000 allowed; the default is kept"),
+                  refused ? 1 : 0);
+        EXPECT_EQ(log.Count(LogType::Error), refused ? 1 : 0);
+    }
+}
+
+// The combo tables stay in range whatever the combo start: the step is worked out without overflow.
+TEST_F(ContentBoundsTest, ComboStepsOfExtremeStartsStayInTheTable) {
+    GameParameters parameters;
+    parameters.checkoutComboScore = {20, 40, 60};
+    for (const auto& [start, combo, score] : {std::tuple{INT_MIN, INT_MAX, 60}, std::tuple{INT_MIN, 0, 60},
+                                              std::tuple{INT_MAX, INT_MAX, 20}, std::tuple{2, INT_MIN, 0}}) {
+        SCOPED_TRACE(std::to_string(start) + " " + std::to_string(combo));
+        parameters.checkoutComboStartsOnClient = start;
+        EXPECT_EQ(parameters.ScoreForCheckoutCombo(combo), score);
+    }
+}
+
+}  // namespace

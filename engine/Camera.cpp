@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeLocal.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -27,21 +29,48 @@ glm::vec2 Camera::ScreenSize() {
     return runtime ? runtime->GetInput().screenSize : glm::vec2(1080.0f, 1920.0f);
 }
 
+namespace {
+// The cameras of a runtime that are enabled on active objects (OnEnabled ran and OnDisabled has not
+// since), in creation order: by object, then by component.
+struct EnabledCameras {
+    std::vector<Camera*> cameras;
+};
+
+bool CreatedBefore(const Camera* a, const Camera* b) {
+    const uint64_t objectA = a->GetSceneObject()->GetInstanceId(),
+                   objectB = b->GetSceneObject()->GetInstanceId();
+    return objectA != objectB ? objectA < objectB : a->GetInstanceId() < b->GetInstanceId();
+}
+}  // namespace
+
+void Camera::OnEnabled() {
+    auto& cameras = RuntimeLocal<EnabledCameras>::Get().cameras;
+    if (std::find(cameras.begin(), cameras.end(), this) != cameras.end()) return;
+    cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), this, CreatedBefore), this);
+}
+
+void Camera::OnDisabled() {
+    if (EnabledCameras* enabled = RuntimeLocal<EnabledCameras>::TryGet()) std::erase(enabled->cameras, this);
+}
+
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) return out;
-    for (Camera* camera : runtime->FindObjectsOfType<Camera>())
-        if (camera->IsEnabled()) out.push_back(camera);
+    const EnabledCameras* enabled = RuntimeLocal<EnabledCameras>::TryGet();
+    if (!enabled || !Runtime::TryCurrent()) return {};
+    std::vector<Camera*> out = enabled->cameras;
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : allCameras())
-        if (camera->GetSceneObject()->tag == "MainCamera") return camera;
-    return nullptr;
+    const EnabledCameras* enabled = RuntimeLocal<EnabledCameras>::TryGet();
+    if (!enabled || !Runtime::TryCurrent()) return nullptr;
+    // The first by depth, then creation order, of those tagged.
+    Camera* found = nullptr;
+    for (Camera* camera : enabled->cameras)
+        if (camera->GetSceneObject()->tag == "MainCamera" && (!found || camera->depth < found->depth))
+            found = camera;
+    return found;
 }
 
 float Camera::aspect() const {

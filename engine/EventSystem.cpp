@@ -50,9 +50,12 @@ struct Node {
     bool groupsBlock = true;   // the canvas groups let the object be hit
 };
 
+using NodeMap = std::unordered_map<const Transform*, Node>;
+
 class Raycaster {
 public:
-    explicit Raycaster(glm::vec2 point) : screen(point) { nodes.reserve(64); }
+    // `nodes` is emptied first; it keeps its storage for the next raycast.
+    Raycaster(glm::vec2 point, NodeMap& nodes) : screen(point), nodes(nodes) { nodes.clear(); }
 
     const Node& Of(const Transform& t) {
         if (&t == lastTransform) return *lastNode;
@@ -122,7 +125,7 @@ private:
     }
 
     glm::vec2 screen;
-    std::unordered_map<const Transform*, Node> nodes;
+    NodeMap& nodes;
     const Transform* lastTransform = nullptr;
     const Node* lastNode = nullptr;
 };
@@ -192,12 +195,28 @@ EventSystem& EventSystem::current() {
         [](EventSystem& system, Runtime& runtime) { system.Step(runtime); });
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) const {
+struct EventSystem::Scratch {
+    Scratch() { nodes.reserve(64); }
+    NodeMap nodes;
     std::vector<RaycastResult> hits;
+    std::vector<SceneObject*> chain;
+    std::vector<Ref<SceneObject>> before;
+};
+
+EventSystem::EventSystem() : scratch(std::make_unique<Scratch>()) {}
+EventSystem::~EventSystem() = default;
+
+std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) const {
+    return Raycast(screen);
+}
+
+const std::vector<RaycastResult>& EventSystem::Raycast(glm::vec2 screen) const {
+    std::vector<RaycastResult>& hits = scratch->hits;
+    hits.clear();
     InterfaceRegistry* registry = RuntimeLocal<InterfaceRegistry>::TryGet();
     if (!registry) return hits;
     for (Canvas* canvas : registry->canvases) canvas->UpdateRect();
-    Raycaster raycaster(screen);
+    Raycaster raycaster(screen, scratch->nodes);
     for (Graphic* graphic : registry->graphics) {
         glm::vec3 world;
         if (!graphic->raycastTarget || !raycaster.Hits(*graphic, world)) continue;
@@ -226,7 +245,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) const {
 
 bool EventSystem::IsPointerOverInterface() const {
     Runtime* runtime = Runtime::TryCurrent();
-    return runtime && !RaycastAll(runtime->GetInput().PointerPosition()).empty();
+    return runtime && !Raycast(runtime->GetInput().PointerPosition()).empty();
 }
 
 SceneObject* EventSystem::currentSelected() const {
@@ -240,7 +259,7 @@ void EventSystem::SetSelected(SceneObject* object) {
 void EventSystem::Step(Runtime& runtime) {
     const Input& input = runtime.GetInput();
     const glm::vec2 position = input.PointerPosition();
-    const std::vector<RaycastResult> hits = RaycastAll(position);
+    const std::vector<RaycastResult>& hits = Raycast(position);
     const RaycastResult top = hits.empty() ? RaycastResult{} : hits.front();
     for (int i = 0; i < 2; ++i) {
         PointerEventData& data = pointers[i];
@@ -258,11 +277,13 @@ void EventSystem::Step(Runtime& runtime) {
 }
 
 void EventSystem::UpdateHover(PointerEventData& data, SceneObject* now) {
-    std::vector<SceneObject*> chain;
+    std::vector<SceneObject*>& chain = scratch->chain;
+    chain.clear();
     for (SceneObject* up = now; up; up = up->ParentObject()) chain.push_back(up);
     // Exit the objects no longer under the pointer (innermost first), then enter the new ones (outermost
-    // first); objects that stay hovered hear nothing.
-    std::vector<Ref<SceneObject>> before = std::move(hovered);
+    // first); objects that stay hovered hear nothing. The lists swap buffers, so a frame allocates nothing.
+    std::vector<Ref<SceneObject>>& before = scratch->before;
+    before.swap(hovered);
     hovered.clear();
     for (const Ref<SceneObject>& old : before) {
         SceneObject* object = old.Get();
@@ -278,6 +299,7 @@ void EventSystem::UpdateHover(PointerEventData& data, SceneObject* now) {
         if (!was) ExecuteOn<IPointerEnterHandler>(*it, data, &IPointerEnterHandler::OnPointerEnter);
     }
     for (SceneObject* object : chain) hovered.emplace_back(object);
+    before.clear();
     pointers[1].pointerEnter = now;
 }
 

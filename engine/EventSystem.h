@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/Object.h"
@@ -26,6 +27,8 @@ class EventSystem {
 public:
     // The current runtime's event system, made on first use.
     static EventSystem& current();
+    EventSystem();
+    ~EventSystem();
 
     int pixelDragThreshold = 10;
 
@@ -43,6 +46,10 @@ public:
     void Step(Runtime& runtime);
 
 private:
+    // What a raycast works in, kept across frames so that a frame's raycast allocates nothing.
+    struct Scratch;
+    // RaycastAll's answer, in the scratch's buffer.
+    const std::vector<RaycastResult>& Raycast(glm::vec2 screen) const;
     void ProcessButton(int index, const Input& input, const RaycastResult& top);
     void UpdateHover(PointerEventData& data, SceneObject* hovered);
 
@@ -53,6 +60,7 @@ private:
     PointerEventData pointers[2];
     Press presses[2];
     std::vector<Ref<SceneObject>> hovered;  // the objects entered, innermost first
+    std::unique_ptr<Scratch> scratch;
     Ref<SceneObject> selected;
     glm::vec2 lastPosition{0.0f};
     bool hasLastPosition = false;

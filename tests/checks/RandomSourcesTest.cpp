@@ -55,7 +55,7 @@ const Allowed kAllowed[] = {
      "the wall-clock time stamp of the components' log lines"},
     {"framework/SettingsAssetSingleton.h", "the system clock",
      "how long a settings asset took to load, for a warning line"},
-    {"bench/bench_scale.cpp", "the system clock", "a benchmark measures the time its work takes"},
+    {"bench/Timing.h", "the system clock", "a benchmark measures the time its work takes"},
     {"engine/WindowPresenter.h", "the system clock",
      "a window paces its frames to the frame rate on real time"},
     {"tests/framework/SingletonTest.cpp", "the system clock", "a time point to format as a log time stamp"},

@@ -16,6 +16,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Texture.h"
@@ -114,6 +115,15 @@ TEST_F(RenderingTest, ABlocksColourReachesTheDrawListAndClearingItRestoresTheMat
     renderer->SetPropertyBlock(PropertyBlock{});
     EXPECT_FALSE(renderer->HasPropertyBlock());
     EXPECT_EQ(DrawList()[0].color, (Color{1, 0.5f, 0.5f, 0.5f}));
+
+    // One value set in place makes the block, and keeps the block's other values.
+    renderer->SetPropertyFloat(Material::PropertyToId("_Emission"), 1.0f);
+    ASSERT_TRUE(renderer->HasPropertyBlock());
+    renderer->SetPropertyBlock(block);
+    renderer->SetPropertyFloat(Material::PropertyToId("_Emission"), 2.0f);
+    renderer->GetPropertyBlock(read);
+    EXPECT_FLOAT_EQ(read.GetFloat(Material::PropertyToId("_Emission")), 2.0f);
+    EXPECT_EQ(read.GetVector(Material::PropertyToId("_Color")), glm::vec4(0, 1, 0, 1));
 }
 
 TEST_F(RenderingTest, DrawOrderBySortingOrderThenDistanceThenCreation) {
@@ -198,6 +208,43 @@ TEST_F(RenderingTest, OrthographicAndPerspectiveConversions) {
     EXPECT_EQ(Camera::allCameras()[0]->GetSceneObject(), second);
     camera->SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// The main camera is the first by depth, then creation, of the enabled cameras on active objects tagged
+// "MainCamera", whatever changed since it was last asked for.
+TEST_F(RenderingTest, MainCameraFollowsEnablingActivationTagsDepthAndDestruction) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* first = MainCamera({0, 0, -14});
+    Camera* second = MainCamera({0, 0, -10});
+    EXPECT_EQ(Camera::main(), first) << "the earlier of equal depth";
+    second->depth = -1.0f;
+    EXPECT_EQ(Camera::main(), second) << "the lower depth";
+    second->GetSceneObject()->tag = "Untagged";
+    EXPECT_EQ(Camera::main(), first) << "untagged";
+    second->GetSceneObject()->tag = "MainCamera";
+    second->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), first) << "on an inactive object";
+    second->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(Camera::main(), second);
+    second->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), first) << "disabled";
+    second->SetEnabled(true);
+    DestroyImmediate(second->GetSceneObject());
+    EXPECT_EQ(Camera::main(), first) << "destroyed";
+    ASSERT_EQ(Camera::allCameras().size(), 1u);
+
+    // A camera made in a template is not among them; its copy is.
+    SceneObject* kind = SceneObject::Create("Kind");
+    kind->SetScene(runtime.Scenes().TemplateScene());
+    kind->tag = "MainCamera";
+    kind->AddComponent<Camera>()->depth = -5.0f;
+    EXPECT_EQ(Camera::main(), first);
+    Camera* copy = Instantiate(kind)->GetComponent<Camera>();
+    EXPECT_EQ(Camera::main(), copy);
+    first->depth = -6.0f;
+    EXPECT_EQ(Camera::main(), first);
+    ASSERT_EQ(Camera::allCameras().size(), 2u);
+    EXPECT_EQ(Camera::allCameras()[1], copy);
 }
 
 TEST_F(RenderingTest, ParticlesCountEmitsAndRateOverTimeAndStopAfterTheirDuration) {

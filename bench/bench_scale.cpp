@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "bench/Timing.h"
@@ -73,18 +75,23 @@ BENCHMARK(BM_FrameBesideVirtualLoop)
     ->Unit(benchmark::kMicrosecond);
 
 // The same work laid out contiguously: objects of the same size as a component, side by side in one
-// array, each called through its virtual hook from an array of pointers in order.
+// array, each called through its virtual hook from an array of pointers in order. A second kind exists
+// (one object of it ends the array), so that the compiler cannot guess the one override and inline it.
 class Counted {
 public:
     virtual ~Counted() = default;
     virtual void Tick() = 0;
 };
+template <int Kind>
 class CountedTicker final : public Counted {
 public:
-    void Tick() override { ++ticks; }
+    void Tick() override { ticks += Kind; }
     int ticks = 0;
     char rest[sizeof(Ticker) - sizeof(void*) - sizeof(int)] = {};
 };
+using TickerA = CountedTicker<1>;
+using TickerB = CountedTicker<2>;
+static_assert(sizeof(TickerA) == sizeof(TickerB));
 
 // A frame of N components beside the contiguous loop over N such objects, alternating in small batches.
 void BM_FrameBesideContiguousLoop(benchmark::State& state) {
@@ -93,9 +100,11 @@ void BM_FrameBesideContiguousLoop(benchmark::State& state) {
     std::vector<Component*> tickers;
     AddTickers(static_cast<int>(n), tickers);
     runtime.Step(kFrame);
-    std::vector<CountedTicker> storage(n);
+    std::vector<std::aligned_storage_t<sizeof(TickerA), alignof(TickerA)>> storage(n);
     std::vector<Counted*> contiguous;
-    for (CountedTicker& t : storage) contiguous.push_back(&t);
+    for (size_t i = 0; i < n; ++i)
+        contiguous.push_back(i + 1 < n ? static_cast<Counted*>(new (&storage[i]) TickerA)
+                                       : static_cast<Counted*>(new (&storage[i]) TickerB));
     const int batch = std::max(1, 20000 / static_cast<int>(n));
     double frames = 0, loops = 0;
     for (auto _ : state) {
@@ -107,6 +116,7 @@ void BM_FrameBesideContiguousLoop(benchmark::State& state) {
         frames += frame;
         state.SetIterationTime(frame);
     }
+    for (Counted* c : contiguous) c->~Counted();
     Report(state, frames, loops, batch);
 }
 

@@ -80,6 +80,7 @@ void UpdateStates(std::vector<CustomerState>& states) {
 void BM_BusyLobbyPerCustomer(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     constexpr int kFrames = 31;
+    { BusyLobby warmUp(0); }  // what is made once per process is not counted below
     long long bytes = allocatedBytes.load(), count = allocations.load();
     long long emptyBytes = 0, emptyCount = 0;
     double none = 0;
@@ -92,8 +93,9 @@ void BM_BusyLobbyPerCustomer(benchmark::State& state) {
     bytes = allocatedBytes.load();
     count = allocations.load();
     BusyLobby lobby(n);
-    const double heapBytes = static_cast<double>(allocatedBytes.load() - bytes - emptyBytes) / n;
-    const double heapBlocks = static_cast<double>(allocations.load() - count - emptyCount) / n;
+    const double heapBytes =
+        std::max(0.0, static_cast<double>(allocatedBytes.load() - bytes - emptyBytes) / n);
+    const double heapBlocks = std::max(1.0, static_cast<double>(allocations.load() - count - emptyCount) / n);
     // The heap a customer holds, as blocks of its mean allocation size, scattered among other blocks.
     const size_t blockSize = std::max<size_t>(16, static_cast<size_t>(heapBytes / std::max(1.0, heapBlocks)));
     const size_t blocks = static_cast<size_t>(heapBlocks) * static_cast<size_t>(n);

@@ -5,30 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "bench/BusyLobby.h"
 #include "bench/Timing.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-std::atomic<long long> allocatedBytes{0};
-}  // namespace
-
-// Counts what a customer holds on the heap. Not inlined, so that the compiler does not pair the malloc
-// inside with the standard delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    allocatedBytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The standard operator delete frees with std::free, which matches.
 
 namespace {
 
@@ -81,21 +64,22 @@ void BM_BusyLobbyPerCustomer(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     constexpr int kFrames = 31;
     { BusyLobby warmUp(0); }  // what is made once per process is not counted below
-    long long bytes = allocatedBytes.load(), count = allocations.load();
+    long long bytes = benchalloc::bytes.load(), count = benchalloc::allocations.load();
     long long emptyBytes = 0, emptyCount = 0;
     double none = 0;
     {
         BusyLobby empty(0);
-        emptyBytes = allocatedBytes.load() - bytes;
-        emptyCount = allocations.load() - count;
+        emptyBytes = benchalloc::bytes.load() - bytes;
+        emptyCount = benchalloc::allocations.load() - count;
         none = MedianFrame(empty, 4 * kFrames);
     }
-    bytes = allocatedBytes.load();
-    count = allocations.load();
+    bytes = benchalloc::bytes.load();
+    count = benchalloc::allocations.load();
     BusyLobby lobby(n);
     const double heapBytes =
-        std::max(0.0, static_cast<double>(allocatedBytes.load() - bytes - emptyBytes) / n);
-    const double heapBlocks = std::max(1.0, static_cast<double>(allocations.load() - count - emptyCount) / n);
+        std::max(0.0, static_cast<double>(benchalloc::bytes.load() - bytes - emptyBytes) / n);
+    const double heapBlocks =
+        std::max(1.0, static_cast<double>(benchalloc::allocations.load() - count - emptyCount) / n);
     // The heap a customer holds, as blocks of its mean allocation size, scattered among other blocks.
     const size_t blockSize = std::max<size_t>(16, static_cast<size_t>(heapBytes / std::max(1.0, heapBlocks)));
     const size_t blocks = static_cast<size_t>(heapBlocks) * static_cast<size_t>(n);

@@ -5,29 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <sstream>
 #include <vector>
 
 #include "DemoStore.h"
 #include "HeadlessRun.h"
+#include "bench/AllocationCount.h"
 #include "bench/BusyLobby.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-std::atomic<long long> allocatedBytes{0};
-}  // namespace
-
-// Not inlined, so that the compiler does not pair the malloc inside with the standard delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    allocatedBytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The standard operator delete frees with std::free, which matches.
 
 namespace {
 
@@ -37,10 +21,10 @@ struct FrameCounts {
     std::vector<long long> bytes;
     template <class Step>
     bool Count(Step&& step) {
-        const long long before = allocations.load(), bytesBefore = allocatedBytes.load();
+        const long long before = benchalloc::allocations.load(), bytesBefore = benchalloc::bytes.load();
         const bool more = step();
-        counts.push_back(allocations.load() - before);
-        bytes.push_back(allocatedBytes.load() - bytesBefore);
+        counts.push_back(benchalloc::allocations.load() - before);
+        bytes.push_back(benchalloc::bytes.load() - bytesBefore);
         return more;
     }
     void Report(benchmark::State& state) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
+#include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -30,23 +30,22 @@ glm::vec2 Camera::ScreenSize() {
 }
 
 namespace {
-// The cameras of a runtime that are enabled on active objects (OnEnabled ran and OnDisabled has not
-// since), in creation order: by object, then by component.
+// The enabled cameras on active objects of the current runtime, in the order they were enabled: what
+// main() and allCameras() walk instead of searching the scene, as main() is asked several times a frame.
 struct EnabledCameras {
     std::vector<Camera*> cameras;
 };
 
-bool CreatedBefore(const Camera* a, const Camera* b) {
-    const uint64_t objectA = a->GetSceneObject()->GetInstanceId(),
-                   objectB = b->GetSceneObject()->GetInstanceId();
-    return objectA != objectB ? objectA < objectB : a->GetInstanceId() < b->GetInstanceId();
+// Depth first, then creation order (the object's instance id).
+bool DrawsBefore(const Camera* a, const Camera* b) {
+    if (a->depth != b->depth) return a->depth < b->depth;
+    return a->GetSceneObject()->GetInstanceId() < b->GetSceneObject()->GetInstanceId();
 }
 }  // namespace
 
 void Camera::OnEnabled() {
-    auto& cameras = RuntimeLocal<EnabledCameras>::Get().cameras;
-    if (std::find(cameras.begin(), cameras.end(), this) != cameras.end()) return;
-    cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), this, CreatedBefore), this);
+    std::vector<Camera*>& cameras = RuntimeLocal<EnabledCameras>::Get().cameras;
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
 }
 
 void Camera::OnDisabled() {
@@ -54,23 +53,22 @@ void Camera::OnDisabled() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    const EnabledCameras* enabled = RuntimeLocal<EnabledCameras>::TryGet();
-    if (!enabled || !Runtime::TryCurrent()) return {};
-    std::vector<Camera*> out = enabled->cameras;
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> out;
+    if (!Runtime::TryCurrent()) return out;
+    if (const EnabledCameras* enabled = RuntimeLocal<EnabledCameras>::TryGet()) out = enabled->cameras;
+    std::stable_sort(out.begin(), out.end(), DrawsBefore);
     return out;
 }
 
 Camera* Camera::main() {
+    if (!Runtime::TryCurrent()) return nullptr;
     const EnabledCameras* enabled = RuntimeLocal<EnabledCameras>::TryGet();
-    if (!enabled || !Runtime::TryCurrent()) return nullptr;
-    // The first by depth, then creation order, of those tagged.
-    Camera* found = nullptr;
+    if (enabled == nullptr) return nullptr;
+    Camera* first = nullptr;
     for (Camera* camera : enabled->cameras)
-        if (camera->GetSceneObject()->tag == "MainCamera" && (!found || camera->depth < found->depth))
-            found = camera;
-    return found;
+        if (camera->GetSceneObject()->tag == "MainCamera" && (first == nullptr || DrawsBefore(camera, first)))
+            first = camera;
+    return first;
 }
 
 float Camera::aspect() const {

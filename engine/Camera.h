@@ -16,6 +16,9 @@ class Camera : public Component {
 public:
     ENGINE_TYPE(Camera, Component)
     void Describe(FieldVisitor& visitor) override;
+    // On and off the runtime's list of cameras that draw.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     bool orthographic = true;
     float orthographicSize = 5.0f;
@@ -27,15 +30,10 @@ public:
     // What the screen is cleared to before the camera's view is drawn.
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
-    // The first camera of allCameras() whose object is tagged "MainCamera"; none without. Answered from the
-    // runtime's list of enabled cameras, with no search of the scene.
+    // The first camera of allCameras() whose object is tagged "MainCamera"; none without.
     static Camera* main();
     // The enabled cameras on active objects, by depth, then creation order.
     static std::vector<Camera*> allCameras();
-
-    // Join and leave the runtime's list of enabled cameras.
-    void OnEnabled() override;
-    void OnDisabled() override;
     // The screen's size in pixels (the one place the cameras read it from).
     static glm::vec2 ScreenSize();
 

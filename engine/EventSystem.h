@@ -46,10 +46,9 @@ public:
     void Step(Runtime& runtime);
 
 private:
-    // What a raycast works in, kept across frames so that a frame's raycast allocates nothing.
     struct Scratch;
-    // RaycastAll's answer, in the scratch's buffer.
-    const std::vector<RaycastResult>& Raycast(glm::vec2 screen) const;
+    // Every hit at a screen point into `hits`, topmost first.
+    void Raycast(glm::vec2 screen, std::vector<RaycastResult>& hits) const;
     void ProcessButton(int index, const Input& input, const RaycastResult& top);
     void UpdateHover(PointerEventData& data, SceneObject* hovered);
 
@@ -60,10 +59,11 @@ private:
     PointerEventData pointers[2];
     Press presses[2];
     std::vector<Ref<SceneObject>> hovered;  // the objects entered, innermost first
-    std::unique_ptr<Scratch> scratch;
     Ref<SceneObject> selected;
     glm::vec2 lastPosition{0.0f};
     bool hasLastPosition = false;
+    // What raycasts and hover updates reuse from frame to frame.
+    std::unique_ptr<Scratch> scratch;
 };
 
 }  // namespace engine

@@ -112,7 +112,7 @@ void PlayableDirector::Stop() {
 }
 
 void PlayableDirector::Advance(double seconds) {
-    time += seconds;
+    time += seconds * speed;
     const double end = duration();
     if (time < end) return;
     switch (extrapolationMode) {

@@ -31,6 +31,8 @@ public:
     DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
     DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
     double time = 0.0;  // seconds from the timeline's start
+    // The speed of the timeline's playback (the root of its graph): 0 holds its time while it plays.
+    double speed = 1.0;
 
     PlayState state() const { return playState; }
     // The timeline's duration in seconds; 0 without one.

@@ -1,6 +1,7 @@
 #include "story/cinematics/CineDirectorController.h"
 
 #include "app/data/LevelBalancing.h"
+#include "engine/FieldVisitor.h"
 #include "engine/PlayableDirector.h"
 #include "engine/RuntimeLocal.h"
 #include "framework/CollectionsExtensions.h"
@@ -12,6 +13,11 @@ struct CineDirectorState {
     engine::Ref<CineDirectorController> instance;
 };
 }  // namespace
+
+void CineDirectorController::Describe(engine::FieldVisitor& visitor) {
+    DirectorController::Describe(visitor);
+    visitor.Field("inGameCine", inGameCine);
+}
 
 CineDirectorController* CineDirectorController::Instance() {
     return engine::RuntimeLocal<CineDirectorState>::Get().instance.Get();
@@ -45,4 +51,8 @@ bool CineDirectorController::CinePlaying() {
 
 void CineDirectorController::CinePlaying(bool value) {
     engine::RuntimeLocal<CineDirectorState>::Get().cinePlaying = value;
+}
+
+void CineDirectorController::SetTimelineSpeed(double speed) {
+    if (engine::PlayableDirector* director = Director()) director->speed = speed;
 }

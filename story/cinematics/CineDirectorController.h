@@ -7,6 +7,7 @@
 class CineDirectorController : public DirectorController {
 public:
     ENGINE_TYPE(CineDirectorController, DirectorController)
+    void Describe(engine::FieldVisitor& visitor) override;
     using eCinematicToPlay = ::eCinematicToPlay;
 
     // A cinematic timeline is playing (class-wide).
@@ -23,6 +24,11 @@ public:
     // Holds and resumes the running timeline; nothing without a director.
     void Pause();
     void Resume();
+    // The speed of the director's timeline (0 holds it while it plays); nothing without a director.
+    void SetTimelineSpeed(double speed);
     // Plays the current level's in-level playable at that index; nothing outside its list.
     void SummonEventPlayable(int index);
+
+    // The playing cinematic is an in-game one (played during the shift).
+    bool inGameCine = false;
 };

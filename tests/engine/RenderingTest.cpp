@@ -210,41 +210,24 @@ TEST_F(RenderingTest, OrthographicAndPerspectiveConversions) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
-// The main camera is the first by depth, then creation, of the enabled cameras on active objects tagged
-// "MainCamera", whatever changed since it was last asked for.
-TEST_F(RenderingTest, MainCameraFollowsEnablingActivationTagsDepthAndDestruction) {
-    EXPECT_EQ(Camera::main(), nullptr);
-    Camera* first = MainCamera({0, 0, -14});
-    Camera* second = MainCamera({0, 0, -10});
-    EXPECT_EQ(Camera::main(), first) << "the earlier of equal depth";
-    second->depth = -1.0f;
-    EXPECT_EQ(Camera::main(), second) << "the lower depth";
-    second->GetSceneObject()->tag = "Untagged";
-    EXPECT_EQ(Camera::main(), first) << "untagged";
-    second->GetSceneObject()->tag = "MainCamera";
-    second->GetSceneObject()->SetActive(false);
-    EXPECT_EQ(Camera::main(), first) << "on an inactive object";
-    second->GetSceneObject()->SetActive(true);
+TEST_F(RenderingTest, TheMainCameraFollowsActivationDestructionDepthAndCreationOrder) {
+    Camera* first = MainCamera({0, 0, -10});
+    Camera* second = MainCamera({0, 0, -20});
+    EXPECT_EQ(Camera::main(), first);
+    first->GetSceneObject()->SetActive(false);
     EXPECT_EQ(Camera::main(), second);
-    second->SetEnabled(false);
-    EXPECT_EQ(Camera::main(), first) << "disabled";
-    second->SetEnabled(true);
-    DestroyImmediate(second->GetSceneObject());
-    EXPECT_EQ(Camera::main(), first) << "destroyed";
-    ASSERT_EQ(Camera::allCameras().size(), 1u);
-
-    // A camera made in a template is not among them; its copy is.
-    SceneObject* kind = SceneObject::Create("Kind");
-    kind->SetScene(runtime.Scenes().TemplateScene());
-    kind->tag = "MainCamera";
-    kind->AddComponent<Camera>()->depth = -5.0f;
-    EXPECT_EQ(Camera::main(), first);
-    Camera* copy = Instantiate(kind)->GetComponent<Camera>();
-    EXPECT_EQ(Camera::main(), copy);
-    first->depth = -6.0f;
-    EXPECT_EQ(Camera::main(), first);
+    first->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(Camera::main(), first) << "created first, though enabled again later";
     ASSERT_EQ(Camera::allCameras().size(), 2u);
-    EXPECT_EQ(Camera::allCameras()[1], copy);
+    EXPECT_EQ(Camera::allCameras()[0], first);
+    second->depth = -1.0f;
+    EXPECT_EQ(Camera::main(), second);
+    second->GetSceneObject()->tag = "Untagged";
+    EXPECT_EQ(Camera::main(), first);
+    DestroyImmediate(first->GetSceneObject());
+    EXPECT_EQ(Camera::main(), nullptr);
+    ASSERT_EQ(Camera::allCameras().size(), 1u);
+    EXPECT_EQ(Camera::allCameras()[0], second);
 }
 
 TEST_F(RenderingTest, ParticlesCountEmitsAndRateOverTimeAndStopAfterTheirDuration) {

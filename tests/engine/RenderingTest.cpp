@@ -16,7 +16,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "engine/SceneManager.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Texture.h"

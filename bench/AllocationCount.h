@@ -7,11 +7,13 @@
 
 namespace benchalloc {
 inline std::atomic<long long> allocations{0};
+inline std::atomic<long long> bytes{0};  // asked for, in all
 }  // namespace benchalloc
 
 // Not inlined, so that the compiler does not pair the malloc inside with the standard delete.
 [[gnu::noinline]] void* operator new(std::size_t size) {
     benchalloc::allocations.fetch_add(1, std::memory_order_relaxed);
+    benchalloc::bytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

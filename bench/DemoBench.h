@@ -19,8 +19,8 @@ namespace benchdemo {
 constexpr float kFrame = 1.0f / 30.0f;
 
 // The demo level's shift running, with at least 10 stations (work stations, queue places, the entrance and
-// the checkout) and 30 customers standing in it; false when the level did not start.
-inline bool StartDemoLobby(engine::Runtime& runtime) {
+// the checkout) and `tourists` customers standing in it; false when the level did not start.
+inline bool StartDemoLobby(engine::Runtime& runtime, int tourists = 30) {
     runtime.Scenes().SetBuildList({"Scenes/Start", "Scenes/WorldMap", "Scenes/Lobby", "Scenes/Lobby_1"});
     runtime.Scenes().LoadScene(0);
     runtime.StepFrames(10, kFrame);
@@ -34,9 +34,13 @@ inline bool StartDemoLobby(engine::Runtime& runtime) {
         stations = runtime.FindObjectsOfType<Station>();
     }
     auto* kind = runtime.GetResources().Load<engine::SceneObject>("Characters/Tourist");
-    for (int i = 0; kind && i < 30; ++i) {
+    for (int i = 0; kind && i < tourists; ++i) {
         engine::SceneObject* customer = engine::Instantiate(kind);
-        customer->GetTransform()->SetPosition(glm::vec3(1.0f + (i % 6) * 1.5f, 1.0f + (i / 6) * 1.5f, 0.0f));
+        // Rows of six, 1.5 apart; past 60, the rows start again a little aside.
+        const int at = i % 60;
+        const float aside = static_cast<float>(i / 60) * 0.09f;
+        customer->GetTransform()->SetPosition(
+            glm::vec3(1.0f + (at % 6) * 1.5f + aside, 1.0f + (at / 6) * 1.5f + aside, 0.0f));
         customer->AddComponent<Customer>()->LinkParameters();  // as the spawner gives a kind its behaviour
     }
     runtime.Step(kFrame);

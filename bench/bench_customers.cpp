@@ -1,240 +1,126 @@
-// One frame of a busy lobby: the hero and 30 customers with their characters' frame and late-frame hooks
-// (animator feeding, turning, the face, blinking): 10 walking long paths, 8 asking for a service at their
-// desks and 4 asking for a desk from the queue's spots (moods counting down), 4 in the checkout line and 4
-// treating themselves. Walks that end are restarted outside the measured time.
+// One frame of a busy lobby (bench/BusyLobby.h): the hero and 30 customers; and the same lobby at N
+// customers, as the cost of one customer per frame ((frame at N - frame at 0) / N) beside two references
+// in the same run: a tight loop updating as much state as a customer's components hold inline, and a
+// read of as many bytes as a customer holds on the heap, in blocks of its allocations' mean size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
-#include "app/data/GameParameters.h"
-#include "app/shell/GameTypes.h"
-#include "bench/LobbyBench.h"
-#include "characters/Character.h"
-#include "characters/CharacterParameters.h"
-#include "characters/Customer.h"
-#include "characters/CustomerMood.h"
-#include "characters/CustomerOrderStates.h"
-#include "characters/FacialExpression.h"
-#include "characters/Hero.h"
-#include "characters/MoveToParam.h"
-#include "characters/MoveToState.h"
-#include "characters/NavmeshPoint.h"
-#include "characters/PlaneProj.h"
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/Camera.h"
-#include "engine/Material.h"
-#include "engine/Mesh.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
-#include "level/LevelScheduler.h"
-#include "stations/CheckoutStation.h"
-#include "stations/QueueStation.h"
-#include "stations/Service.h"
-#include "stations/Station.h"
-#include "stations/StationParameters.h"
-#include "tests/engine/NavigationFixtures.h"
+#include "bench/AllocationCount.h"
+#include "bench/BusyLobby.h"
+#include "bench/Timing.h"
 
 namespace {
 
-using navtest::At;
-
-struct Lobby {
-    static constexpr int count = 30;
-    static constexpr int walking = 10;
-    static constexpr int askingService = 8;
-    static constexpr int askingStation = 4;
-    static constexpr int checkingOut = 4;
-    Lobby() {
-        RegisterGameTypes(engine::TypeRegistry::Global());
-        runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Lobby"));
-        // The game's tuning values, at their defaults.
-        runtime.GetResources().Add("Parameters/GameParameters", std::make_unique<GameParameters>());
-        projection = benchlobby::AddProjection();
-        navtest::LobbyGround()->BuildNavMesh();
-        scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
-        scheduler->gameStarted = true;
-
-        auto mesh = std::make_unique<engine::Mesh>();
-        for (int i = 0; i < FacialExpression::Settings::kBlendShapeCount; ++i)
-            mesh->blendShapeNames.push_back("shape" + std::to_string(i));
-        auto* head = static_cast<engine::Mesh*>(runtime.GetResources().Add("Meshes/Head", std::move(mesh)));
-        auto* material = static_cast<engine::Material*>(
-            runtime.GetResources().Add("Materials/Head", std::make_unique<engine::Material>()));
-        auto* faceTiming = static_cast<CharacterParameters*>(
-            runtime.GetResources().Add("Parameters/Face", std::make_unique<CharacterParameters>()));
-        using Kind = engine::AnimatorControllerParameterType;
-        auto made = std::make_unique<engine::AnimatorController>();
-        made->parameters = {{"run", Kind::Bool, 0.0f, 0, false},
-                            {"handUp", Kind::Bool, 0.0f, 0, false},
-                            {"luggage", Kind::Float, 0.0f, 0, false},
-                            {"angriness", Kind::Int, 0.0f, 0, false}};
-        auto* controller = static_cast<engine::AnimatorController*>(
-            runtime.GetResources().Add("Animation/Customer", std::move(made)));
-        auto face = std::make_shared<FacialExpression::Settings>();
-        face->mouthSmile = 40.0f;
-
-        for (int i = 0; i < count; ++i) {
-            engine::SceneObject* object = engine::SceneObject::Create("Customer " + std::to_string(i));
-            auto* character = object->AddComponent<Character>();
-            auto* animator = object->AddComponent<engine::Animator>();
-            animator->runtimeAnimatorController = controller;
-            character->characterAnimator = animator;
-            auto* renderer = engine::SceneObject::Create("Head", object->GetTransform())
-                                 ->AddComponent<engine::SkinnedMeshRenderer>();
-            renderer->sharedMesh = head;
-            renderer->SetSharedMaterial(material);
-            character->headSkinnedMeshRenderer = renderer;
-            character->characterParameters = faceTiming;
-            character->autoEyeBlinkEnabled = true;
-            character->SetCurrentFacialExpressionSettings(face);
-            auto* mood = object->AddComponent<CustomerMood>();
-            auto* customer = object->AddComponent<Customer>();
-            customer->mood = mood;
-            mood->InitWithHeartsAndCustomer(3, 5, customer);
-            mood->SetStateToBeforeMoodDropping(0, 1000000000);
-            customers.push_back(customer);
-            const float row = -4.5f + 9.0f * static_cast<float>(i % walking) / (walking - 1);
-            object->GetTransform()->SetPosition(
-                projection->NavmeshToWorld(At(i < walking ? -11.5f : 0.5f * i - 10.0f, row)));
-        }
-        SetUpStations();
-        for (int i = 0; i < count; ++i) Begin(i);
-        // The hero stands at the lobby's middle.
-        engine::SceneObject* heroObject = engine::SceneObject::Create("Hero");
-        auto* heroAnimator = heroObject->AddComponent<engine::Animator>();
-        heroAnimator->runtimeAnimatorController = controller;
-        heroObject->AddComponent<Character>()->characterAnimator = heroAnimator;
-        heroObject->GetTransform()->SetPosition(projection->NavmeshToWorld(At(0.0f, 0.0f)));
-        heroObject->AddComponent<Hero>();
-        runtime.Step(1.0f / 60.0f);
-    }
-    // The desks, the queue's spots and the checkout: hearts drain from the start, too slowly to run out
-    // during the run.
-    void SetUpStations() {
-        auto kind = [this](const std::string& name) {
-            auto made = std::make_unique<StationParameters>();
-            made->beforeCustomerMoodDroppingDuration = 0;
-            made->customerMoodDroppingDuration = 1000000000;
-            return static_cast<StationParameters*>(
-                runtime.GetResources().Add("Stations/" + name, std::move(made)));
-        };
-        desk = kind("Desk");
-        StationParameters* spotKind = kind("Queue");
-        StationParameters* checkoutKind = kind("Checkout");
-        auto* checkIn = static_cast<Treatment*>(
-            runtime.GetResources().Add("Services/CheckIn", std::make_unique<Treatment>()));
-        desk->services = {checkIn};
-        selfService = static_cast<SelfTreatment*>(
-            runtime.GetResources().Add("Services/Stretch", std::make_unique<SelfTreatment>()));
-        // A looping stretch that lasts longer than the run.
-        auto stretch = std::make_unique<engine::AnimationClip>();
-        stretch->loop = true;
-        selfService->customerWorkAnimation.clip = static_cast<engine::AnimationClip*>(
-            runtime.GetResources().Add("Animation/Clips/Stretch", std::move(stretch)));
-        selfService->customerWorkAnimation.duration = 1000000000;
-
-        for (int i = 0; i < askingService + askingStation; ++i) {
-            const bool isDesk = i < askingService;
-            engine::SceneObject* object =
-                engine::SceneObject::Create((isDesk ? "Desk " : "Spot ") + std::to_string(i));
-            Station* station =
-                isDesk ? object->AddComponent<Station>() : object->AddComponent<QueueStation>();
-            station->parameters = isDesk ? desk : spotKind;
-            stations.push_back(station);
-        }
-        // The checkout's spots are linked toward the counter when it is enabled.
-        engine::SceneObject* counter = engine::SceneObject::Create("Checkout");
-        counter->SetActive(false);
-        checkout = counter->AddComponent<CheckoutStation>();
-        checkout->parameters = checkoutKind;
-        checkout->spots.resize(checkingOut);
-        counter->SetActive(true);
-    }
-    // Customer i takes its part: a walk, a request at its desk or spot, a place in line or a treatment.
-    void Begin(int i) {
-        Customer* customer = customers[i];
-        const int asking = i - walking;
-        const int inLine = asking - askingService - askingStation;
-        if (i < walking) {
-            Restart(i);
-        } else if (asking < askingService) {
-            stations[asking]->occupant = customer;
-            customer->currentStation(stations[asking]);
-            customer->ChangeState(std::make_shared<AskForServiceParam>(
-                CustomerParameters::Order(desk, desk->services.front())));
-        } else if (asking < askingService + askingStation) {
-            stations[asking]->occupant = customer;
-            customer->currentStation(stations[asking]);
-            customer->ChangeState(
-                std::make_shared<AskForStationParam>(CustomerParameters::Order(desk, nullptr)));
-        } else if (inLine < checkingOut) {
-            // From the head spot back, so that nobody finds a free spot ahead to move up to.
-            CheckoutStation::Spot* spot = &checkout->spots[inLine];
-            spot->occupant = customer;
-            customer->currentStation(checkout);
-            customer->ChangeState(std::make_shared<CustomerCheckoutParam>(spot));
-        } else {
-            customer->ChangeState(
-                std::make_shared<SelfTreatmentParam>(CustomerParameters::Order(desk, selfService)));
-        }
-    }
-    // Walker i crosses the lobby toward the far corner, and asks for a service when it arrives.
-    void Restart(int i) {
-        Customer* customer = customers[i];
-        const glm::vec3 from = projection->WorldToNavmesh(customer->GetTransform()->GetPosition());
-        const glm::vec3 to = At(from.x < 0.0f ? 11.5f : -11.5f, -from.z);
-        customer->ClearStateQueue();
-        customer->EnqueueStateParam(std::make_shared<AskForServiceParam>(CustomerParameters::Order()));
-        customer->ChangeState(std::make_shared<MoveToParam>(to, NavmeshPoint::SpaceParam::NavmeshSpace));
-    }
-    bool Walking(int i) const { return customers[i]->GetCurrentStateType() == typeid(MoveToState); }
-    // The state customer i was given, for the customers that stay where they are.
-    std::type_index Expected(int i) const {
-        const int asking = i - walking;
-        if (asking < askingService) return typeid(AskForServiceState);
-        if (asking < askingService + askingStation) return typeid(AskForStationState);
-        if (asking < askingService + askingStation + checkingOut) return typeid(CustomerCheckoutState);
-        return typeid(SelfTreatmentState);
-    }
-
-    engine::Runtime runtime{""};
-    PlaneProj* projection = nullptr;
-    LevelScheduler* scheduler = nullptr;
-    std::vector<Customer*> customers;
-    StationParameters* desk = nullptr;
-    SelfTreatment* selfService = nullptr;
-    std::vector<Station*> stations;
-    CheckoutStation* checkout = nullptr;
-};
+using benchlobby::BusyLobby;
+constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_FrameOf30Customers(benchmark::State& state) {
-    Lobby lobby;
+    BusyLobby lobby(30);
     for (auto _ : state) {
-        lobby.runtime.Step(1.0f / 60.0f);
-        for (int i = 0; i < Lobby::walking; ++i) {
-            if (lobby.Walking(i)) continue;
-            state.PauseTiming();
-            lobby.Restart(i);
-            state.ResumeTiming();
-        }
+        lobby.runtime.Step(kFrame);
+        if (!lobby.AnyWalkEnded()) continue;
+        state.PauseTiming();
+        lobby.RestartEndedWalks();
+        state.ResumeTiming();
     }
-    // A customer that left its part would make the frame lighter than it claims.
-    for (int i = Lobby::walking; i < Lobby::count; ++i)
-        if (lobby.customers[i]->GetCurrentStateType() != lobby.Expected(i)) {
-            state.SkipWithError(("customer " + std::to_string(i) + " left its state").c_str());
-            break;
-        }
+    if (int i = lobby.Strayed(); i >= 0)
+        state.SkipWithError(("customer " + std::to_string(i) + " left its state").c_str());
 }
 BENCHMARK(BM_FrameOf30Customers)->Unit(benchmark::kMicrosecond);
+
+// Seconds of one frame of the lobby, as the median of `frames` frames (walks restarted between them).
+double MedianFrame(BusyLobby& lobby, int frames) {
+    return benchtiming::MedianSeconds(
+        frames, [&] { lobby.runtime.Step(kFrame); }, [&] { lobby.RestartEndedWalks(); });
+}
+
+// As much state as one customer's components hold inline, updated as a frame updates it: timers counted
+// down, a position moved toward a target, a few values eased.
+struct CustomerState {
+    float timers[8];
+    float position[4];
+    float target[4];
+    float values[48];
+};
+static_assert(sizeof(CustomerState) == 256);
+
+void UpdateStates(std::vector<CustomerState>& states) {
+    for (CustomerState& s : states) {
+        for (float& t : s.timers) t = std::max(0.0f, t - kFrame);
+        for (int k = 0; k < 4; ++k) s.position[k] += (s.target[k] - s.position[k]) * 0.1f;
+        for (float& v : s.values) v = v * 0.9f + 0.1f;
+    }
+    benchmark::ClobberMemory();
+}
+
+// The busy lobby at N customers: the frame's cost per customer beside the two references. The lobby at
+// 0 customers is measured first (one runtime at a time), then each iteration measures the lobby at N
+// (median frames), the state loop and the heap read.
+void BM_BusyLobbyPerCustomer(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    constexpr int kFrames = 31;
+    { BusyLobby warmUp(0); }  // what is made once per process is not counted below
+    long long bytes = benchalloc::bytes.load(), count = benchalloc::allocations.load();
+    long long emptyBytes = 0, emptyCount = 0;
+    double none = 0;
+    {
+        BusyLobby empty(0);
+        emptyBytes = benchalloc::bytes.load() - bytes;
+        emptyCount = benchalloc::allocations.load() - count;
+        none = MedianFrame(empty, 4 * kFrames);
+    }
+    bytes = benchalloc::bytes.load();
+    count = benchalloc::allocations.load();
+    BusyLobby lobby(n);
+    const double heapBytes =
+        std::max(0.0, static_cast<double>(benchalloc::bytes.load() - bytes - emptyBytes) / n);
+    const double heapBlocks =
+        std::max(1.0, static_cast<double>(benchalloc::allocations.load() - count - emptyCount) / n);
+    // The heap a customer holds, as blocks of its mean allocation size, scattered among other blocks.
+    const size_t blockSize = std::max<size_t>(16, static_cast<size_t>(heapBytes / std::max(1.0, heapBlocks)));
+    const size_t blocks = static_cast<size_t>(heapBlocks) * static_cast<size_t>(n);
+    std::vector<std::unique_ptr<char[]>> heap, spacers;
+    heap.reserve(blocks);
+    for (size_t b = 0; b < blocks; ++b) {
+        heap.emplace_back(new char[blockSize]());
+        spacers.emplace_back(new char[blockSize]);
+    }
+    spacers.clear();
+    std::vector<CustomerState> states(static_cast<size_t>(n), CustomerState{});
+    double perCustomer = 0, stateLoop = 0, heapRead = 0;
+    for (auto _ : state) {
+        const double at = MedianFrame(lobby, kFrames);
+        perCustomer += (at - none) / n;
+        stateLoop += benchtiming::Seconds([&] { UpdateStates(states); }) / n;
+        heapRead += benchtiming::Seconds([&] {
+                        long sum = 0;
+                        for (const auto& block : heap)
+                            for (size_t k = 0; k < blockSize; k += 8) sum += block[k];
+                        benchmark::DoNotOptimize(sum);
+                    }) /
+                    n;
+        state.SetIterationTime(at);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["customer_us"] = perCustomer / iterations * 1e6;
+    state.counters["state_loop_us"] = stateLoop / iterations * 1e6;
+    state.counters["heap_read_us"] = heapRead / iterations * 1e6;
+    state.counters["heap_kb"] = heapBytes / 1024.0;
+    state.counters["ratio_state"] = stateLoop > 0 ? perCustomer / stateLoop : 0.0;
+    state.counters["ratio_heap"] = heapRead > 0 ? perCustomer / heapRead : 0.0;
+    if (int i = lobby.Strayed(); i >= 0)
+        state.SkipWithError(("customer " + std::to_string(i) + " left its state").c_str());
+}
+BENCHMARK(BM_BusyLobbyPerCustomer)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

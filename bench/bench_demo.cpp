@@ -8,6 +8,7 @@
 
 #include "DemoBench.h"
 #include "HeadlessRun.h"
+#include "bench/Timing.h"
 #include "characters/Customer.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -76,5 +77,47 @@ void BM_DemoLevelFrame(benchmark::State& state) {
     for (auto _ : state) runtime.Step(kFrame);
 }
 BENCHMARK(BM_DemoLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Seconds of one frame of the runtime, as the median of `frames` frames.
+double MedianFrame(engine::Runtime& runtime, int frames) {
+    return benchtiming::MedianSeconds(
+        frames, [&] { runtime.Step(kFrame); }, [] {});
+}
+
+// The demo level's cost per tourist per frame: (frame with N - frame with none) / N, medians of frames;
+// the level without tourists is measured first, one runtime at a time.
+void BM_DemoLevelPerTourist(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Store store;
+    double none = 0;
+    {
+        engine::Runtime empty(GAME_CONTENT_DIR);
+        if (!benchdemo::StartDemoLobby(empty, 0)) {
+            state.SkipWithError("the demo level did not start");
+            return;
+        }
+        none = MedianFrame(empty, 61);
+    }
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime, n)) {
+        state.SkipWithError("the demo level did not start");
+        return;
+    }
+    double perTourist = 0;
+    for (auto _ : state) {
+        const double at = MedianFrame(runtime, 21);
+        perTourist += (at - none) / n;
+        state.SetIterationTime(at);
+    }
+    state.counters["tourist_us"] = perTourist / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["customers"] = static_cast<double>(runtime.FindObjectsOfType<Customer>().size());
+}
+BENCHMARK(BM_DemoLevelPerTourist)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

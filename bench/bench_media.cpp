@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "bench/Timing.h"
 #include "engine/Animator.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -52,11 +54,39 @@ void BM_Tweens1000(benchmark::State& state) {
         tween->SetLoops(-1, LoopType::Yoyo).SetEase(i % 2 ? Ease::InOutSine : Ease::OutQuad);
     }
     runtime.Step(kFrame);
-    for (auto _ : state) runtime.Step(kFrame);
+    // The reference: 1,000 floats along the same curves (durations, loops and eases), in a plain loop.
+    struct Curve {
+        float duration, elapsed, value;
+        Ease ease;
+    };
+    std::vector<Curve> curves;
+    for (int i = 0; i < 1000; ++i)
+        curves.push_back(
+            {1.0f + static_cast<float>(i % 7), 0.0f, 0.0f, i % 2 ? Ease::InOutSine : Ease::OutQuad});
+    auto loop = [&curves] {
+        for (Curve& c : curves) {
+            c.elapsed += kFrame;
+            const float loops = c.elapsed / c.duration;
+            const auto whole = static_cast<int>(loops);
+            float t = loops - static_cast<float>(whole);
+            if (whole % 2 == 1) t = 1.0f - t;  // yoyo
+            c.value = 2.0f * EaseValue(c.ease, t);
+        }
+        benchmark::ClobberMemory();
+    };
+    double frames = 0, loops = 0;
+    for (auto _ : state) {
+        const double frame = benchtiming::Seconds([&] { runtime.Step(kFrame); });
+        loops += benchtiming::Seconds(loop);
+        frames += frame;
+        state.SetIterationTime(frame);
+    }
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * 1000);
+    state.counters["reference_us"] = loops / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["ratio"] = loops > 0 ? frames / loops : 0.0;
 }
-BENCHMARK(BM_Tweens1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tweens1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Counts its state's updates.
 class CountingBehaviour : public StateMachineBehaviour {

@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "bench/LobbyBench.h"
+#include "bench/Timing.h"
 #include "characters/Anchor.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -16,6 +18,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/NavMesh.h"
 #include "engine/NavMeshArea.h"
+#include "engine/NavMeshData.h"
 #include "engine/NavMeshSurface.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -38,17 +41,43 @@ struct Lobby {
     NavMeshSurface* surface = nullptr;
 };
 
+// A path between far points beside its reference in the same run: the navigation library's own search
+// of the polygons between the same two points on the same mesh (their polygons found beforehand).
 void BM_PathBetweenFarPoints(benchmark::State& state) {
     Lobby lobby;
     NavMeshPath path;
+    const NavMeshData* data = NavMeshRegistry::Current().Find(lobby.surface);
+    const glm::vec3 from = At(-11.5f, -5), to = At(11.5f, 5);
+    dtPolyRef fromRef = 0, toRef = 0;
+    glm::vec3 fromPoint, toPoint;
+    float distance = 0;
+    if (!data || !data->Nearest(from, NavMeshSettings::onMeshTolerance, fromRef, fromPoint, distance) ||
+        !data->Nearest(to, NavMeshSettings::onMeshTolerance, toRef, toPoint, distance)) {
+        state.SkipWithError("no mesh under the path's ends");
+        return;
+    }
+    std::vector<dtPolyRef> polys(NavMeshSettings::maxPathPolygons);
+    int polyCount = 0;
+    double paths = 0, searches = 0;
     for (auto _ : state) {
-        NavMesh::CalculatePath(At(-11.5f, -5), At(11.5f, 5), path);
-        benchmark::DoNotOptimize(path.corners.data());
+        const double one = benchtiming::Seconds([&] {
+            NavMesh::CalculatePath(from, to, path);
+            benchmark::DoNotOptimize(path.corners.data());
+        });
+        searches += benchtiming::Seconds([&] {
+            data->query->findPath(fromRef, toRef, &fromPoint.x, &toPoint.x, &data->filter, polys.data(),
+                                  &polyCount, NavMeshSettings::maxPathPolygons);
+            benchmark::DoNotOptimize(polys.data());
+        });
+        paths += one;
+        state.SetIterationTime(one);
     }
     state.counters["corners"] = static_cast<double>(path.corners.size());
     state.counters["polygons"] = lobby.surface->PolygonCount();
+    state.counters["reference_us"] = searches / static_cast<double>(state.iterations()) * 1e6;
+    state.counters["ratio"] = searches > 0 ? paths / searches : 0.0;
 }
-BENCHMARK(BM_PathBetweenFarPoints)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathBetweenFarPoints)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // An anchor of three points choosing the nearest by walking for a customer: one path per point.
 void BM_NearestOfThreePoints(benchmark::State& state) {

@@ -1,14 +1,17 @@
 // The engine at scale, each figure beside its reference in the same run (the counters `reference_ns`
-// and `ratio`): a frame of N components against a plain loop of virtual calls over the same components;
+// and `ratio`): a frame of N components against a plain loop of virtual calls over the same components,
+// and against the same loop over objects laid out side by side;
 // instantiating a template against building the same objects in code. And a frame with many routines
 // waiting on timers not yet due beside an empty frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -33,13 +36,7 @@ void AddTickers(int count, std::vector<Component*>& out) {
     for (int i = 0; i < count; ++i) out.push_back(SceneObject::Create("T")->AddComponent<Ticker>());
 }
 
-// Seconds taken by `repeat` calls of `work`.
-template <class Work>
-double Timed(int repeat, Work&& work) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeat; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using benchtiming::Timed;
 
 // Each iteration times a batch of `batch` items; the counters give the time of one item measured
 // (`item_ns`), of its reference (`reference_ns`), and the one over the other.
@@ -72,6 +69,58 @@ void BM_FrameBesideVirtualLoop(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FrameBesideVirtualLoop)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The same work laid out contiguously: objects of the same size as a component, side by side in one
+// array, each called through its virtual hook from an array of pointers in order. A second kind exists
+// (one object of it ends the array), so that the compiler cannot guess the one override and inline it.
+class Counted {
+public:
+    virtual ~Counted() = default;
+    virtual void Tick() = 0;
+};
+template <int Kind>
+class CountedTicker final : public Counted {
+public:
+    void Tick() override { ticks += Kind; }
+    int ticks = 0;
+    char rest[sizeof(Ticker) - sizeof(void*) - sizeof(int)] = {};
+};
+using TickerA = CountedTicker<1>;
+using TickerB = CountedTicker<2>;
+static_assert(sizeof(TickerA) == sizeof(TickerB));
+
+// A frame of N components beside the contiguous loop over N such objects, alternating in small batches.
+void BM_FrameBesideContiguousLoop(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    Runtime runtime;
+    std::vector<Component*> tickers;
+    AddTickers(static_cast<int>(n), tickers);
+    runtime.Step(kFrame);
+    std::vector<std::aligned_storage_t<sizeof(TickerA), alignof(TickerA)>> storage(n);
+    std::vector<Counted*> contiguous;
+    for (size_t i = 0; i < n; ++i)
+        contiguous.push_back(i + 1 < n ? static_cast<Counted*>(new (&storage[i]) TickerA)
+                                       : static_cast<Counted*>(new (&storage[i]) TickerB));
+    const int batch = std::max(1, 20000 / static_cast<int>(n));
+    double frames = 0, loops = 0;
+    for (auto _ : state) {
+        double frame = Timed(batch, [&] { runtime.Step(kFrame); });
+        loops += Timed(batch, [&] {
+            for (Counted* c : contiguous) c->Tick();
+            benchmark::ClobberMemory();
+        });
+        frames += frame;
+        state.SetIterationTime(frame);
+    }
+    for (Counted* c : contiguous) c->~Counted();
+    Report(state, frames, loops, batch);
+}
+
+BENCHMARK(BM_FrameBesideContiguousLoop)
     ->RangeMultiplier(10)
     ->Range(100, 100000)
     ->UseManualTime()

@@ -113,7 +113,8 @@ void Character::SetAnimatorSpeed(bool freeze) {
 void Character::UpdateAnimatorParameters() {
     engine::Animator* animator = GetAnimator();
     if (animator == nullptr || !animator->GetSceneObject()->ActiveInHierarchy()) return;
-    if (hasRun) animator->SetBool("run", _run);
+    static const engine::Animator::Parameter run("run");
+    if (hasRun) animator->SetBool(run, _run);
     for (const auto& feeder : onUpdateAnimationParameters)
         if (feeder.IsTargetAlive()) feeder();
 }

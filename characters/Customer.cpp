@@ -27,6 +27,7 @@
 #include "characters/WaitingQueue.h"
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
+#include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Color.h"
 #include "engine/FieldVisitor.h"
@@ -384,8 +385,12 @@ void Customer::SetCurrentWaitingAnimation(const std::string& waitingAnimation, b
 void Customer::UpdateAnimatorParameters() {
     Character* character = GetCharacter();
     if (character == nullptr) return;
-    character->AnimatorSetBool("handUp", handUp);
-    character->AnimatorSetFloat("luggage", luggageTransform ? 1.0f : 0.0f);
+    engine::Animator* animator = character->GetAnimator();
+    if (animator == nullptr) return;
+    // Set every frame: the names are hashed once.
+    static const engine::Animator::Parameter handUpParameter("handUp"), luggage("luggage");
+    animator->SetBool(handUpParameter, handUp);
+    animator->SetFloat(luggage, luggageTransform ? 1.0f : 0.0f);
 }
 
 void Customer::MoveToWorkStation(Station* freeStation, bool shouldCallArrive) {

@@ -90,11 +90,10 @@ std::shared_ptr<FacialExpression::Settings> FacialExpression::Settings::GetSetti
 
 void FacialExpression::Settings::ApplyToSkinnedMesh(engine::SkinnedMeshRenderer* head) const {
     if (!IsSkinnedMeshCompatible(head)) return;
-    for (int i = 0; i < kBlendShapeCount; ++i) head->SetBlendShapeWeight(i, At(i));
-    engine::PropertyBlock block;
-    head->GetPropertyBlock(block);
-    for (int i = kBlendShapeCount; i < kValueCount; ++i) block.SetFloat(MaterialId(i), At(i));
-    head->SetPropertyBlock(block);
+    float weights[kBlendShapeCount];
+    for (int i = 0; i < kBlendShapeCount; ++i) weights[i] = At(i);
+    head->SetBlendShapeWeights(weights, kBlendShapeCount);
+    for (int i = kBlendShapeCount; i < kValueCount; ++i) head->SetPropertyFloat(MaterialId(i), At(i));
 }
 
 void FacialExpression::Settings::ApplyExpressionSettingsToSkinnedMesh(const Settings* settings,

@@ -210,6 +210,9 @@ void Animator::SetFloat(std::string_view name, float value) {
 void Animator::SetFloat(int id, float value) {
     if (Value* slot = Slot(id, {}, {Kind::Float}, "SetFloat")) slot->f = value;
 }
+void Animator::SetFloat(const Parameter& parameter, float value) {
+    if (Value* slot = Slot(parameter.hash, parameter.name, {Kind::Float}, "SetFloat")) slot->f = value;
+}
 float Animator::GetFloat(std::string_view name) const {
     const Value* slot = Slot(StringToHash(name), name, {Kind::Float}, "GetFloat");
     return slot ? slot->f : 0.0f;
@@ -236,6 +239,10 @@ int Animator::GetInteger(int id) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (Value* slot = Slot(StringToHash(name), name, {Kind::Bool, Kind::Trigger}, "SetBool")) slot->b = value;
+}
+void Animator::SetBool(const Parameter& parameter, bool value) {
+    if (Value* slot = Slot(parameter.hash, parameter.name, {Kind::Bool, Kind::Trigger}, "SetBool"))
+        slot->b = value;
 }
 void Animator::SetBool(int id, bool value) {
     if (Value* slot = Slot(id, {}, {Kind::Bool, Kind::Trigger}, "SetBool")) slot->b = value;

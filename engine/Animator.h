@@ -53,8 +53,16 @@ public:
     // The controller's parameters; empty without a controller.
     const std::vector<AnimatorControllerParameter>& parameters() const;
 
+    // A parameter's name with its hash worked out once, for what is set every frame: warnings still name it.
+    struct Parameter {
+        explicit Parameter(std::string_view name) : name(name), hash(StringToHash(name)) {}
+        std::string_view name;
+        int hash;
+    };
+
     void SetFloat(std::string_view name, float value);
     void SetFloat(int id, float value);
+    void SetFloat(const Parameter& parameter, float value);
     float GetFloat(std::string_view name) const;
     float GetFloat(int id) const;
     void SetInteger(std::string_view name, int value);
@@ -64,6 +72,7 @@ public:
     // Booleans; a trigger reads and writes as a boolean too.
     void SetBool(std::string_view name, bool value);
     void SetBool(int id, bool value);
+    void SetBool(const Parameter& parameter, bool value);
     bool GetBool(std::string_view name) const;
     bool GetBool(int id) const;
     void SetTrigger(std::string_view name);

@@ -40,22 +40,44 @@ constexpr HookSet OverriddenHooks() {
 }
 #undef ENGINE_HOOK_BIT
 
+// A per-frame hook of one type, called on a component of exactly that type.
+using HookCall = void (*)(Component*);
+// Component, named through T so that a call through it is checked once T is known.
+template <class T>
+using Virtual = typename std::conditional<std::is_same_v<T, T>, Component, void>::type;
+
+// The hook of T, called without a virtual dispatch: the frame lists hold it beside the component, so a
+// pass reaches the hook's code without reading the component's type record (and GCC adds no guess of
+// which override it is). A hook that cannot be named from here is called virtually.
+#define ENGINE_HOOK_CALL(T, Hook)                                              \
+    ([] {                                                                      \
+        if constexpr (requires(T * t) { t->T::Hook(); })                       \
+            return +[](Component* c) { static_cast<T*>(c)->T::Hook(); };       \
+        else                                                                   \
+            return +[](Component* c) { static_cast<Virtual<T>*>(c)->Hook(); }; \
+    }())
+
 // One record per component type.
 struct ComponentKind {
     HookSet hooks;
-    Component* (*make)();  // a new component of the type; none when it has no default constructor
+    Component* (*make)();             // a new component of the type; none when it has no default constructor
+    HookCall calls[kFrameHookCount];  // by FrameHook; for the hooks it overrides
 };
 
 template <class T>
 const ComponentKind& KindOf() {
-    static constexpr ComponentKind kind{OverriddenHooks<T>(), [] {
-                                            if constexpr (std::is_default_constructible_v<T>)
-                                                return +[]() -> Component* { return new T(); };
-                                            else
-                                                return static_cast<Component* (*)()>(nullptr);
-                                        }()};
+    static constexpr ComponentKind kind{
+        OverriddenHooks<T>(),
+        [] {
+            if constexpr (std::is_default_constructible_v<T>)
+                return +[]() -> Component* { return new T(); };
+            else
+                return static_cast<Component* (*)()>(nullptr);
+        }(),
+        {ENGINE_HOOK_CALL(T, OnFixedStep), ENGINE_HOOK_CALL(T, OnFrame), ENGINE_HOOK_CALL(T, OnLateFrame)}};
     return kind;
 }
+#undef ENGINE_HOOK_CALL
 
 namespace detail {
 // Records a component's type (AddComponent<T> and the registry's factories call it).

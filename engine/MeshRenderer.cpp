@@ -1,5 +1,6 @@
 #include "engine/MeshRenderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/FieldVisitor.h"
@@ -63,6 +64,18 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     }
     if (static_cast<int>(weights.size()) < count) weights.resize(count, 0.0f);
     weights[index] = weight;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeights(const float* values, int count) {
+    const Mesh* mesh = sharedMesh.Get();
+    const int shapes = mesh ? mesh->blendShapeCount() : 0;
+    if (count > shapes) {
+        for (int i = 0; i < count; ++i) SetBlendShapeWeight(i, values[i]);  // warns for the missing ones
+        return;
+    }
+    if (count <= 0) return;
+    if (static_cast<int>(weights.size()) < shapes) weights.resize(shapes, 0.0f);
+    std::copy(values, values + count, weights.begin());
 }
 
 Bounds SkinnedMeshRenderer::ShapeBounds() const {

@@ -45,6 +45,8 @@ public:
     float GetBlendShapeWeight(int index) const;
     // An index the mesh lacks warns and writes nothing.
     void SetBlendShapeWeight(int index, float weight);
+    // The weights of shapes 0 .. count-1 at once, as that many SetBlendShapeWeight calls would set them.
+    void SetBlendShapeWeights(const float* values, int count);
 
     Bounds ShapeBounds() const override;
     const Mesh* DrawnMesh() const override { return sharedMesh.Get(); }

@@ -57,8 +57,15 @@ Material* Renderer::DrawnMaterial(size_t slot) const {
 void Renderer::SetPropertyBlock(const PropertyBlock& value) {
     if (value.isEmpty())
         block.reset();
+    else if (block)
+        *block = value;  // keeps the block's storage
     else
         block = std::make_unique<PropertyBlock>(value);
+}
+
+void Renderer::SetPropertyFloat(int id, float value) {
+    if (!block) block = std::make_unique<PropertyBlock>();
+    block->SetFloat(id, value);
 }
 
 void Renderer::GetPropertyBlock(PropertyBlock& out) const {

@@ -43,6 +43,9 @@ public:
     void SetPropertyBlock(const PropertyBlock& block);
     void GetPropertyBlock(PropertyBlock& block) const;
     bool HasPropertyBlock() const;
+    // Sets one value of the block in place (the block is made when there is none): what a get, a set of
+    // the value and a set of the block do, without copying the block out and back.
+    void SetPropertyFloat(int id, float value);
 
     // The box covered in world space: the axis-aligned box around the shape's local box taken through the
     // object's transform.

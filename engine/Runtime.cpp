@@ -168,10 +168,10 @@ void Runtime::Step(float frameTime) {
     RunSystems(Phase::Input);
     RunFixedSteps();
     RunFirstFrames();
-    RunPass(FrameHook::Frame, [](Component* c) { c->OnFrame(); });
+    RunPass(FrameHook::Frame);
     RunFrameWaits();
     RunSystems(Phase::Animation);
-    RunPass(FrameHook::LateFrame, [](Component* c) { c->OnLateFrame(); });
+    RunPass(FrameHook::LateFrame);
     RunSystems(Phase::Presentation);
     if (debugGuiEnabled) Broadcast(true, [](Component* c) { c->OnGuiPass(); });
     RunWaiters(endOfFrameWaiters);
@@ -194,23 +194,31 @@ void Runtime::RunSystems(Phase phase) {
         if (systems[i].phase == phase) systems[i].step();
 }
 
-template <class Hook>
-void Runtime::RunPass(FrameHook which, Hook hook) {
+namespace {
+// The hooks of a component whose type is not recorded: called virtually.
+constexpr HookCall kVirtualCalls[kFrameHookCount] = {[](Component* c) { c->OnFixedStep(); },
+                                                     [](Component* c) { c->OnFrame(); },
+                                                     [](Component* c) { c->OnLateFrame(); }};
+}  // namespace
+
+void Runtime::RunPass(FrameHook which) {
     HookList& list = hookLists[static_cast<int>(which)];
     if (list.gaps) {
         size_t out = 0;
-        for (Component* c : list.items) {
-            if (!c) continue;
-            c->lifecycle.slots[static_cast<int>(which)] = static_cast<int>(out);
-            list.items[out++] = c;
+        for (const HookEntry& entry : list.items) {
+            if (!entry.component) continue;
+            entry.component->lifecycle.slots[static_cast<int>(which)] = static_cast<int>(out);
+            list.items[out++] = entry;
         }
         list.items.resize(out);
         list.gaps = false;
     }
     // Components that join during the pass wait for the next one; those that leave leave an empty slot.
     const size_t n = list.items.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = list.items[i]) CallHook(c, [c, &hook] { hook(c); });
+    for (size_t i = 0; i < n; ++i) {
+        const HookEntry entry = list.items[i];
+        if (entry.component) CallHook(entry.component, [&entry] { entry.call(entry.component); });
+    }
 }
 
 void Runtime::Enlist(Component* c) {
@@ -218,7 +226,7 @@ void Runtime::Enlist(Component* c) {
     for (int i = 0; i < kFrameHookCount; ++i) {
         if (!(c->Hooks() & HookBit(static_cast<FrameHook>(i))) || lc.slots[i] >= 0) continue;
         lc.slots[i] = static_cast<int>(hookLists[i].items.size());
-        hookLists[i].items.push_back(c);
+        hookLists[i].items.push_back({c, lc.kind ? lc.kind->calls[i] : kVirtualCalls[i]});
     }
 }
 
@@ -228,9 +236,9 @@ void Runtime::Delist(Component* c) {
         int slot = lc.slots[i];
         if (slot < 0) continue;
         lc.slots[i] = -1;
-        std::vector<Component*>& items = hookLists[i].items;
-        if (slot < static_cast<int>(items.size()) && items[slot] == c) {
-            items[slot] = nullptr;
+        std::vector<HookEntry>& items = hookLists[i].items;
+        if (slot < static_cast<int>(items.size()) && items[slot].component == c) {
+            items[slot].component = nullptr;
             hookLists[i].gaps = true;
         }
     }
@@ -243,7 +251,7 @@ void Runtime::RunFixedSteps() {
         float frameDelta = time.deltaTime;
         time.deltaTime = time.fixedStep;
         time.inFixedStep = true;
-        RunPass(FrameHook::FixedStep, [](Component* c) { c->OnFixedStep(); });
+        RunPass(FrameHook::FixedStep);
         RunSystems(Phase::FixedStep);
         RunWaiters(fixedWaiters);
         time.inFixedStep = false;

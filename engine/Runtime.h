@@ -48,10 +48,15 @@ class Runtime {
         std::vector<Timer> due;  // taken from the heap for this frame
         size_t stopped = 0;      // entries of routines stopped while filed here
     };
-    // The components called by one per-frame hook, in the order they joined. One that leaves leaves an
-    // empty slot, closed up before the next pass.
+    // The components called by one per-frame hook, in the order they joined, each beside its type's hook
+    // (so that a pass reads only the list and what the hook itself uses). One that leaves leaves an empty
+    // slot, closed up before the next pass.
+    struct HookEntry {
+        Component* component;
+        HookCall call;
+    };
     struct HookList {
-        std::vector<Component*> items;
+        std::vector<HookEntry> items;
         bool gaps = false;
     };
 
@@ -142,8 +147,7 @@ private:
     void DropStoppedTimers(TimerQueue& queue);
     bool Ready(RoutineState& state) const;
     void Finish(const std::shared_ptr<RoutineState>& state);
-    template <class Hook>
-    void RunPass(FrameHook list, Hook hook);
+    void RunPass(FrameHook list);
     void Enlist(Component* component);
     void Delist(Component* component);
     void CarryOutDestruction();

@@ -152,10 +152,8 @@ void SimpleInstancedMaterialControl::SetEmission(float value) {
     engine::Renderer* renderer = GetSpriteRenderer();
     if (renderer == nullptr) renderer = GetComponent<engine::Renderer>();
     if (renderer == nullptr) return;
-    engine::PropertyBlock block;
-    renderer->GetPropertyBlock(block);
-    block.SetFloat("_Emission", value);
-    renderer->SetPropertyBlock(block);
+    static const int emissionId = engine::Material::PropertyToId("_Emission");
+    renderer->SetPropertyFloat(emissionId, value);
 }
 
 void SimpleInstancedMaterialControl::SetDefaultTintAndApply(engine::Color color) {

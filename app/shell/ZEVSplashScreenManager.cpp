@@ -15,6 +15,7 @@
 #include "engine/MethodBinding.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeLocal.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -34,7 +35,20 @@ namespace {
 void SetActive(engine::Component* component, bool active) {
     if (component) component->GetSceneObject()->SetActive(active);
 }
+
+struct LatestSplashManager {
+    engine::Ref<ZEVSplashScreenManager> manager;
+};
 }  // namespace
+
+void ZEVSplashScreenManager::OnCreated() {
+    engine::RuntimeLocal<LatestSplashManager>::Get().manager = this;
+}
+
+ZEVSplashScreenManager* ZEVSplashScreenManager::Latest() {
+    const LatestSplashManager* latest = engine::RuntimeLocal<LatestSplashManager>::TryGet();
+    return latest ? latest->manager.Get() : nullptr;
+}
 
 void ZEVSplashScreenManager::Describe(engine::FieldVisitor& visitor) {
     Component::Describe(visitor);

@@ -39,7 +39,11 @@ public:
 
     // Takes the configuration's entries and starts the walk (bound to the configuration's loaded event).
     void ShowSplash();
+    void OnCreated() override;
     void OnFrame() override;
+    // The splash manager created last in the current runtime while it lives, whether or not its object is
+    // active now: what watches the splash screens reads it without searching the scene.
+    static ZEVSplashScreenManager* Latest();
 
     void CheckGDPR();
     bool IsGDPRShowed() const;

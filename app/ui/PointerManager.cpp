@@ -46,6 +46,7 @@ bool Holds(const List& list, const T* item) {
 }  // namespace
 
 PointerManager::PointerManager() {
+    walked.reserve(10);
     pointedObjects.reserve(10);
     newlyPointedObjects.reserve(10);
     pressedObjects.reserve(10);
@@ -126,14 +127,17 @@ void PointerManager::OnFrame() {
     newlyPointedObjects.clear();
     if (Pointable* pick = byPriority ? byPriority : byDepth) newlyPointedObjects.push_back(pick);
 
-    // Listeners may disable pointables, which takes them off these lists: each walk is over a copy.
-    std::vector<Pointable*> pointed = pointedObjects;
+    // Listeners may disable pointables, which takes them off these lists: each walk is over a copy, kept
+    // in a buffer that lasts across frames.
+    std::vector<Pointable*>& pointed = walked;
+    pointed.assign(pointedObjects.begin(), pointedObjects.end());
     for (size_t i = pointed.size(); i-- > 0;) {
         if (Holds(newlyPointedObjects, pointed[i])) continue;
         std::erase(pointedObjects, pointed[i]);
         pointed[i]->TriggerOnPointerExit();
     }
-    std::vector<Pointable*> newly = newlyPointedObjects;
+    std::vector<Pointable*>& newly = walked;
+    newly.assign(newlyPointedObjects.begin(), newlyPointedObjects.end());
     for (size_t i = newly.size(); i-- > 0;) {
         if (Holds(pointedObjects, newly[i])) continue;
         pointedObjects.push_back(newly[i]);
@@ -146,7 +150,7 @@ void PointerManager::OnFrame() {
             if (Pointable* pressed = pressedObjects[i].Get()) pressed->TriggerOnPressed();
     }
     if (input.PointerUp()) {
-        pointed = pointedObjects;
+        pointed.assign(pointedObjects.begin(), pointedObjects.end());
         for (size_t i = pointed.size(); i-- > 0;) pointed[i]->TriggerOnReleased();
         for (const auto& pressed : pressedObjects)
             if (Pointable* alive = pressed.Get()) alive->SetPointableIsPressed(false);

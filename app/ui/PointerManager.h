@@ -75,6 +75,9 @@ public:
 protected:
     // The names of `bits` among (bit, name) pairs, each after a blank.
     static std::string NamesOf(int bits, std::initializer_list<std::pair<int, const char*>> names);
+
+private:
+    std::vector<Pointable*> walked;  // the copy a frame's walk goes over
 };
 
 }  // namespace KTN

@@ -72,8 +72,9 @@ void ScreenLog::Frame() {
 }
 
 void ScreenLog::SplashFrame() {
-    const ZEVSplashScreenManager* splash = runtime.FindObjectOfType<ZEVSplashScreenManager>();
-    if (splash == nullptr) return;
+    // The splash manager tells when it is made; the scene is not searched every frame.
+    const ZEVSplashScreenManager* splash = ZEVSplashScreenManager::Latest();
+    if (splash == nullptr || !splash->GetSceneObject()->ActiveInHierarchy()) return;
     if (splash->GDPR && splash->GDPR->ActiveInHierarchy()) return Show("consent");
     const SplashScreenPlayer* video = splash->videoPlayer;
     if (Shows(video) && video->state == SplashScreenPlayer::State::PLAYING && video->videoPlayer) {

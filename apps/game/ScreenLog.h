@@ -11,8 +11,8 @@ class Runtime;
 // What a player sees between shifts, printed as each screen shows: the splash scene's consent screen,
 // pictures, videos, intro and its subtitles, then every location and level that loads and every window
 // that comes on top of the popup stack ("Screen: ..." and "Subtitle: ..." lines). It listens to the
-// catalogue from construction to destruction; Frame() looks at the splash scene and the popups after
-// every frame.
+// catalogue from construction to destruction; Frame() looks at the splash manager made last (while its
+// object is active) and the popups after every frame.
 class ScreenLog {
 public:
     ScreenLog(engine::Runtime& runtime, std::ostream& out);

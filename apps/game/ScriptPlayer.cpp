@@ -67,8 +67,11 @@ bool ScriptPlayer::Due(const InputStep& step, long long frame) const {
     // over: a start step waits for it to have started its first location (a level that is not in the
     // manifest is said at once).
     if (step.action == InputStep::Action::StartLevel && LevelsManifest::GetLevelByName(step.target)) {
-        const GameStart* start = runtime.FindObjectOfType<GameStart>();
-        return start != nullptr && start->GetStartedLocation() != nullptr;
+        // The start object records itself when made: no search of the scene every frame while it waits.
+        const GameStart* start =
+            GameStart::HasBeenInstantiated() ? KTN::Singleton<GameStart>::Instance() : nullptr;
+        return start != nullptr && start->GetSceneObject()->ActiveInHierarchy() &&
+               start->GetStartedLocation() != nullptr;
     }
     return true;
 }

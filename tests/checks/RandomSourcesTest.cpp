@@ -52,7 +52,7 @@ const Allowed kAllowed[] = {
      "the wall-clock time stamp of the components' log lines"},
     {"framework/SettingsAssetSingleton.h", "the system clock",
      "how long a settings asset took to load, for a warning line"},
-    {"bench/bench_scale.cpp", "the system clock", "a benchmark measures the time its work takes"},
+    {"bench/Timing.h", "the system clock", "a benchmark measures the time its work takes"},
     {"bench/bench_minigames.cpp", "the system clock",
      "a benchmark compares the time of a frame with the minigame window and without it"},
     {"engine/WindowPresenter.h", "the system clock",

@@ -114,6 +114,15 @@ TEST_F(RenderingTest, ABlocksColourReachesTheDrawListAndClearingItRestoresTheMat
     renderer->SetPropertyBlock(PropertyBlock{});
     EXPECT_FALSE(renderer->HasPropertyBlock());
     EXPECT_EQ(DrawList()[0].color, (Color{1, 0.5f, 0.5f, 0.5f}));
+
+    // One value set in place makes the block, and keeps the block's other values.
+    renderer->SetPropertyFloat(Material::PropertyToId("_Emission"), 1.0f);
+    ASSERT_TRUE(renderer->HasPropertyBlock());
+    renderer->SetPropertyBlock(block);
+    renderer->SetPropertyFloat(Material::PropertyToId("_Emission"), 2.0f);
+    renderer->GetPropertyBlock(read);
+    EXPECT_FLOAT_EQ(read.GetFloat(Material::PropertyToId("_Emission")), 2.0f);
+    EXPECT_EQ(read.GetVector(Material::PropertyToId("_Color")), glm::vec4(0, 1, 0, 1));
 }
 
 TEST_F(RenderingTest, DrawOrderBySortingOrderThenDistanceThenCreation) {

@@ -116,6 +116,15 @@ TEST_F(SplashManagerTest, WithoutAVideoTheLastPictureLoadsSceneOneWithoutTheIntr
     EXPECT_EQ(raised, (std::vector<std::string>{"picture 1", "picture 2", "open", "close"}));
 }
 
+// What watches the splash screens reads the manager without a search: known from its creation until its
+// scene goes.
+TEST_F(SplashManagerTest, TheManagerIsKnownFromItsCreationUntilItsSceneGoes) {
+    EXPECT_EQ(ZEVSplashScreenManager::Latest(), manager);
+    KTN::PlayerData::SaveInt(ZEVSplashScreenManager::GDPRKey, 1);
+    ASSERT_TRUE(Walk({Entry("Splash/A.png")}));
+    EXPECT_EQ(ZEVSplashScreenManager::Latest(), nullptr);
+}
+
 TEST_F(SplashManagerTest, NoEntriesLoadSceneOneRightAfterTheServicesStart) {
     KTN::PlayerData::SaveInt(ZEVSplashScreenManager::GDPRKey, 1);
     AttributionManager* attribution = manager->attributionManager;

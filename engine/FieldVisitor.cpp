@@ -1,5 +1,6 @@
 #include "engine/FieldVisitor.h"
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 
 namespace engine::detail {
@@ -13,3 +14,11 @@ Object* ComponentOn(Object* sceneObject, bool (*match)(Object*)) {
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+void FieldVisitor::Invalid(std::string_view name, const std::string& message) {
+    Debug::LogError("field '" + std::string(name) + "': " + message);
+}
+
+}  // namespace engine

@@ -70,6 +70,9 @@ public:
     // An array of `count` elements (set when reading). False: skip it.
     virtual bool BeginArray(std::string_view name, size_t& count) = 0;
     virtual void EndArray() = 0;
+    // A value read for `name` that the record refuses (out of range, of another kind): an error line that
+    // names where it was read and the field. The base names the field only.
+    virtual void Invalid(std::string_view name, const std::string& message);
 
 private:
     template <class E, class A>

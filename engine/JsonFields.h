@@ -87,6 +87,7 @@ public:
     void EndRecord() override;
     bool BeginArray(std::string_view name, size_t& count) override;
     void EndArray() override;
+    void Invalid(std::string_view name, const std::string& message) override;
 
 private:
     // Where a value sits in its frame: a field name, or an element index in an array.

@@ -8,6 +8,7 @@
 #include "characters/Customer.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/TimelineAsset.h"
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -17,6 +18,7 @@
 #include "level/LevelTimeTrigger.h"
 #include "level/ScoreSystem.h"
 #include "level/objectives/ObjectiveGauge.h"
+#include "story/cinematics/CineDirectorController.h"
 
 namespace {
 
@@ -44,6 +46,37 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.customerHeartCheckedout.AddListener(KTN::Listener::Of(this, &ShiftLog::OnHeart));
     events.customerExit.AddListener(KTN::Listener::Of(this, &ShiftLog::OnExit));
     events.objectiveEnded.AddListener(KTN::Listener::Of(this, &ShiftLog::OnObjectiveEnded));
+    events.introStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnIntroStarted));
+    events.outroStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnOutroStarted));
+    events.introFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("intro"); }));
+    events.outroFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("outro"); }));
+    events.inGameCinematicFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("in-game"); }));
+}
+
+void ShiftLog::OnIntroStarted(bool inGame) {
+    CinematicLine(inGame ? "in-game" : "intro", true);
+}
+
+void ShiftLog::OnOutroStarted(bool inGame) {
+    CinematicLine(inGame ? "in-game" : "outro", true);
+}
+
+void ShiftLog::OnCinematicFinished(const char* kind) {
+    // Raised also when nothing played (an outro without a timeline): only a started one is reported.
+    if (cinematicsPlaying.erase(kind) == 0) return;
+    CinematicLine(kind, false);
+}
+
+void ShiftLog::CinematicLine(const char* kind, bool started) {
+    if (!started) {
+        out << fmt::format("Cinematic: {} finished\n", kind) << std::flush;
+        return;
+    }
+    cinematicsPlaying.insert(kind);
+    CineDirectorController* director = CineDirectorController::Instance();
+    const engine::TimelineAsset* timeline = director ? director->GetTimelineAsset() : nullptr;
+    out << fmt::format("Cinematic: {} {}\n", kind, timeline ? timeline->GetName() : "(no timeline)")
+        << std::flush;
 }
 
 ShiftLog::~ShiftLog() {

@@ -47,6 +47,11 @@ private:
     void OnExit(Customer* customer);
     void OnObjectiveEnded(BaseObjective* objective);
     void ObserveGauge();
+    // "Cinematic: intro <timeline>" (or outro, in-game) as a timeline starts and "... finished" at its end.
+    void OnIntroStarted(bool inGame);
+    void OnOutroStarted(bool inGame);
+    void OnCinematicFinished(const char* kind);
+    void CinematicLine(const char* kind, bool started);
     void Line(const std::string& text) const;
 
     struct Visit {
@@ -61,4 +66,6 @@ private:
     std::string gaugeValue;
     // Triggers whose calls the log already hears.
     std::set<const LevelTimeTrigger*> heardTriggers;
+    // The kinds of cinematic started and not yet finished.
+    std::set<std::string> cinematicsPlaying;
 };

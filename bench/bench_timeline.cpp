@@ -31,7 +31,8 @@ struct SumMixer : PlayableBehaviour {
         for (int i = 0; i < playable.GetInputCount(); ++i) {
             const float weight = playable.GetInputWeight(i);
             if (weight <= 0.0f) continue;
-            sum += playable.GetInput(i)->GetBehaviour<ValueBehaviour>()->value * weight;
+            // The track makes every input a ValueBehaviour.
+            sum += static_cast<const ValueBehaviour*>(playable.GetInput(i)->GetBehaviour())->value * weight;
             total += weight;
         }
         result = total < 1.0f ? sum + (1.0f - total) : sum;

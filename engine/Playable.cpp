@@ -5,18 +5,6 @@
 
 namespace engine {
 
-Playable* Playable::GetInput(int index) const {
-    return index >= 0 && index < GetInputCount() ? inputs[static_cast<size_t>(index)] : nullptr;
-}
-
-float Playable::GetInputWeight(int index) const {
-    return index >= 0 && index < GetInputCount() ? weights[static_cast<size_t>(index)] : 0.0f;
-}
-
-void Playable::SetInputWeight(int index, float weight) {
-    if (index >= 0 && index < GetInputCount()) weights[static_cast<size_t>(index)] = weight;
-}
-
 Playable* PlayableGraph::Create(std::unique_ptr<PlayableBehaviour> behaviour, int inputCount) {
     auto node = std::make_unique<Playable>();
     node->graph = this;

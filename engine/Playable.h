@@ -59,10 +59,16 @@ public:
         return dynamic_cast<T*>(behaviour.get());
     }
     int GetInputCount() const { return static_cast<int>(inputs.size()); }
-    // None outside 0..count-1.
-    Playable* GetInput(int index) const;
-    float GetInputWeight(int index) const;
-    void SetInputWeight(int index, float weight);
+    // None (weight 0) outside 0..count-1.
+    Playable* GetInput(int index) const {
+        return index >= 0 && index < GetInputCount() ? inputs[static_cast<size_t>(index)] : nullptr;
+    }
+    float GetInputWeight(int index) const {
+        return index >= 0 && index < GetInputCount() ? weights[static_cast<size_t>(index)] : 0.0f;
+    }
+    void SetInputWeight(int index, float weight) {
+        if (index >= 0 && index < GetInputCount()) weights[static_cast<size_t>(index)] = weight;
+    }
     double GetTime() const { return localTime; }
     double GetDuration() const { return duration; }
     void SetDuration(double seconds) { duration = seconds; }
@@ -80,7 +86,6 @@ private:
     const TimelineClip* clip = nullptr;
     double localTime = 0.0;
     double duration = 0.0;
-    bool clipPlaying = false;  // OnClipStarted sent, OnClipPaused not yet
 };
 
 // The nodes of one played timeline, in creation order; the director that plays it resolves references.

@@ -59,14 +59,12 @@ void Raise(const std::vector<PlayableDirector::Callback>& callbacks, PlayableDir
 
 // The weight of a clip at `time`: 0 outside it, rising through its ease-in (or its blend with an earlier
 // clip) and falling through its ease-out (or its blend with a later one).
-float ClipWeight(const TimelineClip& clip, double time, double blendIn, double blendOut) {
-    if (time < clip.start || time >= clip.end()) return 0.0f;
-    if (!HasCap(clip.clipCaps(), ClipCaps::Blending)) return 1.0f;
-    const double in = std::max(clip.easeInDuration, blendIn);
-    const double out = std::max(clip.easeOutDuration, blendOut);
+template <class Slot>
+float ClipWeight(const Slot& clip, double time) {
+    if (time < clip.start || time >= clip.end) return 0.0f;
     double weight = 1.0;
-    if (in > 0.0 && time < clip.start + in) weight = (time - clip.start) / in;
-    if (out > 0.0 && time > clip.end() - out) weight = std::min(weight, (clip.end() - time) / out);
+    if (clip.in > 0.0 && time < clip.start + clip.in) weight = (time - clip.start) / clip.in;
+    if (clip.out > 0.0 && time > clip.end - clip.out) weight = std::min(weight, (clip.end - time) / clip.out);
     return static_cast<float>(std::clamp(weight, 0.0, 1.0));
 }
 
@@ -193,6 +191,7 @@ void PlayableDirector::BuildGraph(const TimelineAsset& asset) {
     for (TrackAsset* track : asset.GetOutputTracks()) {
         TrackNodes nodes;
         nodes.track = track;
+        nodes.bound = Ref<Object>(GetGenericBinding(track));
         const int count = static_cast<int>(track->clips.size());
         nodes.mixer = track->CreateMixer(*graph, owner, count);
         for (int i = 0; i < count; ++i) {
@@ -201,11 +200,14 @@ void PlayableDirector::BuildGraph(const TimelineAsset& asset) {
             node->clip = &clip;
             if (node->duration <= 0.0) node->duration = clip.duration;
             graph->Connect(node, nodes.mixer, i);
-            nodes.clips.push_back(node);
             // A blending clip that overlaps another cross-fades over the overlap.
+            // The ease-in and ease-out lengths: a blending clip's own, or its overlap with another when
+            // longer; none for a clip that does not blend.
             double in = 0.0;
             double out = 0.0;
-            if (HasCap(clip.clipCaps(), ClipCaps::Blending))
+            if (HasCap(clip.clipCaps(), ClipCaps::Blending)) {
+                in = clip.easeInDuration;
+                out = clip.easeOutDuration;
                 for (const TimelineClip& other : track->clips) {
                     if (&other == &clip) continue;
                     if (other.start < clip.start && other.end() > clip.start)
@@ -213,8 +215,8 @@ void PlayableDirector::BuildGraph(const TimelineAsset& asset) {
                     if (other.start > clip.start && other.start < clip.end())
                         out = std::max(out, clip.end() - other.start);
                 }
-            nodes.blendIn.push_back(in);
-            nodes.blendOut.push_back(out);
+            }
+            nodes.clips.push_back(ClipSlot{clip.start, clip.end(), in, out, clip.clipIn, node});
         }
         trackNodes.push_back(std::move(nodes));
     }
@@ -230,9 +232,10 @@ void PlayableDirector::Raise(void (*hook)(PlayableBehaviour&, Playable&)) {
 void PlayableDirector::StopGraph() {
     for (TrackNodes& nodes : trackNodes)
         for (size_t i = 0; i < nodes.clips.size(); ++i) {
-            Playable* node = nodes.clips[i];
-            if (!node->clipPlaying) continue;
-            node->clipPlaying = false;
+            ClipSlot& slot = nodes.clips[i];
+            Playable* node = slot.node;
+            if (!slot.playing) continue;
+            slot.playing = false;
             node->behaviour->OnClipPaused(*node,
                                           FrameData{0.0, nodes.mixer->GetInputWeight(static_cast<int>(i))});
         }
@@ -252,21 +255,21 @@ void PlayableDirector::Evaluate(double deltaTime) {
     const PlayableGraph* evaluated = graph.get();
     for (size_t t = 0; t < trackNodes.size() && graph.get() == evaluated; ++t) {
         TrackNodes& nodes = trackNodes[t];
-        Object* bound = GetGenericBinding(nodes.track);
+        Object* bound = nodes.bound.Get();
         Playable& mixer = *nodes.mixer;
         const size_t count = nodes.clips.size();
         for (size_t i = 0; i < count && graph.get() == evaluated; ++i) {
-            Playable* node = nodes.clips[i];
-            const TimelineClip& clip = *node->clip;
-            const float weight = ClipWeight(clip, time, nodes.blendIn[i], nodes.blendOut[i]);
+            ClipSlot& clip = nodes.clips[i];
+            Playable* node = clip.node;
+            const float weight = ClipWeight(clip, time);
             mixer.weights[i] = weight;
-            node->localTime = time - clip.start + clip.clipIn;
-            const bool active = time >= clip.start && time < clip.end();
-            if (active && !node->clipPlaying) {
-                node->clipPlaying = true;
+            const bool active = time >= clip.start && time < clip.end;
+            if (active) node->localTime = time - clip.start + clip.clipIn;
+            if (active && !clip.playing) {
+                clip.playing = true;
                 node->behaviour->OnClipStarted(*node, FrameData{deltaTime, weight});
-            } else if (!active && node->clipPlaying) {
-                node->clipPlaying = false;
+            } else if (!active && clip.playing) {
+                clip.playing = false;
                 node->behaviour->OnClipPaused(*node, FrameData{deltaTime, 0.0f});
             }
         }
@@ -274,9 +277,9 @@ void PlayableDirector::Evaluate(double deltaTime) {
         mixer.localTime = time;
         mixer.behaviour->MixFrame(mixer, FrameData{deltaTime, 1.0f}, bound);
         for (size_t i = 0; i < count && graph.get() == evaluated; ++i) {
-            Playable* node = nodes.clips[i];
-            if (node->clipPlaying)
-                node->behaviour->MixFrame(*node, FrameData{deltaTime, mixer.weights[i]}, bound);
+            const ClipSlot& clip = nodes.clips[i];
+            Playable* node = clip.node;
+            if (clip.playing) node->behaviour->MixFrame(*node, FrameData{deltaTime, mixer.weights[i]}, bound);
         }
     }
 }
@@ -305,6 +308,8 @@ Object* PlayableDirector::GetReferenceValue(const std::string& name) const {
 void PlayableDirector::SetGenericBinding(const Object* key, Object* value) {
     if (!key) return;
     bindings[key] = Ref<Object>(value);
+    for (TrackNodes& nodes : trackNodes)
+        if (nodes.track == key) nodes.bound = Ref<Object>(value);
 }
 
 Object* PlayableDirector::GetGenericBinding(const Object* key) const {

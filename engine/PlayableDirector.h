@@ -90,13 +90,22 @@ private:
         Ref<Object> value;
         void Describe(FieldVisitor& visitor);
     };
-    // One output track in the graph: its mixer, its clips' nodes and their blend lengths.
+    // One clip's timing as evaluated (ease lengths 0 for a clip that does not blend), beside its node.
+    struct ClipSlot {
+        double start = 0.0;
+        double end = 0.0;
+        double in = 0.0;
+        double out = 0.0;
+        double clipIn = 0.0;
+        Playable* node = nullptr;
+        bool playing = false;  // OnClipStarted sent, OnClipPaused not yet
+    };
+    // One output track in the graph: its mixer and its clips, in clip order.
     struct TrackNodes {
         TrackAsset* track = nullptr;
         Playable* mixer = nullptr;
-        std::vector<Playable*> clips;
-        std::vector<double> blendIn;
-        std::vector<double> blendOut;
+        Ref<Object> bound;  // the track's binding, kept in step with SetGenericBinding
+        std::vector<ClipSlot> clips;
     };
     void Advance(double seconds);
     void BuildGraph(const TimelineAsset& asset);

@@ -2,31 +2,18 @@
 // and the whole demo shift played headless from the first scene to the result.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <sstream>
-#include <string>
 
-#include "DemoStore.h"
+#include "DemoBench.h"
 #include "HeadlessRun.h"
-#include "app/shell/GameTypes.h"
 #include "characters/Customer.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/SettingsStore.h"
-#include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
-#include "level/LevelScheduler.h"
-#include "level/LevelsManifest.h"
 #include "stations/Station.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
-
+using benchdemo::kFrame;
 using benchdemo::Store;
 
 // The whole demo shift, from the first scene to the result popup; reports the frames played, frames per
@@ -59,28 +46,10 @@ BENCHMARK(BM_DemoShiftHeadless)->Unit(benchmark::kMillisecond);
 void BM_DemoLevelFrame(benchmark::State& state) {
     Store store;
     engine::Runtime runtime(GAME_CONTENT_DIR);
-    runtime.Scenes().SetBuildList({"Scenes/Start", "Scenes/WorldMap", "Scenes/Lobby", "Scenes/Lobby_1"});
-    runtime.Scenes().LoadScene(0);
-    runtime.StepFrames(10, kFrame);
-    LevelsManifest::StartLevel(LevelsManifest::GetLevelByName("Lobby_1"), false);
-    for (int i = 0; i < 600 && !(LevelScheduler::Instance() && LevelScheduler::Instance()->gameStarted); ++i)
-        runtime.Step(kFrame);
-    if (!LevelScheduler::Instance() || !LevelScheduler::Instance()->gameStarted) {
+    if (!benchdemo::StartDemoLobby(runtime)) {
         state.SkipWithError("the demo level did not start");
         return;
     }
-    std::vector<Station*> stations = runtime.FindObjectsOfType<Station>();
-    while (!stations.empty() && stations.size() < 10) {
-        engine::Instantiate(stations.front()->GetSceneObject());
-        stations = runtime.FindObjectsOfType<Station>();
-    }
-    auto* kind = runtime.GetResources().Load<engine::SceneObject>("Characters/Tourist");
-    for (int i = 0; kind && i < 30; ++i) {
-        engine::SceneObject* customer = engine::Instantiate(kind);
-        customer->GetTransform()->SetPosition(glm::vec3(1.0f + (i % 6) * 1.5f, 1.0f + (i / 6) * 1.5f, 0.0f));
-        customer->AddComponent<Customer>()->LinkParameters();  // as the spawner gives a kind its behaviour
-    }
-    runtime.Step(kFrame);
     state.counters["customers"] = static_cast<double>(runtime.FindObjectsOfType<Customer>().size());
     state.counters["stations"] = static_cast<double>(runtime.FindObjectsOfType<Station>().size());
     for (auto _ : state) runtime.Step(kFrame);

@@ -2,12 +2,10 @@
 // state machines each updating one state. Allocations per frame are counted (the goal is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterState.h"
@@ -16,18 +14,6 @@
 #include "engine/SceneObject.h"
 #include "framework/GameEventSystem.h"
 #include "level/LevelScheduler.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Not inlined, so that the compiler does not pair the malloc inside with the standard delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The standard operator delete frees with std::free, which matches.
 
 namespace {
 
@@ -49,8 +35,8 @@ constexpr int kFrameMilliseconds = 33;
 
 // The allocations made per frame, as a counter averaged over the run.
 void CountAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                            benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(benchalloc::allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_MoodsCountingDown(benchmark::State& state) {
@@ -66,13 +52,13 @@ void BM_MoodsCountingDown(benchmark::State& state) {
     }
     KTN::GameEventSystem::Events();  // made on first use, before the frames are counted
     int time = 0;
-    long long before = allocations.load();
+    long long before = benchalloc::allocations.load();
     for (auto _ : state) {
         time += kFrameMilliseconds;
         LevelScheduler::levelTime(time);
         for (CustomerMood* mood : moods) mood->UpdateMood();
         if (time > 250000) {  // keep every mood counting down; the reset is not counted
-            const long long resetStart = allocations.load();
+            const long long resetStart = benchalloc::allocations.load();
             state.PauseTiming();
             time = 0;
             LevelScheduler::levelTime(0);
@@ -81,7 +67,7 @@ void BM_MoodsCountingDown(benchmark::State& state) {
                 mood->SetStateToBeforeMoodDropping(0, 60000);
             }
             state.ResumeTiming();
-            before += allocations.load() - resetStart;
+            before += benchalloc::allocations.load() - resetStart;
         }
     }
     CountAllocations(state, before);
@@ -99,7 +85,7 @@ void BM_StateMachinesUpdating(benchmark::State& state) {
         walker->_machine = std::make_unique<CharacterBehaviour::Machine>(walker, std::make_shared<Waiting>());
         walkers.push_back(walker);
     }
-    const long long before = allocations.load();
+    const long long before = benchalloc::allocations.load();
     for (auto _ : state) {
         for (Walker* walker : walkers) walker->_machine->update(kFrameMilliseconds / 1000.0f);
     }

@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "app/shell/GameTypes.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -18,23 +16,6 @@
 #include "stations/Product.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
-
-// Counts the allocations made while a benchmark runs, reported per iteration.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -68,13 +49,13 @@ void BM_StationSearch(benchmark::State& state) {
         asked.back()->SetName("Kind" + std::to_string(k));
     }
     Station::GetBestAvailableStationWithParameters(asked[0].get());  // the reused list reaches its size
-    const long long before = allocations;
+    const long long before = benchalloc::allocations;
     for (auto _ : state) {
         for (int call = 0; call < 30; ++call)
             benchmark::DoNotOptimize(Station::GetBestAvailableStationWithParameters(asked[call % 10].get()));
     }
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(benchalloc::allocations - before),
+                                                       benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StationSearch);
 
@@ -87,15 +68,15 @@ void BM_InventoryCycle(benchmark::State& state) {
     inventory.RegisterEvents();
     LootObject loot(&tea);
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
-    const long long before = allocations;
+    const long long before = benchalloc::allocations;
     for (auto _ : state) {
         inventory.ReserveSlot(std::make_shared<ProductReservation>(&tea));
         loot.Execute();
         events.inventoryProductConsumed.Invoke(&tea);
         inventory.GetSlotAt(0)->Empty();
     }
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(benchalloc::allocations - before),
+                                                       benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_InventoryCycle);
 

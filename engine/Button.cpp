@@ -11,6 +11,11 @@ void Selectable::Describe(FieldVisitor& v) {
     v.Field("interactable", interactable);
 }
 
+void Button::Describe(FieldVisitor& v) {
+    Selectable::Describe(v);
+    v.Field("onClick", onClick);
+}
+
 bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::InteractableAt(GetSceneObject());
 }

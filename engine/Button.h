@@ -33,10 +33,11 @@ private:
     bool pointerInside = false;
 };
 
-// A control that calls its click listeners when clicked.
+// A control that calls its click listeners when clicked; scene data sets its calls in "onClick".
 class Button : public Selectable, public IPointerClickHandler {
 public:
     ENGINE_TYPE(Button, Selectable)
+    void Describe(FieldVisitor& visitor) override;
     Listeners<> onClick;
     void OnPointerClick(PointerEventData& data) override;
 };

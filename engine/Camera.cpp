@@ -6,6 +6,8 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeLocal.h"
+#include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -27,21 +29,46 @@ glm::vec2 Camera::ScreenSize() {
     return runtime ? runtime->GetInput().screenSize : glm::vec2(1080.0f, 1920.0f);
 }
 
+namespace {
+// The enabled cameras on active objects of the current runtime, in the order they were enabled: what
+// main() and allCameras() walk instead of searching the scene, as main() is asked several times a frame.
+struct EnabledCameras {
+    std::vector<Camera*> cameras;
+};
+
+// Depth first, then creation order (the object's instance id).
+bool DrawsBefore(const Camera* a, const Camera* b) {
+    if (a->depth != b->depth) return a->depth < b->depth;
+    return a->GetSceneObject()->GetInstanceId() < b->GetSceneObject()->GetInstanceId();
+}
+}  // namespace
+
+void Camera::OnEnabled() {
+    std::vector<Camera*>& cameras = RuntimeLocal<EnabledCameras>::Get().cameras;
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
+}
+
+void Camera::OnDisabled() {
+    if (EnabledCameras* enabled = RuntimeLocal<EnabledCameras>::TryGet()) std::erase(enabled->cameras, this);
+}
+
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) return out;
-    for (Camera* camera : runtime->FindObjectsOfType<Camera>())
-        if (camera->IsEnabled()) out.push_back(camera);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    if (!Runtime::TryCurrent()) return out;
+    if (const EnabledCameras* enabled = RuntimeLocal<EnabledCameras>::TryGet()) out = enabled->cameras;
+    std::stable_sort(out.begin(), out.end(), DrawsBefore);
     return out;
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : allCameras())
-        if (camera->GetSceneObject()->tag == "MainCamera") return camera;
-    return nullptr;
+    if (!Runtime::TryCurrent()) return nullptr;
+    const EnabledCameras* enabled = RuntimeLocal<EnabledCameras>::TryGet();
+    if (enabled == nullptr) return nullptr;
+    Camera* first = nullptr;
+    for (Camera* camera : enabled->cameras)
+        if (camera->GetSceneObject()->tag == "MainCamera" && (first == nullptr || DrawsBefore(camera, first)))
+            first = camera;
+    return first;
 }
 
 float Camera::aspect() const {

@@ -16,6 +16,9 @@ class Camera : public Component {
 public:
     ENGINE_TYPE(Camera, Component)
     void Describe(FieldVisitor& visitor) override;
+    // On and off the runtime's list of cameras that draw.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     bool orthographic = true;
     float orthographicSize = 5.0f;

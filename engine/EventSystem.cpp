@@ -1,6 +1,7 @@
 #include "engine/EventSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <unordered_map>
 
@@ -50,17 +51,49 @@ struct Node {
     bool groupsBlock = true;   // the canvas groups let the object be hit
 };
 
+// The nodes of raycasts, kept per transform from one raycast to the next and stamped with the raycast that
+// computed them, so that a steady frame allocates none.
+struct NodeCache {
+    struct Stamped {
+        uint64_t stamp = 0;
+        Node node;
+    };
+    std::unordered_map<const Transform*, Stamped> nodes;
+    uint64_t stamp = 0;
+    size_t touched = 0;  // nodes computed by the current raycast
+
+    void Begin() {
+        ++stamp;
+        touched = 0;
+    }
+    // Forgets the transforms the last raycast did not reach once they outnumber those it did: destroyed
+    // ones, mostly (a transform made later at a freed address carries a stale stamp, so it is computed).
+    void End() {
+        if (nodes.size() <= 2 * touched + 64) return;
+        std::erase_if(nodes, [this](const auto& entry) { return entry.second.stamp != stamp; });
+    }
+};
+
 class Raycaster {
 public:
-    explicit Raycaster(glm::vec2 point) : screen(point) { nodes.reserve(64); }
+    Raycaster(glm::vec2 point, NodeCache& cache) : screen(point), cache(cache) {}
 
     const Node& Of(const Transform& t) {
         if (&t == lastTransform) return *lastNode;
-        auto found = nodes.find(&t);
-        if (found == nodes.end()) found = nodes.emplace(&t, Make(t)).first;
+        NodeCache::Stamped* entry = nullptr;
+        if (auto found = cache.nodes.find(&t); found != cache.nodes.end()) entry = &found->second;
+        if (entry == nullptr || entry->stamp != cache.stamp) {
+            // Computed before it is stored: Make looks up the parents, which may add entries (references to
+            // the entries of an unordered map stay valid when it grows).
+            const Node node = Make(t);
+            entry = &cache.nodes[&t];
+            entry->stamp = cache.stamp;
+            entry->node = node;
+            ++cache.touched;
+        }
         lastTransform = &t;
-        lastNode = &found->second;
-        return found->second;
+        lastNode = &entry->node;
+        return entry->node;
     }
 
     // `graphic` is hit; its position in world space in `world`.
@@ -122,14 +155,15 @@ private:
     }
 
     glm::vec2 screen;
-    std::unordered_map<const Transform*, Node> nodes;
+    NodeCache& cache;
     const Transform* lastTransform = nullptr;
     const Node* lastNode = nullptr;
 };
 
-// The object's place in the hierarchy: its root's creation, then the sibling index at every level.
-std::vector<uint64_t> HierarchyPath(const SceneObject* object) {
-    std::vector<uint64_t> path;
+// The object's place in the hierarchy into `path`: its root's creation, then the sibling index at every
+// level.
+void HierarchyPath(const SceneObject* object, std::vector<uint64_t>& path) {
+    path.clear();
     const Transform* t = object->GetTransform();
     for (; t->GetParent(); t = t->GetParent()) {
         const auto& siblings = t->GetParent()->Children();
@@ -138,8 +172,14 @@ std::vector<uint64_t> HierarchyPath(const SceneObject* object) {
     }
     path.push_back(t->GetSceneObject()->GetInstanceId());
     std::reverse(path.begin(), path.end());
-    return path;
 }
+
+// A hit as it is ranked.
+struct Ranked {
+    RaycastResult hit;
+    bool overlay = false;
+    std::vector<uint64_t> path;
+};
 
 // The handlers of kind H on `object`, when the object may take events.
 template <class H>
@@ -192,36 +232,61 @@ EventSystem& EventSystem::current() {
         [](EventSystem& system, Runtime& runtime) { system.Step(runtime); });
 }
 
+struct EventSystem::Scratch {
+    NodeCache nodes;
+    std::vector<RaycastResult> hits;
+    // The ranking's entries keep their paths' capacity from one raycast to the next.
+    std::vector<Ranked> ranked;
+    std::vector<uint32_t> order;
+    std::vector<SceneObject*> chain;
+    std::vector<Ref<SceneObject>> before;
+};
+
+EventSystem::EventSystem() : scratch(std::make_unique<Scratch>()) {}
+
+EventSystem::~EventSystem() = default;
+
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) const {
     std::vector<RaycastResult> hits;
+    Raycast(screen, hits);
+    return hits;
+}
+
+void EventSystem::Raycast(glm::vec2 screen, std::vector<RaycastResult>& hits) const {
+    hits.clear();
     InterfaceRegistry* registry = RuntimeLocal<InterfaceRegistry>::TryGet();
-    if (!registry) return hits;
+    if (!registry) return;
     for (Canvas* canvas : registry->canvases) canvas->UpdateRect();
-    Raycaster raycaster(screen);
+    scratch->nodes.Begin();
+    Raycaster raycaster(screen, scratch->nodes);
     for (Graphic* graphic : registry->graphics) {
         glm::vec3 world;
         if (!graphic->raycastTarget || !raycaster.Hits(*graphic, world)) continue;
         Canvas* canvas = graphic->canvas();
         hits.push_back({graphic->GetSceneObject(), graphic, canvas, canvas->EffectiveSortingOrder(), world});
     }
-    if (hits.size() < 2) return hits;
-    struct Ranked {
-        RaycastResult hit;
-        bool overlay;
-        std::vector<uint64_t> path;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(hits.size());
-    for (const RaycastResult& hit : hits)
-        ranked.push_back({hit, hit.canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay,
-                          HierarchyPath(hit.object)});
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    scratch->nodes.End();
+    if (hits.size() < 2) return;
+    std::vector<Ranked>& ranked = scratch->ranked;
+    if (ranked.size() < hits.size()) ranked.resize(hits.size());
+    std::vector<uint32_t>& order = scratch->order;
+    order.clear();
+    for (size_t i = 0; i < hits.size(); ++i) {
+        ranked[i].hit = hits[i];
+        ranked[i].overlay = hits[i].canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
+        HierarchyPath(hits[i].object, ranked[i].path);
+        order.push_back(static_cast<uint32_t>(i));
+    }
+    // Ties keep the registry's order (the index breaks them), as a stable sort would, without its buffer.
+    std::sort(order.begin(), order.end(), [&ranked](uint32_t ia, uint32_t ib) {
+        const Ranked& a = ranked[ia];
+        const Ranked& b = ranked[ib];
         if (a.overlay != b.overlay) return a.overlay;
         if (a.hit.sortingOrder != b.hit.sortingOrder) return a.hit.sortingOrder > b.hit.sortingOrder;
-        return a.path > b.path;
+        if (a.path != b.path) return a.path > b.path;
+        return ia < ib;
     });
-    for (size_t i = 0; i < ranked.size(); ++i) hits[i] = ranked[i].hit;
-    return hits;
+    for (size_t i = 0; i < order.size(); ++i) hits[i] = ranked[order[i]].hit;
 }
 
 bool EventSystem::IsPointerOverInterface() const {
@@ -240,8 +305,8 @@ void EventSystem::SetSelected(SceneObject* object) {
 void EventSystem::Step(Runtime& runtime) {
     const Input& input = runtime.GetInput();
     const glm::vec2 position = input.PointerPosition();
-    const std::vector<RaycastResult> hits = RaycastAll(position);
-    const RaycastResult top = hits.empty() ? RaycastResult{} : hits.front();
+    Raycast(position, scratch->hits);
+    const RaycastResult top = scratch->hits.empty() ? RaycastResult{} : scratch->hits.front();
     for (int i = 0; i < 2; ++i) {
         PointerEventData& data = pointers[i];
         data.delta = hasLastPosition ? position - lastPosition : glm::vec2(0.0f);
@@ -258,11 +323,13 @@ void EventSystem::Step(Runtime& runtime) {
 }
 
 void EventSystem::UpdateHover(PointerEventData& data, SceneObject* now) {
-    std::vector<SceneObject*> chain;
+    std::vector<SceneObject*>& chain = scratch->chain;
+    chain.clear();
     for (SceneObject* up = now; up; up = up->ParentObject()) chain.push_back(up);
     // Exit the objects no longer under the pointer (innermost first), then enter the new ones (outermost
     // first); objects that stay hovered hear nothing.
-    std::vector<Ref<SceneObject>> before = std::move(hovered);
+    std::vector<Ref<SceneObject>>& before = scratch->before;
+    before.swap(hovered);
     hovered.clear();
     for (const Ref<SceneObject>& old : before) {
         SceneObject* object = old.Get();
@@ -278,6 +345,7 @@ void EventSystem::UpdateHover(PointerEventData& data, SceneObject* now) {
         if (!was) ExecuteOn<IPointerEnterHandler>(*it, data, &IPointerEnterHandler::OnPointerEnter);
     }
     for (SceneObject* object : chain) hovered.emplace_back(object);
+    before.clear();
     pointers[1].pointerEnter = now;
 }
 

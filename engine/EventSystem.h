@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/Object.h"
@@ -26,6 +27,8 @@ class EventSystem {
 public:
     // The current runtime's event system, made on first use.
     static EventSystem& current();
+    EventSystem();
+    ~EventSystem();
 
     int pixelDragThreshold = 10;
 
@@ -43,6 +46,9 @@ public:
     void Step(Runtime& runtime);
 
 private:
+    struct Scratch;
+    // Every hit at a screen point into `hits`, topmost first.
+    void Raycast(glm::vec2 screen, std::vector<RaycastResult>& hits) const;
     void ProcessButton(int index, const Input& input, const RaycastResult& top);
     void UpdateHover(PointerEventData& data, SceneObject* hovered);
 
@@ -56,6 +62,8 @@ private:
     Ref<SceneObject> selected;
     glm::vec2 lastPosition{0.0f};
     bool hasLastPosition = false;
+    // What raycasts and hover updates reuse from frame to frame.
+    std::unique_ptr<Scratch> scratch;
 };
 
 }  // namespace engine

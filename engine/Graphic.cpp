@@ -10,6 +10,7 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -51,6 +52,12 @@ void Image::Describe(FieldVisitor& v) {
     v.Field("fillAmount", fill);
     fill = std::clamp(fill, 0.0f, 1.0f);
     v.Field("preserveAspect", preserveAspect);
+}
+
+void RawImage::Describe(FieldVisitor& v) {
+    Graphic::Describe(v);
+    v.Field("texture", texture);
+    v.Field("uvRect", uvRect);
 }
 
 void Image::SetFillAmount(float value) {

@@ -11,6 +11,7 @@ class Canvas;
 class Material;
 class RectTransform;
 class Sprite;
+class Texture;
 
 // Something an interface element shows inside its RectTransform: tinted by `color`, drawn with `material`
 // (none: the default), and, as a raycast target, hit by the pointer.
@@ -71,6 +72,17 @@ public:
 
 private:
     float fill = 1.0f;
+};
+
+// A texture in an interface element, whole or the part `uvRect` gives (fractions of the texture: (0, 0, 1, 1)
+// is all of it), tinted like any graphic.
+class RawImage : public Graphic {
+public:
+    ENGINE_TYPE(RawImage, Graphic)
+    void Describe(FieldVisitor& visitor) override;
+
+    Ref<Texture> texture;
+    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

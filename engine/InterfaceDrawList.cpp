@@ -45,6 +45,7 @@ void Collect(const SceneObject* object, size_t group, std::vector<Group>& groups
         item.graphic = graphic;
         item.image = dynamic_cast<const Image*>(graphic);
         item.sprite = item.image ? item.image->sprite.Get() : nullptr;
+        item.rawImage = dynamic_cast<const RawImage*>(graphic);
         item.text = dynamic_cast<const TextGraphic*>(graphic);
         if (item.text) item.text->Refresh();
         item.canvas = groups[group].canvas;

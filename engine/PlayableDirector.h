@@ -37,7 +37,7 @@ public:
     DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
     DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
     double time = 0.0;  // seconds from the timeline's start
-    // Seconds of timeline per second of the clock; 0 holds the time.
+    // The speed of the timeline's playback (the root of its graph): 0 holds its time while it plays.
     double speed = 1.0;
 
     // Writes the time and, while the graph plays, evaluates it there: clips active there start, clips

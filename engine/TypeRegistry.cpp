@@ -298,6 +298,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Mask>();
     registry.Register<Graphic>();
     registry.Register<Image>();
+    registry.Register<RawImage>();
     registry.Register<TextGraphic>();
     registry.Register<Text>();
     registry.Register<RichText>();

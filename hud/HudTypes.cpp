@@ -1,13 +1,18 @@
 #include "hud/HudTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "hud/AntHints.h"
 #include "hud/CameraGroup.h"
+#include "hud/ColorPulse.h"
 #include "hud/CustomerMoodUI.h"
+#include "hud/FillImage.h"
 #include "hud/MoveTransformWithCMR.h"
 #include "hud/ResultScreenPopup.h"
 #include "hud/RetractableHandle.h"
+#include "hud/ScalePulse.h"
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/SpotHighlight.h"
 #include "hud/VFXManager.h"
 #include "hud/WorkClock_Gameplay.h"
 
@@ -25,4 +30,14 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<VFXManager>();
     registry.Register<WorkClock_Gameplay>();
     registry.Register<RetractableHandle>();
+    registry.Register<FillImage>();
+    registry.Register<ColorBlink>();
+    registry.Register<ColorPulse>();
+    registry.Register<ColorPulseRawImage>();
+    registry.Register<Pulse>();
+    registry.Register<ScalePulse>();
+    registry.Register<StaticCircle>();
+    registry.Register<AntAnimatedHint>();
+    registry.Register<SpotHighlight>();
+    registry.Register<TimedFadeOut>();
 }

@@ -12,6 +12,7 @@
 #include "level/PhoneObjective.h"
 #include "level/ScoreSystem.h"
 #include "level/TellStoryUIFader.h"
+#include "level/TutorialHintBalloon.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
@@ -37,6 +38,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<PhoneObjective>();
     registry.Register<ScoreSystem>();
     registry.Register<TellStoryUIFader>();
+    registry.Register<TutorialHintBalloon>();
     registry.Register<LevelTimeTrigger>();
     // Objectives, their settings, gauge, balloon and trackers.
     registry.Register<BaseObjectiveSettings>();

@@ -70,9 +70,34 @@ void ScoreSystem::OnDestroyed() {
     listening = false;
 }
 
-void ScoreSystem::IncreaseScore(int value) {
+std::string_view ScoreSystem::ScoreSourceName(ScoreSource source) {
+    switch (source) {
+        case ScoreSource::Hearts:
+            return "hearts";
+        case ScoreSource::QuickAssigns:
+            return "quick assigns";
+        case ScoreSource::Combos:
+            return "combos";
+        case ScoreSource::ServiceChains:
+            return "service chains";
+        case ScoreSource::Objectives:
+            return "objectives";
+        case ScoreSource::Minigames:
+            return "minigames";
+        case ScoreSource::Mice:
+            return "mice";
+        case ScoreSource::Other:
+        case ScoreSource::Count:
+            break;
+    }
+    return "other";
+}
+
+void ScoreSystem::IncreaseScore(int value, ScoreSource source) {
     if (value <= 0) return;
     currentScore += value;
+    if (source >= ScoreSource::Count) source = ScoreSource::Other;
+    scoreBySource[static_cast<size_t>(source)] += value;
     KTN::GameEventSystem::Events().scoreChanged.Invoke(currentScore);
 }
 
@@ -94,6 +119,7 @@ void ScoreSystem::Reinitialize() {
     hasFoundMouse = false;
     hasCompletedObjective = false;
     currentScore = 0;
+    scoreBySource.fill(0);
 }
 
 void ScoreSystem::ClearPointsMultiplier(LevelComposition* /*level*/) {
@@ -101,33 +127,35 @@ void ScoreSystem::ClearPointsMultiplier(LevelComposition* /*level*/) {
 }
 
 void ScoreSystem::OnQuickAssignHeart(float multiplier) {
-    IncreaseScore(Truncated(HeartScoresMultiplier * static_cast<float>(quickAssignPoints) * multiplier));
+    IncreaseScore(Truncated(HeartScoresMultiplier * static_cast<float>(quickAssignPoints) * multiplier),
+                  ScoreSource::QuickAssigns);
 }
 
 void ScoreSystem::OnCheckoutHeart(float multiplier) {
-    IncreaseScore(Truncated(HeartScoresMultiplier * static_cast<float>(heartPoints) * multiplier));
+    IncreaseScore(Truncated(HeartScoresMultiplier * static_cast<float>(heartPoints) * multiplier),
+                  ScoreSource::Hearts);
 }
 
 void ScoreSystem::OnCheckoutCombo(int combo) {
     if (const GameParameters* parameters = GameParameters::Instance())
-        IncreaseScore(parameters->ScoreForCheckoutCombo(combo));
+        IncreaseScore(parameters->ScoreForCheckoutCombo(combo), ScoreSource::Combos);
 }
 
 void ScoreSystem::OnServiceChainCombo(int combo) {
     if (combo <= 0) return;
     if (const GameParameters* parameters = GameParameters::Instance())
-        IncreaseScore(parameters->ScoreForServiceChainCombo(combo));
+        IncreaseScore(parameters->ScoreForServiceChainCombo(combo), ScoreSource::ServiceChains);
 }
 
 void ScoreSystem::OnMouseFound(FindTheMouseGame* /*game*/) {
     if (const GameParameters* parameters = GameParameters::Instance())
-        IncreaseScore(parameters->scoreForFindingMouse);
+        IncreaseScore(parameters->scoreForFindingMouse, ScoreSource::Mice);
     hasFoundMouse = true;
 }
 
 void ScoreSystem::OnMoleFound(engine::Transform* /*mole*/) {
     if (const GameParameters* parameters = GameParameters::Instance())
-        IncreaseScore(parameters->scoreForFindingMouse);
+        IncreaseScore(parameters->scoreForFindingMouse, ScoreSource::Mice);
 }
 
 void ScoreSystem::OnLevelLoaded(LevelComposition* /*level*/) {
@@ -136,17 +164,18 @@ void ScoreSystem::OnLevelLoaded(LevelComposition* /*level*/) {
 
 void ScoreSystem::OnObjectiveEnded(BaseObjective* objective) {
     if (objective == nullptr || !objective->IsSuccessfull()) return;
-    IncreaseScore(objective->scoreForObjective);
+    IncreaseScore(objective->scoreForObjective, ScoreSource::Objectives);
     hasCompletedObjective = true;
 }
 
 void ScoreSystem::OnObjectiveProgress(BaseObjective* objective) {
-    if (objective != nullptr) IncreaseScore(objective->scoreForProgress);
+    if (objective != nullptr) IncreaseScore(objective->scoreForProgress, ScoreSource::Objectives);
 }
 
 void ScoreSystem::OnMiniGameFinished(MiniGame* game) {
     if (game != nullptr)
-        IncreaseScore(Truncated(MinigameBonusValue() * static_cast<float>(game->FinalScore)));
+        IncreaseScore(Truncated(MinigameBonusValue() * static_cast<float>(game->FinalScore)),
+                      ScoreSource::Minigames);
 }
 
 void ScoreSystem::IncreaseScoreBy(int value) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,10 +45,27 @@ public:
     // Points per heart won in a minigame (class-wide, never reset during the run).
     static float& MinigameBonusValue();
 
-    // Adds a positive value to the score and raises `scoreChanged` with the new total; 0 or less is
-    // ignored.
-    void IncreaseScore(int value);
+    // Where the points of a shift came from, in the order a summary names them.
+    enum class ScoreSource {
+        Hearts,
+        QuickAssigns,
+        Combos,
+        ServiceChains,
+        Objectives,
+        Minigames,
+        Mice,
+        Other,
+        Count
+    };
+    // The summary's name of a source: "hearts", "quick assigns", "combos", ...
+    static std::string_view ScoreSourceName(ScoreSource source);
+
+    // Adds a positive value to the score, counted under its source, and raises `scoreChanged` with the new
+    // total; 0 or less is ignored.
+    void IncreaseScore(int value, ScoreSource source = ScoreSource::Other);
     int GetScore() const { return currentScore; }
+    // The shift's points by source; they sum to the score.
+    int GetScoreFrom(ScoreSource source) const { return scoreBySource[static_cast<size_t>(source)]; }
     // The index of the first star threshold of the current level the score is below; the threshold
     // count when all are reached; 0 without a current level or thresholds.
     int GetStarsReached() const;
@@ -118,4 +136,5 @@ private:
     void OnMiniGameFinished(MiniGame* game);
 
     bool listening = false;
+    std::array<int, static_cast<size_t>(ScoreSource::Count)> scoreBySource{};
 };

@@ -2,15 +2,32 @@
 
 #include "engine/TypeRegistry.h"
 #include "minigames/BaseGesture.h"
+#include "minigames/FindItem/FindItemMinigame.h"
+#include "minigames/GameMiniGameHost.h"
+#include "minigames/MinigameTutorial.h"
+#include "minigames/MinigameTutorialHintBalloon.h"
 #include "minigames/core/MiniGame.h"
+#include "minigames/core/MiniGamePreset.h"
+#include "minigames/core/MiniGameTopBar_UI.h"
 #include "minigames/core/MiniGameWindow.h"
+#include "minigames/core/MinigameSlider.h"
 #include "minigames/core/ResultGame.h"
 #include "minigames/core/SimpleGame.h"
 
 void RegisterMinigameTypes(engine::TypeRegistry& registry) {
+    InstallGameMiniGameHost();
     registry.Register<BaseGesture>();
     registry.Register<MiniGame>();
+    registry.Register<MiniGamePreset>();
     registry.Register<MiniGameWindow>();
+    registry.Register<MiniGameTopBar_UI>();
+    registry.Register<MiniGameTimer_UI>();
+    registry.Register<MinigameSlider>();
+    registry.Register<MinigameTutorial>();
+    registry.Register<MinigameTutorialHintBalloon>();
     registry.Register<SimpleGame>();
     registry.Register<ResultGame>();
+    registry.Register<FindItemMinigame::FindItemMinigamePreset>();
+    registry.Register<FindItemMinigame::FindItemMinigameWindow>();
+    registry.Register<FindItemMinigame::FindItemState>();
 }

@@ -7,16 +7,19 @@
 #include "minigames/core/SimpleGame.h"
 #include "stations/StartGame.h"
 
-StartGameWithClient::StartGameWithClient(const StartGame* game, Customer* client)
-    : gameToStart(game), customer(client) {}
+StartGameWithClient::StartGameWithClient(const StartGame* game, Customer* client, Product* startedFor)
+    : gameToStart(game), customer(client), product(startedFor) {}
 
 StartGameWithClient::~StartGameWithClient() = default;
 
-void StartGameWithClient::Execute(bool /*isTutorial*/, bool /*infiniteTime*/) {
+void StartGameWithClient::Execute(bool isTutorial, bool infiniteTime) {
     ResultGame* game = gameToStart ? gameToStart->gameTemplate : nullptr;
     if (game == nullptr) return;
     if (auto* miniGame = dynamic_cast<MiniGame*>(game)) {
+        miniGame->InfiniteTime = infiniteTime;
+        miniGame->Product = product;
         KTN::GameEventSystem::Events().aboutToOpenMinigame.Invoke(miniGame);
+        miniGame->Run(customer, false, isTutorial);
         return;
     }
     if (auto* simpleGame = dynamic_cast<SimpleGame*>(game)) {

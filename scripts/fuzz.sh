@@ -2,7 +2,7 @@
 # Runs one fuzz target of the fuzz preset for a bounded time, seeded from content/, the test fixtures and
 # fuzz/seeds/<target>/. The corpus grows in build/fuzz/corpus/<target>/ from run to run.
 #   scripts/fuzz.sh <target> [seconds]      targets: fuzz_scene fuzz_template fuzz_asset fuzz_binary
-#                                                    fuzz_store fuzz_build_list fuzz_picture
+#                                                    fuzz_store fuzz_build_list fuzz_picture fuzz_input_script
 # A finding (a crash, a sanitizer report, a hang or a leak) ends the run with a non-zero exit; the input is
 # saved under build/fuzz/findings/<target>/ and replays with: build/fuzz/fuzz/<target> <saved input>.
 set -euo pipefail
@@ -20,6 +20,7 @@ case "$target" in
   fuzz_asset) seeds=(-name '*.asset.json') ;;
   fuzz_build_list) seeds=(-name 'build.json') ;;
   fuzz_picture) seeds=(-name '*.png' -o -name '*.jpg') ;;
+  fuzz_input_script) seeds=(-path '*/Scripts/*.txt') ;;
   *) seeds=(-false) ;;
 esac
 {

@@ -8,7 +8,7 @@ shift || true
 targets=("$@")
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libsqlite3-dev librecast-dev libglm-dev libfmt-dev
           libcli11-dev libpugixml-dev libfribidi-dev libfreetype-dev fonts-dejavu-core libstb-dev libsdl2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang-format ccache)
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format ccache lld)
 # The window test plays on a virtual display; only the presets that run the tests need it.
 if [ "$preset" = default ] || [ "$preset" = sanitize ]; then packages+=(xvfb xauth); fi
 # The fuzz targets need clang and its fuzzer runtime; no other preset uses them.

@@ -23,6 +23,7 @@ class BaseGesture;
 class CharacterParameters;
 class LevelBalancing;
 class Luggage;
+class MiniGameTopBar_UI;
 namespace KTN {
 class Music;
 class SFX;
@@ -108,7 +109,7 @@ struct TrayInfo {
     X(int, delayBeforeEndOfShiftPopup, 0)                                    \
     X(engine::SceneObject*, GreenCheckmarkTemplate, nullptr)                 \
     X(engine::SceneObject*, RedRemovingMarkTemplate, nullptr)                \
-    X(engine::SceneObject*, minigameTopbar, nullptr)                         \
+    X(MiniGameTopBar_UI*, minigameTopbar, nullptr)                           \
     X(int, challengeScoreSpeed, 5000)                                        \
     X(float, challengeScoreFactor, 1.0f)                                     \
     X(std::vector<Luggage*>, luggages, {})                                   \

@@ -49,8 +49,10 @@ std::string ParseLine(const std::string& text, InputStep& step) {
         step.when = InputStep::When::Frame;
     else if (when == "at")
         step.when = InputStep::When::LevelTime;
+    else if (when == "after")
+        step.when = InputStep::When::AfterPrevious;
     else
-        return fmt::format("'{}' is neither 'frame' nor 'at'", when);
+        return fmt::format("'{}' is neither 'frame', 'at' nor 'after'", when);
     if (!ReadNumber(at, step.at)) return fmt::format("'{}' is not a whole number of 0 or more", at);
     if (action == "start" || action == "tap" || action == "key") {
         step.action = action == "start" ? InputStep::Action::StartLevel

@@ -7,11 +7,11 @@
 
 // One step of an input script: when it runs and what it does.
 struct InputStep {
-    enum class When { Frame, LevelTime };
+    enum class When { Frame, LevelTime, AfterPrevious };
     enum class Action { StartLevel, TapObject, TapScreen, Key, FrameTime, ScreenSize, Quit };
 
     When when = When::Frame;
-    long long at = 0;  // a frame number, or level milliseconds
+    long long at = 0;  // a frame number, level milliseconds, or game milliseconds after the step before
     Action action = Action::Key;
     std::string target;      // level name, object name or path, key name
     glm::vec2 screen{0.0f};  // TapScreen: pixels from the bottom left; ScreenSize: width and height
@@ -22,6 +22,8 @@ struct InputStep {
 // The steps of an input script file, in file order. Lines:
 //   frame <N> <action>   runs at frame N, counted from the first frame played
 //   at <ms> <action>     runs once the shift has started and the level clock reaches ms
+//   after <ms> <action>  runs once ms of game time have passed since the step before ran (the level
+//                        clock holds while a minigame is open, so `at` cannot reach inside one)
 // with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, key <name>, and the
 // three a window's recording writes: frame-time <seconds> (the frames from then on step that long),
 // screen <width> <height> (the screen's size from then on) and quit (the game quits, as on closing its

@@ -8,12 +8,16 @@
 #include "app/data/LevelBalancing.h"
 #include "app/ui/Pointable.h"
 #include "characters/PlaneProj.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
@@ -37,15 +41,23 @@ void ScriptPlayer::Before(long long frame) {
     const auto setting = [](const InputStep& step) {
         return step.action == InputStep::Action::FrameTime || step.action == InputStep::Action::ScreenSize;
     };
-    while (next < script.steps.size() && setting(script.steps[next]) && Due(script.steps[next], frame))
+    // Each step that runs marks the game time that the next `after` counts from.
+    const auto run = [&] {
+        lastStepTime = engine::Time::TimeSinceStart();
         Run(script.steps[next++]);
+    };
+    while (next < script.steps.size() && setting(script.steps[next]) && Due(script.steps[next], frame)) run();
     // One action step a frame at most: a tap's down and up must fall in frames of their own.
-    if (next < script.steps.size() && Due(script.steps[next], frame)) Run(script.steps[next++]);
+    if (next < script.steps.size() && Due(script.steps[next], frame)) run();
 }
 
 bool ScriptPlayer::Due(const InputStep& step, long long frame) const {
     if (step.when == InputStep::When::Frame) {
         if (frame < step.at) return false;
+    } else if (step.when == InputStep::When::AfterPrevious) {
+        // Whole milliseconds of game time, with room for the rounding of summed frame times.
+        const double elapsed = (engine::Time::TimeSinceStart() - lastStepTime) * 1000.0;
+        if (elapsed + 1e-3 < static_cast<double>(step.at)) return false;
     } else {
         const LevelScheduler* scheduler = LevelScheduler::Instance();
         if (!scheduler || !scheduler->gameStarted || LevelScheduler::levelTime() < step.at) return false;
@@ -104,6 +116,19 @@ std::string PathOf(const engine::Transform& transform) {
 }  // namespace
 
 std::optional<glm::vec2> ScriptPlayer::ScreenPointOf(const engine::Transform& transform) {
+    // An interface element: the centre of its rect on screen, through its canvas (an overlay canvas's world
+    // is screen pixels; a camera or world canvas is seen through its event camera).
+    if (const engine::RectTransform* rect = transform.GetComponent<engine::RectTransform>())
+        if (const engine::Canvas* canvas = engine::CanvasOf(transform.GetSceneObject())) {
+            glm::vec3 corners[4];
+            rect->GetWorldCorners(corners);
+            const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+            if (canvas->rootCanvas()->renderMode == engine::RenderMode::ScreenSpaceOverlay)
+                return glm::vec2(centre);
+            const engine::Camera* eye = canvas->EventCamera();
+            if (eye == nullptr) return std::nullopt;
+            return glm::vec2(eye->WorldToScreenPoint(centre));
+        }
     engine::Camera* camera = PlaneProj::GetMainCamera();
     if (camera == nullptr) return std::nullopt;
     const glm::vec3 world = transform.GetPosition();
@@ -116,6 +141,12 @@ std::vector<ScriptPlayer::Tappable> ScriptPlayer::ListTappable(engine::Runtime& 
     std::vector<Tappable> list;
     for (KTN::Pointable* pointable : runtime.FindObjectsOfType<KTN::Pointable>()) {
         const engine::Transform* transform = pointable->GetTransform();
+        const std::optional<glm::vec2> screen = ScreenPointOf(*transform);
+        list.push_back({PathOf(*transform), screen.value_or(glm::vec2(0.0f))});
+    }
+    // Interface controls (buttons and the like) take taps through the event system.
+    for (engine::Selectable* control : runtime.FindObjectsOfType<engine::Selectable>()) {
+        const engine::Transform* transform = control->GetTransform();
         const std::optional<glm::vec2> screen = ScreenPointOf(*transform);
         list.push_back({PathOf(*transform), screen.value_or(glm::vec2(0.0f))});
     }
@@ -132,9 +163,7 @@ void ScriptPlayer::Run(const InputStep& step) {
             TapObject(step);
             break;
         case InputStep::Action::TapScreen:
-            input.InjectPointerDown(step.screen);
-            pending = Pending::Pointer;
-            pendingAt = step.screen;
+            Press(step.screen);
             break;
         case InputStep::Action::Key:
             input.InjectKeyDown(step.target);
@@ -185,8 +214,12 @@ void ScriptPlayer::TapObject(const InputStep& step) {
                                        Nearest(path, names)));
     }
     const std::optional<glm::vec2> screen = ScreenPointOf(*found);
-    if (!screen) return Error(step, fmt::format("no main camera to aim at '{}'", path));
-    runtime.GetInput().InjectPointerDown(*screen);
+    if (!screen) return Error(step, fmt::format("no camera to aim at '{}' through", path));
+    Press(*screen);
+}
+
+void ScriptPlayer::Press(glm::vec2 screen) {
+    runtime.GetInput().InjectPointerDown(screen);
     pending = Pending::Pointer;
-    pendingAt = *screen;
+    pendingAt = screen;
 }

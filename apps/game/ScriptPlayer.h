@@ -13,9 +13,11 @@ class Transform;
 }  // namespace engine
 
 // Plays an input script's steps in file order, each once its time has come: taps go in as a pointer down
-// in one frame and up in the next, keys likewise, so they take the player's path through the pointer
-// manager. A frame-time or screen step takes effect as it comes due, beside the frame's one action step.
-// Call Before() ahead of every frame.
+// in one frame and up in the next, keys likewise, so they take the player's path through the event system
+// and the pointer manager. A named tap aims at an interface element's rect centre through its canvas, at
+// any other object's position through the plane projection and the main camera. A frame-time or screen
+// step takes effect as it comes due, beside the frame's one action step. Call Before() ahead of every
+// frame.
 class ScriptPlayer {
 public:
     enum class Pending { None, Pointer, Key };
@@ -37,7 +39,9 @@ public:
         glm::vec2 screen{0.0f};
     };
     static std::vector<Tappable> ListTappable(engine::Runtime& runtime);
-    // The screen point a tap on the object aims at; none without a main camera.
+    // The screen point a tap on the object aims at: an interface element's rect centre through its canvas,
+    // any other object's position through the plane projection and the main camera; none without the
+    // camera.
     static std::optional<glm::vec2> ScreenPointOf(const engine::Transform& transform);
     // The frame time the script asked for last; none before it asks.
     std::optional<float> FrameTime() const { return frameTime; }
@@ -50,6 +54,8 @@ private:
     void Run(const InputStep& step);
     void StartLevel(const InputStep& step);
     void TapObject(const InputStep& step);
+    // A pointer down at the screen point now, its up at the next frame.
+    void Press(glm::vec2 screen);
     void Error(const InputStep& step, const std::string& reason) const;
 
     engine::Runtime& runtime;
@@ -65,4 +71,6 @@ private:
     std::optional<float> frameTime;
     long long lastFrameStep = 0;
     size_t lastQuit = 0;  // one past the last quit step; 0 without one
+    // The game time, in seconds, at which the last step ran (0 before any).
+    double lastStepTime = 0.0;
 };

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <typeindex>
 
 #include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
+#include "characters/CustomerOrderStates.h"
+#include "characters/CustomerSpawner.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/TimelineAsset.h"
@@ -18,12 +22,29 @@
 #include "level/LevelTimeTrigger.h"
 #include "level/ScoreSystem.h"
 #include "level/objectives/ObjectiveGauge.h"
+#include "minigames/core/MiniGame.h"
+#include "minigames/core/MiniGameWindow.h"
+#include "stations/Product.h"
+#include "stations/Service.h"
+#include "stations/Station.h"
+#include "stations/StationParameters.h"
 #include "story/cinematics/CineDirectorController.h"
 
 namespace {
 
 std::string NameOf(const engine::Component* component) {
     return component && component->GetSceneObject() ? component->GetSceneObject()->GetName() : "(none)";
+}
+
+// The states in which a customer at its order's station asks for the order's service.
+bool IsAsking(const Customer* customer) {
+    const std::type_index state = customer->GetCurrentStateType();
+    return state == typeid(AskForServiceState) || state == typeid(BarCustomCheckoutState) ||
+           state == typeid(SelfTreatmentState) || state == typeid(LiftTreatmentState);
+}
+
+std::string NameOfAsset(const engine::Object* asset) {
+    return asset ? asset->GetName() : "(none)";
 }
 
 // What the gauge shows: steps as "k/MaxCount", or a whole percentage for an objective without steps.
@@ -42,6 +63,7 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     auto context = KTN::GameEventSystem::Context(this);
     events.startOfShift.AddListener(KTN::Listener::Of(this, &ShiftLog::OnStartOfShift));
     events.customerSpawned.AddListener(KTN::Listener::Of(this, &ShiftLog::OnSpawned));
+    events.customerBecomesGolden.AddListener(KTN::Listener::Of(this, &ShiftLog::OnGolden));
     events.customerCheckout.AddListener(KTN::Listener::Of(this, &ShiftLog::OnCheckout));
     events.customerHeartCheckedout.AddListener(KTN::Listener::Of(this, &ShiftLog::OnHeart));
     events.customerExit.AddListener(KTN::Listener::Of(this, &ShiftLog::OnExit));
@@ -51,6 +73,10 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.introFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("intro"); }));
     events.outroFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("outro"); }));
     events.inGameCinematicFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("in-game"); }));
+    events.miniGameStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameStarted));
+    events.miniGameSuccess.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameSuccess));
+    events.miniGameFailed.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFailed));
+    events.miniGameFinished.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFinished));
 }
 
 void ShiftLog::OnIntroStarted(bool inGame) {
@@ -98,12 +124,25 @@ void ShiftLog::OnStartOfShift(LevelComposition* composition) {
     if (balancing == nullptr && LevelScheduler::Instance())
         balancing = LevelScheduler::Instance()->CurrentLevel;
     visits.clear();
+    kindOfRecord.clear();
+    arrivalsOfKind.clear();
+    arrivals = 0;
     served = lost = hearts = 0;
+    // Heard after the scene's spawner, which has drawn the record's kind by then: listeners are called in
+    // the order they were added, and the spawner of this shift's scene was added before the shift started.
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    events.spawnCustomer.RemoveListener(KTN::Listener::Of(this, &ShiftLog::OnSpawnRecord));
+    events.spawnCustomer.AddListener(KTN::Listener::Of(this, &ShiftLog::OnSpawnRecord), this);
     out << fmt::format("Shift started: {}\n", balancing ? balancing->GetName() : "(no balancing)")
         << std::flush;
     // Heard before the triggers start their own waits, so one firing at the start is heard too.
     for (LevelTimeTrigger* trigger : engine::Runtime::Current().FindObjectsOfType<LevelTimeTrigger>()) {
-        if (!heardTriggers.insert(trigger).second) continue;
+        std::erase_if(heardTriggers, [](const engine::Ref<LevelTimeTrigger>& heard) { return !heard; });
+        if (std::any_of(
+                heardTriggers.begin(), heardTriggers.end(),
+                [trigger](const engine::Ref<LevelTimeTrigger>& heard) { return heard.Get() == trigger; }))
+            continue;
+        heardTriggers.emplace_back(trigger);
         for (auto& fixed : trigger->fixedTimeTriggers)
             fixed.OnReachedLevelTime.AddListener([this, name = fixed.name] { Line("Trigger: " + name); });
         for (auto& random : trigger->randomTimeTriggers)
@@ -112,6 +151,7 @@ void ShiftLog::OnStartOfShift(LevelComposition* composition) {
 }
 
 void ShiftLog::Frame() {
+    ObserveRequests();
     ObserveGauge();
 }
 
@@ -137,31 +177,116 @@ void ShiftLog::OnObjectiveEnded(BaseObjective* objective) {
                      objective && objective->IsSuccessfull() ? "succeeded" : "failed"));
 }
 
+void ShiftLog::OnSpawnRecord(CustomerParameters* record) {
+    const CustomerSpawner* spawner = CustomerSpawner::Instance();
+    const CustomerData* kind = spawner ? spawner->lastSpawnedCustomer : nullptr;
+    if (record != nullptr && kind != nullptr && kind->customerTemplate != nullptr)
+        kindOfRecord[record] = kind->customerTemplate->GetName();
+}
+
+ShiftLog::Visit& ShiftLog::VisitOf(const Customer* customer) {
+    Visit& visit = visits[customer];
+    if (visit.name.empty()) {
+        visit.customer = const_cast<Customer*>(customer);
+        visit.arrival = ++arrivals;
+        // The kind its spawner drew; else the first word of its object's name.
+        auto kind = kindOfRecord.find(customer ? customer->Parameters() : nullptr);
+        std::string name = kind != kindOfRecord.end() ? kind->second : NameOf(customer);
+        if (kind == kindOfRecord.end()) name = name.substr(0, name.find(' '));
+        visit.name = fmt::format("{} {}", name, ++arrivalsOfKind[name]);
+    }
+    return visit;
+}
+
 void ShiftLog::OnSpawned(Customer* customer) {
-    visits[customer] = Visit{};
-    Line(fmt::format("{} arrives", NameOf(customer)));
+    visits.erase(customer);
+    Line(fmt::format("{} arrives", VisitOf(customer).name));
+}
+
+void ShiftLog::ObserveRequests() {
+    std::vector<std::pair<int, std::string>> asked;
+    for (auto& [key, visit] : visits) {
+        Customer* customer = visit.customer.Get();
+        const Station* station = customer ? customer->currentStation() : nullptr;
+        const CustomerParameters::Order* order = customer ? customer->currentOrder() : nullptr;
+        if (station == nullptr || order == nullptr || order->service == nullptr ||
+            !StationParameters::Equal(station->parameters, order->station) || !IsAsking(customer))
+            continue;
+        if (visit.askedAt == station && visit.askedOrder == customer->currentOrderIndex) continue;
+        visit.askedAt = station;
+        visit.askedOrder = customer->currentOrderIndex;
+        std::string what;
+        if (dynamic_cast<const ProductRequest*>(order->service) != nullptr)
+            for (const Product* product : customer->CurrentAskingProducts)
+                what += (what.empty() ? "" : ", ") + NameOfAsset(product);
+        if (what.empty()) what = NameOfAsset(order->service);
+        asked.emplace_back(visit.arrival,
+                           fmt::format("{} asks for {} at {}", visit.name, what, NameOf(station)));
+    }
+    // In arrival order, whatever the customers' addresses.
+    std::sort(asked.begin(), asked.end());
+    for (const auto& [arrival, text] : asked) Line(text);
+}
+
+void ShiftLog::OnGolden(Customer* customer) {
+    VisitOf(customer).golden = true;
 }
 
 void ShiftLog::OnCheckout(Customer* customer) {
-    Visit& visit = visits[customer];
+    Visit& visit = VisitOf(customer);
     if (!visit.checkedOut) ++served;
     visit.checkedOut = true;
 }
 
 void ShiftLog::OnHeart(Customer* customer) {
     ++hearts;
-    ++visits[customer].hearts;
+    ++VisitOf(customer).hearts;
 }
 
 void ShiftLog::OnExit(Customer* customer) {
-    auto visit = visits.find(customer);
-    if (visit != visits.end() && visit->second.checkedOut) {
-        Line(fmt::format("{} served, {} hearts", NameOf(customer), visit->second.hearts));
+    const Visit& visit = VisitOf(customer);
+    if (visit.checkedOut) {
+        // A golden customer pays one heart over its full mood.
+        if (visit.golden && visit.hearts > 0)
+            Line(fmt::format("{} served, {} hearts + golden", visit.name, visit.hearts - 1));
+        else
+            Line(fmt::format("{} served, {} hearts", visit.name, visit.hearts));
     } else {
         ++lost;
-        Line(fmt::format("{} lost", NameOf(customer)));
+        Line(fmt::format("{} lost", visit.name));
     }
-    if (visit != visits.end()) visits.erase(visit);
+    visits.erase(customer);
+}
+
+void ShiftLog::OnMiniGameStarted(MiniGame* game) {
+    minigameWon = minigameFailed = false;
+    // The customer is the one of the window the game opened.
+    const Customer* customer = nullptr;
+    for (const MiniGameWindow* window : engine::Runtime::Current().FindObjectsOfType<MiniGameWindow>())
+        if (window->GetOwner() == game) customer = window->_customer;
+    const auto visit = visits.find(customer);
+    const std::string name = visit != visits.end() ? visit->second.name : NameOf(customer);
+    Line(fmt::format("Minigame: {} started for {}", game ? game->GetName() : "(none)", name));
+}
+
+void ShiftLog::OnMiniGameSuccess(int /*hearts*/) {
+    minigameWon = true;
+}
+
+void ShiftLog::OnMiniGameFailed(MiniGame* /*game*/) {
+    minigameFailed = true;
+}
+
+void ShiftLog::OnMiniGameFinished(MiniGame* game) {
+    const std::string name = game ? game->GetName() : "(none)";
+    if (minigameWon && game)
+        Line(fmt::format("Minigame: {} won, hearts {}, score {}", name, game->SucceedEventScore,
+                         game->FinalScore));
+    else if (minigameFailed)
+        Line(fmt::format("Minigame: {} failed, hearts 0, score 0", name));
+    else
+        Line(fmt::format("Minigame: {} played", name));
+    minigameWon = minigameFailed = false;
 }
 
 void ShiftLog::PrintSummary() const {
@@ -170,7 +295,16 @@ void ShiftLog::PrintSummary() const {
     out << fmt::format("Shift over: {}\n", balancing ? balancing->GetName() : "(no balancing)");
     out << fmt::format("Customers served: {}, lost: {}\n", served, lost);
     out << fmt::format("Hearts: {}\n", hearts);
-    out << fmt::format("Score: {}\n", ScoreSystem::ScoreToString(points));
+    // The parts the score system added, by source; they sum to the score.
+    std::string parts;
+    for (int i = 0; score && i < static_cast<int>(ScoreSystem::ScoreSource::Count); ++i) {
+        const auto source = static_cast<ScoreSystem::ScoreSource>(i);
+        if (const int part = score->GetScoreFrom(source); part > 0)
+            parts += fmt::format("{}{} {}", parts.empty() ? "" : ", ", ScoreSystem::ScoreSourceName(source),
+                                 ScoreSystem::ScoreToString(part));
+    }
+    out << fmt::format("Score: {}{}\n", ScoreSystem::ScoreToString(points),
+                       parts.empty() ? "" : " (" + parts + ")");
     out << fmt::format("Stars: {}/{}\n", score ? score->GetStarsReached() : 0,
                        balancing ? balancing->starScore.size() : 0);
     out << std::flush;

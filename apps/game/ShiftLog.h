@@ -3,20 +3,25 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 
 class BaseObjective;
 class Customer;
+class CustomerParameters;
 class LevelTimeTrigger;
 class ObjectiveGauge;
 class LevelBalancing;
 class LevelComposition;
+class MiniGame;
 
-// What a player sees of one shift, printed as it happens: a line per arrival, per served customer with
-// its hearts and per lost customer, the objective's gauge as it changes and its end, and each level time
-// trigger as it fires, each with its level time; then the five-line summary. It listens to the catalogue
-// from construction to destruction.
+// What a player sees of one shift, printed as it happens: a line per arrival (customers named by their
+// kind and a number in arrival order, "Businessman 1"), per request with its products and station, per
+// served customer with its hearts ("+ golden" for a golden one) and per lost customer, the objective's gauge
+// as it changes and its end, each level time trigger as it fires, a line when a minigame starts (for whom)
+// and when it ends (won with its hearts and score, failed, or played when it was not scored), each with its
+// level time; then the five-line summary. It listens to the catalogue from construction to destruction.
 class ShiftLog {
 public:
     explicit ShiftLog(std::ostream& out);
@@ -30,7 +35,7 @@ public:
     // answered (or the level was left).
     bool Ended() const;
     const LevelBalancing* Balancing() const { return balancing; }
-    // "Shift over: ...", served and lost, hearts, score, stars.
+    // "Shift over: ...", served and lost, hearts, the score with its parts by source, stars.
     void PrintSummary() const;
     // After each frame: a line when the current objective's gauge shows a new value.
     void Frame();
@@ -41,7 +46,11 @@ public:
 
 private:
     void OnStartOfShift(LevelComposition* composition);
+    void OnSpawnRecord(CustomerParameters* record);
     void OnSpawned(Customer* customer);
+    // A line for each customer that reached the station of its current order since the last frame.
+    void ObserveRequests();
+    void OnGolden(Customer* customer);
     void OnCheckout(Customer* customer);
     void OnHeart(Customer* customer);
     void OnExit(Customer* customer);
@@ -52,20 +61,40 @@ private:
     void OnOutroStarted(bool inGame);
     void OnCinematicFinished(const char* kind);
     void CinematicLine(const char* kind, bool started);
+    void OnMiniGameStarted(MiniGame* game);
+    void OnMiniGameSuccess(int hearts);
+    void OnMiniGameFailed(MiniGame* game);
+    void OnMiniGameFinished(MiniGame* game);
     void Line(const std::string& text) const;
 
     struct Visit {
+        engine::Ref<Customer> customer;
+        int arrival = 0;
+        std::string name;
+        // The station and order index of the last request printed.
+        const void* askedAt = nullptr;
+        int askedOrder = -1;
         bool checkedOut = false;
+        bool golden = false;
         int hearts = 0;
     };
+    Visit& VisitOf(const Customer* customer);
     std::ostream& out;
     const LevelBalancing* balancing = nullptr;
     std::map<const Customer*, Visit> visits;
+    // The kind the spawner drew for each record, and how many of each kind arrived this shift.
+    std::map<const CustomerParameters*, std::string> kindOfRecord;
+    std::map<std::string, int> arrivalsOfKind;
+    int arrivals = 0;
     // The gauge followed and the value it last showed.
     engine::Ref<ObjectiveGauge> gauge;
     std::string gaugeValue;
-    // Triggers whose calls the log already hears.
-    std::set<const LevelTimeTrigger*> heardTriggers;
+    // Triggers whose calls the log already hears (a destroyed one answers none, so a new trigger at its
+    // address is heard too).
+    std::vector<engine::Ref<LevelTimeTrigger>> heardTriggers;
+    // What the minigame being played has raised so far.
+    bool minigameWon = false;
+    bool minigameFailed = false;
     // The kinds of cinematic started and not yet finished.
     std::set<std::string> cinematicsPlaying;
 };

@@ -11,12 +11,14 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "hud/SpotHighlight.h"
 
 void UITutorialBalloon::Describe(engine::FieldVisitor& visitor) {
     Component::Describe(visitor);
     visitor.Field("animator", animator);
     visitor.Field("go", go);
     visitor.Field("blocker", blocker);
+    visitor.Field("spotHighlight", spotHighlight);
     visitor.Field("ClickButton", ClickButton);
 }
 
@@ -26,6 +28,10 @@ void UITutorialBalloon::Init() {
     balloon->SetActive(true);
     if (engine::Animator* balloonAnimator = animator.Get()) balloonAnimator->SetTrigger("Open");
     if (engine::SceneObject* screenBlocker = blocker.Get()) screenBlocker->SetActive(true);
+    if (SpotHighlight* spot = spotHighlight.Get()) {
+        spot->GetSceneObject()->SetActive(true);
+        spot->Init();
+    }
 }
 
 void UITutorialBalloon::Init(std::function<void()> action) {
@@ -38,6 +44,7 @@ void UITutorialBalloon::Close() {
     if (go.Get() == nullptr) return;
     if (engine::Animator* balloonAnimator = animator.Get()) balloonAnimator->SetTrigger("Close");
     if (engine::SceneObject* screenBlocker = blocker.Get()) screenBlocker->SetActive(false);
+    if (SpotHighlight* spot = spotHighlight.Get()) spot->GetSceneObject()->SetActive(false);
 }
 
 void UITutorialMultiTextBalloon::Describe(engine::FieldVisitor& visitor) {

@@ -16,25 +16,27 @@ class TextGraphic;
 template <class T>
 struct Reflection;
 }  // namespace engine
+class SpotHighlight;
 
 // A tutorial balloon of the interface layer: the balloon object opening and closing with its animator,
 // an optional full-screen blocker shown while it is open, and an optional button that takes the owner's
-// action. Without its balloon object it does nothing.
+// action, and an optional spotlight round what it explains. Without its balloon object it does nothing.
 class UITutorialBalloon : public engine::Component {
 public:
     ENGINE_TYPE(UITutorialBalloon, engine::Component)
     void Describe(engine::FieldVisitor& visitor) override;
 
-    // The balloon object on, "Open", the blocker on.
+    // The balloon object on, "Open", the blocker on, the spotlight on with its hole where it is.
     virtual void Init();
     // Init(), then the action listens to the button.
     virtual void Init(std::function<void()> action);
-    // "Close", the blocker off; the balloon object is left to the closing animation.
+    // "Close", the blocker and the spotlight off; the balloon object is left to the closing animation.
     virtual void Close();
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::SceneObject> go;
     engine::Ref<engine::SceneObject> blocker;
+    engine::Ref<SpotHighlight> spotHighlight;
     engine::Ref<engine::Button> ClickButton;
 };
 

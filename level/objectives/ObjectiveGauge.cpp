@@ -155,7 +155,8 @@ void ObjectiveGauge::SetProgress(float value) {
     if (engine::Image* ring = progressImage.Get()) ring->SetFillAmount(fill);
     if (engine::RectTransform* tip = fillTip.Get()) {
         tip->GetSceneObject()->SetActive(progress > 0.0f);
-        tip->GetTransform()->localRotation = AboutViewAxis(fill * -360.0f + 180.0f);
+        tipAngle = fill * -360.0f + 180.0f;
+        tipRotationDue = true;
     }
     const double now = engine::Time::TimeSinceStart();
     if (glowTime > 0.0 && now - glowTime > glowTimeInterval) Glow();
@@ -339,6 +340,11 @@ engine::Routine ObjectiveGauge::BlockInteraction() {
 }
 
 void ObjectiveGauge::OnLateFrame() {
+    if (tipRotationDue) {
+        tipRotationDue = false;
+        if (engine::RectTransform* tip = fillTip.Get())
+            tip->GetTransform()->localRotation = AboutViewAxis(tipAngle);
+    }
     engine::CanvasGroup* group = canvasGroup.Get();
     if (group == nullptr) return;
     // The factor applies to the alpha as the window's animation left it, not to last frame's result.

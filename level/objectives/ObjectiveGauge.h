@@ -138,6 +138,9 @@ private:
     void OnPauseMenuChangeSize(float size);
 
     float progress = 0.0f;
+    // The tip's angle in degrees, turned to a rotation once in the late frame however many progresses came.
+    float tipAngle = 0.0f;
+    bool tipRotationDue = false;
     // Game time the current attention period started at: the last progress or the last attention glow.
     double attentionFrom = 0.0;
     engine::RoutineHandle descriptionRoutine;

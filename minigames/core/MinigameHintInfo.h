@@ -1,4 +1,31 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <string>
 
-// Where a minigame hint points, set on windows and drawings in their templates.
-class MinigameHintInfo {};
+#include "level/TutorialBalloonSide.h"
+
+namespace engine {
+class FieldVisitor;
+}
+
+// One minigame hint, set on windows and drawings in their templates and sent with requestMinigameHint:
+// the world point it points at, its text (a localization key) and the balloon's side. The angle and the
+// arrow flag travel with it; the tutorial balloon reads neither.
+class MinigameHintInfo {
+public:
+    MinigameHintInfo() = default;
+    MinigameHintInfo(glm::vec3 position, float hintAngle, std::string hintText, TutorialBalloonSide side,
+                     bool showArrow)
+        : Position(position),
+          HintAngle(hintAngle),
+          HintText(std::move(hintText)),
+          ShowArrow(showArrow),
+          Side(side) {}
+    void Describe(engine::FieldVisitor& visitor);
+
+    glm::vec3 Position{0.0f};
+    float HintAngle = 0.0f;
+    std::string HintText;
+    bool ShowArrow = false;
+    TutorialBalloonSide Side = TutorialBalloonSide::TopRight;
+};

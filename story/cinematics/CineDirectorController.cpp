@@ -68,6 +68,7 @@ std::string Upper(std::string text) {
 void CineDirectorController::Describe(engine::FieldVisitor& visitor) {
     DirectorController::Describe(visitor);
     visitor.Field("LDObjectsToDestroy", LDObjectsToDestroy);
+    visitor.Field("inGameCine", inGameCine);
 }
 
 CineDirectorController* CineDirectorController::Instance() {
@@ -521,4 +522,8 @@ void CineDirectorController::SetTimelineAsset(eCinematicToPlay kind, engine::Tim
 engine::TimelineAsset* CineDirectorController::GetTimelineAsset() {
     engine::PlayableDirector* director = Director();
     return director ? director->playableAsset.Get() : nullptr;
+}
+
+void CineDirectorController::SetTimelineSpeed(double speed) {
+    if (engine::PlayableDirector* director = Director()) director->speed = speed;
 }

@@ -23,8 +23,8 @@ class LevelComposition;
 class CineDirectorController : public DirectorController {
 public:
     ENGINE_TYPE(CineDirectorController, DirectorController)
-    using eCinematicToPlay = ::eCinematicToPlay;
     void Describe(engine::FieldVisitor& visitor) override;
+    using eCinematicToPlay = ::eCinematicToPlay;
 
     // A cinematic timeline is playing (class-wide).
     static bool CinePlaying();
@@ -44,6 +44,8 @@ public:
     // Holds and resumes the running timeline; nothing without a director.
     void Pause();
     void Resume();
+    // The speed of the director's timeline (0 holds it while it plays); nothing without a director.
+    void SetTimelineSpeed(double speed);
     // Plays the current level's in-level playable at that index; nothing outside its list.
     void SummonEventPlayable(int index);
 

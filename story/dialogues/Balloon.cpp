@@ -11,7 +11,14 @@ void Balloon::Describe(engine::FieldVisitor& visitor) {
     KTNComponent::Describe(visitor);
     visitor.Field("parentCanvas", parentCanvas);
     visitor.Field("pointable", pointable);
+    visitor.Field("wobbles", wobbles);
 }
+
+engine::Animator* Balloon::BalloonAnimator() const {
+    return GetComponent<engine::Animator>();
+}
+
+void Balloon::ChangeBalloonDisplayedSprite(engine::Sprite* /*newSprite*/) {}
 
 void Balloon::ActivatePointableAtCanvas() {
     KTN::UIPointable* target = pointable.Get();
@@ -22,5 +29,5 @@ void Balloon::ActivatePointableAtCanvas() {
 }
 
 void Balloon::Close(bool /*isForced*/) {
-    if (auto* animator = GetSceneObject()->GetComponent<engine::Animator>()) animator->SetTrigger("Close");
+    if (engine::Animator* animator = BalloonAnimator()) animator->SetTrigger("Close");
 }

@@ -4,8 +4,10 @@
 #include "framework/KTNComponent.h"
 
 namespace engine {
+class Animator;
 class Canvas;
-}
+class Sprite;
+}  // namespace engine
 namespace KTN {
 class UIPointable;
 }
@@ -19,8 +21,15 @@ public:
     ENGINE_TYPE(Balloon, KTN::KTNComponent)
     void Describe(engine::FieldVisitor& visitor) override;
 
+    // Shows a sprite in the balloon; the base shows none.
+    virtual void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite);
     // Fires the trigger "Close" of the balloon's animator when it has one.
     virtual void Close(bool isForced);
+    // The balloon has opened; nothing in the base.
+    virtual void OnOpened() {}
+
+    // The animator on the balloon's own object, none without.
+    engine::Animator* BalloonAnimator() const;
 
     // Makes the balloon's tap target active at the position of its canvas; nothing without one.
     void ActivatePointableAtCanvas();
@@ -30,4 +39,6 @@ public:
     // The balloon's tap target, set in the template.
     engine::Ref<KTN::UIPointable> pointable;
     BalloonZPosition zPosition = BalloonZPosition::onCamera;
+    // The balloon opens with the trigger "OpenWobble" rather than "Open".
+    bool wobbles = false;
 };

@@ -40,8 +40,28 @@ DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
     return balloon;
 }
 
+DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
+                                                   BalloonParameters::BalloonPointer pointer,
+                                                   const std::string& textValue, engine::Canvas* parentCanvas,
+                                                   DialogBalloon* balloonTemplate) {
+    if (balloonTemplate == nullptr) balloonTemplate = Parameters.dialogBalloonTemplate;
+    if (parentCanvas == nullptr)
+        return CreateDialogBalloon(worldPosition, pointer, textValue, balloonTemplate);
+    if (balloonTemplate == nullptr) {
+        engine::Debug::LogError("No dialog balloon template to show \"" + textValue + "\"");
+        return nullptr;
+    }
+    auto* balloon = engine::Instantiate(balloonTemplate, parentCanvas->GetTransform());
+    balloon->GetTransform()->SetPosition(worldPosition);
+    balloon->parentCanvas = parentCanvas;
+    balloon->pointer = pointer;
+    balloon->text = textValue;
+    return balloon;
+}
+
 void BalloonParameters::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("pointers", pointers);
+    visitor.Field("dialogBalloonTemplate", dialogBalloonTemplate);
     visitor.Field("postBalloonTemplate", postBalloonTemplate);
     visitor.Field("serviceBalloonTemplate", serviceBalloonTemplate);
     visitor.Field("stationBalloonTemplate", stationBalloonTemplate);

@@ -15,6 +15,7 @@ class StationBalloon;
 class StationParameters;
 enum class ServiceBalloonType : int;
 namespace engine {
+class Canvas;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -34,6 +35,11 @@ public:
     // none without a template.
     DialogBalloon* CreateDialogBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
                                        const std::string& textValue, DialogBalloon* balloonTemplate);
+    // The same in an existing canvas (a new world canvas without one), the copy placed at the position; the
+    // parameters' dialog template stands in for a missing one.
+    DialogBalloon* CreateDialogBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,
+                                       const std::string& textValue, engine::Canvas* parentCanvas,
+                                       DialogBalloon* balloonTemplate);
     // A post balloon, made like a dialog balloon from the template or, without one, from the parameters'
     // post template.
     DialogBalloon* CreatePostBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,

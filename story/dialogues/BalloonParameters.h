@@ -18,6 +18,8 @@ struct BalloonParameters {
 
     // The pointers balloons are shown with; an angry customer's post balloon uses the first.
     std::vector<BalloonPointer> pointers;
+    // The template of dialog balloons made in a given canvas without one of their own.
+    DialogBalloon* dialogBalloonTemplate = nullptr;
     // The template of post balloons made without one of their own.
     DialogBalloon* postBalloonTemplate = nullptr;
     ServiceBalloon* serviceBalloonTemplate = nullptr;

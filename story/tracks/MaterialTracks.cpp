@@ -180,30 +180,7 @@ void TimelineMaterialPropertyBlockMixerBehaviour::MixFrame(engine::Playable& pla
     }
 }
 
-void TimelineMaterialParametersTrack::Bind(engine::SceneObject* objectToBind,
-                                           engine::PlayableDirector* director) {
-    if (director) director->SetGenericBinding(this, objectToBind);
-}
-
-bool TimelineMaterialParametersTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
-    return dynamic_cast<const TimelineMaterialParametersClip*>(&asset) != nullptr;
-}
-
-engine::Playable* TimelineMaterialParametersTrack::CreateMixer(engine::PlayableGraph& graph,
-                                                               engine::SceneObject*, int inputCount) {
-    return graph.Create<TimelineMaterialParametersMixerBehaviour>(inputCount);
-}
-
-void TimelineMaterialPropertyBlockTrack::Bind(engine::SceneObject* objectToBind,
-                                              engine::PlayableDirector* director) {
-    if (director) director->SetGenericBinding(this, objectToBind);
-}
-
-bool TimelineMaterialPropertyBlockTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
-    return dynamic_cast<const TimelineMaterialPropertyBlockClip*>(&asset) != nullptr;
-}
-
-engine::Playable* TimelineMaterialPropertyBlockTrack::CreateMixer(engine::PlayableGraph& graph,
-                                                                  engine::SceneObject*, int inputCount) {
-    return graph.Create<TimelineMaterialPropertyBlockMixerBehaviour>(inputCount);
+void BindTrackToObject(engine::TrackAsset& track, engine::SceneObject* object,
+                       engine::PlayableDirector* director) {
+    if (director) director->SetGenericBinding(&track, object);
 }

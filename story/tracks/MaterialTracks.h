@@ -85,22 +85,35 @@ public:
     engine::ClipCaps clipCaps() const override { return engine::ClipCaps::All; }
 };
 
-// Both material tracks bind the named scene object itself.
-class TimelineMaterialParametersTrack : public CustomTrack {
+// Sets the director's binding of `track` to `object` itself.
+void BindTrackToObject(engine::TrackAsset& track, engine::SceneObject* object,
+                       engine::PlayableDirector* director);
+
+// A material track: clips of type C, a mixer of type M, bound to the named scene object itself.
+template <class C, class M>
+class MaterialTrackOf : public CustomTrack {
+public:
+    void Bind(engine::SceneObject* objectToBind, engine::PlayableDirector* director) override {
+        BindTrackToObject(*this, objectToBind, director);
+    }
+    bool AcceptsClip(const engine::PlayableAsset& asset) const override {
+        return dynamic_cast<const C*>(&asset) != nullptr;
+    }
+    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* /*owner*/,
+                                  int inputCount) override {
+        return graph.Create<M>(inputCount);
+    }
+};
+
+class TimelineMaterialParametersTrack
+    : public MaterialTrackOf<TimelineMaterialParametersClip, TimelineMaterialParametersMixerBehaviour> {
 public:
     ENGINE_TYPE(TimelineMaterialParametersTrack, CustomTrack)
-    void Bind(engine::SceneObject* objectToBind, engine::PlayableDirector* director) override;
-    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
-    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
-                                  int inputCount) override;
 };
-class TimelineMaterialPropertyBlockTrack : public CustomTrack {
+class TimelineMaterialPropertyBlockTrack
+    : public MaterialTrackOf<TimelineMaterialPropertyBlockClip, TimelineMaterialPropertyBlockMixerBehaviour> {
 public:
     ENGINE_TYPE(TimelineMaterialPropertyBlockTrack, CustomTrack)
-    void Bind(engine::SceneObject* objectToBind, engine::PlayableDirector* director) override;
-    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
-    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
-                                  int inputCount) override;
 };
 
 // One property's blend: the weighted clip values over the default's zero, the default taking what the

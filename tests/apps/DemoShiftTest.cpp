@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -53,6 +54,15 @@ std::vector<std::string> Screens(const std::string& output) {
     return screens;
 }
 
+// The minigame lines of a run ("<time> s  Minigame: ..."), in order.
+std::vector<std::string> MinigameLines(const std::string& output) {
+    std::vector<std::string> lines;
+    const std::regex line("[^\n]*Minigame: [^\n]*");
+    for (auto m = std::sregex_iterator(output.begin(), output.end(), line); m != std::sregex_iterator(); ++m)
+        lines.push_back(m->str());
+    return lines;
+}
+
 void ExpectNoFault(const std::string& output) {
     for (const char* severity : {"[error]", "[assert]", "[exception]"})
         EXPECT_EQ(output.find(severity), std::string::npos) << output;
@@ -64,12 +74,13 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     EXPECT_EQ(exitCode, 0) << output;
     ExpectNoFault(output);
 
-    // From the splash, past the scripted accept of the consent screen, to the world map and into the level.
+    // From the splash, past the scripted accept of the consent screen, to the world map and into the level;
+    // the objective's gauge shows again once the minigame's window has closed over it.
     EXPECT_EQ(Screens(output),
               (std::vector<std::string>{"consent", "splash picture Splash/Studio.png",
                                         "splash video Videos/Logo.mp4", "intro video Videos/Intro.mp4",
                                         "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
-                                        "popup EndOfShift"}))
+                                        "popup FindKeyWindow", "popup ObjectiveGauge", "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
@@ -84,12 +95,24 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
 
     std::smatch m;
     const std::regex summary(
-        "Shift over: Lobby_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: (\\d+)\nScore: ([\\d,]+)\n"
-        "Stars: (\\d+)/3\n");
+        "Shift over: Lobby_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: (\\d+)\nScore: ([\\d,]+)"
+        " \\(([^)\n]*)\\)\nStars: (\\d+)/3\n");
     ASSERT_TRUE(std::regex_search(output, m, summary)) << output;
     const int served = std::stoi(m[1]), lost = std::stoi(m[2]), hearts = std::stoi(m[3]);
     const int score = std::stoi(std::regex_replace(m[4].str(), std::regex(","), ""));
-    const int stars = std::stoi(m[5]);
+    const int stars = std::stoi(m[6]);
+    // The score's parts, named by their source, sum to the score; the hearts earn most of it.
+    const std::string parts = m[5];
+    int sum = 0;
+    std::map<std::string, int> bySource;
+    const std::regex part("([a-z ]+) ([\\d,]+)(, |$)");
+    for (auto p = std::sregex_iterator(parts.begin(), parts.end(), part); p != std::sregex_iterator(); ++p) {
+        const int points = std::stoi(std::regex_replace((*p)[2].str(), std::regex(","), ""));
+        bySource[(*p)[1]] = points;
+        sum += points;
+    }
+    EXPECT_EQ(sum, score) << parts;
+    EXPECT_GT(bySource["hearts"], score / 2) << parts;
 
     // Every customer the order list announced was served or lost.
     std::ifstream scene(std::string(GAME_CONTENT_DIR) + "/Scenes/Lobby_1.scene.json");
@@ -137,12 +160,82 @@ TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
     EXPECT_EQ(output.find("Objective: ", summary), std::string::npos);
 }
 
+// The first customer's check-in opens the find-item minigame; the script taps a decoy, then the key: the
+// game starts and is won once, between the customer's arrival and its served line, and the summary comes
+// after it.
+TEST_F(DemoShift, TheFirstCheckInPlaysTheFindItemMinigameAndWinsIt) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    const std::vector<std::string> lines = MinigameLines(output);
+    ASSERT_EQ(lines.size(), 2u) << output;
+    EXPECT_NE(lines[0].find("Minigame: FindKey started for Family 1"), std::string::npos) << lines[0];
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(lines[1], m, std::regex("Minigame: FindKey won, hearts (\\d+), score (\\d+)$")))
+        << lines[1];
+    EXPECT_GE(std::stoi(m[1]), 1);
+    EXPECT_GT(std::stoi(m[2]), 0);
+    const size_t arrives = output.find("Family 1 arrives"), started = output.find(lines[0]),
+                 won = output.find(lines[1]), served = output.find("Family 1 served"),
+                 summary = output.find("Shift over: Lobby_1");
+    EXPECT_LT(arrives, started);
+    EXPECT_LT(started, won);
+    EXPECT_LT(won, served);
+    EXPECT_LT(served, summary);
+    EXPECT_NE(served, std::string::npos) << output;
+}
+
+// The course names each customer by its kind and a number in arrival order, says what it asks for at which
+// station after it arrives, and ends each visit once, served (golden ones said so) or lost.
+TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    const std::regex courseLine(
+        "\\n *[\\d.]+ s  ((\\w+) (\\d+)) (arrives|asks for ([^\\n]+) at (\\w+)|served, "
+        "(\\d+) hearts( \\+ golden)?|lost)(?=\\n)");
+    std::map<std::string, int> lastOfKind;
+    std::map<std::string, std::string> state;  // per customer: arrived, asked, ended
+    int golden = 0, asked = 0;
+    for (auto c = std::sregex_iterator(output.begin(), output.end(), courseLine); c != std::sregex_iterator();
+         ++c) {
+        const std::string name = (*c)[1], kind = (*c)[2], what = (*c)[4];
+        if (kind == "Objective" || kind == "Trigger") continue;
+        if (what == "arrives") {
+            EXPECT_TRUE(kind == "Businessman" || kind == "Tourist" || kind == "Family") << name;
+            EXPECT_EQ(std::stoi((*c)[3]), ++lastOfKind[kind]) << name << " out of arrival order";
+            EXPECT_FALSE(state.count(name)) << name << " arrives twice";
+            state[name] = "arrived";
+        } else if (what.rfind("asks for", 0) == 0) {
+            EXPECT_EQ(state[name], "arrived") << name;
+            EXPECT_TRUE((*c)[6] == "Desk1" || (*c)[6] == "Desk2" || (*c)[6] == "Desk3") << what;
+            EXPECT_TRUE((*c)[5] == "Key" || (*c)[5] == "CheckIn" || (*c)[5] == "KeyHunt") << what;
+            state[name] = "asked";
+            ++asked;
+        } else {
+            EXPECT_EQ(state[name], what == "lost" ? state[name] : "asked") << name << " served unasked";
+            EXPECT_NE(state[name], "ended") << name << " ends twice";
+            if ((*c)[8].matched) {
+                ++golden;
+                EXPECT_EQ((*c)[7], "5") << name;
+            }
+            state[name] = "ended";
+        }
+    }
+    EXPECT_EQ(state.size(), 10u) << output;
+    for (const auto& [name, last] : state) EXPECT_EQ(last, "ended") << name;
+    EXPECT_GE(asked, 9);
+    EXPECT_GE(golden, 1) << output;
+}
+
 // The next run on the same store: the consent was given, so the splash starts at its picture, and the
 // scripted tap that accepted it lands on nothing.
 TEST_F(DemoShift, ANextRunSkipsTheGivenConsentAndStillEndsWithoutAFault) {
     int exitCode = -1;
-    Play(exitCode);
+    const std::vector<std::string> firstMinigame = MinigameLines(Play(exitCode));
     const std::string output = Play(exitCode);
+    EXPECT_EQ(MinigameLines(output), firstMinigame) << "the minigame plays the same";
     EXPECT_EQ(exitCode, 0) << output;
     ExpectNoFault(output);
     const std::vector<std::string> screens = Screens(output);

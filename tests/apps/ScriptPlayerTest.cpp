@@ -6,8 +6,13 @@
 #include "app/ui/Pointable.h"
 #include "app/ui/PointerManager.h"
 #include "characters/PlaneProj.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -80,6 +85,56 @@ TEST_F(ScriptPlayerTest, TapOnAnInactiveOrMissingObjectIsAnErrorLine) {
     EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 1: no active object 'Desk' to tap"), 1);
     EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 2: no active object 'Desk/Sign' to tap"), 1);
     EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 3: no active object 'Nowhere' to tap"), 1);
+}
+
+// A button of 100 x 100 at `offset` from the centre of a new root canvas, its clicks counted.
+engine::Button* CanvasButton(const char* canvasName, const char* name, engine::RenderMode mode,
+                             engine::Camera* camera, glm::vec2 offset) {
+    engine::SceneObject* root = engine::SceneObject::Create(canvasName);
+    root->AddComponent<engine::RectTransform>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->renderMode = mode;
+    canvas->worldCamera = camera;
+    root->AddComponent<engine::CanvasHitTester>();
+    canvas->UpdateRect();
+    engine::SceneObject* object = engine::SceneObject::Create(name, root->GetTransform());
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = {100, 100};
+    rect->SetAnchoredPosition(offset);
+    object->AddComponent<engine::Image>();
+    return object->AddComponent<engine::Button>();
+}
+
+// A named tap on an interface element aims at its rect's centre through its canvas (screen pixels for an
+// overlay, the camera for a camera canvas) and clicks it through the event system; an `after` step waits
+// that much game time from the step before it.
+TEST_F(ScriptPlayerTest, AfterStepsWaitOnGameTimeAndNamedTapsReachInterfaceButtons) {
+    int ok = 0, go = 0;
+    CanvasButton("Hud", "Ok", engine::RenderMode::ScreenSpaceOverlay, nullptr, {200, 300})
+        ->onClick.AddListener([&] { ++ok; });
+    engine::Camera* camera = runtime->FindObject("Main Camera")->GetComponent<engine::Camera>();
+    CanvasButton("Panel", "Go", engine::RenderMode::ScreenSpaceCamera, camera, {-100, -400})
+        ->onClick.AddListener([&] { ++go; });
+    std::optional<InputScript> script =
+        InputScript::Parse("frame 2 tap Hud/Ok\nafter 500 tap Panel/Go\n", "test.txt");
+    ASSERT_TRUE(script.has_value());
+    ScriptPlayer player(*runtime, std::move(*script), "test.txt");
+    engine::LogCapture log;
+    for (int frame = 0; frame < 30; ++frame) {
+        player.Before(frame);
+        runtime->Step(1.0f / 30.0f);
+        if (frame == 3) {
+            EXPECT_EQ(ok, 1);
+        }
+        // Run at frame 2, then 500 ms (15 frames) later: pressed at frame 17, clicked as it lifts at 18.
+        if (frame == 17) {
+            EXPECT_EQ(go, 0);
+        }
+    }
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(go, 1);
+    EXPECT_EQ(clicks, 0) << "the taps did not reach the scene";
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 // Before the game has started its first location (during the splash), a due start step waits: starting a

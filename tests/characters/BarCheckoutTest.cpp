@@ -24,6 +24,7 @@
 #include "hud/CustomerMoodUI.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
+#include "minigames/MinigameTestSupport.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CoctailController.h"
@@ -197,8 +198,11 @@ TEST_F(BarCheckout, TwoDrinksBroughtOneAtATimeTakeTwoWorksThenTheCustomerWorksAn
 }
 
 // A failed game of the checkout pays no hearts and gives no likes, but the customer works and waits as long
-// as one whose game went well; another game's failure changes nothing.
+// as one whose game went well; another game's failure changes nothing. The game opens its window (its
+// opening takes no level time) and is won, or lost with no time left, before the work ends.
 TEST_F(BarCheckout, AFailedMinigameHidesTheHeartsAndPaysNoneInTheSameTime) {
+    const auto game = minigametest::MakeTestMinigame(*runtime, "Champagne");
+    champagne->resultGame.gameTemplate = champagneGame = game.game;
     const std::vector<std::string> paid = {"work500@0", "heart@500", "heart@850", "heart@1200",
                                            "checkout@1550"};
     // The checkout station gives the likes of a checkout.
@@ -214,8 +218,13 @@ TEST_F(BarCheckout, AFailedMinigameHidesTheHeartsAndPaysNoneInTheSameTime) {
         customer->GetCharacter()->SetBalloon(balloon);
         Carry(hero, cola);
         KTN::GameEventSystem::Events().workStarting.Invoke(station);
+        runtime->Step(0.0f);
+        runtime->Step(0.0f);
+        minigametest::TestWindow* window = game.Open();
+        ASSERT_NE(window, nullptr);
         KTN::GameEventSystem::Events().miniGameFailed.Invoke(Asset<MiniGame>("MiniGames/Darts"));
-        if (failed) KTN::GameEventSystem::Events().miniGameFailed.Invoke(champagneGame);
+        if (failed) window->timeLeft = 0;
+        window->OnGameFinished();
         workEnd = LevelScheduler::levelTime();
         KTN::GameEventSystem::Events().workFinished.Invoke(station);
         hero->GetInventory()->GetSlotAt(0)->Empty();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -12,46 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "checks/SourceTree.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSource = (fs::path(TEST_FIXTURE_DIR) / ".." / "..").lexically_normal();
-
-const char* const kSourceFolders[] = {"engine", "framework", "app",   "characters", "stations", "level",
-                                      "hud",    "minigames", "story", "meta",       "services", "tools",
-                                      "apps",   "tests",     "bench", "fuzz"};
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every .h and .cpp of the tree, as paths relative to its root, build folders left out.
-const std::vector<std::string>& Sources() {
-    static const std::vector<std::string> sources = [] {
-        std::vector<std::string> found;
-        for (const char* folder : kSourceFolders) {
-            const fs::path root = kSource / folder;
-            if (!fs::is_directory(root)) continue;
-            for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-                 ++it) {
-                if (it->is_directory() && it->path().filename() == "fixtures") {
-                    it.disable_recursion_pending();
-                    continue;
-                }
-                const std::string ext = it->path().extension().string();
-                if (it->is_regular_file() && (ext == ".h" || ext == ".cpp"))
-                    found.push_back(fs::relative(it->path(), kSource).generic_string());
-            }
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }();
-    return sources;
-}
+const fs::path& kSource = checks::SourceRoot();
+using checks::ReadText;
+using checks::Sources;
 
 struct Include {
     int line = 0;
@@ -83,48 +51,7 @@ bool UnderAny(const std::string& path, const std::vector<std::string>& folders) 
     return std::any_of(folders.begin(), folders.end(), [&](const std::string& f) { return Under(path, f); });
 }
 
-// The text without comments, string and character literals, and preprocessor lines; line breaks kept.
-std::string CodeOnly(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    bool lineStart = true;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (lineStart && c == '#') {
-            while (i < text.size() && text[i] != '\n') ++i;
-            out += '\n';
-            continue;
-        }
-        if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            while (i < text.size() && text[i] != '\n') ++i;
-            out += '\n';
-            lineStart = true;
-            continue;
-        }
-        if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            i += 2;
-            while (i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/')) {
-                if (text[i] == '\n') out += '\n';
-                ++i;
-            }
-            ++i;
-            continue;
-        }
-        if (c == '"' || c == '\'') {
-            out += c;
-            for (++i; i < text.size() && text[i] != c; ++i)
-                if (text[i] == '\\') ++i;
-            out += c;
-            continue;
-        }
-        if (c == '\n')
-            lineStart = true;
-        else if (c != ' ' && c != '\t')
-            lineStart = false;
-        out += c;
-    }
-    return out;
-}
+using checks::CodeOnly;
 
 // Template argument lists removed, so `std::function<void(int)> f;` reads as a field.
 std::string WithoutTemplateArguments(const std::string& text) {

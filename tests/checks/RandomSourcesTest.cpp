@@ -5,17 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
+#include "checks/SourceTree.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 struct Source {
     const char* name;                // what the line does, for the message
@@ -56,6 +53,8 @@ const Allowed kAllowed[] = {
     {"framework/SettingsAssetSingleton.h", "the system clock",
      "how long a settings asset took to load, for a warning line"},
     {"bench/bench_scale.cpp", "the system clock", "a benchmark measures the time its work takes"},
+    {"bench/bench_minigames.cpp", "the system clock",
+     "a benchmark compares the time of a frame with the minigame window and without it"},
     {"engine/WindowPresenter.h", "the system clock",
      "a window paces its frames to the frame rate on real time"},
     {"tests/framework/SingletonTest.cpp", "the system clock", "a time point to format as a log time stamp"},
@@ -63,85 +62,16 @@ const Allowed kAllowed[] = {
      "fixed-seed timings of a test that kills a child process while it saves"},
 };
 
-// The code of a C++ source with comments and the contents of string and character literals blanked; line
-// breaks are kept, so line numbers hold.
-std::string CodeOnly(const std::string& text) {
-    std::string out = text;
-    const size_t n = text.size();
-    auto blank = [&](size_t from, size_t to) {
-        for (size_t i = from; i < to && i < n; ++i)
-            if (out[i] != '\n') out[i] = ' ';
-    };
-    auto identifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    size_t i = 0;
-    while (i < n) {
-        const char c = text[i];
-        if (c == '/' && i + 1 < n && text[i + 1] == '/') {
-            const size_t end = text.find('\n', i);
-            blank(i, end == std::string::npos ? n : end);
-            i = end == std::string::npos ? n : end;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
-            const size_t end = text.find("*/", i + 2);
-            const size_t stop = end == std::string::npos ? n : end + 2;
-            blank(i, stop);
-            i = stop;
-        } else if (c == 'R' && i + 1 < n && text[i + 1] == '"' &&
-                   (i == 0 || !identifier(text[i - 1]) || text[i - 1] == '8' || text[i - 1] == 'u' ||
-                    text[i - 1] == 'U' || text[i - 1] == 'L')) {
-            const size_t open = text.find('(', i + 2);
-            if (open == std::string::npos) break;
-            const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
-            const size_t end = text.find(close, open);
-            const size_t stop = end == std::string::npos ? n : end + close.size();
-            blank(i + 1, stop);
-            i = stop;
-        } else if (c == '"' ||
-                   (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(text[i - 1]))))) {
-            size_t j = i + 1;
-            while (j < n && text[j] != c && text[j] != '\n') j += text[j] == '\\' ? 2 : 1;
-            blank(i + 1, j);
-            i = j + 1;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
-
-// The C++ sources of the tree under `root`, as paths from it: every folder but hidden ones, build trees
-// and the content.
-std::vector<std::string> SourceFiles(const fs::path& root) {
-    std::vector<std::string> files;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = it->path().filename().string();
-        if (it->is_directory()) {
-            const bool top = it.depth() == 0;
-            if (name.starts_with(".") || (top && (name.starts_with("build") || name == "content")) ||
-                fs::exists(it->path() / "CMakeCache.txt"))
-                it.disable_recursion_pending();
-            continue;
-        }
-        const std::string ext = it->path().extension().string();
-        if (ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc")
-            files.push_back(it->path().lexically_relative(root).generic_string());
-    }
-    return files;
-}
-
 }  // namespace
 
 TEST(RandomSources, OnlyTheRuntimesRandomDrawsFromEntropyOrTheClock) {
-    const fs::path root = fs::path(TEST_FIXTURE_DIR).parent_path().parent_path();
-    const std::vector<std::string> files = SourceFiles(root);
-    ASSERT_GT(files.size(), 100u) << "the sources under " << root;
+    const std::vector<std::string>& files = checks::Sources();
+    ASSERT_GT(files.size(), 100u) << "the sources under " << checks::SourceRoot();
     std::vector<bool> used(std::size(kAllowed), false);
     std::vector<std::string> offending;
     for (const std::string& file : files) {
         if (file.starts_with("engine/Random.")) continue;
-        std::ifstream in(root / file);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::istringstream code(CodeOnly(text.str()));
+        std::istringstream code(checks::CodeOnly(checks::ReadText(checks::SourceRoot() / file)));
         std::string line;
         for (int number = 1; std::getline(code, line); ++number) {
             for (const Source& source : Sources()) {
@@ -171,7 +101,7 @@ TEST(RandomSources, OnlyTheRuntimesRandomDrawsFromEntropyOrTheClock) {
                              << ": take it off the allowed list";
 }
 
-// The reader of the check: what it blanks and what it still sees.
+// What the check reads as code, and what it sees there.
 TEST(RandomSources, CommentsAndLiteralsAreNotCode) {
     struct Case {
         const char* text;
@@ -187,10 +117,11 @@ TEST(RandomSources, CommentsAndLiteralsAreNotCode) {
         {"auto r = R\"x(time(0) \"rand()\")x\";", false},
         {"int big = 1'000; char c = '\"'; int z = rand();", true},
         {"double time() const { return t; }", false},
+        {"#include <time.h> // rand()", false},
         {"player->time(); object.rand();", false},
     };
     for (const Case& c : cases) {
-        const std::string code = CodeOnly(c.text);
+        const std::string code = checks::CodeOnly(c.text);
         const bool seen =
             std::regex_search(code, Sources()[1].pattern) || std::regex_search(code, Sources()[2].pattern);
         EXPECT_EQ(seen, c.seen) << c.text << " -> " << code;

@@ -8,6 +8,7 @@
 #include "engine/InterfaceDrawList.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/Tween.h"
 
 using namespace engine;
@@ -271,6 +272,32 @@ TEST_F(CanvasTest, DrawListOrdersCanvasesAndKeepsHierarchyOrderWithin) {
     EXPECT_FALSE(items[2].masked);
     EXPECT_EQ(items[5].sortingOrder, 7);
     ExpectNear(items[2].corners[0], {515.0f, 935.0f, 0.0f});
+}
+
+// A raw image shows its texture's part in the draw list like any graphic and takes colour and alpha tweens.
+TEST_F(CanvasTest, ARawImageShowsItsTexturePartAndTakesColourTweens) {
+    SceneObject* root = MakeCanvas("Root");
+    SceneObject* element = MakeElement("Photo", root, {40, 20}, {0, 0}, false);
+    Texture texture;
+    texture.Fill(8, 4, {255, 255, 255, 255});
+    auto* raw = element->AddComponent<RawImage>();
+    raw->texture = &texture;
+    raw->uvRect = {0.25f, 0.0f, 0.5f, 1.0f};
+    const auto items = InterfaceDrawList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].rawImage, raw);
+    EXPECT_EQ(items[0].image, nullptr);
+    EXPECT_EQ(items[0].rawImage->texture.Get(), &texture);
+    EXPECT_EQ(items[0].rawImage->uvRect, (Rect{0.25f, 0.0f, 0.5f, 1.0f}));
+    ExpectNear(items[0].corners[0], {520.0f, 950.0f, 0.0f});
+    EXPECT_TRUE(raw->raycastTarget);
+
+    Tweens::ColorTo(raw, Color::blue, 0.2f);
+    runtime.StepFrames(3, 0.1f);
+    EXPECT_EQ(raw->color, Color::blue);
+    Tweens::FadeTo(raw, 0.0f, 0.2f);
+    runtime.StepFrames(3, 0.1f);
+    EXPECT_EQ(raw->color.a, 0.0f);
 }
 
 }  // namespace

@@ -203,6 +203,23 @@ TEST_F(EventSystemTest, RaycastRanksAndHitRules) {
     }
 }
 
+TEST_F(EventSystemTest, RaycastsSeeAParentMovedOrReplacedSinceTheLastOne) {
+    SceneObject* panel = MakeElement("Panel", root, {400, 400}, {0, 0}, false);
+    MakeElement("Child", panel, {100, 100});
+    EXPECT_EQ(TopAt(FromCentre({0, 0})), "Child");
+    panel->GetTransform()->localPosition.x += 300.0f;
+    EXPECT_EQ(TopAt(FromCentre({0, 0})), "none");
+    EXPECT_EQ(TopAt(FromCentre({300, 0})), "Child");
+    DestroyImmediate(panel);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* again = MakeElement("Again", root, {400, 400}, {0, 0}, false);
+        MakeElement("Other", again, {100, 100}, {-200, 0});
+        EXPECT_EQ(TopAt(FromCentre({0, 0})), "none");
+        EXPECT_EQ(TopAt(FromCentre({-200, 0})), "Other");
+        DestroyImmediate(again);
+    }
+}
+
 TEST_F(EventSystemTest, PointerOverInterfaceFollowsThePointer) {
     MakeElement("Image", root, {100, 100});
     Move(FromCentre({200, 0}));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Listeners.h"
@@ -52,6 +53,10 @@ public:
     static void Reflect(Reflection<Receiver>& r) {
         r.Add(Method("Hit", &Receiver::Hit));
         r.Add(Method("Take", &Receiver::Take, {"amount"}));
+        r.Add(Method("Pick", &Receiver::Pick, {"right"}));
+    }
+    void Pick(bool right) {
+        Calls().push_back(GetSceneObject()->GetName() + (right ? ".Pick right" : ".Pick wrong"));
     }
     void Hit() { Calls().push_back(GetSceneObject()->GetName() + ".Hit"); }
     void Take(int amount) {
@@ -189,4 +194,18 @@ TEST_F(PersistentCallsTest, ACallCanSwitchASceneObjectWithItsOwnConstant) {
     EXPECT_EQ(log.Count(LogType::Error, "SceneObject has no registered method 'SetActive' taking its Int32"),
               1);
     EXPECT_TRUE(other->done.Persistent().Empty());
+}
+
+// A button reads its click calls from the data; a call's own bool reaches a method taking one.
+TEST_F(PersistentCallsTest, AButtonReadsItsClickCallsWithTheirConstants) {
+    nlohmann::json right = Call(10, "Receiver", "Pick");
+    right["argumentType"] = "Boolean";
+    right["boolArgument"] = true;
+    nlohmann::json document = CallScene({});
+    document["objects"][0]["components"][0] = {
+        {"id", 2}, {"type", "Button"}, {"fields", {{"onClick", {{"calls", {right}}}}}}};
+    roots = SceneFile::Build(document, SceneFile::BuildOptions{});
+    ASSERT_FALSE(roots.empty());
+    roots[0]->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"First.Pick right"}));
 }

@@ -200,6 +200,26 @@ TEST_F(RenderingTest, OrthographicAndPerspectiveConversions) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(RenderingTest, TheMainCameraFollowsActivationDestructionDepthAndCreationOrder) {
+    Camera* first = MainCamera({0, 0, -10});
+    Camera* second = MainCamera({0, 0, -20});
+    EXPECT_EQ(Camera::main(), first);
+    first->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), second);
+    first->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(Camera::main(), first) << "created first, though enabled again later";
+    ASSERT_EQ(Camera::allCameras().size(), 2u);
+    EXPECT_EQ(Camera::allCameras()[0], first);
+    second->depth = -1.0f;
+    EXPECT_EQ(Camera::main(), second);
+    second->GetSceneObject()->tag = "Untagged";
+    EXPECT_EQ(Camera::main(), first);
+    DestroyImmediate(first->GetSceneObject());
+    EXPECT_EQ(Camera::main(), nullptr);
+    ASSERT_EQ(Camera::allCameras().size(), 1u);
+    EXPECT_EQ(Camera::allCameras()[0], second);
+}
+
 TEST_F(RenderingTest, ParticlesCountEmitsAndRateOverTimeAndStopAfterTheirDuration) {
     SceneObject* sparks = SceneObject::Create("Sparks");
     auto* system = sparks->AddComponent<ParticleSystem>();

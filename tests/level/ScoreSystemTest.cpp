@@ -77,42 +77,47 @@ TEST_F(ScoreSystemTest, ScoreSourcesAddOnlyPositivePoints) {
     game.FinalScore = 4;
     struct Case {
         const char* name;
+        ScoreSystem::ScoreSource source;
         std::function<void()> raise;
         int points;
         bool mouse = false;
         bool objective = false;
     };
+    using Source = ScoreSystem::ScoreSource;
     const std::vector<Case> cases = {
-        {"checkout heart x1.5", [&] { Events().checkoutHeartReachedScore.Invoke(1.5f); }, 15},
-        {"checkout heart x0.05", [&] { Events().checkoutHeartReachedScore.Invoke(0.05f); }, 0},
-        {"doubled checkout heart",
+        {"checkout heart x1.5", Source::Hearts, [&] { Events().checkoutHeartReachedScore.Invoke(1.5f); }, 15},
+        {"checkout heart x0.05", Source::Hearts, [&] { Events().checkoutHeartReachedScore.Invoke(0.05f); },
+         0},
+        {"doubled checkout heart", Source::Hearts,
          [&] {
              score->HeartScoresMultiplier = 2.f;
              Events().checkoutHeartReachedScore.Invoke(1.5f);
          },
          30},
-        {"quick-assign heart", [&] { Events().quickAssignHeartReachedScore.Invoke(2.f); }, 20},
-        {"service chain 0", [&] { Events().serviceChainCombo.Invoke(0); }, 0},
-        {"service chain 1", [&] { Events().serviceChainCombo.Invoke(1); },
+        {"quick-assign heart", Source::QuickAssigns,
+         [&] { Events().quickAssignHeartReachedScore.Invoke(2.f); }, 20},
+        {"service chain 0", Source::ServiceChains, [&] { Events().serviceChainCombo.Invoke(0); }, 0},
+        {"service chain 1", Source::ServiceChains, [&] { Events().serviceChainCombo.Invoke(1); },
          parameters->ScoreForServiceChainCombo(1)},
-        {"checkout combo", [&] { Events().checkoutComboEvent.Invoke(3); },
+        {"checkout combo", Source::Combos, [&] { Events().checkoutComboEvent.Invoke(3); },
          parameters->ScoreForCheckoutCombo(3)},
-        {"mouse found", [&] { Events().mouseFound.Invoke(nullptr); }, 50, true},
-        {"mole found", [&] { Events().moleFound.Invoke(nullptr); }, 50},
-        {"objective failed", [&] { Events().objectiveEnded.Invoke(Objective(false, 80)); }, 0},
-        {"objective succeeded", [&] { Events().objectiveEnded.Invoke(Objective(true, 80)); }, 80, false,
-         true},
-        {"objective succeeded without score", [&] { Events().objectiveEnded.Invoke(Objective(true, 0)); }, 0,
-         false, true},
-        {"objective progress",
+        {"mouse found", Source::Mice, [&] { Events().mouseFound.Invoke(nullptr); }, 50, true},
+        {"mole found", Source::Mice, [&] { Events().moleFound.Invoke(nullptr); }, 50},
+        {"objective failed", Source::Objectives,
+         [&] { Events().objectiveEnded.Invoke(Objective(false, 80)); }, 0},
+        {"objective succeeded", Source::Objectives,
+         [&] { Events().objectiveEnded.Invoke(Objective(true, 80)); }, 80, false, true},
+        {"objective succeeded without score", Source::Objectives,
+         [&] { Events().objectiveEnded.Invoke(Objective(true, 0)); }, 0, false, true},
+        {"objective progress", Source::Objectives,
          [&] {
              EndedObjective* objective = Objective(false, 0);
              objective->scoreForProgress = 7;
              Events().objectiveProgress.Invoke(objective);
          },
          7},
-        {"minigame without bonus", [&] { Events().miniGameFinished.Invoke(&game); }, 0},
-        {"minigame with bonus",
+        {"minigame without bonus", Source::Minigames, [&] { Events().miniGameFinished.Invoke(&game); }, 0},
+        {"minigame with bonus", Source::Minigames,
          [&] {
              ScoreSystem::MinigameBonusValue() = 2.5f;
              Events().miniGameFinished.Invoke(&game);
@@ -129,6 +134,8 @@ TEST_F(ScoreSystemTest, ScoreSourcesAddOnlyPositivePoints) {
         scoreChanges = 0;
         c.raise();
         EXPECT_EQ(score->GetScore(), c.points);
+        // Counted under its own source, and only there.
+        EXPECT_EQ(score->GetScoreFrom(c.source), c.points);
         EXPECT_EQ(scoreChanges, c.points > 0 ? 1 : 0);
         EXPECT_EQ(score->HasFoundMouse(), c.mouse);
         EXPECT_EQ(score->HasCompletedObjective(), c.objective);

@@ -9,9 +9,11 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "hud/SpotHighlight.h"
 #include "level/hints/UITutorialBalloon.h"
 
 namespace {
@@ -80,6 +82,25 @@ TEST_F(UITutorialBalloonTest, OpensWithItsBlockerAndHandsItsButtonToTheOwner) {
     EXPECT_TRUE(Trigger(balloon, "Close"));
     EXPECT_FALSE(balloon->blocker->ActiveSelf());
     EXPECT_TRUE(balloon->go->ActiveSelf()) << "left to the closing animation";
+}
+
+TEST_F(UITutorialBalloonTest, ItsSpotlightShowsWhileOpenWithTheHoleWhereItIs) {
+    UITutorialBalloon* balloon = Make<UITutorialBalloon>();
+    engine::SceneObject* spotObject = engine::SceneObject::Create("Spot", balloon->GetTransform());
+    spotObject->AddComponent<engine::RectTransform>();
+    spotObject->SetActive(false);
+    auto* spot = spotObject->AddComponent<SpotHighlight>();
+    engine::SceneObject* hole = engine::SceneObject::Create("Hole", spotObject->GetTransform());
+    spot->pinHole = hole->AddComponent<engine::RectTransform>();
+    spot->pinHole->sizeDelta = {120, 60};
+    spot->pinHole->SetAnchoredPosition({30, 40});
+    balloon->spotHighlight = spot;
+    balloon->Init();
+    EXPECT_TRUE(spotObject->ActiveSelf());
+    EXPECT_EQ(spot->pinHoleDefaultSize, glm::vec2(120, 60));
+    EXPECT_EQ(spot->pinHole->anchoredPosition(), glm::vec2(30, 40));
+    balloon->Close();
+    EXPECT_FALSE(spotObject->ActiveSelf());
 }
 
 TEST_F(UITutorialBalloonTest, WithoutItsBalloonObjectInitAndCloseDoNothing) {

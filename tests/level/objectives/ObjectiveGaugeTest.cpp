@@ -6,6 +6,7 @@
 #include "ObjectiveFixture.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/ObjectiveBallon.h"
@@ -62,6 +63,14 @@ TEST_F(ObjectiveGaugeTest, BracketsCutTheUsableRingIntoTheSteps) {
     ASSERT_EQ(angles.size(), 2u);
     EXPECT_NEAR(angles[0], -132.0f, 1e-3f);
     EXPECT_NEAR(angles[1], 132.0f, 1e-3f) << "-228 degrees";
+
+    // More steps than the ring shows (bad content): one error line, no brackets, no flood of copies.
+    engine::LogCapture log;
+    ObjectiveGauge* many = Opened(2000000000);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "2000000000 steps are more than the ring shows"), 1);
+    EXPECT_FALSE(many->bracket->ActiveSelf());
+    EXPECT_EQ(many->bracket->GetTransform()->GetParent()->Children().size(), 7u)
+        << "the template's own parts";
 }
 
 TEST_F(ObjectiveGaugeTest, WithoutProgressTheRingShowsFullThenFullOrEmptyAtTheEnd) {

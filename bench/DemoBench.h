@@ -1,0 +1,46 @@
+#pragma once
+// The demo as the benchmarks play it: the demo's lobby level started from its first scenes with 30
+// customers and at least 10 stations in it (the store around it: DemoStore.h).
+#include <vector>
+
+#include "DemoStore.h"
+#include "characters/Customer.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "level/LevelScheduler.h"
+#include "level/LevelsManifest.h"
+#include "stations/Station.h"
+
+namespace benchdemo {
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+// The demo level's shift running, with at least 10 stations (work stations, queue places, the entrance and
+// the checkout) and 30 customers standing in it; false when the level did not start.
+inline bool StartDemoLobby(engine::Runtime& runtime) {
+    runtime.Scenes().SetBuildList({"Scenes/Start", "Scenes/WorldMap", "Scenes/Lobby", "Scenes/Lobby_1"});
+    runtime.Scenes().LoadScene(0);
+    runtime.StepFrames(10, kFrame);
+    LevelsManifest::StartLevel(LevelsManifest::GetLevelByName("Lobby_1"), false);
+    for (int i = 0; i < 600 && !(LevelScheduler::Instance() && LevelScheduler::Instance()->gameStarted); ++i)
+        runtime.Step(kFrame);
+    if (!LevelScheduler::Instance() || !LevelScheduler::Instance()->gameStarted) return false;
+    std::vector<Station*> stations = runtime.FindObjectsOfType<Station>();
+    while (!stations.empty() && stations.size() < 10) {
+        engine::Instantiate(stations.front()->GetSceneObject());
+        stations = runtime.FindObjectsOfType<Station>();
+    }
+    auto* kind = runtime.GetResources().Load<engine::SceneObject>("Characters/Tourist");
+    for (int i = 0; kind && i < 30; ++i) {
+        engine::SceneObject* customer = engine::Instantiate(kind);
+        customer->GetTransform()->SetPosition(glm::vec3(1.0f + (i % 6) * 1.5f, 1.0f + (i / 6) * 1.5f, 0.0f));
+        customer->AddComponent<Customer>()->LinkParameters();  // as the spawner gives a kind its behaviour
+    }
+    runtime.Step(kFrame);
+    return true;
+}
+
+}  // namespace benchdemo

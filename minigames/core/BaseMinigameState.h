@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/StateMachineBehaviour.h"
+
+// The base of every minigame phase: a state behaviour of the window's gameplay animator that works on the
+// window `_context`, given by the window's initialisation (SetContext on every phase of its animator).
+template <class T>
+class BaseMinigameState : public engine::StateMachineBehaviour {
+public:
+    void SetContext(T* window) { _context = window; }
+    T* Context() const { return _context; }
+
+protected:
+    T* _context = nullptr;
+};

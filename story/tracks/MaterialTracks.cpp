@@ -35,6 +35,16 @@ KTN::MaterialParameter BlendMaterialParameter(
     return result;
 }
 
+engine::SceneObject* MaterialMixerBehaviour::Follow(engine::Playable& playable, engine::Object* bound) {
+    auto* object = dynamic_cast<engine::SceneObject*>(bound);
+    if (object != targetRootObject.Get()) {
+        Restore();
+        targetRootObject = object;
+        if (object) Gather(playable, object);
+    }
+    return object;
+}
+
 TimelineMaterialParametersBehaviour::TimelineMaterialParametersBehaviour() {
     KTN::MaterialParameter alpha;
     alpha.name = "_Alpha";
@@ -87,12 +97,7 @@ void TimelineMaterialParametersMixerBehaviour::Gather(engine::Playable& playable
 
 void TimelineMaterialParametersMixerBehaviour::MixFrame(engine::Playable& playable, const engine::FrameData&,
                                                         engine::Object* bound) {
-    auto* object = dynamic_cast<engine::SceneObject*>(bound);
-    if (object != targetRootObject.Get()) {
-        Restore();
-        targetRootObject = object;
-        if (object) Gather(playable, object);
-    }
+    engine::SceneObject* object = Follow(playable, bound);
     if (!object) return;
     std::vector<std::pair<int, const KTN::MaterialParameter*>> entries;
     for (auto& [id, list] : toApply)
@@ -158,12 +163,7 @@ void TimelineMaterialPropertyBlockMixerBehaviour::Gather(engine::Playable& playa
 
 void TimelineMaterialPropertyBlockMixerBehaviour::MixFrame(engine::Playable& playable,
                                                            const engine::FrameData&, engine::Object* bound) {
-    auto* object = dynamic_cast<engine::SceneObject*>(bound);
-    if (object != targetRootObject.Get()) {
-        Restore();
-        targetRootObject = object;
-        if (object) Gather(playable, object);
-    }
+    engine::SceneObject* object = Follow(playable, bound);
     if (!object) return;
     std::vector<std::pair<int, const KTN::MaterialParameter*>> entries;
     for (RendererData& data : rendererDataList) {

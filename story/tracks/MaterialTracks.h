@@ -24,7 +24,21 @@ class TimelineMaterialPropertyBlockBehaviour : public TimelineMaterialParameters
 
 // Blends, per property, the active clips' values by weight into each renderer's own material copies, the
 // property's value of before taking the weight left; a rebind writes those values back first.
-class TimelineMaterialParametersMixerBehaviour : public engine::PlayableBehaviour {
+// What both material mixers share: the object their data was gathered from, given its values back and
+// gathered from again when the bound object changes.
+class MaterialMixerBehaviour : public engine::PlayableBehaviour {
+public:
+    void OnBehaviourDestroyed(engine::Playable& /*playable*/) override { Restore(); }
+    engine::Ref<engine::SceneObject> targetRootObject;
+
+protected:
+    // The bound scene object (none for anything else), after a restore and a gathering when it changed.
+    engine::SceneObject* Follow(engine::Playable& playable, engine::Object* bound);
+    virtual void Gather(engine::Playable& playable, engine::SceneObject* object) = 0;
+    virtual void Restore() = 0;
+};
+
+class TimelineMaterialParametersMixerBehaviour : public MaterialMixerBehaviour {
 public:
     struct MaterialParameterPerBehaviour {
         int inputClipIndex = 0;
@@ -36,18 +50,16 @@ public:
         std::vector<MaterialParameterPerBehaviour> parametersPerBehaviour;
     };
     void MixFrame(engine::Playable& playable, const engine::FrameData& info, engine::Object* bound) override;
-    void OnBehaviourDestroyed(engine::Playable& /*playable*/) override { Restore(); }
-    engine::Ref<engine::SceneObject> targetRootObject;
     std::map<int, std::vector<MaterialData>> toApply;
 
 private:
-    void Gather(engine::Playable& playable, engine::SceneObject* object);
-    void Restore();
+    void Gather(engine::Playable& playable, engine::SceneObject* object) override;
+    void Restore() override;
     std::vector<engine::Ref<engine::Material>> keepAlive;
 };
 
 // The same blend written into a fresh property block per renderer each frame (floats and colours only).
-class TimelineMaterialPropertyBlockMixerBehaviour : public engine::PlayableBehaviour {
+class TimelineMaterialPropertyBlockMixerBehaviour : public MaterialMixerBehaviour {
 public:
     struct ClipData {
         int inputClipIndex = 0;
@@ -64,13 +76,11 @@ public:
     };
     using RenderDataList = std::vector<RendererData>;
     void MixFrame(engine::Playable& playable, const engine::FrameData& info, engine::Object* bound) override;
-    void OnBehaviourDestroyed(engine::Playable& /*playable*/) override { Restore(); }
-    engine::Ref<engine::SceneObject> targetRootObject;
     RenderDataList rendererDataList;
 
 private:
-    void Gather(engine::Playable& playable, engine::SceneObject* object);
-    void Restore();
+    void Gather(engine::Playable& playable, engine::SceneObject* object) override;
+    void Restore() override;
 };
 
 class TimelineMaterialParametersClip : public engine::PlayableAssetOf<TimelineMaterialParametersBehaviour> {

@@ -35,6 +35,14 @@ inline constexpr Color Color::gray{0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr Color Color::cyan{0.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color Color::magenta{1.0f, 0.0f, 1.0f, 1.0f};
 
+// Per channel, as colours are blended.
+constexpr Color operator+(const Color& x, const Color& y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+constexpr Color operator*(const Color& x, float f) {
+    return {x.r * f, x.g * f, x.b * f, x.a * f};
+}
+
 // A colour of four 8-bit channels.
 struct Color32 {
     uint8_t r = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 
 namespace engine::detail {
@@ -23,3 +24,11 @@ Object* ComponentOn(Object* sceneObject, bool (*match)(Object*)) {
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+void FieldVisitor::Invalid(std::string_view name, const std::string& message) {
+    Debug::LogError("field '" + std::string(name) + "': " + message);
+}
+
+}  // namespace engine

@@ -88,6 +88,9 @@ public:
     // Called inside an array just begun whose count passes its bound; true refuses the array (after an
     // error line naming it), which is then ended without reading an element.
     virtual bool RefuseTooMany(const std::string& /*why*/) { return false; }
+    // A value read for `name` that the record refuses (out of range, of another kind): an error line that
+    // names where it was read and the field. The base names the field only.
+    virtual void Invalid(std::string_view name, const std::string& message);
 
 private:
     template <class E, class A>

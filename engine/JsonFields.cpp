@@ -231,6 +231,10 @@ void JsonReader::Error(const std::string& path, const std::string& message) {
     if (logErrors) Debug::LogError(Prefix(where) + "field '" + path + "': " + message);
 }
 
+void JsonReader::Invalid(std::string_view name, const std::string& message) {
+    Error(Spot{name, 0, false}, message);
+}
+
 void JsonReader::Error(const Spot& spot, const std::string& message) {
     ++errors;
     if (logErrors) Debug::LogError(Prefix(where) + "field '" + Path(spot) + "': " + message);

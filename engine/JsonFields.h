@@ -89,6 +89,7 @@ public:
     void EndArray() override;
     bool RefuseOutOfBounds(std::string_view name, const std::string& why) override;
     bool RefuseTooMany(const std::string& why) override;
+    void Invalid(std::string_view name, const std::string& message) override;
 
 private:
     // Where a value sits in its frame: a field name, or an element index in an array.

@@ -56,13 +56,43 @@ void Raise(const std::vector<PlayableDirector::Callback>& callbacks, PlayableDir
     const std::vector<PlayableDirector::Callback> now = callbacks;
     for (const PlayableDirector::Callback& callback : now) callback(director);
 }
+
+// The weight of a clip at `time`: 0 outside it, rising through its ease-in (or its blend with an earlier
+// clip) and falling through its ease-out (or its blend with a later one).
+template <class Slot>
+float ClipWeight(const Slot& clip, double time) {
+    if (time < clip.start || time >= clip.end) return 0.0f;
+    double weight = 1.0;
+    if (clip.in > 0.0 && time < clip.start + clip.in) weight = (time - clip.start) / clip.in;
+    if (clip.out > 0.0 && time > clip.end - clip.out) weight = std::min(weight, (clip.end - time) / clip.out);
+    return static_cast<float>(std::clamp(weight, 0.0, 1.0));
+}
+
+void CallCreated(PlayableBehaviour& b, Playable& p) {
+    b.OnBehaviourCreated(p);
+}
+void CallDestroyed(PlayableBehaviour& b, Playable& p) {
+    b.OnBehaviourDestroyed(p);
+}
+void CallStarted(PlayableBehaviour& b, Playable& p) {
+    b.OnTimelineStarted(p);
+}
+void CallStopped(PlayableBehaviour& b, Playable& p) {
+    b.OnTimelineStopped(p);
+}
 }  // namespace
+
+void PlayableDirector::ExposedEntry::Describe(FieldVisitor& v) {
+    v.Field("name", name);
+    v.Field("value", value);
+}
 
 void PlayableDirector::Describe(FieldVisitor& v) {
     Component::Describe(v);
     v.Field("playableAsset", playableAsset);
     v.Field("extrapolationMode", extrapolationMode);
     v.Field("timeUpdateMode", timeUpdateMode);
+    v.Field("exposedReferences", exposedReferences);
 }
 
 double PlayableDirector::duration() const {
@@ -76,16 +106,19 @@ void PlayableDirector::Play() {
         Debug::LogWarning("Director on '" + OwnerName(*this) + "' has no timeline to play");
         return;
     }
-    if (asset != playedAsset) {
-        time = 0.0;
+    if (asset != playedAsset || !graph) {
+        if (asset != playedAsset) time = 0.0;
+        DestroyGraph();
         playedAsset = asset;
+        BuildGraph(*asset);
     } else if (playState == PlayState::Playing) {
         return;
     }
     playState = PlayState::Playing;
     started = true;
+    Raise(&CallStarted);
     DirectorSystem::Current().Add(this);
-    Raise(played, *this);
+    ::engine::Raise(played, *this);
 }
 
 void PlayableDirector::Play(TimelineAsset* asset) {
@@ -94,43 +127,189 @@ void PlayableDirector::Play(TimelineAsset* asset) {
 }
 
 void PlayableDirector::Pause() {
+    if (playState != PlayState::Playing) return;
     playState = PlayState::Paused;
+    StopGraph();
 }
 
 void PlayableDirector::Resume() {
     if (!started || playState == PlayState::Playing) return;
     playState = PlayState::Playing;
+    Raise(&CallStarted);
     DirectorSystem::Current().Add(this);
 }
 
 void PlayableDirector::Stop() {
+    if (playState == PlayState::Playing) StopGraph();
     time = 0.0;
     playState = PlayState::Paused;
+    DestroyGraph();
     if (!started) return;
     started = false;
-    Raise(stopped, *this);
+    ::engine::Raise(stopped, *this);
+}
+
+void PlayableDirector::OnDestroyed() {
+    if (playState == PlayState::Playing) StopGraph();
+    playState = PlayState::Paused;
+    DestroyGraph();
+}
+
+void PlayableDirector::SetTime(double seconds) {
+    time = seconds;
+    if (playState == PlayState::Playing) Evaluate(0.0);
 }
 
 void PlayableDirector::Advance(double seconds) {
     time += seconds * speed;
     const double end = duration();
-    if (time < end) return;
+    if (time < end) {
+        Evaluate(seconds);
+        return;
+    }
     switch (extrapolationMode) {
         case DirectorWrapMode::None:
+            // The last frame is evaluated at the end, so clips that end there end, then the graph goes.
+            time = end;
+            Evaluate(seconds);
             Stop();
             break;
         case DirectorWrapMode::Hold:
             time = end;
+            Evaluate(seconds);
             break;
         case DirectorWrapMode::Loop:
             time = end > 0.0 ? std::fmod(time, end) : 0.0;
+            Evaluate(seconds);
             break;
     }
+}
+
+void PlayableDirector::BuildGraph(const TimelineAsset& asset) {
+    graph = std::make_unique<PlayableGraph>(this);
+    SceneObject* owner = GetSceneObject();
+    for (TrackAsset* track : asset.GetOutputTracks()) {
+        TrackNodes nodes;
+        nodes.track = track;
+        nodes.bound = Ref<Object>(GetGenericBinding(track));
+        const int count = static_cast<int>(track->clips.size());
+        nodes.mixer = track->CreateMixer(*graph, owner, count);
+        for (int i = 0; i < count; ++i) {
+            const TimelineClip& clip = track->clips[static_cast<size_t>(i)];
+            Playable* node = track->CreateClipBehaviour(*graph, owner, clip);
+            node->clip = &clip;
+            if (node->duration <= 0.0) node->duration = clip.duration;
+            graph->Connect(node, nodes.mixer, i);
+            // A blending clip that overlaps another cross-fades over the overlap.
+            // The ease-in and ease-out lengths: a blending clip's own, or its overlap with another when
+            // longer; none for a clip that does not blend.
+            double in = 0.0;
+            double out = 0.0;
+            if (HasCap(clip.clipCaps(), ClipCaps::Blending)) {
+                in = clip.easeInDuration;
+                out = clip.easeOutDuration;
+                for (const TimelineClip& other : track->clips) {
+                    if (&other == &clip) continue;
+                    if (other.start < clip.start && other.end() > clip.start)
+                        in = std::max(in, std::min(other.end(), clip.end()) - clip.start);
+                    if (other.start > clip.start && other.start < clip.end())
+                        out = std::max(out, clip.end() - other.start);
+                }
+            }
+            nodes.clips.push_back(ClipSlot{clip.start, clip.end(), in, out, clip.clipIn, node});
+        }
+        trackNodes.push_back(std::move(nodes));
+    }
+    Raise(&CallCreated);
+}
+
+void PlayableDirector::Raise(void (*hook)(PlayableBehaviour&, Playable&)) {
+    if (!graph) return;
+    // Nodes are made before any hook runs and live as long as the graph.
+    for (const std::unique_ptr<Playable>& node : graph->Nodes()) hook(*node->behaviour, *node);
+}
+
+void PlayableDirector::StopGraph() {
+    for (TrackNodes& nodes : trackNodes)
+        for (size_t i = 0; i < nodes.clips.size(); ++i) {
+            ClipSlot& slot = nodes.clips[i];
+            Playable* node = slot.node;
+            if (!slot.playing) continue;
+            slot.playing = false;
+            node->behaviour->OnClipPaused(*node,
+                                          FrameData{0.0, nodes.mixer->GetInputWeight(static_cast<int>(i))});
+        }
+    Raise(&CallStopped);
+}
+
+void PlayableDirector::DestroyGraph() {
+    if (!graph) return;
+    Raise(&CallDestroyed);
+    trackNodes.clear();
+    graph.reset();
+}
+
+void PlayableDirector::Evaluate(double deltaTime) {
+    if (!graph) return;
+    // A hook may stop the director (and so destroy the graph): each step checks the graph still stands.
+    const PlayableGraph* evaluated = graph.get();
+    for (size_t t = 0; t < trackNodes.size() && graph.get() == evaluated; ++t) {
+        TrackNodes& nodes = trackNodes[t];
+        Object* bound = nodes.bound.Get();
+        Playable& mixer = *nodes.mixer;
+        const size_t count = nodes.clips.size();
+        for (size_t i = 0; i < count && graph.get() == evaluated; ++i) {
+            ClipSlot& clip = nodes.clips[i];
+            Playable* node = clip.node;
+            const float weight = ClipWeight(clip, time);
+            mixer.weights[i] = weight;
+            const bool active = time >= clip.start && time < clip.end;
+            if (active) node->localTime = time - clip.start + clip.clipIn;
+            if (active && !clip.playing) {
+                clip.playing = true;
+                node->behaviour->OnClipStarted(*node, FrameData{deltaTime, weight});
+            } else if (!active && clip.playing) {
+                clip.playing = false;
+                node->behaviour->OnClipPaused(*node, FrameData{deltaTime, 0.0f});
+            }
+        }
+        if (graph.get() != evaluated) return;
+        mixer.localTime = time;
+        mixer.behaviour->MixFrame(mixer, FrameData{deltaTime, 1.0f}, bound);
+        for (size_t i = 0; i < count && graph.get() == evaluated; ++i) {
+            const ClipSlot& clip = nodes.clips[i];
+            Playable* node = clip.node;
+            if (clip.playing) node->behaviour->MixFrame(*node, FrameData{deltaTime, mixer.weights[i]}, bound);
+        }
+    }
+}
+
+Playable* PlayableDirector::GetMixer(const TrackAsset* track) const {
+    for (const TrackNodes& nodes : trackNodes)
+        if (nodes.track == track) return nodes.mixer;
+    return nullptr;
+}
+
+void PlayableDirector::SetReferenceValue(const std::string& name, Object* value) {
+    for (ExposedEntry& entry : exposedReferences)
+        if (entry.name == name) {
+            entry.value = value;
+            return;
+        }
+    exposedReferences.push_back(ExposedEntry{name, Ref<Object>(value)});
+}
+
+Object* PlayableDirector::GetReferenceValue(const std::string& name) const {
+    for (const ExposedEntry& entry : exposedReferences)
+        if (entry.name == name) return entry.value.Get();
+    return nullptr;
 }
 
 void PlayableDirector::SetGenericBinding(const Object* key, Object* value) {
     if (!key) return;
     bindings[key] = Ref<Object>(value);
+    for (TrackNodes& nodes : trackNodes)
+        if (nodes.track == key) nodes.bound = Ref<Object>(value);
 }
 
 Object* PlayableDirector::GetGenericBinding(const Object* key) const {

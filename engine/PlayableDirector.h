@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,10 @@ enum class DirectorUpdateMode { GameTime, UnscaledGameTime };
 
 // Plays a timeline: its time advances once a frame, in the animation phase, while it plays and its
 // object is active and it is enabled; an inactive or disabled director holds its time.
+// Playing builds a graph: per output track one mixer (TrackAsset::CreateMixer) with one input per clip,
+// per clip one behaviour (TrackAsset::CreateClipBehaviour); each advance evaluates it at the new time:
+// input weights from the clips' timing, OnClipStarted and OnClipPaused as clips begin and end, MixFrame
+// on each mixer and on the behaviours of active clips with the track's bound object.
 class PlayableDirector : public Component {
 public:
     using Callback = std::function<void(PlayableDirector&)>;
@@ -33,6 +39,16 @@ public:
     double time = 0.0;  // seconds from the timeline's start
     // The speed of the timeline's playback (the root of its graph): 0 holds its time while it plays.
     double speed = 1.0;
+
+    // Writes the time and, while the graph plays, evaluates it there: clips active there start, clips
+    // passed over do not.
+    void SetTime(double seconds);
+    // Evaluates the graph at `time` (nothing without one).
+    void Evaluate(double deltaTime = 0.0);
+    // The graph of the timeline being played; none before Play and after Stop.
+    PlayableGraph* GetGraph() const { return graph.get(); }
+    // The mixer node made for `track` in the current graph; none when there is none.
+    Playable* GetMixer(const TrackAsset* track) const;
 
     PlayState state() const { return playState; }
     // The timeline's duration in seconds; 0 without one.
@@ -53,6 +69,10 @@ public:
     // The object that a track's output drives (the track is the key); none when unbound or destroyed.
     void SetGenericBinding(const Object* key, Object* value);
     Object* GetGenericBinding(const Object* key) const;
+    // The objects that clips' exposed references resolve to, by name.
+    void SetReferenceValue(const std::string& name, Object* value);
+    Object* GetReferenceValue(const std::string& name) const;
+    void OnDestroyed() override;
 
     // Called when the director starts playing (Play) and when its playback ends (Stop, or the end of the
     // timeline under DirectorWrapMode::None).
@@ -65,7 +85,38 @@ public:
 
 private:
     friend class DirectorSystem;
+    struct ExposedEntry {
+        std::string name;
+        Ref<Object> value;
+        void Describe(FieldVisitor& visitor);
+    };
+    // One clip's timing as evaluated (ease lengths 0 for a clip that does not blend), beside its node.
+    struct ClipSlot {
+        double start = 0.0;
+        double end = 0.0;
+        double in = 0.0;
+        double out = 0.0;
+        double clipIn = 0.0;
+        Playable* node = nullptr;
+        bool playing = false;  // OnClipStarted sent, OnClipPaused not yet
+    };
+    // One output track in the graph: its mixer and its clips, in clip order.
+    struct TrackNodes {
+        TrackAsset* track = nullptr;
+        Playable* mixer = nullptr;
+        Ref<Object> bound;  // the track's binding, kept in step with SetGenericBinding
+        std::vector<ClipSlot> clips;
+    };
     void Advance(double seconds);
+    void BuildGraph(const TimelineAsset& asset);
+    // Pauses playing clips with their current weight, then tells every behaviour the graph stopped.
+    void StopGraph();
+    void DestroyGraph();
+    void Raise(void (*hook)(PlayableBehaviour&, Playable&));
+
+    std::vector<ExposedEntry> exposedReferences;
+    std::unique_ptr<PlayableGraph> graph;
+    std::vector<TrackNodes> trackNodes;
 
     PlayState playState = PlayState::Paused;
     bool started = false;  // played and not stopped since

@@ -281,6 +281,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<TimelineAsset>();
     registry.Register<TrackAsset>();
     registry.Register<GroupTrack>();
+    registry.Register<PlayableAsset>();
+    registry.Register<ActivationTrack>();
+    registry.Register<ActivationPlayableAsset>();
+    registry.Register<AnimationTrack>();
+    registry.Register<AnimationPlayableAsset>();
     registry.Register<PlayableDirector>();
     registry.Register<AnimatorController>();
     registry.Register<Animator>();

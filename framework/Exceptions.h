@@ -17,4 +17,10 @@ public:
     using std::logic_error::logic_error;
 };
 
+// An operation a base type leaves to its kinds (CharacterClip's behaviour creation).
+class NotImplementedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 }  // namespace KTN

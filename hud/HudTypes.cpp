@@ -18,6 +18,8 @@
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraGroup>();
+    registry.Register<MorvaneCineCameraShaker>();
+    registry.Register<Morvane3DCameraShaker>();
     registry.Register<EndOfChallengePopup>();
     registry.Register<EndOfShiftPopup>();
     registry.Register<ResultScreenPopup>();

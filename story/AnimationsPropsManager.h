@@ -14,7 +14,10 @@ public:
     // Instantiates the settings' template with its AnimationProp (added when the template has none),
     // records it as live and returns it; none, with an error line, without a template.
     static AnimationProp* CreateProp(const AnimationPropsSettings& settings);
-    // For a prop alive and listed among the live props (by id, from the newest): takes that entry out,
-    // unlocks the prop, drops it (AnimationProp::Drop) and destroys its object. Otherwise nothing.
+    // For a prop alive and listed among the live props: takes its own entry out, unlocks the prop, drops it
+    // (AnimationProp::Drop) and destroys its object. Otherwise nothing. The first prop made puts DestroyAll
+    // on onClearLevel for the rest of the run.
     static void ReleaseProp(AnimationProp* prop, const glm::vec3& shift);
+    // Destroys the object of every live prop and empties the list.
+    static void DestroyAll();
 };

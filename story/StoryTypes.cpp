@@ -3,21 +3,31 @@
 #include "engine/TypeRegistry.h"
 #include "story/AnimaticInfo.h"
 #include "story/AnimationProp.h"
+#include "story/AnimationsManifest.h"
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CineDirectorController.h"
+#include "story/cinematics/CinematicCharacter.h"
 #include "story/cinematics/CinematicWaypoint.h"
 #include "story/cinematics/CinematicsHolder.h"
 #include "story/cinematics/DirectorController.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/cinematics/PlayableSettingsAsset.h"
+#include "story/cinematics/Skip.h"
 #include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
 #include "story/dialogues/OverlayDialogPopup.h"
 #include "story/phone/PhoneDereziva.h"
+#include "story/phone/PhonePopup.h"
 #include "story/phone/PhoneRurodoz.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/PhoneStorybook.h"
+#include "story/tracks/CameraTracks.h"
+#include "story/tracks/CustomTrack.h"
+#include "story/tracks/LookAtTrack.h"
+#include "story/tracks/MaterialTracks.h"
+#include "story/tracks/NavMeshCharacterControlTrack.h"
+#include "story/tracks/SoundTracks.h"
 
 void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<AnimaticInfo>();
@@ -37,4 +47,33 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVPhone::PhoneRurodoz>();
     registry.Register<ZEVPhone::PhoneRurodozMessenger>();
     registry.Register<AnimationProp>();
+    registry.Register<KTN::Cinematics::TellStoryDirectorController>();
+    registry.Register<TimelineSettingsAsset>();
+    registry.Register<ZEVPhone::PhonePopup>();
+    registry.Register<CustomTrack>();
+    registry.Register<CharacterTrack>();
+    registry.Register<CharacterClip>();
+    registry.Register<TimeLineSFXTrack>();
+    registry.Register<TimeLineSFXClip>();
+    registry.Register<TimelineMusicTrack>();
+    registry.Register<TimelineMusicClip>();
+    registry.Register<Skip>();
+    registry.Register<CinematicCharacter>();
+    registry.Register<AnimationsManifest>();
+    registry.Register<AnimationTagList>();
+    registry.Register<CineCameraControllerTrack>();
+    registry.Register<CineCameraControllerClip>();
+    registry.Register<CineCameraFaderTrack>();
+    registry.Register<CineCameraFaderClip>();
+    registry.Register<CineCameraShakerTrack>();
+    registry.Register<CineCameraShakerClip>();
+    registry.Register<Cine3DCamera>();
+    registry.Register<CineLookAtTrack>();
+    registry.Register<CineLookAtClip>();
+    registry.Register<NavMeshCharacterControlTrack>();
+    registry.Register<NavMeshCharacterControlClip>();
+    registry.Register<TimelineMaterialParametersTrack>();
+    registry.Register<TimelineMaterialParametersClip>();
+    registry.Register<TimelineMaterialPropertyBlockTrack>();
+    registry.Register<TimelineMaterialPropertyBlockClip>();
 }

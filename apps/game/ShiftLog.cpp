@@ -13,6 +13,7 @@
 #include "characters/CustomerSpawner.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/TimelineAsset.h"
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -29,6 +30,7 @@
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
+#include "story/cinematics/CineDirectorController.h"
 
 namespace {
 
@@ -68,10 +70,41 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.customerHeartCheckedout.AddListener(KTN::Listener::Of(this, &ShiftLog::OnHeart));
     events.customerExit.AddListener(KTN::Listener::Of(this, &ShiftLog::OnExit));
     events.objectiveEnded.AddListener(KTN::Listener::Of(this, &ShiftLog::OnObjectiveEnded));
+    events.introStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnIntroStarted));
+    events.outroStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnOutroStarted));
+    events.introFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("intro"); }));
+    events.outroFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("outro"); }));
+    events.inGameCinematicFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("in-game"); }));
     events.miniGameStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameStarted));
     events.miniGameSuccess.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameSuccess));
     events.miniGameFailed.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFailed));
     events.miniGameFinished.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFinished));
+}
+
+void ShiftLog::OnIntroStarted(bool inGame) {
+    CinematicLine(inGame ? "in-game" : "intro", true);
+}
+
+void ShiftLog::OnOutroStarted(bool inGame) {
+    CinematicLine(inGame ? "in-game" : "outro", true);
+}
+
+void ShiftLog::OnCinematicFinished(const char* kind) {
+    // Raised also when nothing played (an outro without a timeline): only a started one is reported.
+    if (cinematicsPlaying.erase(kind) == 0) return;
+    CinematicLine(kind, false);
+}
+
+void ShiftLog::CinematicLine(const char* kind, bool started) {
+    if (!started) {
+        out << fmt::format("Cinematic: {} finished\n", kind) << std::flush;
+        return;
+    }
+    cinematicsPlaying.insert(kind);
+    CineDirectorController* director = CineDirectorController::Instance();
+    const engine::TimelineAsset* timeline = director ? director->GetTimelineAsset() : nullptr;
+    out << fmt::format("Cinematic: {} {}\n", kind, timeline ? timeline->GetName() : "(no timeline)")
+        << std::flush;
 }
 
 ShiftLog::~ShiftLog() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ private:
     void OnExit(Customer* customer);
     void OnObjectiveEnded(BaseObjective* objective);
     void ObserveGauge();
+    // "Cinematic: intro <timeline>" (or outro, in-game) as a timeline starts and "... finished" at its end.
+    void OnIntroStarted(bool inGame);
+    void OnOutroStarted(bool inGame);
+    void OnCinematicFinished(const char* kind);
+    void CinematicLine(const char* kind, bool started);
     void OnMiniGameStarted(MiniGame* game);
     void OnMiniGameSuccess(int hearts);
     void OnMiniGameFailed(MiniGame* game);
@@ -91,4 +97,6 @@ private:
     // What the minigame being played has raised so far.
     bool minigameWon = false;
     bool minigameFailed = false;
+    // The kinds of cinematic started and not yet finished.
+    std::set<std::string> cinematicsPlaying;
 };

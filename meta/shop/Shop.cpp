@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeLocal.h"
 #include "stations/IUpgradable.h"
 
 void Shop::LoadAndApplyLocationPurchases(std::string_view /*location*/) {
@@ -13,6 +14,20 @@ void Shop::LoadAndApplyLocationPurchases(std::string_view /*location*/) {
         for (int k = 0; k < preset; ++k) upgradable->ApplyUpgradeLevel(k);
         upgradable->DisplayUpgradable(upgradable->IsAvailableForGameplay());
     }
+}
+
+namespace {
+struct ShopLocations {
+    std::vector<std::string> names;
+};
+}  // namespace
+
+std::vector<std::string>& Shop::applyLocationUpgrades() {
+    return engine::RuntimeLocal<ShopLocations>::Get().names;
+}
+
+void Shop::LoadAndApplyAllLocationPurchases() {
+    for (const std::string& location : applyLocationUpgrades()) LoadAndApplyLocationPurchases(location);
 }
 
 bool Shop::IsJustUpgraded(IUpgradable* /*upgradable*/) {

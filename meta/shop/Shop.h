@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
@@ -15,6 +17,11 @@ public:
     // applies the levels below its preset level, then shows it when it is in play. Stored purchases come
     // with the shop's items.
     static void LoadAndApplyLocationPurchases(std::string_view location);
+    // Applies the purchases of every location in `applyLocationUpgrades`, as a level start applies its
+    // location's.
+    static void LoadAndApplyAllLocationPurchases();
+    // The locations (asset names) whose purchases a cinematic applies (class-wide; empty at first).
+    static std::vector<std::string>& applyLocationUpgrades();
     // Tells the upgradable when the shop item of its id is marked just upgraded, clearing the mark.
     // Answers false.
     static bool IsJustUpgraded(IUpgradable* upgradable);

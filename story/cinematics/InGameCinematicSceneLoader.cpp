@@ -14,3 +14,7 @@ void InGameCinematicSceneLoader::OnEnabled() {
 void InGameCinematicSceneLoader::OnDestroyed() {
     if (LevelClock::CinematicPauseFlag() == &Pause) LevelClock::SetCinematicPause(nullptr);
 }
+
+engine::Routine InGameCinematicSceneLoader::StartCinematic(LevelBalancing* /*level*/) {
+    co_return;
+}

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/TypeInfo.h"
+
+class LevelBalancing;
 
 // Plays another level's intro cinematic inside the running level; while Pause is set the running level
 // stands still: its clock ignores writes, and level-time waits and characters hold.
@@ -17,10 +20,19 @@ public:
 
     void PauseSceneWithoutShift(bool pause) { Pause = pause; }
 
+    // Plays the intro cinematic of `level` inside the running level. Until the in-level cinematic
+    // levels come, it has nothing to load and ends at once.
+    engine::Routine StartCinematic(LevelBalancing* level);
+    // Closes the cinematic opened over the running level (nothing when none is open).
+    void CloseCinematic() { additiveOpened = false; }
+    // A cinematic level is open over the running level.
+    bool IsAdditiveSceneOpened() const { return additiveOpened; }
+
     // Keeps itself across scene loads and becomes the instance unless one exists.
     void OnEnabled() override;
     void OnDestroyed() override;
 
 private:
+    bool additiveOpened = false;
     static inline engine::Ref<InGameCinematicSceneLoader> instance;
 };

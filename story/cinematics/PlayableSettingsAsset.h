@@ -2,11 +2,25 @@
 #include "engine/Asset.h"
 #include "engine/TypeInfo.h"
 
-// The base of every settings asset that a level can play.
+namespace engine {
+class TimelineAsset;
+}
+
+// The base of every settings asset that a level can play: a timeline inside the running level, a level
+// whose intro is played inside the running level, an overlay dialogue.
 class PlayableSettingsAsset : public engine::Asset {
 public:
     ENGINE_TYPE(PlayableSettingsAsset, engine::Asset)
 
-    // Plays the asset by its kind; the base plays nothing.
-    virtual void SummonPlayable() {}
+    // Plays the asset by its exact kind: a TimelineSettingsAsset through the level's director, a
+    // LevelBalancing through the in-level cinematic loader. Any other kind throws std::logic_error.
+    virtual void SummonPlayable();
+};
+
+// A timeline played inside the running level.
+class TimelineSettingsAsset : public PlayableSettingsAsset {
+public:
+    ENGINE_TYPE(TimelineSettingsAsset, PlayableSettingsAsset)
+    void Describe(engine::FieldVisitor& visitor) override;
+    engine::TimelineAsset* PlayableAsset = nullptr;
 };

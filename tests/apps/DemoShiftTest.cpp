@@ -78,6 +78,12 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
     EXPECT_LT(subtitle, output.find("Screen: world map"));
     EXPECT_LT(output.find("Screen: level Lobby_1"), output.find("Shift started: Lobby_1"));
+    // The lobby's intro plays before the shift starts.
+    const size_t introStarted = output.find("Cinematic: intro Lobby_1_Intro\n");
+    const size_t introFinished = output.find("Cinematic: intro finished\n");
+    EXPECT_LT(output.find("Screen: level Lobby_1"), introStarted) << output;
+    EXPECT_LT(introStarted, introFinished) << output;
+    EXPECT_LT(introFinished, output.find("Shift started: Lobby_1")) << output;
 
     std::smatch m;
     const std::regex summary(

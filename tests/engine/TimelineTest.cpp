@@ -182,7 +182,8 @@ TEST_F(TimelineData, TracksLoadAsATreeAndOutputTracksSkipGroups) {
     auto* timeline = runtime.GetResources().Load<TimelineAsset>("Cinematics/Intro");
     ASSERT_NE(timeline, nullptr);
     EXPECT_EQ(timeline->duration, 4.5);
-    EXPECT_EQ(log.Count(LogType::Error, "Unknown track type NoSuchTrack in 'Intro'"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "Unknown track type NoSuchTrack in 'Intro'; the track is left out"),
+              1);
 
     std::vector<std::string> names;
     std::vector<std::string> parents;
@@ -190,8 +191,8 @@ TEST_F(TimelineData, TracksLoadAsATreeAndOutputTracksSkipGroups) {
         names.push_back(track->GetName());
         parents.push_back(track->GetParent()->GetName());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Camera", "Walk", "Hat", "Odd"}));
-    EXPECT_EQ(parents, (std::vector<std::string>{"Intro", "Hero", "Props", "Intro"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Camera", "Walk", "Hat"}));
+    EXPECT_EQ(parents, (std::vector<std::string>{"Intro", "Hero", "Props"}));
 
     const TrackAsset& camera = *timeline->GetRootTracks()[0];
     ASSERT_EQ(camera.clips.size(), 1u);

@@ -32,7 +32,8 @@ class WaitForPlayableEndTest : public ::testing::Test {
 protected:
     WaitForPlayableEndTest() {
         timeline.duration = 1.0;
-        walk = timeline.CreateTrack("Walk", timeline.CreateTrack<engine::GroupTrack>("Hero"));
+        walk = timeline.CreateTrack<engine::ActivationTrack>(
+            "Walk", timeline.CreateTrack<engine::GroupTrack>("Hero"));
         hero = engine::SceneObject::Create("Hero");
         directorObject = engine::SceneObject::Create("CinematicDirector");
         director = directorObject->AddComponent<PlayableDirector>();

@@ -22,11 +22,14 @@ class DirectorControllerTest : public ::testing::Test {
 protected:
     DirectorControllerTest() {
         timeline.SetName("Intro");
-        camera = timeline.CreateTrack("Camera");
+        camera = timeline.CreateTrack<engine::ActivationTrack>("Camera");
         engine::TrackAsset* heroGroup = timeline.CreateTrack<engine::GroupTrack>("Hero");
-        walk = timeline.CreateTrack("Walk", heroGroup);
-        face = timeline.CreateTrack("Face", heroGroup);
-        haunt = timeline.CreateTrack("Haunt", timeline.CreateTrack<engine::GroupTrack>("Ghost"));
+        walk = timeline.CreateTrack<engine::ActivationTrack>("Walk", heroGroup);
+        face = timeline.CreateTrack<engine::ActivationTrack>("Face", heroGroup);
+        haunt = timeline.CreateTrack<engine::ActivationTrack>(
+            "Haunt", timeline.CreateTrack<engine::GroupTrack>("Ghost"));
+        // A plain track is not bound (only custom, animation and activation tracks are).
+        plain = timeline.CreateTrack("Plain", heroGroup);
         SceneObject* object = SceneObject::Create("CinematicDirector");
         director = object->AddComponent<engine::PlayableDirector>();
         director->playableAsset = &timeline;
@@ -39,6 +42,7 @@ protected:
     TrackAsset* walk = nullptr;
     TrackAsset* face = nullptr;
     TrackAsset* haunt = nullptr;
+    TrackAsset* plain = nullptr;
     engine::PlayableDirector* director = nullptr;
     StoryDirector* controller = nullptr;
 };
@@ -55,6 +59,7 @@ TEST_F(DirectorControllerTest, TracksBindToTheActiveObjectNamedByTheirParent) {
     EXPECT_EQ(director->GetGenericBinding(walk), hero);
     EXPECT_EQ(director->GetGenericBinding(face), hero);
     EXPECT_EQ(director->GetGenericBinding(haunt), nullptr) << "an inactive object is not found";
+    EXPECT_EQ(director->GetGenericBinding(plain), nullptr);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
     EXPECT_EQ(log.Count(engine::LogType::Error, "Director controller couldn't find an object named 'Ghost'"),
               1);

@@ -13,6 +13,7 @@
 #include "minigames/core/ResultGame.h"
 #include "minigames/gestures/BaseGesture.h"
 #include "minigames/gestures/CircleGesture.h"
+#include "minigames/gestures/Shaker.h"
 #include "minigames/gestures/SimpleGame.h"
 #include "minigames/gestures/SimpleGameGauge.h"
 #include "minigames/gestures/SimpleGameRunner.h"
@@ -37,6 +38,7 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<CircleMoveObject>();
     registry.Register<SimpleGameGauge>();
     registry.Register<SimpleGameRunner>();
+    registry.Register<Shaker>();
     registry.Register<MiniGame>();
     registry.Register<MiniGamePreset>();
     registry.Register<MiniGameWindow>();

@@ -9,6 +9,7 @@
 class BaseObjective;
 class Customer;
 class CustomerParameters;
+class SimpleGame;
 class LevelTimeTrigger;
 class ObjectiveGauge;
 class LevelBalancing;
@@ -59,6 +60,9 @@ private:
     void OnMiniGameSuccess(int hearts);
     void OnMiniGameFailed(MiniGame* game);
     void OnMiniGameFinished(MiniGame* game);
+    void OnSimpleGameStarted(SimpleGame* game);
+    void OnQuickAction(Customer* customer);
+    void OnSimpleGameFinished(SimpleGame* game);
     void Line(const std::string& text) const;
 
     struct Visit {
@@ -88,5 +92,7 @@ private:
     std::vector<engine::Ref<LevelTimeTrigger>> heardTriggers;
     // What the minigame being played has raised so far.
     bool minigameWon = false;
+    // A quick action came in since the simple game started.
+    bool simpleGameQuick = false;
     bool minigameFailed = false;
 };

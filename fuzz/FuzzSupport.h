@@ -15,16 +15,18 @@
 
 namespace fuzz {
 
-// The folder, made once (with the game's types registered) and removed when the process ends.
+// The folder, made once (with the game's types registered) and removed when the process ends. The removal is
+// registered while the path is being made, so it runs after the path's own destructor would: the path is
+// never destroyed.
 inline const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
+    static const std::filesystem::path& folder = *new std::filesystem::path([] {
         engine::Debug::SetEcho(false);
         RegisterGameTypes(engine::TypeRegistry::Global());
         std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) abort();
         std::atexit([] { std::filesystem::remove_all(Folder()); });
         return std::filesystem::path(pattern);
-    }();
+    }());
     return folder;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/MinigameTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
 #include "minigames/MinigameTutorial.h"
@@ -39,6 +40,7 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<SimpleGameGauge>();
     registry.Register<SimpleGameRunner>();
     registry.Register<Shaker>();
+    registry.Register<CheckInNode>();
     registry.Register<MiniGame>();
     registry.Register<MiniGamePreset>();
     registry.Register<MiniGameWindow>();

@@ -1,5 +1,6 @@
-// The demo as the executable plays it: one frame of the lobby level with 30 customers and 10 stations,
-// and the whole demo shift played headless from the first scene to the result.
+// The demo as the executable plays it: one frame of the lobby level with 30 customers, 10 stations, the tray
+// holding a product and the coffee pot cooking, and the whole demo shift played headless from the first
+// scene to the result.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,8 +9,14 @@
 #include "DemoBench.h"
 #include "HeadlessRun.h"
 #include "characters/Customer.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "stations/CookerButton.h"
+#include "stations/LootObject.h"
+#include "stations/Product.h"
+#include "stations/SelfCookingItemButton.h"
 #include "stations/Station.h"
+#include "stations/Tray.h"
 
 namespace {
 
@@ -50,6 +57,20 @@ void BM_DemoLevelFrame(benchmark::State& state) {
         state.SkipWithError("the demo level did not start");
         return;
     }
+    // The pot cooks for the whole benchmark; the tray shows a key beside it.
+    auto* pot = runtime.FindObjectOfType<SelfCookingItemButton>();
+    auto* cooker = runtime.FindObjectOfType<CookerButton>();
+    if (pot && cooker) {
+        pot->selfCookingDuration = 1 << 30;
+        cooker->cookingItem.Execute();
+    }
+    if (auto* key = runtime.GetResources().Load<Product>("Products/Key")) LootObject(key).Execute();
+    for (int i = 0; i < 10; ++i) runtime.Step(kFrame);
+    if (!pot || !pot->isCooking || !Tray::Instance() || Tray::Instance()->TrayItems.empty()) {
+        state.SkipWithError("the demo level has no cooking pot or tray");
+        return;
+    }
+    runtime.Step(kFrame);
     state.counters["customers"] = static_cast<double>(runtime.FindObjectsOfType<Customer>().size());
     state.counters["stations"] = static_cast<double>(runtime.FindObjectsOfType<Station>().size());
     for (auto _ : state) runtime.Step(kFrame);

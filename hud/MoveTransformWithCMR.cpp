@@ -12,7 +12,11 @@ void MoveTransformWithCMR::MoveTransform(engine::Transform* transform, glm::vec3
                                          int travelDuration, float controlPointInfluenceFactor,
                                          std::function<void()> onArrived) {
     if (transform == nullptr) return;
-    auto* mover = transform->GetSceneObject()->AddComponent<MoveTransformWithCMR>();
+    engine::SceneObject* object = transform->GetSceneObject();
+    auto* mover = object->GetComponent<MoveTransformWithCMR>();
+    if (mover == nullptr) mover = object->AddComponent<MoveTransformWithCMR>();
+    mover->elapsed = 0.0f;
+    mover->SetEnabled(true);
     mover->start = start;
     mover->end = end;
     mover->travelDuration = travelDuration;

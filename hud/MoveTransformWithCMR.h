@@ -15,7 +15,8 @@ class MoveTransformWithCMR : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(MoveTransformWithCMR, KTN::KTNComponent)
 
-    // Puts the mover on the transform's object; `onArrived` is called at the end, when given.
+    // Puts the mover on the transform's object (a mover already there takes the new flight in place of its
+    // own); `onArrived` is called at the end, when given.
     static void MoveTransform(engine::Transform* transform, glm::vec3 start, glm::vec3 end,
                               int travelDuration, float controlPointInfluenceFactor,
                               std::function<void()> onArrived);

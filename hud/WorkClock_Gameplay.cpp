@@ -27,6 +27,15 @@ void WorkClock_Gameplay::OnDisabled() {
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
 }
 
+WorkClock_Gameplay* WorkClock_Gameplay::Create(const WorkClock_Gameplay* clockTemplate,
+                                               engine::Transform* parent, int duration) {
+    if (clockTemplate == nullptr) return nullptr;
+    WorkClock_Gameplay* clock = engine::Instantiate(clockTemplate, parent);
+    clock->StartTime = LevelScheduler::levelTime();
+    clock->EndTime = clock->StartTime + duration;
+    return clock;
+}
+
 float WorkClock_Gameplay::Progress() const {
     if (EndTime <= StartTime) return 1.0f;
     const float elapsed = static_cast<float>(LevelScheduler::levelTime() - StartTime);

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Image;
-}
+class Transform;
+}  // namespace engine
 
 // A clock balloon over a station: its fill follows the level clock from StartTime to EndTime (level
 // milliseconds); it removes itself at EndTime or when the outro starts.
@@ -16,6 +17,11 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;
+
+    // A copy of the template under the parent, running from the level clock now for `duration` level
+    // milliseconds; none without a template.
+    static WorkClock_Gameplay* Create(const WorkClock_Gameplay* clockTemplate, engine::Transform* parent,
+                                      int duration);
 
     // The elapsed part of the clock, 0 at StartTime to 1 at EndTime.
     float Progress() const;

@@ -12,6 +12,7 @@ struct CoctailControllerLocal {
 void CoctailController::Describe(engine::FieldVisitor& visitor) {
     KTN::Singleton<CoctailController>::Describe(visitor);
     visitor.Field("blueBottleBonusTimedAnimation", blueBottleBonusTimedAnimation);
+    visitor.Field("CoctailsDestroyDelay", CoctailsDestroyDelay);
 }
 
 std::vector<Product*>& CoctailController::CurrentAskingProducts() {

@@ -22,4 +22,7 @@ public:
 
     // What a customer plays when it drinks a blue cocktail with the blue-bottle upgrade bought.
     TimedAnimation blueBottleBonusTimedAnimation;
+    // Level milliseconds between a discard and the removal of what was discarded (the tray's long press
+    // waits it too).
+    int CoctailsDestroyDelay = 0;
 };

@@ -3,7 +3,9 @@
 
 class CompoundAssembler;
 class CompoundRecipeStep;
+class Bell;
 class CookerButton;
+class CookingItem;
 class GameButton;
 class IngredientButton;
 class ItemButtonWithResult;
@@ -19,6 +21,8 @@ class RestockButton;
 class SelfCookingItemButton;
 class Service;
 class Station;
+class TimerPreparaition;
+class Tray;
 class TrayItem;
 struct ItemButtonRestock;
 struct LootAndInventorySlot;

@@ -1,12 +1,14 @@
 #include "stations/StationTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "stations/Bell.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
 #include "stations/CookerButton.h"
 #include "stations/DecorGameButton.h"
+#include "stations/FakeTutorialTray.h"
 #include "stations/GameButton.h"
 #include "stations/IngredientButton.h"
 #include "stations/ItemButton.h"
@@ -16,6 +18,7 @@
 #include "stations/LuggageStation.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
+#include "stations/ProductUnlockSettings.h"
 #include "stations/QueueStation.h"
 #include "stations/RestockButton.h"
 #include "stations/SelfCookingItemButton.h"
@@ -26,6 +29,10 @@
 #include "stations/StationController.h"
 #include "stations/StationParameters.h"
 #include "stations/StationsContainer.h"
+#include "stations/TimerPreparaition.h"
+#include "stations/TimerProduct.h"
+#include "stations/Tray.h"
+#include "stations/TrayHintBalloon.h"
 #include "stations/TrayItem.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
@@ -67,4 +74,15 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<LuggageStationParameters>();
     registry.Register<LiftSettings>();
     registry.Register<LiftStation>();
+    registry.Register<Tray>();
+    registry.Register<TrayHintBalloon>();
+    registry.Register<FakeTutorialTray>();
+    registry.Register<FakeTutorialItem>();
+    registry.Register<TimerPreparaition>();
+    registry.Register<DecayClock_UI>();
+    registry.Register<TimerProduct>();
+    registry.Register<Bell>();
+    registry.Register<KeyProduct>();
+    registry.Register<Washer>();
+    registry.Register<ProductUnlockSettings>();
 }

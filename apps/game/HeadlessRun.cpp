@@ -11,6 +11,7 @@
 #include "ScreenLog.h"
 #include "ScriptPlayer.h"
 #include "ShiftLog.h"
+#include "TrayLog.h"
 #include "engine/BuildList.h"
 #include "engine/FileRead.h"
 #include "engine/Log.h"
@@ -26,6 +27,7 @@ struct HeadlessRun::State {
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<ShiftLog> shift;
     std::unique_ptr<ScreenLog> screens;
+    std::unique_ptr<TrayLog> tray;
     std::unique_ptr<ScriptPlayer> player;
     std::optional<InputRecorder> recorder;
     engine::OffscreenPresenter offscreen;
@@ -91,6 +93,7 @@ bool HeadlessRun::Start(std::ostream& out) {
         return false;
     s.shift = std::make_unique<ShiftLog>(out);
     s.screens = std::make_unique<ScreenLog>(runtime, out);
+    s.tray = std::make_unique<TrayLog>(out);
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
@@ -144,6 +147,7 @@ bool HeadlessRun::Frame() {
     runtime.Step(seconds);
     s.seconds += seconds;
     s.screens->Frame();
+    s.tray->Frame();
     s.shift->Frame();
     if (s.shift->Ended() && !s.summarized) {
         s.shift->PrintSummary();

@@ -88,8 +88,12 @@ bool ShiftLog::Ended() const {
     return scheduler == nullptr || !scheduler->IsRunning();
 }
 
+std::string ShiftLog::Stamped(const std::string& text) {
+    return fmt::format("{:8.3f} s  {}\n", LevelScheduler::levelTime() / 1000.0, text);
+}
+
 void ShiftLog::Line(const std::string& text) const {
-    out << fmt::format("{:8.3f} s  {}\n", LevelScheduler::levelTime() / 1000.0, text) << std::flush;
+    out << Stamped(text) << std::flush;
 }
 
 void ShiftLog::OnStartOfShift(LevelComposition* composition) {

@@ -37,6 +37,8 @@ public:
     const LevelBalancing* Balancing() const { return balancing; }
     // "Shift over: ...", served and lost, hearts, the score with its parts by source, stars.
     void PrintSummary() const;
+    // The text after the level time in seconds, as one line.
+    static std::string Stamped(const std::string& text);
     // After each frame: a line when the current objective's gauge shows a new value.
     void Frame();
 

@@ -1,5 +1,6 @@
 #include "story/dialogues/BalloonManager.h"
 
+#include "app/ui/UI_Helper.h"
 #include "characters/PlaneProjHelper.h"
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
@@ -12,6 +13,8 @@
 #include "level/objectives/ObjectiveBallon.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/StationBalloon.h"
+#include "stations/Tray.h"
+#include "stations/TrayHintBalloon.h"
 #include "story/dialogues/DialogBalloon.h"
 
 void BalloonManager::ClearAllBalloons() {
@@ -19,9 +22,21 @@ void BalloonManager::ClearAllBalloons() {
         KTN::TransformExtensions::DestroyAllChildren(manager->GetTransform());
 }
 
-engine::SceneObject* BalloonManager::CreateTrayHintBalloon(glm::vec3 /*position*/) {
+TrayHintBalloon* BalloonManager::CreateTrayHintBalloon(glm::vec3 /*position*/) {
     BalloonManager* manager = Instance();
-    return engine::SceneObject::Create("TrayHintBalloon", manager ? manager->GetTransform() : nullptr);
+    if (manager == nullptr) return nullptr;
+    const TrayHintBalloon* hint = manager->Parameters.TrayHintBalloon;
+    if (hint == nullptr) {
+        engine::Debug::LogError("No TrayHintBalloon template in the balloon parameters");
+        return nullptr;
+    }
+    const Tray* tray = Tray::Instance();
+    engine::Transform* anchor = tray ? tray->OverloadBalloonAnchor.Get() : nullptr;
+    if (anchor == nullptr) {
+        engine::Debug::LogError("No tray with an OverloadBalloonAnchor to show the tray hint balloon at");
+        return nullptr;
+    }
+    return KTN::UI_Helper::PopUITemplateWithAnchors(hint, anchor);
 }
 
 DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
@@ -66,6 +81,7 @@ void BalloonParameters::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("serviceBalloonTemplate", serviceBalloonTemplate);
     visitor.Field("stationBalloonTemplate", stationBalloonTemplate);
     visitor.Field("barBalloonTemplate", barBalloonTemplate);
+    visitor.Field("TrayHintBalloon", TrayHintBalloon);
     visitor.Field("objectiveBalloonTemplate", objectiveBalloonTemplate);
 }
 

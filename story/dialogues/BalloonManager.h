@@ -13,6 +13,7 @@ class Service;
 class ServiceBalloon;
 class StationBalloon;
 class StationParameters;
+class TrayHintBalloon;
 enum class ServiceBalloonType : int;
 namespace engine {
 class Canvas;
@@ -28,9 +29,10 @@ public:
 
     // Destroys every child of the manager's object; nothing without a manager.
     static void ClearAllBalloons();
-    // The tray hint balloon: a new object under the manager (at the root without one); the position is
-    // not used.
-    static engine::SceneObject* CreateTrayHintBalloon(glm::vec3 position);
+    // The tray hint balloon: a copy of the parameters' template, laid out under the tray's
+    // OverloadBalloonAnchor; the position is not used. None without a manager; none with an error line
+    // without a template or a tray anchor.
+    static TrayHintBalloon* CreateTrayHintBalloon(glm::vec3 position);
     // A copy of the template on a new world canvas at the position, showing the text with the pointer;
     // none without a template.
     DialogBalloon* CreateDialogBalloon(glm::vec3 worldPosition, BalloonParameters::BalloonPointer pointer,

@@ -8,6 +8,7 @@ class DialogBalloon;
 class ObjectiveBallon;
 class ServiceBalloon;
 class StationBalloon;
+class TrayHintBalloon;
 
 // The balloon templates and pointer kinds.
 struct BalloonParameters {
@@ -26,5 +27,7 @@ struct BalloonParameters {
     StationBalloon* stationBalloonTemplate = nullptr;
     // The service balloon at the bar.
     ServiceBalloon* barBalloonTemplate = nullptr;
+    // The tray overflow hint.
+    ::TrayHintBalloon* TrayHintBalloon = nullptr;
     ObjectiveBallon* objectiveBalloonTemplate = nullptr;
 };

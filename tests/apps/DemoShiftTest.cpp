@@ -156,6 +156,50 @@ TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
     EXPECT_EQ(output.find("Objective: ", summary), std::string::npos);
 }
 
+// The tray's rows as the executable prints them: every preview is later shown full, the coffee from the pot
+// reaches the tray, its slot is empty again once the customer is served, and the summary comes after them.
+TEST_F(DemoShift, TheTrayRowsFollowPreviewsProductsAndServedSlots) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    std::vector<std::vector<std::string>> rows;
+    const std::regex line("\\n *[0-9]+\\.[0-9]{3} s  Tray: ([^\\n]*)");
+    for (auto m = std::sregex_iterator(output.begin(), output.end(), line); m != std::sregex_iterator();
+         ++m) {
+        std::vector<std::string> cells;
+        const std::string row = (*m)[1];
+        for (size_t start = 0;;) {
+            const size_t comma = row.find(", ", start);
+            cells.push_back(row.substr(start, comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 2;
+        }
+        EXPECT_EQ(cells.size(), 3u) << row;
+        rows.push_back(cells);
+    }
+    ASSERT_FALSE(rows.empty()) << output;
+    EXPECT_EQ(rows.front(), (std::vector<std::string>{"-", "-", "-"}));
+    auto shownFullAfter = [&](size_t from, const std::string& product) {
+        for (size_t i = from; i < rows.size(); ++i)
+            if (std::find(rows[i].begin(), rows[i].end(), product) != rows[i].end()) return i;
+        return rows.size();
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        for (const std::string& cell : rows[i]) {
+            if (cell.front() != '(') continue;
+            EXPECT_LT(shownFullAfter(i + 1, cell.substr(1, cell.size() - 2)), rows.size())
+                << cell << " in row " << i;
+        }
+    }
+    const size_t coffee = shownFullAfter(0, "Coffee");
+    ASSERT_LT(coffee, rows.size()) << output;
+    bool emptiedAgain = false;
+    for (size_t i = coffee + 1; i < rows.size(); ++i)
+        emptiedAgain |= std::find(rows[i].begin(), rows[i].end(), "Coffee") == rows[i].end();
+    EXPECT_TRUE(emptiedAgain) << output;
+    EXPECT_LT(output.rfind("Tray: "), output.find("Shift over: Lobby_1")) << "the summary lines stay last";
+}
+
 // The first customer's check-in opens the find-item minigame; the script taps a decoy, then the key: the
 // game starts and is won once, between the customer's arrival and its served line, and the summary comes
 // after it.
@@ -227,7 +271,7 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
             EXPECT_EQ(state[name], "arrived") << name;
             EXPECT_TRUE((*c)[6] == "Desk1" || (*c)[6] == "Desk2" || (*c)[6] == "Desk3") << what;
             EXPECT_TRUE((*c)[5] == "Key" || (*c)[5] == "CheckIn" || (*c)[5] == "KeyHunt" ||
-                        (*c)[5] == "WelcomeSwipe")
+                        (*c)[5] == "Coffee" || (*c)[5] == "WelcomeSwipe")
                 << what;
             state[name] = "asked";
             ++asked;
@@ -241,7 +285,7 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
             state[name] = "ended";
         }
     }
-    EXPECT_EQ(state.size(), 10u) << output;
+    EXPECT_EQ(state.size(), 11u) << output;
     for (const auto& [name, last] : state) EXPECT_EQ(last, "ended") << name;
     EXPECT_GE(asked, 9);
     EXPECT_GE(golden, 1) << output;

@@ -12,6 +12,8 @@
 #include "stations/LootAndInventorySlot.h"
 #include "stations/LootObject.h"
 #include "stations/ProductButton.h"
+#include "stations/Tray.h"
+#include "stations/TrayHintBalloon.h"
 #include "story/dialogues/BalloonManager.h"
 
 namespace {
@@ -182,8 +184,12 @@ TEST_F(InventoryTest, BadLootsAndConsumptionsWriteTheirErrorLines) {
 
 TEST_F(InventoryTest, FirstOverflowOfEachProfileShowsTheTrayHintOnce) {
     auto* manager = engine::SceneObject::Create("Balloons")->AddComponent<BalloonManager>();
-    auto hints = [&] { return manager->GetTransform()->ChildCount(); };
+    manager->Parameters.TrayHintBalloon =
+        engine::SceneObject::Create("Hint")->AddComponent<TrayHintBalloon>();
     Prepare(1, {{'F', coffee()}});
+    auto* tray = engine::SceneObject::Create("Tray")->AddComponent<Tray>();
+    tray->OverloadBalloonAnchor = engine::SceneObject::Create("Anchor", tray->GetTransform())->GetTransform();
+    auto hints = [&] { return tray->OverloadBalloonAnchor->ChildCount(); };
     Loot(tea());
     Loot(tea());
     EXPECT_EQ(hints(), 1);

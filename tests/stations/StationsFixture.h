@@ -6,6 +6,7 @@
 
 #include "GameTestFixture.h"
 #include "app/data/GameParameters.h"
+#include "app/ui/Pointable.h"
 #include "characters/AnchorPoint.h"
 #include "characters/AnchorReference.h"
 #include "characters/Character.h"
@@ -18,6 +19,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "hud/SimpleInstancedMaterialControl.h"
+#include "level/LevelScheduler.h"
 #include "stations/Product.h"
 
 // The game with its game parameters and a few products; buttons are built on new scene objects, and
@@ -57,6 +59,20 @@ protected:
         if (setUp) setUp(*button);
         object->SetActive(true);
         return button;
+    }
+    // Gives the button a hit area, enabled with it.
+    template <class T>
+    static T* WithHitbox(T* button) {
+        button->GetSceneObject()->SetActive(false);
+        button->pointable = button->GetSceneObject()->template AddComponent<KTN::Pointable>();
+        button->GetSceneObject()->SetActive(true);
+        return button;
+    }
+    // A scheduler whose shift has started: the level clock runs with the frames.
+    static LevelScheduler* RunLevelClock() {
+        auto* scheduler = engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>();
+        scheduler->gameStarted = true;
+        return scheduler;
     }
     // The scene's hero: the first one created.
     Hero* MakeHero() {

@@ -34,7 +34,7 @@ class FindItemTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        const auto base = minigametest::MakeTestMinigame(*runtime, "Base");  // the canvas and parameters
+        minigametest::MakeTestMinigame(*runtime, "Base");  // for the canvas and parameters it sets up
         preset = static_cast<FindItemMinigamePreset*>(
             runtime->GetResources().Add("Games/FindPreset", std::make_unique<FindItemMinigamePreset>()));
         preset->heartsTimes = {1000, 2000};

@@ -1,16 +1,24 @@
 // One frame of the demo lobby (30 customers, at least 10 stations) with the find-item minigame's window open
 // and counting down, against the same frame without it, in one run: the time of a frame with the window over
-// the time of one without ("vsWithout"), and the allocations of a frame.
+// the time of one without ("vsWithout"), and the allocations of a frame; the same for the demo's loop-swipe
+// popup with one drag event a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "AllocationCount.h"
 #include "DemoBench.h"
+#include "app/data/GameParameters.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameWindow.h"
+#include "minigames/gestures/ISimpleGameDataProvider.h"
+#include "minigames/gestures/SimpleGame.h"
+#include "minigames/gestures/SwipeGesture.h"
 
 namespace {
 
@@ -61,5 +69,52 @@ void BM_LobbyFrameWithFindItemWindow(benchmark::State& state) {
     if (window->IsFinished()) state.SkipWithError("the window finished while measured");
 }
 BENCHMARK(BM_LobbyFrameWithFindItemWindow)->Unit(benchmark::kMicrosecond);
+
+// A provider of the game parameters' templates that nothing else hears of.
+class QuietProvider : public ISimpleGameDataProvider {
+public:
+    void OnStartGame() override {}
+    void OnEndGame(int) override {}
+    void OnNewGesture(int, BaseGesture*) override {}
+    void Randomize(const std::vector<int>&) override {}
+    BaseGesture* GetTemplate(GestureType type) override {
+        return GameParameters::GetTemplateForGesture(type);
+    }
+};
+
+// The demo's loop-swipe popup open with strokes enough never to complete, and the finger held on its handle
+// moving 10 pixels a frame along the path, turning at its ends: one drag event a frame.
+void BM_LobbyFrameWithLoopSwipePopup(benchmark::State& state) {
+    benchdemo::Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    auto* game = static_cast<SimpleGame*>(
+        runtime.GetResources().Add("MiniGames/BenchSwipes", std::make_unique<SimpleGame>()));
+    GestureParameters loop;
+    loop.gestureType = GestureType::LoopSwipe;
+    loop.repeatCount = 1000000;
+    game->gesturesParameters = {loop};
+    QuietProvider provider;
+    game->Play(&provider);
+    auto* popup = runtime.FindObjectOfType<SwipeGesture>();
+    if (popup == nullptr) return state.SkipWithError("no swipe popup opened");
+    engine::Input& input = runtime.GetInput();
+    const auto handle = [popup] { return glm::vec2(popup->cursor->GetTransform()->GetPosition()); };
+    const float startX = popup->start->GetPosition().x, endX = popup->end->GetPosition().x;
+    runtime.StepFrames(2, kFrame);  // a new popup's canvas shows from its second frame
+    input.InjectPointerDown(handle());
+    runtime.StepFrames(2, kFrame);
+    float direction = 1.0f;
+    const double withPopup = PlayFrames(state, runtime, [&] {
+        const glm::vec2 at = handle();
+        if (at.x >= endX - 1.0f) direction = -1.0f;
+        if (at.x <= startX + 1.0f) direction = 1.0f;
+        input.InjectPointerMove(at + glm::vec2(10.0f * direction, 0.0f));
+    });
+    if (framesWithoutWindow > 0.0) state.counters["vsWithout"] = withPopup / framesWithoutWindow;
+    state.counters["strokesMade"] = static_cast<double>(loop.repeatCount - popup->CountToGo());
+    if (popup->IsCompleted()) state.SkipWithError("the popup completed while measured");
+}
+BENCHMARK(BM_LobbyFrameWithLoopSwipePopup)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

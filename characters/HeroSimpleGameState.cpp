@@ -7,7 +7,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "minigames/BaseGesture.h"
+#include "minigames/gestures/BaseGesture.h"
 
 HeroSimpleGameStateParam::HeroSimpleGameStateParam(Station* station, const TimedAnimation& animation,
                                                    Customer* customer)

@@ -1,6 +1,7 @@
 #include "engine/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <unordered_map>
@@ -181,16 +182,34 @@ struct Ranked {
     std::vector<uint64_t> path;
 };
 
-// The handlers of kind H on `object`, when the object may take events.
+// The handlers of kind H on `object`, when the object may take events. Up to eight are kept in place, so a
+// dispatch (a drag event every frame) allocates nothing.
 template <class H>
-std::vector<H*> HandlersOn(const SceneObject* object) {
-    std::vector<H*> out;
-    for (const auto& component : object->Components())
-        if (H* handler = dynamic_cast<H*>(component.get());
-            handler && component->IsActiveAndEnabled() && !component->GetLifecycleDestroyRequested())
-            out.push_back(handler);
-    return out;
-}
+class HandlersOn {
+public:
+    explicit HandlersOn(const SceneObject* object) {
+        for (const auto& component : object->Components())
+            if (H* handler = dynamic_cast<H*>(component.get());
+                handler && component->IsActiveAndEnabled() && !component->GetLifecycleDestroyRequested()) {
+                if (count < inPlace.size())
+                    inPlace[count] = handler;
+                else
+                    more.push_back(handler);
+                ++count;
+            }
+    }
+    bool empty() const { return count == 0; }
+    template <class F>
+    void ForEach(F f) const {
+        for (size_t i = 0; i < count && i < inPlace.size(); ++i) f(inPlace[i]);
+        for (H* handler : more) f(handler);
+    }
+
+private:
+    std::array<H*, 8> inPlace{};
+    std::vector<H*> more;
+    size_t count = 0;
+};
 
 // The nearest object from `from` up that has a handler of kind H.
 template <class H>
@@ -206,11 +225,11 @@ SceneObject* Execute(SceneObject* from, PointerEventData& data, void (H::*method
     SceneObject* target = HandlerObject<H>(from);
     if (!target) return nullptr;
     const bool groupsLet = CanvasGroup::InteractableAt(target);
-    for (H* handler : HandlersOn<H>(target)) {
+    HandlersOn<H>(target).ForEach([&](H* handler) {
         const auto* selectable = dynamic_cast<const Selectable*>(handler);
-        if (!groupsLet || (selectable && !selectable->interactable)) continue;
+        if (!groupsLet || (selectable && !selectable->interactable)) return;
         (handler->*method)(data);
-    }
+    });
     return target;
 }
 
@@ -218,10 +237,10 @@ SceneObject* Execute(SceneObject* from, PointerEventData& data, void (H::*method
 template <class H>
 void ExecuteOn(SceneObject* object, PointerEventData& data, void (H::*method)(PointerEventData&)) {
     if (!CanvasGroup::InteractableAt(object)) return;
-    for (H* handler : HandlersOn<H>(object)) {
+    HandlersOn<H>(object).ForEach([&](H* handler) {
         const auto* selectable = dynamic_cast<const Selectable*>(handler);
         if (!selectable || selectable->interactable) (handler->*method)(data);
-    }
+    });
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "minigames/GestureTemplate.h"
 
+#include "engine/AnimationClip.h"
 #include "engine/FieldVisitor.h"
-#include "minigames/BaseGesture.h"
+#include "framework/SFX.h"
+#include "minigames/GestureParameters.h"
+#include "minigames/gestures/BaseGesture.h"
 
 std::string GestureTypeName(GestureType type) {
     switch (type) {
@@ -28,4 +31,20 @@ std::string GestureTypeName(GestureType type) {
 void GestureTemplate::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("type", type);
     visitor.Field("templateForType", templateForType);
+}
+
+void GestureParameters::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("gestureType", gestureType);
+    visitor.Field("repeatCount", repeatCount);
+    visitor.Field("circleDirection", circleDirection);
+    visitor.Field("startAngle", startAngle);
+    visitor.Field("swipeDirection", swipeDirection);
+    visitor.Field("arbitraryAngle", arbitraryAngle);
+    visitor.Field("angle", angle);
+    visitor.Field("decreaseSpeed", decreaseSpeed);
+    visitor.Field("increaseCurve", increaseCurve);
+    visitor.Field("gameTolerance", gameTolerance);
+    visitor.Field("heroAnimation", heroAnimation);
+    visitor.Field("animationProgress", animationProgress);
+    visitor.Field("sfx", sfx);
 }

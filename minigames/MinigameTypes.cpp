@@ -1,7 +1,7 @@
 #include "minigames/MinigameTypes.h"
 
 #include "engine/TypeRegistry.h"
-#include "minigames/BaseGesture.h"
+#include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
 #include "minigames/MinigameTutorial.h"
@@ -12,11 +12,35 @@
 #include "minigames/core/MiniGameWindow.h"
 #include "minigames/core/MinigameSlider.h"
 #include "minigames/core/ResultGame.h"
-#include "minigames/core/SimpleGame.h"
+#include "minigames/gestures/BaseGesture.h"
+#include "minigames/gestures/CircleGesture.h"
+#include "minigames/gestures/Shaker.h"
+#include "minigames/gestures/SimpleGame.h"
+#include "minigames/gestures/SimpleGameGauge.h"
+#include "minigames/gestures/SimpleGameRunner.h"
+#include "minigames/gestures/SwipeGesture.h"
 
 void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     InstallGameMiniGameHost();
     registry.Register<BaseGesture>();
+    registry.Register<BaseGesture::GestureAction>();
+    registry.Register<DrawningMoveObject>();
+    registry.Register<SwipeGesture>();
+    registry.Register<SwipeGesture::SwipeGestureAction>();
+    registry.Register<SwipeGesture::SingleSwipeGestureAction>();
+    registry.Register<SwipeGesture::LoopSwipeGestureAction>();
+    registry.Register<SwipeGesture::GaugeSwipeGestureAction>();
+    registry.Register<SwipeGesture::GaugeTouchGestureAction>();
+    registry.Register<SwipeGesture::SliderSwipeGestureAction>();
+    registry.Register<CircleGesture>();
+    registry.Register<CircleGesture::CircleGestureAction>();
+    registry.Register<CircleHandle>();
+    registry.Register<SwipeMoveObject>();
+    registry.Register<CircleMoveObject>();
+    registry.Register<SimpleGameGauge>();
+    registry.Register<SimpleGameRunner>();
+    registry.Register<Shaker>();
+    registry.Register<CheckInNode>();
     registry.Register<MiniGame>();
     registry.Register<MiniGamePreset>();
     registry.Register<MiniGameWindow>();

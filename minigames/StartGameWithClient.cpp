@@ -2,9 +2,10 @@
 
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "minigames/CustomerSimpleGameDataProvider.h"
 #include "minigames/core/MiniGame.h"
-#include "minigames/core/SimpleGame.h"
+#include "minigames/gestures/CustomerSimpleGameDataProvider.h"
+#include "minigames/gestures/SimpleGame.h"
+#include "minigames/gestures/SimpleGameRunner.h"
 #include "stations/StartGame.h"
 
 StartGameWithClient::StartGameWithClient(const StartGame* game, Customer* client, Product* startedFor)
@@ -23,7 +24,9 @@ void StartGameWithClient::Execute(bool isTutorial, bool infiniteTime) {
         return;
     }
     if (auto* simpleGame = dynamic_cast<SimpleGame*>(game)) {
-        provider = std::make_unique<CustomerSimpleGameDataProvider>(customer, simpleGame);
-        provider->OnSimpleGameStarted();
+        // The runner keeps the provider: the order state holding this command may end before the game.
+        provider = std::make_shared<CustomerSimpleGameDataProvider>(customer);
+        engine::Ref<SimpleGameRunner> runner = simpleGame->Play(provider.get());
+        if (SimpleGameRunner* running = runner.Get()) running->KeepProvider(provider);
     }
 }

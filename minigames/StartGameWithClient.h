@@ -25,5 +25,5 @@ public:
     Product* product = nullptr;
 
 private:
-    std::unique_ptr<CustomerSimpleGameDataProvider> provider;
+    std::shared_ptr<CustomerSimpleGameDataProvider> provider;
 };

@@ -23,7 +23,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/CustomerMoodUI.h"
-#include "minigames/core/SimpleGame.h"
+#include "minigames/gestures/SimpleGame.h"
 #include "stations/Inventory.h"
 #include "stations/Service.h"
 #include "stations/StationParameters.h"

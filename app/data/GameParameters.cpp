@@ -16,7 +16,6 @@
 #include "framework/Music.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "minigames/BaseGesture.h"
 #include "minigames/core/MiniGameTopBar_UI.h"
 #include "stations/Luggage.h"
 #include "stations/Product.h"

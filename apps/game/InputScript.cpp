@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <vector>
 
 #include "engine/FileRead.h"
 #include "engine/Input.h"
@@ -74,6 +75,28 @@ std::string ParseLine(const std::string& text, InputStep& step) {
             return "'tap-at' needs two numbers, x and y";
         return {};
     }
+    if (action == "drag-at") {
+        step.action = InputStep::Action::DragScreen;
+        std::string x1, y1, x2, y2, ms;
+        in >> x1 >> y1 >> x2 >> y2 >> ms;
+        if (!ReadFloat(x1, step.screen.x) || !ReadFloat(y1, step.screen.y) || !ReadFloat(x2, step.to.x) ||
+            !ReadFloat(y2, step.to.y) || !ReadNumber(ms, step.durationMs) || !Rest(in).empty())
+            return "'drag-at' needs four numbers, x1 y1 x2 y2, and a whole number of milliseconds";
+        return {};
+    }
+    if (action == "drag") {
+        step.action = InputStep::Action::DragObject;
+        std::vector<std::string> words;
+        for (std::string word; in >> word;) words.push_back(word);
+        const auto fault = "'drag' needs an object, two numbers dx dy, and a whole number of milliseconds";
+        if (words.size() < 4) return fault;
+        const size_t n = words.size();
+        if (!ReadFloat(words[n - 3], step.to.x) || !ReadFloat(words[n - 2], step.to.y) ||
+            !ReadNumber(words[n - 1], step.durationMs))
+            return fault;
+        for (size_t i = 0; i + 3 < n; ++i) step.target += (i ? " " : "") + words[i];
+        return {};
+    }
     if (action == "frame-time") {
         step.action = InputStep::Action::FrameTime;
         std::string seconds;
@@ -99,7 +122,8 @@ std::string ParseLine(const std::string& text, InputStep& step) {
         if (!Rest(in).empty()) return "'quit' takes nothing after it";
         return {};
     }
-    return fmt::format("'{}' is not an action (start, tap, tap-at, key, frame-time, screen, quit)", action);
+    return fmt::format(
+        "'{}' is not an action (start, tap, tap-at, drag, drag-at, key, frame-time, screen, quit)", action);
 }
 
 }  // namespace

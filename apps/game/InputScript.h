@@ -8,15 +8,28 @@
 // One step of an input script: when it runs and what it does.
 struct InputStep {
     enum class When { Frame, LevelTime, AfterPrevious };
-    enum class Action { StartLevel, TapObject, TapScreen, Key, FrameTime, ScreenSize, Quit };
+    enum class Action {
+        StartLevel,
+        TapObject,
+        TapScreen,
+        DragObject,
+        DragScreen,
+        Key,
+        FrameTime,
+        ScreenSize,
+        Quit
+    };
 
     When when = When::Frame;
     long long at = 0;  // a frame number, level milliseconds, or game milliseconds after the step before
     Action action = Action::Key;
-    std::string target;      // level name, object name or path, key name
-    glm::vec2 screen{0.0f};  // TapScreen: pixels from the bottom left; ScreenSize: width and height
-    float seconds = 0.0f;    // FrameTime
-    int line = 0;            // its line in the file, for error lines
+    std::string target;  // level name, object name or path, key name
+    glm::vec2 screen{
+        0.0f};           // TapScreen, DragScreen: pixels from the bottom left; ScreenSize: width and height
+    glm::vec2 to{0.0f};  // DragScreen: where the drag ends; DragObject: the move in pixels
+    long long durationMs = 0;  // DragScreen, DragObject: game milliseconds from press to the end point
+    float seconds = 0.0f;      // FrameTime
+    int line = 0;              // its line in the file, for error lines
 };
 
 // The steps of an input script file, in file order. Lines:
@@ -24,7 +37,10 @@ struct InputStep {
 //   at <ms> <action>     runs once the shift has started and the level clock reaches ms
 //   after <ms> <action>  runs once ms of game time have passed since the step before ran (the level
 //                        clock holds while a minigame is open, so `at` cannot reach inside one)
-// with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, key <name>, and the
+// with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, drag-at <x1> <y1> <x2> <y2>
+// <ms> (press at the first point, move straight to the second over ms of game time, release there in the
+// next frame), drag <object name or path> <dx> <dy> <ms> (the same from the object's tap point), key <name>,
+// and the
 // three a window's recording writes: frame-time <seconds> (the frames from then on step that long),
 // screen <width> <height> (the screen's size from then on) and quit (the game quits, as on closing its
 // window). A start of a level of the manifest also waits for the game to have started its first location

@@ -39,6 +39,7 @@ void ScriptPlayer::Before(long long frame) {
     if (pending == Pending::Pointer) input.InjectPointerUp(pendingAt);
     if (pending == Pending::Key) input.InjectKeyUp(pendingKey);
     pending = Pending::None;
+    if (AdvanceDrag()) return;
     const auto setting = [](const InputStep& step) {
         return step.action == InputStep::Action::FrameTime || step.action == InputStep::Action::ScreenSize;
     };
@@ -176,6 +177,12 @@ void ScriptPlayer::Run(const InputStep& step) {
         case InputStep::Action::TapScreen:
             Press(step.screen);
             break;
+        case InputStep::Action::DragObject:
+            DragObject(step);
+            break;
+        case InputStep::Action::DragScreen:
+            StartDrag(step.screen, step.to, step.durationMs);
+            break;
         case InputStep::Action::Key:
             input.InjectKeyDown(step.target);
             pending = Pending::Key;
@@ -208,7 +215,7 @@ void ScriptPlayer::StartLevel(const InputStep& step) {
     LevelsManifest::StartLevel(balancing, false);
 }
 
-void ScriptPlayer::TapObject(const InputStep& step) {
+engine::Transform* ScriptPlayer::FindTarget(const InputStep& step, const char* verb) {
     // "Root/Child/...": the first active object named Root, then the path below it.
     const std::string& path = step.target;
     const auto slash = path.find('/');
@@ -221,12 +228,46 @@ void ScriptPlayer::TapObject(const InputStep& step) {
             const auto last = tappable.path.rfind('/');
             names.push_back(last == std::string::npos ? tappable.path : tappable.path.substr(last + 1));
         }
-        return Error(step, fmt::format("no active object '{}' to tap; active tappable objects: {}", path,
-                                       Nearest(path, names)));
+        Error(step, fmt::format("no active object '{}' to {}; active tappable objects: {}", path, verb,
+                                Nearest(path, names)));
+        return nullptr;
     }
+    return found;
+}
+
+void ScriptPlayer::TapObject(const InputStep& step) {
+    engine::Transform* found = FindTarget(step, "tap");
+    if (found == nullptr) return;
     const std::optional<glm::vec2> screen = ScreenPointOf(*found);
-    if (!screen) return Error(step, fmt::format("no camera to aim at '{}' through", path));
+    if (!screen) return Error(step, fmt::format("no camera to aim at '{}' through", step.target));
     Press(*screen);
+}
+
+void ScriptPlayer::DragObject(const InputStep& step) {
+    engine::Transform* found = FindTarget(step, "drag");
+    if (found == nullptr) return;
+    const std::optional<glm::vec2> screen = ScreenPointOf(*found);
+    if (!screen) return Error(step, fmt::format("no camera to aim at '{}' through", step.target));
+    StartDrag(*screen, *screen + step.to, step.durationMs);
+}
+
+void ScriptPlayer::StartDrag(glm::vec2 from, glm::vec2 to, long long ms) {
+    runtime.GetInput().InjectPointerDown(from);
+    drag = Drag{from, to, static_cast<double>(ms) / 1000.0, engine::Time::TimeSinceStart()};
+}
+
+bool ScriptPlayer::AdvanceDrag() {
+    if (!drag) return false;
+    const double elapsed = engine::Time::TimeSinceStart() - drag->startTime;
+    const double t = drag->seconds > 0.0 ? std::min(1.0, elapsed / drag->seconds) : 1.0;
+    const glm::vec2 at = drag->from + (drag->to - drag->from) * static_cast<float>(t);
+    runtime.GetInput().InjectPointerMove(at);
+    if (t >= 1.0) {
+        pending = Pending::Pointer;
+        pendingAt = drag->to;
+        drag.reset();
+    }
+    return true;
 }
 
 void ScriptPlayer::Press(glm::vec2 screen) {

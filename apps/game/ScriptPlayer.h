@@ -27,7 +27,7 @@ public:
     // Releases last frame's taps and keys, then runs every step now due. `frame` counts the frames
     // played, from 0.
     void Before(long long frame);
-    bool Done() const { return next >= script.steps.size() && pending == Pending::None; }
+    bool Done() const { return next >= script.steps.size() && pending == Pending::None && !drag; }
     // The service duration of the level the script started, in ms; none before.
     std::optional<int> StartedServiceDuration() const { return serviceDuration; }
     // A step could not be played (its error line is written): the run stops.
@@ -54,6 +54,14 @@ private:
     void Run(const InputStep& step);
     void StartLevel(const InputStep& step);
     void TapObject(const InputStep& step);
+    void DragObject(const InputStep& step);
+    // The active object at the step's path; none, with the step's error line, when there is none.
+    engine::Transform* FindTarget(const InputStep& step, const char* verb);
+    // A pointer down at `from` now; then one move a frame along the line to `to` over `ms` of game time, and
+    // the up there in the frame after it is reached.
+    void StartDrag(glm::vec2 from, glm::vec2 to, long long ms);
+    // Moves the dragging pointer on; true while the drag holds the frame.
+    bool AdvanceDrag();
     // A pointer down at the screen point now, its up at the next frame.
     void Press(glm::vec2 screen);
     void Error(const InputStep& step, const std::string& reason) const;
@@ -71,6 +79,13 @@ private:
     std::optional<float> frameTime;
     long long lastFrameStep = 0;
     size_t lastQuit = 0;  // one past the last quit step; 0 without one
+    struct Drag {
+        glm::vec2 from{0.0f};
+        glm::vec2 to{0.0f};
+        double seconds = 0.0;
+        double startTime = 0.0;
+    };
+    std::optional<Drag> drag;
     // The game time, in seconds, at which the last step ran (0 before any).
     double lastStepTime = 0.0;
 };

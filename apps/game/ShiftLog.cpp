@@ -26,6 +26,9 @@
 #include "level/objectives/ObjectiveGauge.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameWindow.h"
+#include "minigames/gestures/CustomerSimpleGameDataProvider.h"
+#include "minigames/gestures/SimpleGame.h"
+#include "minigames/gestures/SimpleGameRunner.h"
 #include "stations/Product.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
@@ -79,6 +82,9 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.miniGameSuccess.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameSuccess));
     events.miniGameFailed.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFailed));
     events.miniGameFinished.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFinished));
+    events.simpleGameStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnSimpleGameStarted));
+    events.quickAction.AddListener(KTN::Listener::Of(this, &ShiftLog::OnQuickAction));
+    events.simpleGameFinished.AddListener(KTN::Listener::Of(this, &ShiftLog::OnSimpleGameFinished));
 }
 
 void ShiftLog::OnIntroStarted(bool inGame) {
@@ -298,6 +304,29 @@ void ShiftLog::OnMiniGameFinished(MiniGame* game) {
     else
         Line(fmt::format("Minigame: {} played", name));
     minigameWon = minigameFailed = false;
+}
+
+void ShiftLog::OnSimpleGameStarted(SimpleGame* game) {
+    simpleGameQuick = false;
+    // The customer is the one of the runner's provider.
+    const Customer* customer = nullptr;
+    for (const SimpleGameRunner* runner : engine::Runtime::Current().FindObjectsOfType<SimpleGameRunner>())
+        if (runner->Game() == game)
+            if (auto* provider = dynamic_cast<CustomerSimpleGameDataProvider*>(runner->dataProvider()))
+                customer = provider->customer();
+    const auto visit = visits.find(customer);
+    const std::string name = visit != visits.end() ? visit->second.name : NameOf(customer);
+    Line(fmt::format("Simple game: {} started for {}", game ? game->GetName() : "(none)", name));
+}
+
+void ShiftLog::OnQuickAction(Customer* /*customer*/) {
+    simpleGameQuick = true;
+}
+
+void ShiftLog::OnSimpleGameFinished(SimpleGame* game) {
+    Line(fmt::format("Simple game: {} finished{}", game ? game->GetName() : "(none)",
+                     simpleGameQuick ? ", quick action" : ""));
+    simpleGameQuick = false;
 }
 
 void ShiftLog::PrintSummary() const {

@@ -10,6 +10,7 @@
 class BaseObjective;
 class Customer;
 class CustomerParameters;
+class SimpleGame;
 class LevelTimeTrigger;
 class ObjectiveGauge;
 class LevelBalancing;
@@ -67,6 +68,9 @@ private:
     void OnMiniGameSuccess(int hearts);
     void OnMiniGameFailed(MiniGame* game);
     void OnMiniGameFinished(MiniGame* game);
+    void OnSimpleGameStarted(SimpleGame* game);
+    void OnQuickAction(Customer* customer);
+    void OnSimpleGameFinished(SimpleGame* game);
     void Line(const std::string& text) const;
 
     struct Visit {
@@ -96,6 +100,8 @@ private:
     std::vector<engine::Ref<LevelTimeTrigger>> heardTriggers;
     // What the minigame being played has raised so far.
     bool minigameWon = false;
+    // A quick action came in since the simple game started.
+    bool simpleGameQuick = false;
     bool minigameFailed = false;
     // The kinds of cinematic started and not yet finished.
     std::set<std::string> cinematicsPlaying;

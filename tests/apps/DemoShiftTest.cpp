@@ -67,12 +67,14 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     ExpectNoFault(output);
 
     // From the splash, past the scripted accept of the consent screen, to the world map and into the level;
-    // the objective's gauge shows again once the minigame's window has closed over it.
+    // the objective's gauge shows again once the minigame's window, then the simple game's popups, have
+    // closed over it.
     EXPECT_EQ(Screens(output),
               (std::vector<std::string>{"consent", "splash picture Splash/Studio.png",
                                         "splash video Videos/Logo.mp4", "intro video Videos/Intro.mp4",
                                         "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
-                                        "popup FindKeyWindow", "popup ObjectiveGauge", "popup EndOfShift"}))
+                                        "popup FindKeyWindow", "popup ObjectiveGauge", "popup SwipePopup",
+                                        "popup ObjectiveGauge", "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
@@ -222,6 +224,26 @@ TEST_F(DemoShift, TheFirstCheckInPlaysTheFindItemMinigameAndWinsIt) {
     EXPECT_NE(served, std::string::npos) << output;
 }
 
+// A desk customer's welcome service is the lobby's simple game of two swipes, which the script drags: it
+// starts, ends as a quick action, and the customer is then served.
+TEST_F(DemoShift, ADeskCustomerPlaysTheSimpleGameAndIsThenServed) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(output, m, std::regex("Simple game: LobbyGame started for (\\w+ \\d+)\n")))
+        << output;
+    const std::string customer = m[1];
+    const size_t started = output.find(m[0]),
+                 finished = output.find("Simple game: LobbyGame finished, quick action\n"),
+                 served = output.find(customer + " served"), summary = output.find("Shift over: Lobby_1");
+    EXPECT_LT(output.find(customer + " asks for WelcomeSwipe"), started);
+    EXPECT_LT(started, finished);
+    EXPECT_LT(finished, served);
+    EXPECT_LT(served, summary);
+    EXPECT_NE(served, std::string::npos) << output;
+}
+
 // The course names each customer by its kind and a number in arrival order, says what it asks for at which
 // station after it arrives, and ends each visit once, served (golden ones said so) or lost.
 TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
@@ -247,7 +269,7 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
             EXPECT_EQ(state[name], "arrived") << name;
             EXPECT_TRUE((*c)[6] == "Desk1" || (*c)[6] == "Desk2" || (*c)[6] == "Desk3") << what;
             EXPECT_TRUE((*c)[5] == "Key" || (*c)[5] == "CheckIn" || (*c)[5] == "KeyHunt" ||
-                        (*c)[5] == "Coffee")
+                        (*c)[5] == "Coffee" || (*c)[5] == "WelcomeSwipe")
                 << what;
             state[name] = "asked";
             ++asked;

@@ -17,8 +17,8 @@
 #include "engine/Log.h"
 #include "engine/SimpleClipPlayer.h"
 #include "level/LevelComposition.h"
-#include "minigames/BaseGesture.h"
-#include "minigames/core/SimpleGame.h"
+#include "minigames/gestures/SimpleGame.h"
+#include "minigames/gestures/SwipeGesture.h"
 #include "stations/CheckoutStation.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
@@ -266,14 +266,14 @@ TEST_F(WorkStateTest, TheSimpleGameFollowsTheGestureAndEndsWithTheGame) {
     ASSERT_TRUE(Is<HeroSimpleGameState>());
     EXPECT_EQ(eventLog, (Names{"workStarting"}));
 
-    auto* gesture = engine::SceneObject::Create("Gesture")->AddComponent<BaseGesture>();
+    auto* gesture = engine::SceneObject::Create("Gesture")->AddComponent<SwipeGesture>();
     gesture->heroAnimation.clip = Load<engine::AnimationClip>("Animation/Clips/Sit");
     gesture->heroAnimation.duration = 2000;
     gesture->animationProgressType = GestureParameters::AnimationProgressType::Global;
-    gesture->progress = 0.1f;
+    gesture->TotalProgress(0.1f);
     KTN::GameEventSystem::Events().onGestureProgress.Invoke(gesture);
     Frames(20);  // the work animation blends out, then the gesture's starts
-    gesture->progress = 0.5f;
+    gesture->TotalProgress(0.5f);
     KTN::GameEventSystem::Events().onGestureProgress.Invoke(gesture);
     engine::SimpleClipPlayer* player = Player();
     ASSERT_NE(player, nullptr);

@@ -5,7 +5,7 @@
 #include "characters/CustomersFixture.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "minigames/core/SimpleGame.h"
+#include "minigames/gestures/SimpleGame.h"
 #include "stations/Product.h"
 #include "stations/Service.h"
 #include "stations/StationParameters.h"

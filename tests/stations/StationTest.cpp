@@ -25,7 +25,7 @@
 #include "engine/Sprite.h"
 #include "hud/CustomerMoodUI.h"
 #include "meta/shop/ShopUpgrade.h"
-#include "minigames/core/SimpleGame.h"
+#include "minigames/gestures/SimpleGame.h"
 #include "stations/Inventory.h"
 #include "stations/LootObject.h"
 #include "stations/Service.h"

@@ -10,7 +10,7 @@
 #include "characters/CustomersFixture.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "minigames/BaseGesture.h"
+#include "minigames/gestures/SwipeGesture.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ TEST_F(GameParametersTest, EmptyTablesGiveDefaultsWithAnErrorLine) {
 }
 
 TEST_F(GameParametersTest, GestureTemplateMatchesTheExactType) {
-    auto* swipe = engine::SceneObject::Create("SwipeGesture")->AddComponent<BaseGesture>();
-    auto* both = engine::SceneObject::Create("BothGestures")->AddComponent<BaseGesture>();
+    auto* swipe = engine::SceneObject::Create("SwipeGesture")->AddComponent<SwipeGesture>();
+    auto* both = engine::SceneObject::Create("BothGestures")->AddComponent<SwipeGesture>();
     const auto swipeOrLoop = static_cast<GestureType>(static_cast<int>(GestureType::SingleSwipe) |
                                                       static_cast<int>(GestureType::LoopSwipe));
     parameters->templatesForGestureTypes = {{swipeOrLoop, both}, {GestureType::SingleSwipe, swipe}};

@@ -350,9 +350,10 @@ TEST_F(TracksTest, ReleasingAPropRemovesItsOwnEntryAndALevelClearDestroysAll) {
     AnimationProp* second = AnimationsPropsManager::CreateProp(settings);
     AnimationsPropsManager::ReleaseProp(first, glm::vec3(0.0f));
     EXPECT_EQ(AnimationsPropsManager::GetProp(settings, true), second) << "the live one stays listed";
+    const engine::Ref<AnimationProp> secondShown = second;  // a raw pointer may not be read once destroyed
     KTN::GameEventSystem::Events().onClearLevel.Invoke();
     runtime->StepFrames(1, 0.1f);
-    EXPECT_FALSE(engine::IsAlive(second));
+    EXPECT_FALSE(secondShown);
     AnimationProp* fresh = AnimationsPropsManager::GetProp(settings, true);
     EXPECT_NE(fresh, nullptr);
     EXPECT_NE(fresh, second);

@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "level/BaseObjective.h"
+#include "level/ChallengeWhackAMole.h"
 #include "level/FindTheMouseGame.h"
 #include "level/LevelCustomerList.h"
 #include "level/LevelScheduler.h"
@@ -74,4 +75,5 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<ObjectiveGaugeWorkActivator>();
     registry.Register<UITutorialBalloon>();
     registry.Register<UITutorialMultiTextBalloon>();
+    registry.Register<ChallengeWhackAMole>();
 }

@@ -2,10 +2,12 @@
 
 #include "engine/TypeRegistry.h"
 #include "minigames/CheckIn/CheckInNode.h"
+#include "minigames/CheckLobby/CheckMinigameWindow.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
+#include "minigames/WhackAMole/Mole.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGamePreset.h"
 #include "minigames/core/MiniGameTopBar_UI.h"
@@ -54,4 +56,8 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<FindItemMinigame::FindItemMinigamePreset>();
     registry.Register<FindItemMinigame::FindItemMinigameWindow>();
     registry.Register<FindItemMinigame::FindItemState>();
+    registry.Register<CheckLobby::CheckMinigamePreset>();
+    registry.Register<CheckLobby::CheckMinigameWindow>();
+    registry.Register<CheckLobby::CheckState>();
+    registry.Register<Mole>();
 }

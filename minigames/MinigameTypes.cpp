@@ -3,6 +3,7 @@
 #include "engine/TypeRegistry.h"
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
+#include "minigames/Clipboard/ClipboardMinigameWindow.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
 #include "minigames/MinigameTutorial.h"
@@ -60,4 +61,9 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<CheckLobby::CheckMinigameWindow>();
     registry.Register<CheckLobby::CheckState>();
     registry.Register<Mole>();
+    registry.Register<ClipboardMinigamePreset>();
+    registry.Register<ClipboardList>();
+    registry.Register<ClipboardPenHolder>();
+    registry.Register<ClipboardMinigameWindow>();
+    registry.Register<ClipboardState>();
 }

@@ -1,9 +1,8 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <string>
 #include <typeinfo>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/Component.h"
 #include "engine/Object.h"

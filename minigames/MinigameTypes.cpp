@@ -6,6 +6,7 @@
 #include "minigames/Clipboard/ClipboardMinigameWindow.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
+#include "minigames/InformationDevice/InformationDeviceMiniGame.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
 #include "minigames/WhackAMole/Mole.h"
@@ -66,4 +67,7 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<ClipboardPenHolder>();
     registry.Register<ClipboardMinigameWindow>();
     registry.Register<ClipboardState>();
+    registry.Register<InformationDevice::DeviceMinigamePreset>();
+    registry.Register<InformationDevice::FlightButton>();
+    registry.Register<InformationDevice::InformationDeviceMiniGame>();
 }

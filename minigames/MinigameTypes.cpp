@@ -9,6 +9,7 @@
 #include "minigames/InformationDevice/InformationDeviceMiniGame.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
+#include "minigames/TrolleyHiddenObject/TrolleyHiddenObjectMiniGameWindow.h"
 #include "minigames/WhackAMole/Mole.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGamePreset.h"
@@ -70,4 +71,10 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<InformationDevice::DeviceMinigamePreset>();
     registry.Register<InformationDevice::FlightButton>();
     registry.Register<InformationDevice::InformationDeviceMiniGame>();
+    registry.Register<TrolleyHiddenObject::TrolleyHiddenObjectPreset>();
+    registry.Register<TrolleyHiddenObject::Merchandise>();
+    registry.Register<TrolleyHiddenObject::SpriteBalloon>();
+    registry.Register<TrolleyHiddenObject::TrolleyHiddenObjectMiniGameWindow>();
+    registry.Register<TrolleyHiddenObject::TrolleyHiddenObjectState>();
+    registry.Register<TrolleyHiddenObject::TrolleyHiddenObjectVictory>();
 }

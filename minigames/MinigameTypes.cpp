@@ -9,6 +9,7 @@
 #include "minigames/InformationDevice/InformationDeviceMiniGame.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
+#include "minigames/Photo/PhotoMinigameWindow.h"
 #include "minigames/TrolleyHiddenObject/TrolleyHiddenObjectMiniGameWindow.h"
 #include "minigames/WhackAMole/Mole.h"
 #include "minigames/core/MiniGame.h"
@@ -77,4 +78,11 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<TrolleyHiddenObject::TrolleyHiddenObjectMiniGameWindow>();
     registry.Register<TrolleyHiddenObject::TrolleyHiddenObjectState>();
     registry.Register<TrolleyHiddenObject::TrolleyHiddenObjectVictory>();
+    registry.Register<PhotoMinigamePreset>();
+    registry.Register<PhotoMinigamePetsPreset>();
+    registry.Register<PhotoMinigameWindow>();
+    registry.Register<PhotoMinigamePetsWindow>();
+    registry.Register<PhotoMinigameState>();
+    registry.Register<PhotoMinigamePetsState>();
+    registry.Register<PhotoParticle>();
 }

@@ -70,29 +70,14 @@ engine::Routine CheckMinigameWindow::CheckEnd() {
 
 void CheckMinigameWindow::OnGameFinished() {
     if (!MarkFinished()) return;
-    StopUpdate();
-    const int hearts = MinigameFinish::Hearts(*this);
-    if (owner == nullptr) return;
-    int score = 0;
-    if (hearts < 1) {
-        OnGameFailed(owner->FinalScore);
-        owner->SucceedEventScore = 0;
-    } else {
-        if (!MinigameFinish::ScoreForHearts(*this, selectedGame->scoreForHeart, hearts, score)) return;
-        if (score > 0) {
-            KTN::GameEventSystem::Events().customerCheckedIn.Invoke();
-            if (Hero* hero = Hero::Instance()) hero->IncreaseServiceChainCombo();
-        }
-        // A win that does not report its hearts clears the previous play's.
-        owner->SucceedEventScore = 0;
-        if (selectedGame->ShouldTriggerSuccessEvent) {
-            owner->SucceedEventScore = hearts;
-            KTN::GameEventSystem::Events().miniGameSuccess.Invoke(hearts);
-        }
-    }
-    owner->FinalScore = score;
-    Close();
-    KTN::GameEventSystem::Events().miniGameFinished.Invoke(owner);
+    MinigameFinish::Outcome outcome;
+    outcome.won = [](int score) {
+        if (score <= 0) return;
+        KTN::GameEventSystem::Events().customerCheckedIn.Invoke();
+        if (Hero* hero = Hero::Instance()) hero->IncreaseServiceChainCombo();
+    };
+    outcome.reportSuccess = selectedGame->ShouldTriggerSuccessEvent;
+    MinigameFinish::Score(*this, selectedGame->scoreForHeart, outcome);
 }
 
 }  // namespace CheckLobby

@@ -173,24 +173,12 @@ engine::Routine ClipboardMinigameWindow::EndSwipeRoutine() {
 
 void ClipboardMinigameWindow::OnGameFinished() {
     if (!MarkFinished()) return;
-    StopUpdate();
-    const int hearts = MinigameFinish::Hearts(*this);
-    if (owner == nullptr) return;
-    int score = 0;
-    if (hearts < 1) {
-        OnGameFailed(owner->FinalScore);
-        owner->SucceedEventScore = 0;
-        if (isAngryExitOnFail && currentCustomer != nullptr) {
-            currentCustomer->ClearStateQueue();
-            currentCustomer->MoveToExit(false);
-            if (Hero* hero = Hero::Instance()) hero->ToIdleState();
-        }
-    } else {
-        if (!MinigameFinish::ScoreForHearts(*this, selectedGame->scoreForHeart, hearts, score)) return;
-        owner->SucceedEventScore = hearts;
-        KTN::GameEventSystem::Events().miniGameSuccess.Invoke(hearts);
-    }
-    owner->FinalScore = score;
-    Close();
-    KTN::GameEventSystem::Events().miniGameFinished.Invoke(owner);
+    MinigameFinish::Outcome outcome;
+    outcome.failed = [this] {
+        if (!isAngryExitOnFail || currentCustomer == nullptr) return;
+        currentCustomer->ClearStateQueue();
+        currentCustomer->MoveToExit(false);
+        if (Hero* hero = Hero::Instance()) hero->ToIdleState();
+    };
+    MinigameFinish::Score(*this, selectedGame->scoreForHeart, outcome);
 }

@@ -7,7 +7,10 @@
 
 #include "app/data/GameParameters.h"
 #include "engine/Log.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameWindow.h"
 
 namespace MinigameFinish {
@@ -27,6 +30,30 @@ bool ScoreForHearts(const MiniGameWindow& window, const std::vector<int>& scores
     }
     score = scores[std::min(static_cast<size_t>(hearts), scores.size()) - 1];
     return true;
+}
+
+void Score(MiniGameWindow& window, const std::vector<int>& scores, const Outcome& outcome) {
+    window.StopUpdate();
+    const int hearts = Hearts(window);
+    MiniGame* owner = window.owner;
+    if (owner == nullptr) return;
+    int score = 0;
+    if (hearts < 1) {
+        window.OnGameFailed(owner->FinalScore);
+        owner->SucceedEventScore = 0;
+        if (outcome.failed) outcome.failed();
+    } else {
+        if (!ScoreForHearts(window, scores, hearts, score)) return;
+        if (outcome.won) outcome.won(score);
+        owner->SucceedEventScore = outcome.reportSuccess ? hearts : 0;
+        if (outcome.reportSuccess) {
+            KTN::GameEventSystem::Events().miniGameSuccess.Invoke(hearts);
+            if (outcome.afterSuccess) outcome.afterSuccess();
+        }
+    }
+    owner->FinalScore = score;
+    window.Close();
+    KTN::GameEventSystem::Events().miniGameFinished.Invoke(owner);
 }
 
 void PlaySound(KTN::SFX* GameParameters::*sound) {

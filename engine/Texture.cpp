@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -93,6 +94,31 @@ void Texture::Describe(FieldVisitor& v) {
     Asset::Describe(v);
     v.Field("width", width);
     v.Field("height", height);
+    v.Field("isReadable", isReadable);
+}
+
+bool Texture::CopyArea(const Texture& source, const Rect& area, std::string_view what) {
+    const auto fail = [what](const std::string& reason) {
+        Debug::LogError("Can't copy the pixels of '" + std::string(what) + "': " + reason);
+        return false;
+    };
+    if (!source.isReadable) return fail("its texture " + source.GetName() + " is not readable");
+    const int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
+    const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > source.width || y + h > source.height ||
+        source.pixelData.size() < static_cast<size_t>(source.width) * static_cast<size_t>(source.height))
+        return fail("its area leaves its texture " + source.GetName());
+    std::vector<Color32> copied;
+    copied.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int row = 0; row < h; ++row) {
+        const auto from =
+            source.pixelData.begin() + static_cast<std::ptrdiff_t>((y + row) * source.width + x);
+        copied.insert(copied.end(), from, from + w);
+    }
+    pixelData = std::move(copied);
+    width = w;
+    height = h;
+    return true;
 }
 
 bool Texture::LoadImage(std::span<const unsigned char> bytes, std::string_view source) {

@@ -5,6 +5,7 @@
 
 #include "engine/Asset.h"
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {
@@ -35,8 +36,15 @@ public:
     // The pixel at (x, y) from the lower-left corner; clear outside the picture.
     Color32 GetPixel(int x, int y) const;
 
+    // The pixels of `area` of `source` (whole pixels, from its lower-left corner) become this texture's.
+    // Refused, with an error line naming `what` and the texture left as it was, when the source's pixels
+    // are not readable or the area leaves them.
+    bool CopyArea(const Texture& source, const Rect& area, std::string_view what);
+
     int width = 0;
     int height = 0;
+    // Whether the game may read the pixels at run time (CopyArea); a texture's data may clear it.
+    bool isReadable = true;
 
 private:
     std::vector<Color32> pixelData;

@@ -4,6 +4,7 @@
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
 #include "minigames/Clipboard/ClipboardMinigameWindow.h"
+#include "minigames/Dereziva/DerezivaMinigameWindow.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
 #include "minigames/InformationDevice/InformationDeviceMiniGame.h"
@@ -85,4 +86,8 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<PhotoMinigameState>();
     registry.Register<PhotoMinigamePetsState>();
     registry.Register<PhotoParticle>();
+    registry.Register<DerezivaMinigamePreset>();
+    registry.Register<DerezivaPictureRow>();
+    registry.Register<DerezivaMinigameWindow>();
+    registry.Register<DerezivaState>();
 }

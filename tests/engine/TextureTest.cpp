@@ -155,3 +155,23 @@ TEST_F(TextureTest, StreamingPictureReadTakesOnlyFilesOfTheFolder) {
 }
 
 }  // namespace
+
+// A texture made from a sprite's area takes exactly that area's pixels; an area that leaves the source, or
+// a source that is not readable, is refused with a line naming the sprite, and nothing changes.
+TEST_F(TextureTest, CopyAreaTakesTheAreasPixelsOrRefusesWithALine) {
+    auto texture = resources.ReadStreamingTexture("Pictures/Corners.png");
+    ASSERT_NE(texture, nullptr);
+    Texture copy;
+    EXPECT_TRUE(copy.CopyArea(*texture, {1, 0, 1, 2}, "Right"));
+    EXPECT_EQ(copy.width, 1);
+    EXPECT_EQ(copy.height, 2);
+    EXPECT_EQ(copy.pixels(), (std::vector<Color32>{kHalfWhite, kGreen}));
+    LogCapture log;
+    EXPECT_FALSE(copy.CopyArea(*texture, {1, 1, 2, 1}, "Wide"));
+    EXPECT_EQ(log.Count(LogType::Error, "Can't copy the pixels of 'Wide': its area leaves its texture"), 1);
+    texture->isReadable = false;
+    EXPECT_FALSE(copy.CopyArea(*texture, {0, 0, 1, 1}, "Locked"));
+    EXPECT_TRUE(
+        log.Contains("Can't copy the pixels of 'Locked': its texture Pictures/Corners.png is not readable"));
+    EXPECT_EQ(copy.pixels(), (std::vector<Color32>{kHalfWhite, kGreen})) << "left as it was";
+}

@@ -69,12 +69,13 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     // From the splash, past the scripted accept of the consent screen, to the world map and into the level;
     // the objective's gauge shows again once the minigame's window, then the simple game's popups, have
     // closed over it.
-    EXPECT_EQ(Screens(output),
-              (std::vector<std::string>{"consent", "splash picture Splash/Studio.png",
-                                        "splash video Videos/Logo.mp4", "intro video Videos/Intro.mp4",
-                                        "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
-                                        "popup FindKeyWindow", "popup ObjectiveGauge", "popup SwipePopup",
-                                        "popup ObjectiveGauge", "popup EndOfShift"}))
+    EXPECT_EQ(
+        Screens(output),
+        (std::vector<std::string>{
+            "consent", "splash picture Splash/Studio.png", "splash video Videos/Logo.mp4",
+            "intro video Videos/Intro.mp4", "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
+            "popup FindKeyWindow", "popup ObjectiveGauge", "popup CheckLobbyWindow", "popup ObjectiveGauge",
+            "popup SwipePopup", "popup ObjectiveGauge", "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
@@ -206,7 +207,7 @@ TEST_F(DemoShift, TheFirstCheckInPlaysTheFindItemMinigameAndWinsIt) {
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
     const std::vector<std::string> lines = MinigameLines(output);
-    ASSERT_EQ(lines.size(), 2u) << output;
+    ASSERT_EQ(lines.size(), 4u) << output;  // then the check lobby's two
     EXPECT_NE(lines[0].find("Minigame: FindKey started for Family 1"), std::string::npos) << lines[0];
     std::smatch m;
     ASSERT_TRUE(
@@ -218,6 +219,31 @@ TEST_F(DemoShift, TheFirstCheckInPlaysTheFindItemMinigameAndWinsIt) {
                  won = output.find(lines[1]), served = output.find("Family 1 served"),
                  summary = output.find("Shift over: Lobby_1");
     EXPECT_LT(arrives, started);
+    EXPECT_LT(started, won);
+    EXPECT_LT(won, served);
+    EXPECT_LT(served, summary);
+    EXPECT_NE(served, std::string::npos) << output;
+}
+
+// The second customer's form at Desk1 is the check lobby minigame; the script ticks its three boxes: it
+// starts for that customer, is won once, and the customer is then served, before the summary.
+TEST_F(DemoShift, TheSecondDeskCustomerPlaysTheCheckLobbyMinigameAndIsThenServed) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    const std::vector<std::string> lines = MinigameLines(output);
+    ASSERT_EQ(lines.size(), 4u) << output;
+    EXPECT_NE(lines[2].find("Minigame: CheckLobby started for Businessman 1"), std::string::npos) << lines[2];
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(lines[3], m, std::regex("Minigame: CheckLobby won, hearts (\\d+), score (\\d+)$")))
+        << lines[3];
+    EXPECT_GE(std::stoi(m[1]), 1);
+    EXPECT_GT(std::stoi(m[2]), 0);
+    const size_t asks = output.find("Businessman 1 asks for CheckLobbyForm at Desk1"),
+                 started = output.find(lines[2]), won = output.find(lines[3]),
+                 served = output.find("Businessman 1 served"), summary = output.find("Shift over: Lobby_1");
+    EXPECT_LT(asks, started);
     EXPECT_LT(started, won);
     EXPECT_LT(won, served);
     EXPECT_LT(served, summary);
@@ -269,7 +295,7 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
             EXPECT_EQ(state[name], "arrived") << name;
             EXPECT_TRUE((*c)[6] == "Desk1" || (*c)[6] == "Desk2" || (*c)[6] == "Desk3") << what;
             EXPECT_TRUE((*c)[5] == "Key" || (*c)[5] == "CheckIn" || (*c)[5] == "KeyHunt" ||
-                        (*c)[5] == "Coffee" || (*c)[5] == "WelcomeSwipe")
+                        (*c)[5] == "Coffee" || (*c)[5] == "WelcomeSwipe" || (*c)[5] == "CheckLobbyForm")
                 << what;
             state[name] = "asked";
             ++asked;

@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
-#include "minigames/DeskTestSupport.h"
+#include "minigames/DeskWindows.h"
 
 using namespace CheckLobby;
 using desktest::kFrame;
@@ -22,24 +22,7 @@ class CheckLobbyTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        made = desktest::MakeWindow<CheckMinigameWindow, CheckMinigamePreset>(*runtime, "Check");
-        made.preset->ShouldTriggerSuccessEvent = true;
-        CheckMinigameWindow* window = made.windowTemplate;
-        for (int i = 0; i < 3; ++i) {
-            engine::SceneObject* object =
-                desktest::Child(made.object->GetTransform(), "Node" + std::to_string(i));
-            auto* node = object->AddComponent<CheckInNode>();
-            node->Button = object->AddComponent<engine::Button>();
-            node->CheckBoxHint = desktest::Child(object->GetTransform(), "Hint");
-            node->Sign = desktest::Child(object->GetTransform(), "Sign");
-            engine::SceneObject* box = desktest::Child(object->GetTransform(), "Box");
-            box->GetTransform()->localPosition = {100.0f * (i + 1), 0, 0};
-            node->CheckInBoxRect = box->GetComponent<engine::RectTransform>();
-            node->LongSign = i == 2;
-            window->checkinNodes.push_back(node);
-        }
-        window->penRect =
-            desktest::Child(made.object->GetTransform(), "Pen")->GetComponent<engine::RectTransform>();
+        made = desktest::MakeCheckLobby(*runtime);
     }
     CheckMinigameWindow* Play() {
         made.game->Run(nullptr, false, false);

@@ -15,7 +15,7 @@
 #include "engine/Transform.h"
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/Clipboard/ClipboardMinigameWindow.h"
-#include "minigames/DeskTestSupport.h"
+#include "minigames/DeskWindows.h"
 #include "minigames/core/MinigameSlider.h"
 
 using desktest::kFrame;
@@ -28,48 +28,7 @@ class ClipboardTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        made = desktest::MakeWindow<ClipboardMinigameWindow, ClipboardMinigamePreset>(*runtime, "Clipboard");
-        made.preset->Papers = {{3}, {2}};
-        ClipboardMinigameWindow* window = made.windowTemplate;
-        engine::Transform* root = made.object->GetTransform();
-        engine::SceneObject* templates = desktest::Child(root, "Templates");
-        templates->SetActive(false);
-        engine::SceneObject* page = desktest::Child(templates->GetTransform(), "Page");
-        auto* list = page->AddComponent<ClipboardList>();
-        list->Rect = page->GetComponent<engine::RectTransform>();
-        auto* fly = page->AddComponent<engine::Animator>();
-        fly->SetEnabled(false);
-        list->animator = fly;
-        for (int k = 0; k < 3; ++k)
-            list->SignPlaces.push_back(desktest::Child(page->GetTransform(), "Place" + std::to_string(k))
-                                           ->GetComponent<engine::RectTransform>());
-        window->listTemplate = list;
-        window->listPlace = desktest::Child(root, "Pages")->GetComponent<engine::RectTransform>();
-        window->listShiftVector = {5.0f, -5.0f};
-        engine::SceneObject* nodeObject = desktest::Child(templates->GetTransform(), "Node");
-        auto* node = nodeObject->AddComponent<CheckInNode>();
-        node->Rect = nodeObject->GetComponent<engine::RectTransform>();
-        node->Button = nodeObject->AddComponent<engine::Button>();
-        node->Sign = desktest::Child(nodeObject->GetTransform(), "Sign");
-        node->CheckBoxHint = desktest::Child(nodeObject->GetTransform(), "Hint");
-        node->CheckBoxRect =
-            desktest::Child(nodeObject->GetTransform(), "BoxGraphics")->GetComponent<engine::RectTransform>();
-        node->CheckInBoxRect =
-            desktest::Child(nodeObject->GetTransform(), "BoxRect")->GetComponent<engine::RectTransform>();
-        window->CheckInNodeTemplate = node;
-        for (int i = 0; i < 5; ++i) {
-            engine::SceneObject* position = desktest::Child(root, "Position" + std::to_string(i));
-            position->GetTransform()->localPosition = {10.0f * (i + 1), 0, 0};
-            window->checkBoxPositions.push_back(position->GetComponent<engine::RectTransform>());
-        }
-        engine::SceneObject* sliderObject = desktest::Child(root, "Slider");
-        sliderObject->SetActive(false);
-        window->sliderGo = sliderObject;
-        window->slider = sliderObject->AddComponent<MinigameSlider>();
-        engine::SceneObject* pen = desktest::Child(root, "Pen");
-        auto* holder = pen->AddComponent<ClipboardPenHolder>();
-        holder->rect = pen->GetComponent<engine::RectTransform>();
-        window->penHolder = holder;
+        made = desktest::MakeClipboard(*runtime);
     }
     ClipboardMinigameWindow* Play(Customer* customer = nullptr) {
         made.game->Run(customer, false, false);
@@ -182,6 +141,25 @@ TEST_F(ClipboardTest, AFailedPlaySendsTheCustomerAwayAndClearsSucceedEventScore)
     EXPECT_EQ(made.game->SucceedEventScore, 0);
     ASSERT_EQ(customer->StateQueueCount(), 1);
     EXPECT_NE(dynamic_cast<MoveToParam*>(customer->_stateQueue.front().get()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A clipboard preset read from content without a page.
+class ClipboardPresetReadTest : public GameTestFixture {
+protected:
+    ClipboardPresetReadTest() {
+        WriteContent("Resources/Games/NoPage.asset.json",
+                     R"({"type": "ClipboardMinigamePreset", "fields": {"Papers": []}})");
+    }
+};
+
+TEST_F(ClipboardPresetReadTest, APresetWithoutAPageIsSaidNamingTheAsset) {
+    engine::LogCapture log;
+    ASSERT_NE(runtime->GetResources().Load<ClipboardMinigamePreset>("Games/NoPage"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "The clipboard preset NoPage, field Papers: no page"), 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "minigames/Dereziva/DerezivaMinigameWindow.h"
-#include "minigames/DeskTestSupport.h"
+#include "minigames/DeskWindows.h"
 
 using desktest::kFrame;
 
@@ -30,39 +30,9 @@ class DerezivaTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        made = desktest::MakeWindow<DerezivaMinigameWindow, DerezivaMinigamePreset>(*runtime, "Edit");
-        DerezivaMinigameWindow* window = made.windowTemplate;
-        engine::Transform* root = made.object->GetTransform();
         texture.Fill(16, 16, {10, 20, 30, 255});
         sprite = engine::Sprite::Create(&texture, {8, 0, 8, 8});
-        made.preset->EditedPicture = sprite.get();
-        engine::SceneObject* rows = desktest::Child(root, "Rows", {400, 400});
-        window->pictureRowsContainer = rows->AddComponent<engine::VerticalLayout>();
-        window->buttonParent = desktest::Child(root, "Buttons")->GetComponent<engine::RectTransform>();
-        engine::SceneObject* templates = desktest::Child(root, "Templates");
-        templates->SetActive(false);
-        engine::SceneObject* rowObject = desktest::Child(templates->GetTransform(), "Row");
-        auto* row = rowObject->AddComponent<DerezivaPictureRow>();
-        engine::SceneObject* chunks = desktest::Child(rowObject->GetTransform(), "Chunks");
-        row->pictureChunksContainer = chunks->GetComponent<engine::RectTransform>();
-        row->pictureChunk =
-            desktest::Child(chunks->GetTransform(), "Chunk")->AddComponent<engine::RawImage>();
-        engine::SceneObject* buttons = desktest::Child(rowObject->GetTransform(), "RowButtons");
-        row->buttonsParent = buttons->GetComponent<engine::RectTransform>();
-        row->leftButton = desktest::Child(buttons->GetTransform(), "Left")->AddComponent<engine::Button>();
-        row->rightButton = desktest::Child(buttons->GetTransform(), "Right")->AddComponent<engine::Button>();
-        window->pictureRowTemplate = row;
-        window->buttonUpload = desktest::Child(root, "Upload");
-        window->buttonUpload->SetActive(false);
-        window->imageGroup = desktest::Child(root, "ImageGroup")->AddComponent<engine::CanvasGroup>();
-        engine::SceneObject* edited = desktest::Child(root, "EditedGroup");
-        window->editedGroup = edited->AddComponent<engine::CanvasGroup>();
-        edited->SetActive(false);
-        window->finishedImage = edited->AddComponent<engine::Image>();
-        auto* uploading = desktest::Child(root, "Uploading")->AddComponent<engine::Animator>();
-        uploading->SetEnabled(false);
-        window->uploadingPictureAnimator = uploading;
-        window->hintInfo.HintText = "hint.edit";
+        made = desktest::MakeDereziva(*runtime, sprite.get());
         KTN::EventHolder& events = KTN::GameEventSystem::Events();
         events.closeMinigameHint.AddListener(KTN::Listener::Of([this] { ++hintsClosed; }), this);
         events.derezivaEditedAchievement.AddListener(

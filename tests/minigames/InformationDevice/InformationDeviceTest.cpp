@@ -11,7 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "minigames/DeskTestSupport.h"
+#include "minigames/DeskWindows.h"
 #include "minigames/InformationDevice/InformationDeviceMiniGame.h"
 
 using namespace InformationDevice;
@@ -25,38 +25,7 @@ class InformationDeviceTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        made = desktest::MakeWindow<InformationDeviceMiniGame, DeviceMinigamePreset>(*runtime, "Device");
-        made.preset->DestinationChoices = {Flight('A', 'A'), Flight('A', 'B'), Flight('B', 'A'),
-                                           Flight('B', 'B')};
-        InformationDeviceMiniGame* window = made.windowTemplate;
-        window->destinations = {{"Oslo", nullptr}, {"Rome", nullptr}, {"Lima", nullptr}, {"Kyiv", nullptr}};
-        window->boardTimes = {{"10:00"}, {"11:00"}, {"12:00"}, {"13:00"}};
-        engine::Transform* board = desktest::Child(made.object->GetTransform(), "Board")->GetTransform();
-        window->buttonTemplate = Button(board, "Flight");
-        window->customerPass = Button(made.object->GetTransform(), "Pass");
-    }
-    static PossibleFlight Flight(char destination, char time) {
-        PossibleFlight flight;
-        flight.destinationToken = destination;
-        flight.timeToken = time;
-        return flight;
-    }
-    static FlightButton* Button(engine::Transform* parent, const std::string& name) {
-        engine::SceneObject* object = desktest::Child(parent, name);
-        auto* button = object->AddComponent<FlightButton>();
-        button->destination =
-            desktest::Child(object->GetTransform(), "Destination")->AddComponent<engine::Text>();
-        button->boardTime = desktest::Child(object->GetTransform(), "Time")->AddComponent<engine::Text>();
-        engine::SceneObject* hall = desktest::Child(object->GetTransform(), "Hall");
-        desktest::Child(hall->GetTransform(), "HallText")->AddComponent<engine::Text>();
-        button->hallGroup = hall;
-        engine::SceneObject* tap = desktest::Child(object->GetTransform(), "Tap");
-        tap->AddComponent<engine::Image>();
-        tap->AddComponent<engine::Button>();
-        engine::AnimationCurve linear({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}});
-        button->correctClic = {engine::Color::green, engine::Color::green, linear, 200, true};
-        button->errorClic = {engine::Color::red, engine::Color::red, linear, 200, true};
-        return button;
+        made = desktest::MakeInformationDevice(*runtime);
     }
     InformationDeviceMiniGame* Play() {
         made.game->Run(nullptr, false, false);

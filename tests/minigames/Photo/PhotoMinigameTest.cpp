@@ -17,7 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
-#include "minigames/DeskTestSupport.h"
+#include "minigames/DeskWindows.h"
 #include "minigames/Photo/PhotoMinigameWindow.h"
 #include "minigames/core/MinigameSlider.h"
 #include "stations/FroggyOffice.h"
@@ -158,19 +158,7 @@ class PetPhotoTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        made = desktest::MakeWindow<PhotoMinigamePetsWindow, PhotoMinigamePetsPreset>(*runtime, "Pets");
-        PhotoMinigamePetsWindow* window = made.windowTemplate;
-        engine::Transform* root = made.object->GetTransform();
-        engine::SceneObject* iris = desktest::Child(root, "Iris");
-        window->iris = iris->GetTransform();
-        window->irisCanvasGroup = iris->AddComponent<engine::CanvasGroup>();
-        window->buttonClickIrisOpenValue = 0.25f;
-        window->shootButton = desktest::Child(root, "Shoot")->AddComponent<engine::Button>();
-        engine::SceneObject* glow = desktest::Child(root, "Glow");
-        glow->AddComponent<engine::Image>();
-        window->shootButtonGlow = glow->GetComponent<engine::RectTransform>();
-        window->frogAnimator = desktest::Child(root, "Frog")->AddComponent<engine::Animator>();
-        window->catAnimator = desktest::Child(root, "Cat")->AddComponent<engine::Animator>();
+        made = desktest::MakePetPhoto(*runtime);
     }
     PhotoMinigamePetsWindow* Play() {
         made.game->Run(nullptr, false, false);

@@ -17,7 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
-#include "minigames/DeskTestSupport.h"
+#include "minigames/DeskWindows.h"
 #include "minigames/TrolleyHiddenObject/TrolleyHiddenObjectMiniGameWindow.h"
 
 using namespace TrolleyHiddenObject;
@@ -31,43 +31,7 @@ class TrolleyTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        made = desktest::MakeWindow<TrolleyHiddenObjectMiniGameWindow, TrolleyHiddenObjectPreset>(*runtime,
-                                                                                                  "Trolley");
-        made.preset->gameDuration = 30000;
-        made.preset->heartsTimes = {5000, 10000, 20000};
-        TrolleyHiddenObjectMiniGameWindow* window = made.windowTemplate;
-        engine::Transform* root = made.object->GetTransform();
-        window->spawnPlaceParents = desktest::Child(root, "Places")->GetTransform();
-        SetPlaces(21);
-        engine::SceneObject* templates = desktest::Child(root, "Kinds");
-        templates->SetActive(false);
-        for (int k = 0; k < 4; ++k) {
-            engine::SceneObject* kind =
-                desktest::Child(templates->GetTransform(), "Kind" + std::to_string(k));
-            kind->AddComponent<engine::Image>()->sprite = &sprites[k];
-            auto* item = kind->AddComponent<Merchandise>();
-            item->button = kind->AddComponent<engine::Button>();
-            item->fadeCurve = engine::AnimationCurve({{0.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
-            window->merchandiseTemplates.push_back(item);
-        }
-        engine::SceneObject* balloonObject = desktest::Child(root, "Balloon");
-        balloonObject->SetActive(false);
-        auto* balloon = balloonObject->AddComponent<SpriteBalloon>();
-        balloon->image = balloonObject->AddComponent<engine::Image>();
-        window->balloon = balloon;
-        auto controller = std::make_unique<engine::AnimatorController>();
-        controller->parameters.push_back({"victory", engine::AnimatorControllerParameterType::Trigger});
-        engine::AnimatorControllerLayer layer;
-        layer.defaultState = "Search";
-        layer.states = {minigametest::State("Search", 1.0f, nullptr, "Victory", "victory"),
-                        minigametest::State("Victory", 0.2f, "TrolleyHiddenObjectVictory", "Done", nullptr),
-                        minigametest::State("Done", 1.0f, nullptr, "Search", "victory")};
-        layer.states[0].loop = layer.states[2].loop = true;
-        controller->layers.push_back(layer);
-        auto* gameplay = desktest::Child(root, "Gameplay")->AddComponent<engine::Animator>();
-        gameplay->runtimeAnimatorController = static_cast<engine::AnimatorController*>(
-            runtime->GetResources().Add("Animation/Trolley", std::move(controller)));
-        window->gameplayAnimator = gameplay;
+        made = desktest::MakeTrolley(*runtime, sprites);
     }
     void SetPlaces(int count) {
         engine::Transform* places = made.windowTemplate->spawnPlaceParents;

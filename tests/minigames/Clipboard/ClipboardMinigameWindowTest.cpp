@@ -6,6 +6,7 @@
 #include "GameTestFixture.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
+#include "characters/Hero.h"
 #include "characters/MoveToParam.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -125,14 +126,19 @@ TEST_F(ClipboardTest, NoPageOrTooFewBoxPositionsFailTheStart) {
 
 // A play without a heart sends the customer away in anger and sets the hero idle when the window says so,
 // and writes 0, not an earlier play's hearts, into SucceedEventScore.
-TEST_F(ClipboardTest, AFailedPlaySendsTheCustomerAwayAndClearsSucceedEventScore) {
+TEST_F(ClipboardTest, AFailedPlaySendsTheCustomerAwaySetsTheHeroIdleAndClearsSucceedEventScore) {
     made.windowTemplate->isAngryExitOnFail = true;
     made.game->SucceedEventScore = 2;
     engine::SceneObject* object = engine::SceneObject::Create("Guest");
     object->AddComponent<Character>();
     auto* customer = object->AddComponent<Customer>();
+    engine::SceneObject* heroObject = engine::SceneObject::Create("Hero");
+    heroObject->AddComponent<Character>();
+    Hero* hero = heroObject->AddComponent<Hero>();
     desktest::EndEvents events(this);
     ClipboardMinigameWindow* open = Play(customer);
+    hero->ClearStateQueue();
+    hero->EnqueueStateParam(nullptr);  // a walk the hero was about to take
     customer->ClearStateQueue();
     customer->EnqueueStateParam(nullptr);  // a pending order, dropped for the exit
     open->timeLeft = 100;
@@ -141,6 +147,8 @@ TEST_F(ClipboardTest, AFailedPlaySendsTheCustomerAwayAndClearsSucceedEventScore)
     EXPECT_EQ(made.game->SucceedEventScore, 0);
     ASSERT_EQ(customer->StateQueueCount(), 1);
     EXPECT_NE(dynamic_cast<MoveToParam*>(customer->_stateQueue.front().get()), nullptr);
+    ASSERT_EQ(hero->StateQueueCount(), 1) << "the hero goes idle instead";
+    EXPECT_NE(hero->_stateQueue.front(), nullptr);
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "GameTestFixture.h"
+#include "app/data/GameParameters.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/AudioClip.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "framework/AudioTestFixture.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/SFX.h"
+#include "framework/SFXSingletonPlayer.h"
 #include "level/ChallengeWhackAMole.h"
 #include "level/clock/LevelClock.h"
 #include "minigames/MinigameTestSupport.h"
@@ -22,12 +26,19 @@ namespace {
 constexpr float kFrame = 0.05f;
 
 // Two moles under an (inactive) challenge; each mole's animator stays in one state of 0.5 s, so an
-// end-of-animation wait lasts 0.5 s. The level clock is stepped by the test.
-class MoleTest : public GameTestFixture {
+// end-of-animation wait lasts 0.5 s. The level clock is stepped by the test. The catch sound is heard
+// through an audio manager.
+class MoleTest : public audiotest::AudioFixture {
 public:
     void SetUp() override {
-        GameTestFixture::SetUp();
+        AudioFixture::SetUp();
         minigametest::EnsureGameParameters(*runtime);
+        MakeAudioManager(30);
+        GameParameters* parameters = GameParameters::Instance();
+        parameters->miniGameAMG = mixer.AddGroup("Minigames");
+        clip = std::make_unique<engine::AudioClip>("Caught", 100.0f);
+        caughtSound.sounds.push_back({clip.get(), 1.0f, 1.0f, true});
+        parameters->mouseCatchedSFX = &caughtSound;
         auto controller = std::make_unique<engine::AnimatorController>();
         for (const char* trigger : {"Show", "Hide", "Found", "FastHide"})
             controller->parameters.push_back({trigger, engine::AnimatorControllerParameterType::Trigger});
@@ -61,6 +72,12 @@ public:
             runtime->StepFrames(1, kFrame);
         }
     }
+    int CatchSounds() const {
+        int count = 0;
+        for (const auto& playing : KTN::SFXSingletonPlayer::Instance()->CurrentlyPlaying())
+            count += playing.sfx.Get() == &caughtSound ? 1 : 0;
+        return count;
+    }
     static std::string StateOf(const Mole* mole) {
         if (mole->hidden) return mole->clicked ? "hidden" : "?";
         return mole->clicked ? "hiding or caught" : "up";
@@ -69,6 +86,8 @@ public:
     ChallengeWhackAMole* challenge = nullptr;
     std::vector<Mole*> moles;
     std::vector<engine::Transform*> found;
+    std::unique_ptr<engine::AudioClip> clip;
+    KTN::SFX caughtSound;
 };
 
 TEST_F(MoleTest, TheChallengeHidesItsMolesWhenEnabled) {
@@ -79,7 +98,7 @@ TEST_F(MoleTest, TheChallengeHidesItsMolesWhenEnabled) {
 }
 
 // Taps count only while the mole is up; a second tap in the same frame, and taps on a caught, hiding or
-// hidden mole, do nothing.
+// hidden mole, do nothing: no event, no sound.
 TEST_F(MoleTest, OnlyAnUpMoleIsCaughtAndOnlyOnce) {
     Mole* mole = moles[0];
     struct Case {
@@ -113,9 +132,12 @@ TEST_F(MoleTest, OnlyAnUpMoleIsCaughtAndOnlyOnce) {
         mole->FastHide();
         found.clear();
         c.reach(*this, mole);
+        const int soundsBefore = CatchSounds() - static_cast<int>(found.size());
         mole->Onclicked();
         mole->Onclicked();  // the same frame
         EXPECT_EQ(found.size(), c.found) << c.state;
+        EXPECT_EQ(CatchSounds() - soundsBefore, static_cast<int>(c.found))
+            << c.state << ": one sound a catch";
         if (!found.empty()) {
             EXPECT_EQ(found.front(), mole->GetTransform()) << c.state;
         }

@@ -201,6 +201,9 @@ void InformationDeviceMiniGame::InitMiniGameWindow(MiniGame* minigame, Customer*
     selectedGame = BaseInit<DeviceMinigamePreset, BaseMinigameState<InformationDeviceMiniGame>,
                             InformationDeviceMiniGame>(minigame, customer);
     const std::vector<PossibleFlight> flights = selectedGame->ChooseDestinations(destinations, boardTimes);
+    if (flights.empty())
+        throw std::runtime_error("the preset " + selectedGame->GetName() + " shows no flight (displayCount " +
+                                 std::to_string(selectedGame->displayCount) + ")");
     if (!buttonTemplate || !customerPass)
         throw std::runtime_error("the window " + GetSceneObject()->GetName() +
                                  " has no flight button or pass");

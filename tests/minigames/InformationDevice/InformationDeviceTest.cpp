@@ -136,15 +136,17 @@ TEST_F(InformationDeviceTest, AFlashBlendsEveryTextFromTheFirstTextsColourAndASh
     EXPECT_EQ(other->myTexts[0]->color, before);
 }
 
+// Too few patterns, destinations or times, or a board of no flight, end the start with their message.
 TEST_F(InformationDeviceTest, TooFewPatternsDestinationsOrTimesEndTheStartWithTheirMessage) {
     struct Case {
-        int patterns, destinations, times;
+        int patterns, destinations, times, displayCount;
         const char* said;
     };
     const std::vector<Case> cases = {
-        {3, 4, 4, "Not enough destination choices to select from (3 < 4)"},
-        {4, 2, 4, "Not enough actual destinations to select from in game window (2 < 4)"},
-        {4, 4, 1, "Not enough actual boarding times to select from in game window (1 < 4)"},
+        {3, 4, 4, 4, "Not enough destination choices to select from (3 < 4)"},
+        {4, 2, 4, 4, "Not enough actual destinations to select from in game window (2 < 4)"},
+        {4, 4, 1, 4, "Not enough actual boarding times to select from in game window (1 < 4)"},
+        {4, 4, 4, 0, "shows no flight (displayCount 0)"},
     };
     const auto patterns = made.preset->DestinationChoices;
     const auto destinations = made.windowTemplate->destinations;
@@ -153,6 +155,7 @@ TEST_F(InformationDeviceTest, TooFewPatternsDestinationsOrTimesEndTheStartWithTh
         made.preset->DestinationChoices.assign(patterns.begin(), patterns.begin() + c.patterns);
         made.windowTemplate->destinations.assign(destinations.begin(), destinations.begin() + c.destinations);
         made.windowTemplate->boardTimes.assign(times.begin(), times.begin() + c.times);
+        made.preset->displayCount = c.displayCount;
         engine::LogCapture log;
         EXPECT_EQ(Play(), nullptr) << c.said;
         EXPECT_TRUE(log.Contains(c.said)) << c.said;

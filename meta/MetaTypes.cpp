@@ -9,6 +9,7 @@
 #include "meta/NewLocationPopup.h"
 #include "meta/NewProductsPopup.h"
 #include "meta/PurchaseStickerPopup.h"
+#include "meta/SmcSettings.h"
 #include "meta/StickerCollectionWindow.h"
 #include "meta/StickerData.h"
 #include "meta/StickerGroup.h"
@@ -18,10 +19,13 @@
 #include "meta/achievements/AchievementsPopup.h"
 #include "meta/achievements/AchievementsWindow.h"
 #include "meta/shop/Bonus.h"
+#include "meta/shop/Bonuses.h"
 #include "meta/shop/BuyUpgradePopup.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/BuyableObject.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopBuyPopup.h"
+#include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/WorldMapChallengePopup.h"
 #include "meta/worldmap/WorldMapLevelPopup.h"
 #include "meta/worldmap/WorldMap_UI.h"
@@ -51,4 +55,47 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<PurchaseStickerPopup>();
     registry.Register<AchievementsWindow>();
     registry.Register<MainScreenController>();
+    registry.Register<UpgradeInfo>();
+    registry.Register<AllShopUpgrades>();
+    registry.Register<BuyableObject>();
+    registry.Register<SmcSettings>();
+    registry.Register<BonusAdditionalScoreForHearts>();
+    registry.Register<BonusBarBlueBottle>();
+    registry.Register<BonusBarCleanTable>();
+    registry.Register<BonusBarCleaningSpeed>();
+    registry.Register<BonusBarCocktailDecayTime>();
+    registry.Register<BonusBarCocktailPreparationTime>();
+    registry.Register<BonusBarCocktailTreatmentSpeed>();
+    registry.Register<BonusZozuzerSpeed>();
+    registry.Register<BunusZozuzerSpeed>();
+    registry.Register<BonusInfiniteMoodDropTime>();
+    registry.Register<BonusCheckoutInfiniteMoodDropTime>();
+    registry.Register<BonusMoodDropTime>();
+    registry.Register<BonusCheckoutMoodDropTime>();
+    registry.Register<BonusCookerSpeed>();
+    registry.Register<BonusCustomerSpeed>();
+    registry.Register<BonusDeliveryGuy>();
+    registry.Register<BonusFroggyDropTime>();
+    registry.Register<BonusFroggyPoints>();
+    registry.Register<BonusGlobalBeforeMoodDropTime>();
+    registry.Register<BonusGlobalMoodDropTime>();
+    registry.Register<BonusLocationMoodDropTime>();
+    registry.Register<BonusGlobalTreatmentSpeed>();
+    registry.Register<BonusTreatmentSpeed>();
+    registry.Register<BonusSelfTreatmentSpeed>();
+    registry.Register<BonusStationTreatmentSpeed>();
+    registry.Register<BonusRequestPoints>();
+    registry.Register<BonusStationHeartPoints>();
+    registry.Register<BonusHeroSpeed>();
+    registry.Register<BonusInitialMood>();
+    registry.Register<BonusNone>();
+    registry.Register<BonusJuicerRestock>();
+    registry.Register<BonusLimeCutMinigame>();
+    registry.Register<BonusOldSchoolCalculator>();
+    registry.Register<BonusLiftSpeed>();
+    registry.Register<BonusSandraSpeed>();
+    registry.Register<BonusMinigamePoints>();
+    registry.Register<BonusMouseShowTime>();
+    registry.Register<BonusNewPhoneSMCPoints>();
+    registry.Register<BonusPhotoSmcPoints>();
 }

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/TypeInfo.h"
+#include "stations/Station.h"
+
+// The office's frog station: the factors the shop sets on its fill duration and points. Its gameplay
+// comes with its own subsystem.
+class FroggyOffice : public Station {
+public:
+    ENGINE_TYPE(FroggyOffice, Station)
+
+    void SetDropTimeModifyer(float factor) { dropTimeModifyer = factor; }
+    void SetPointsModifyer(float factor) { pointsModifyer = factor; }
+    // The fill duration and the points with their factor, truncated.
+    int ModifiedDropTime(int duration) const { return static_cast<int>(duration * dropTimeModifyer); }
+    int ModifiedPoints(int points) const { return static_cast<int>(points * pointsModifyer); }
+
+    float dropTimeModifyer = 1.0f;
+    float pointsModifyer = 1.0f;
+};

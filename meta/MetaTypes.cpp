@@ -18,6 +18,8 @@
 #include "meta/achievements/AchievementsDirectory.h"
 #include "meta/achievements/AchievementsPopup.h"
 #include "meta/achievements/AchievementsWindow.h"
+#include "meta/mainscreen/HorizontalScroll.h"
+#include "meta/mainscreen/MainScreenScroll.h"
 #include "meta/shop/Bonus.h"
 #include "meta/shop/Bonuses.h"
 #include "meta/shop/BuyUpgradePopup.h"
@@ -59,6 +61,9 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<AllShopUpgrades>();
     registry.Register<BuyableObject>();
     registry.Register<SmcSettings>();
+    registry.Register<HorizontalScroll>();
+    registry.Register<MainScreenScroll>();
+    registry.Register<LevelChapterScroll>();
     registry.Register<BonusAdditionalScoreForHearts>();
     registry.Register<BonusBarBlueBottle>();
     registry.Register<BonusBarCleanTable>();

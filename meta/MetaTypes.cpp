@@ -20,6 +20,8 @@
 #include "meta/achievements/AchievementsWindow.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/MainScreenScroll.h"
+#include "meta/mainscreen/ScrollMagnifier.h"
+#include "meta/mainscreen/ScrollMask.h"
 #include "meta/shop/Bonus.h"
 #include "meta/shop/Bonuses.h"
 #include "meta/shop/BuyUpgradePopup.h"
@@ -64,6 +66,8 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<HorizontalScroll>();
     registry.Register<MainScreenScroll>();
     registry.Register<LevelChapterScroll>();
+    registry.Register<ScrollMagnifier>();
+    registry.Register<ScrollMask>();
     registry.Register<BonusAdditionalScoreForHearts>();
     registry.Register<BonusBarBlueBottle>();
     registry.Register<BonusBarCleanTable>();

@@ -54,12 +54,14 @@ void HorizontalScroll::Init(const std::vector<ScrollObject*>& scrollObjects) {
     if (GridLayoutGroup)
         _cellSize = GridLayoutGroup->cellSize.x + GridLayoutGroup->spacing.x;
     else
-        engine::Debug::LogError("HorizontalScroll on " + GetSceneObject()->GetName() + ": no GridLayoutGroup");
+        engine::Debug::LogError("HorizontalScroll on " + GetSceneObject()->GetName() +
+                                ": no GridLayoutGroup");
     const int count = static_cast<int>(ScrollObjects.size());
     const int perPage = std::max(1, VisibleObjectsAmount);
     for (int i = 0; i < count; ++i)
         if (i % perPage == 0)
-            pages.push_back({static_cast<int>(pages.size()), _cellSize * static_cast<float>(i) - AditionalPageShift});
+            pages.push_back(
+                {static_cast<int>(pages.size()), _cellSize * static_cast<float>(i) - AditionalPageShift});
 
     // Member listeners are added once however often the list is filled again.
     for (engine::Button* button : {MoveRightButton.Get(), MoveLeftButton.Get()}) {
@@ -124,7 +126,9 @@ void HorizontalScroll::OnDisabled() {
     _block = false;
 }
 
-void HorizontalScroll::OnBeginDrag(engine::PointerEventData&) { _gridMoving = true; }
+void HorizontalScroll::OnBeginDrag(engine::PointerEventData&) {
+    _gridMoving = true;
+}
 
 void HorizontalScroll::CheckPage() {
     CenterObject = CheckCloser();

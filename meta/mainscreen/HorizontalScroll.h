@@ -37,7 +37,7 @@ public:
     float AditionalPageShift = 5.0f;
     bool shiftPages = true;  // the arrows move by pages, else by itemsAmountShift items
     int itemsAmountShift = 2;
-    int itemsRightWindowAmount = 0;  // pages that stay visible on the right
+    int itemsRightWindowAmount = 0;         // pages that stay visible on the right
     engine::Ref<engine::SceneObject> Grid;  // owns the tweens
     float ScrollSpeed = 0.0f;               // seconds of every eased move and of the block after a scroll
     bool FocusOnBorder = false;             // the two first and the two last items share a position

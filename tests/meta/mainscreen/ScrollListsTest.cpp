@@ -6,6 +6,7 @@
 #include "app/ui/ScrollObject.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
 #include "engine/Layout.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
@@ -13,6 +14,8 @@
 #include "engine/Transform.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/MainScreenScroll.h"
+#include "meta/mainscreen/ScrollMagnifier.h"
+#include "meta/mainscreen/ScrollMask.h"
 
 using engine::RectTransform;
 using engine::SceneObject;
@@ -172,6 +175,55 @@ TEST_F(MainScreenScrollTest, ALockedPositionStopsDraggingUntilTheNextLerp) {
     EXPECT_TRUE(view->GetComponent<engine::ScrollView>()->IsEnabled());
     Frames(60);
     EXPECT_FLOAT_EQ(X(), -400.0f);
+}
+
+TEST_F(ScrollListsTest, AMagnifiedItemLeavesTheGridOnTopAndComesBackToItsPlace) {
+    auto* grid = content->AddComponent<engine::GridLayout>();
+    SceneObject* first = Element("First", content, {100, 100}, {0.0f, 0.5f});
+    Element("Second", content, {100, 100}, {0.0f, 0.5f});
+    SceneObject* blocker = Element("Blocker", root, {400, 200}, {0.5f, 0.5f});
+    blocker->SetActive(false);
+    auto* magnifier = first->AddComponent<ScrollMagnifier>();
+    magnifier->blocker = blocker;
+    Frames(1);
+    magnifier->OnClick();
+    EXPECT_TRUE(magnifier->IsMagnified());
+    EXPECT_FALSE(grid->IsEnabled());
+    EXPECT_EQ(first->GetTransform()->GetSiblingIndex(), 1);
+    EXPECT_TRUE(blocker->ActiveSelf());
+    Frames(15);
+    EXPECT_FLOAT_EQ(first->GetTransform()->localScale.x, 1.5f);
+    magnifier->OnClick();
+    Frames(15);
+    EXPECT_FALSE(magnifier->IsMagnified());
+    EXPECT_TRUE(grid->IsEnabled());
+    EXPECT_EQ(first->GetTransform()->GetSiblingIndex(), 0);
+    EXPECT_FALSE(blocker->ActiveSelf());
+    EXPECT_FLOAT_EQ(first->GetTransform()->localScale.x, 1.0f);
+}
+
+TEST_F(ScrollListsTest, MasksShowOnlyWhereMoreContentLiesBeyondTheEdge) {
+    auto* mask = view->AddComponent<ScrollMask>();
+    mask->scroll = view->GetComponent<engine::ScrollView>();
+    mask->scrollContent = content->GetComponent<RectTransform>();
+    mask->scrollRect = view->GetComponent<RectTransform>();
+    mask->maskTop = Element("Top", view, {400, 20}, {0.5f, 1.0f})->AddComponent<engine::Image>();
+    mask->maskBottom = Element("Bottom", view, {400, 20}, {0.5f, 0.0f})->AddComponent<engine::Image>();
+    Frames(1);
+    content->GetComponent<RectTransform>()->sizeDelta.y = 600;
+    struct Case {
+        float position;
+        float top, bottom;
+    };
+    for (const Case& k : {Case{1.0f, 0, 1}, Case{0.5f, 1, 1}, Case{0.02f, 1, 0}}) {
+        mask->OnScrollChanged({0.0f, k.position});
+        EXPECT_EQ(mask->maskTop->color.a, k.top) << k.position;
+        EXPECT_EQ(mask->maskBottom->color.a, k.bottom) << k.position;
+    }
+    content->GetComponent<RectTransform>()->sizeDelta.y = 100;  // lower than the viewport
+    mask->OnScrollChanged({0.0f, 0.5f});
+    EXPECT_EQ(mask->maskTop->color.a, 0.0f);
+    EXPECT_EQ(mask->maskBottom->color.a, 0.0f);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopBuyPopup.h"
 #include "meta/shop/UpgradeInfo.h"
+#include "meta/worldmap/MetaGameSectionHeaderUI.h"
 #include "meta/worldmap/WorldMapChallengePopup.h"
 #include "meta/worldmap/WorldMapLevelPopup.h"
 #include "meta/worldmap/WorldMap_UI.h"
@@ -68,6 +69,7 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<LevelChapterScroll>();
     registry.Register<ScrollMagnifier>();
     registry.Register<ScrollMask>();
+    registry.Register<MetaGameSectionHeaderUI>();
     registry.Register<BonusAdditionalScoreForHearts>();
     registry.Register<BonusBarBlueBottle>();
     registry.Register<BonusBarCleanTable>();

@@ -32,6 +32,8 @@
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/MetaGameSectionHeaderUI.h"
 #include "meta/worldmap/WorldMapChallengePopup.h"
+#include "meta/worldmap/WorldMapChapterButton_UI.h"
+#include "meta/worldmap/WorldMapDayButton_UI.h"
 #include "meta/worldmap/WorldMapLevelPopup.h"
 #include "meta/worldmap/WorldMap_UI.h"
 
@@ -70,6 +72,9 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<ScrollMagnifier>();
     registry.Register<ScrollMask>();
     registry.Register<MetaGameSectionHeaderUI>();
+    registry.Register<WorldMapDayButton_UI>();
+    registry.Register<LevelNodesContainer>();
+    registry.Register<WorldMapChapterButton_UI>();
     registry.Register<BonusAdditionalScoreForHearts>();
     registry.Register<BonusBarBlueBottle>();
     registry.Register<BonusBarCleanTable>();

@@ -32,22 +32,36 @@ std::string Bonus::LocalizedName() const {
     return KTN::Localization::Localize(nameLocalKey);
 }
 
-float Bonus::Number(const std::string& text, const char* field) const {
+std::optional<float> Bonus::Parse(const std::string& text) {
     std::string digits;
     for (char c : text)
         if (c != '%') digits += c;
     const size_t start = digits.find_first_not_of(' ');
+    if (start == std::string::npos) return std::nullopt;
     const size_t end = digits.find_last_not_of(' ');
+    const char* first = digits.data() + start;
+    const char* last = digits.data() + end + 1;
+    if (*first == '+') ++first;
     float value = 0.0f;
-    if (start != std::string::npos) {
-        const char* first = digits.data() + start;
-        const char* last = digits.data() + end + 1;
-        if (*first == '+') ++first;
-        const auto [stop, error] = std::from_chars(first, last, value);
-        if (error == std::errc() && stop == last) return value;
-    }
+    const auto [stop, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || stop != last) return std::nullopt;
+    return value;
+}
+
+float Bonus::Number(const std::string& text, const char* field) const {
+    if (std::optional<float> value = Parse(text)) return *value;
     engine::Debug::LogError("Bonus '" + GetName() + "': " + field + " '" + text + "' is not a number");
     return 0.0f;
+}
+
+bool Bonus::CheckContent() const {
+    bool sound = true;
+    for (const auto& [text, field] : {std::pair{&From, "From"}, std::pair{&To, "To"}}) {
+        if (Parse(*text)) continue;
+        engine::Debug::LogError("Bonus '" + GetName() + "': " + field + " '" + *text + "' is not a number");
+        sound = false;
+    }
+    return sound;
 }
 
 float Bonus::CurrentVal() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/Asset.h"
@@ -31,6 +32,9 @@ public:
     // this station only; throws "Station '<station>' has no StationParameters to instantiate!" without
     // parameters.
     static void InstantiateStationParameters(Station* station);
+    // Content faults (a From or To that is not a number): an error line naming the asset and the field each.
+    // False when any.
+    bool CheckContent() const;
 
     engine::Sprite* bonusIconSmall = nullptr;
     engine::Sprite* bonusIconBig = nullptr;
@@ -40,6 +44,8 @@ public:
     std::string To;
 
 private:
+    // The text as a number, its "%" signs removed; none when it is not one.
+    static std::optional<float> Parse(const std::string& text);
     float Number(const std::string& text, const char* field) const;
 };
 

@@ -84,9 +84,15 @@ Bonus* UpgradeInfo::GetFirstUpgradeBonus() const {
 }
 
 bool UpgradeInfo::CheckContent() const {
-    if (!ShopUpgrades.empty()) return true;
-    engine::Debug::LogError("UpgradeInfo '" + GetName() + "': ShopUpgrades has no level");
-    return false;
+    if (ShopUpgrades.empty()) {
+        engine::Debug::LogError("UpgradeInfo '" + GetName() + "': ShopUpgrades has no level");
+        return false;
+    }
+    bool sound = true;
+    for (const ShopUpgrade& level : ShopUpgrades)
+        for (const Bonus* bonus : level.bonuses)
+            if (bonus != nullptr && !bonus->CheckContent()) sound = false;
+    return sound;
 }
 
 void UpgradeInfo::UnlockAllShopUpgrades() {

@@ -38,11 +38,14 @@ public:
     bool Unlocked() const;
     // The first bonus of the first level; none (with an error line) when there is none.
     Bonus* GetFirstUpgradeBonus() const;
-    // Content faults (no levels): an error line naming the asset and the field each. False when any.
+    // Content faults (no levels, a bonus whose From or To is not a number): an error line naming the asset
+    // and the field each. False when any.
     bool CheckContent() const;
 
+#if GAME_DEVELOPMENT
     // Cheat: every item counts as unlocked for the rest of the run.
     static void UnlockAllShopUpgrades();
+#endif
     static bool& forceUnlockAll();
 
     std::string Id;

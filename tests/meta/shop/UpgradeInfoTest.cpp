@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "framework/PlayerData.h"
 #include "level/LevelTestFixture.h"
 #include "level/ScoreSystem.h"
+#include "meta/shop/Bonuses.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
 
@@ -34,11 +36,17 @@ TEST_F(UpgradeInfoTest, AnItemUnlocksWithoutLevelsOrOnceAnyOfItsLevelsHasAResult
     EXPECT_EQ(gated->UnlockAfterLevelNumber(), Level(0)->levelNumber);
 }
 
-TEST_F(UpgradeInfoTest, TheCheatUnlocksEveryItem) {
+#if GAME_DEVELOPMENT
+TEST_F(UpgradeInfoTest, CheatsUnlockEveryItemAndSetTheGold) {
     UpgradeInfo* gated = Item("Gated", {Level(0)});
     UpgradeInfo::UnlockAllShopUpgrades();
     EXPECT_TRUE(gated->Unlocked());
+    engine::SceneObject::Create("Shop")->AddComponent<Shop>();
+    Shop::SetMoneyTo(250);
+    Shop::GiveMoney();
+    EXPECT_EQ(KTN::PlayerData::LoadInt("PlayerMoney", 0), 1250);
 }
+#endif
 
 TEST_F(UpgradeInfoTest, GetUpgradeGivesTheNextLevelOrTheLastOnceMaxed) {
     UpgradeInfo* item = Item("Two", {}, 2);
@@ -60,15 +68,23 @@ TEST_F(UpgradeInfoTest, MostRecentlyUnlockedItemHasTheHighestLevelNumberAndTheEa
     EXPECT_EQ(shop->GetMostRecentlyUnlockedItem(), first);
 }
 
-TEST_F(UpgradeInfoTest, AnItemWithoutLevelsIsReportedWhenTheShopStarts) {
+TEST_F(UpgradeInfoTest, ContentFaultsAreReportedWhenTheShopStarts) {
+    BonusNone bonus;
+    bonus.SetName("Faster");
+    bonus.From = "10%";
+    bonus.To = "fast";
+    UpgradeInfo* sound = Item("Sound", {});
+    sound->ShopUpgrades[0].bonuses = {&bonus};
     AllShopUpgrades all;
-    all.Upgrades = {Item("Hollow", {}, 0)};
+    all.Upgrades = {Item("Hollow", {}, 0), sound};
     engine::SceneObject* object = engine::SceneObject::Create("Shop");
     object->SetActive(false);
     object->AddComponent<Shop>()->AllShopUpgrades = &all;
     engine::LogCapture log;
     object->SetActive(true);
     EXPECT_TRUE(log.Contains("UpgradeInfo 'Hollow': ShopUpgrades has no level"));
+    EXPECT_TRUE(log.Contains("Bonus 'Faster': To 'fast' is not a number"));
+    EXPECT_FALSE(log.Contains("Bonus 'Faster': From"));
     EXPECT_EQ(all.Upgrades[0]->GetUpgrade(), nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "meta/achievements/AchievementsPopup.h"
 #include "meta/achievements/AchievementsWindow.h"
 #include "meta/mainscreen/HorizontalScroll.h"
+#include "meta/mainscreen/HotelExterior.h"
 #include "meta/mainscreen/MainScreenScroll.h"
 #include "meta/mainscreen/ScrollMagnifier.h"
 #include "meta/mainscreen/ScrollMask.h"
@@ -67,6 +68,7 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<BuyableObject>();
     registry.Register<SmcSettings>();
     registry.Register<HorizontalScroll>();
+    registry.Register<HotelExterior>();
     registry.Register<MainScreenScroll>();
     registry.Register<LevelChapterScroll>();
     registry.Register<ScrollMagnifier>();

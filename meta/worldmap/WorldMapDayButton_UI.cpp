@@ -51,3 +51,10 @@ void LevelNodesContainer::Describe(engine::FieldVisitor& v) {
     v.Field("ChapterId", ChapterId);
     v.Field("nodes", nodes);
 }
+
+void LevelNodesContainer::InitLevelNodes() {
+    nodes.clear();
+    for (engine::Transform* child : GetTransform()->Children())
+        if (auto* node = child->GetSceneObject()->GetComponent<WorldMapDayButton_UI>())
+            nodes.emplace_back(node);
+}

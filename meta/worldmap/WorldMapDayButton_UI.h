@@ -62,6 +62,9 @@ public:
     ENGINE_TYPE(LevelNodesContainer, engine::Component)
     void Describe(engine::FieldVisitor& visitor) override;
 
+    // Collects the nodes among its children, in order.
+    void InitLevelNodes();
+
     int ChapterId = 0;
     std::vector<engine::Ref<WorldMapDayButton_UI>> nodes;
 };

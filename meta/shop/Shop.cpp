@@ -274,8 +274,8 @@ void Shop::BuyItem(UpgradeInfo* item) {
     }
     if (LevelScheduler::Instance() != nullptr) {
         LoadAndApplyLocationPurchases(RunningLocationShopId());
-        for (IUpgradable* upgradable : upgradables)
-            if (upgradable->GetIdentifier() == item->Id) {
+        for (const UpgradableRef& held : upgradables)
+            if (IUpgradable* upgradable = held.Get(); upgradable && upgradable->GetIdentifier() == item->Id) {
                 upgradable->SetJustUpgraded(true);
                 break;
             }
@@ -378,7 +378,8 @@ void Shop::FindPurchasableUpgradables() {
     const std::vector<IUpgradable*> valid = FindValidUpgradables();
     upgradables.clear();
     for (auto each = valid.rbegin(); each != valid.rend(); ++each)
-        if (!(*each)->FullyUpgraded()) upgradables.push_back(*each);
+        if (!(*each)->FullyUpgraded())
+            upgradables.push_back({dynamic_cast<engine::Component*>(*each), *each});
 }
 
 bool Shop::IsJustUpgraded(IUpgradable* upgradable) {
@@ -397,7 +398,8 @@ bool Shop::IsJustUpgraded(IUpgradable* upgradable) {
 
 void Shop::ShoppingFinished() {
     for (auto each = upgradables.rbegin(); each != upgradables.rend(); ++each)
-        if (!(*each)->IsAvailableForGameplay()) (*each)->DisplayUpgradable(false);
+        if (IUpgradable* upgradable = each->Get(); upgradable && !upgradable->IsAvailableForGameplay())
+            upgradable->DisplayUpgradable(false);
     for (auto tag = shopButtons.rbegin(); tag != shopButtons.rend(); ++tag)
         if (engine::SceneObject* object = tag->Get()) engine::Destroy(object);
     shopButtons.clear();

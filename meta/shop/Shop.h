@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
@@ -123,7 +124,13 @@ public:
     bool ShowingMapTutorial = false;
     // The price tags shown in a level.
     std::vector<engine::Ref<engine::SceneObject>> shopButtons;
-    std::vector<IUpgradable*> upgradables;
+    // An upgradable held weakly through its component: none once its object is destroyed (a scene load).
+    struct UpgradableRef {
+        engine::Ref<engine::Component> component;
+        IUpgradable* upgradable = nullptr;
+        IUpgradable* Get() const { return component.IsAlive() ? upgradable : nullptr; }
+    };
+    std::vector<UpgradableRef> upgradables;
     KTN::SFX* buttonClickSFX = nullptr;
     engine::AudioMixerGroup* audioMixerGroup = nullptr;
     ::AllShopUpgrades* AllShopUpgrades = nullptr;

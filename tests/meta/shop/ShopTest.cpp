@@ -249,4 +249,16 @@ TEST_F(ShopTest, AnEntryPastTheObjectsLevelsIsReportedAndNeverApplied) {
     EXPECT_TRUE(log.Contains("Lobby_Purchases holds 'Lamp;5', past the levels of Lamp"));
 }
 
+TEST_F(ShopTest, AVisitOutlivesTheObjectsItFound) {
+    Station* lamp = DeskStation("Lamp", {{}});
+    shop->InitShop("Lobby");
+    ASSERT_EQ(shop->upgradables.size(), 1u);
+    engine::DestroyImmediate(lamp->GetSceneObject());  // a scene load between the visit and its end
+    EXPECT_EQ(shop->upgradables[0].Get(), nullptr);
+    shop->ShoppingFinished();
+    RunLevelClock();
+    shop->BuyItem(shop->shopUpgrades.at(0));
+    EXPECT_EQ(Stored("Lobby_Purchases"), "Lamp;1");
+}
+
 }  // namespace

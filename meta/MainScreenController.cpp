@@ -24,6 +24,7 @@
 #include "level/LevelsManifest.h"
 #include "level/ScoreSystem.h"
 #include "meta/CreditsPopup.h"
+#include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/HotelExterior.h"
 #include "meta/mainscreen/MainScreenScroll.h"
@@ -66,6 +67,7 @@ void MainScreenController::Describe(engine::FieldVisitor& v) {
     v.Field("nodesContent", nodesContent);
     v.Field("nodesContentPreview", nodesContentPreview);
     v.Field("scrollPreviewThreshold", scrollPreviewThreshold);
+    v.Field("homeScreenTutorials", homeScreenTutorials);
     v.Field("backButtonBlock", backButtonBlock);
 }
 
@@ -125,8 +127,32 @@ float MainScreenController::FocusX(int place) const {
     return x < lowest ? lowest : std::min(x, 0.0f);
 }
 
+void MainScreenController::OnLevelClick(int levelNumber) {
+    StopTutorial();
+    CloseTutorial();
+    FocusOnLevelNode(levelNumber, true);
+}
+
+bool MainScreenController::IsTutorialPlaying() const {
+    return std::any_of(homeScreenTutorials.begin(), homeScreenTutorials.end(),
+                       [](const engine::Ref<HomeScreenTutorial>& tutorial) {
+                           return tutorial && tutorial->TutorialPlaying();
+                       });
+}
+
+void MainScreenController::CloseTutorial() {
+    for (const engine::Ref<HomeScreenTutorial>& tutorial : homeScreenTutorials)
+        if (tutorial) tutorial->CloseLastTutorial();
+}
+
+void MainScreenController::StopTutorial() {
+    for (const engine::Ref<HomeScreenTutorial>& tutorial : homeScreenTutorials)
+        if (tutorial) tutorial->SetTutorialPlaying(false);
+}
+
 void MainScreenController::FocusOnLevelNode(int centerLevelNumber, bool animating) {
-    if (CheckGameEnd()) return;
+    if (IsTutorialPlaying() || CheckGameEnd()) return;
+    CloseTutorial();
     engine::RectTransform* content = nodesContent.Get();
     if (content == nullptr) return;
     const glm::vec2 target(FocusX(centerLevelNumber), content->anchoredPosition().y);

@@ -17,6 +17,7 @@ class RectTransform;
 class RichText;
 class ScrollView;
 }  // namespace engine
+class HomeScreenTutorial;
 class HorizontalScroll;
 class HotelExterior;
 class LevelBalancing;
@@ -57,6 +58,11 @@ public:
     void SetLevelNodeFocusFeedback(std::function<void()> action) {
         levelNodeFocusCallback = std::move(action);
     }
+    // A tapped node: every home-screen tutorial stops and closes, then the strip eases to the node.
+    void OnLevelClick(int levelNumber);
+    bool IsTutorialPlaying() const;
+    void CloseTutorial();
+    void StopTutorial();
     void SetInteractableChaptersControl(bool interactable, bool includeNodeScroll);
     // Opens the credits once, after the last level has a result; true when it did.
     bool CheckGameEnd();
@@ -87,6 +93,7 @@ public:
     engine::Ref<engine::RectTransform> nodesContent;
     engine::Ref<engine::RectTransform> nodesContentPreview;
     float scrollPreviewThreshold = 0.22f;
+    std::vector<engine::Ref<HomeScreenTutorial>> homeScreenTutorials;
 
     int currentChapter = 1;
     int prevChapter = -1;

@@ -18,6 +18,7 @@
 #include "meta/achievements/AchievementsDirectory.h"
 #include "meta/achievements/AchievementsPopup.h"
 #include "meta/achievements/AchievementsWindow.h"
+#include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/HotelExterior.h"
 #include "meta/mainscreen/MainScreenScroll.h"
@@ -68,6 +69,7 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<BuyableObject>();
     registry.Register<SmcSettings>();
     registry.Register<HorizontalScroll>();
+    registry.Register<HomeScreenTutorial>();
     registry.Register<HotelExterior>();
     registry.Register<MainScreenScroll>();
     registry.Register<LevelChapterScroll>();

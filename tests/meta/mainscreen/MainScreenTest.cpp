@@ -11,6 +11,7 @@
 #include "level/LevelTestFixture.h"
 #include "level/ScoreSystem.h"
 #include "meta/MainScreenController.h"
+#include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
 
 using engine::RectTransform;
@@ -161,6 +162,34 @@ TEST_F(MainScreenTest, DraggingPastTheEndOpensTheNextChapter) {
     EXPECT_EQ(FirstNode(), "Node2_1");
     EXPECT_EQ(screen->chapters[0].LevelNodesContainer->GetTransform()->ChildCount(), 10)
         << "chapter 1 handed back";
+}
+
+TEST_F(MainScreenTest, APlayingTutorialHoldsTheStripUntilANodeIsTapped) {
+    Build();
+    auto* tutorial = SceneObject::Create("Tutorial")->AddComponent<HomeScreenTutorial>();
+    screen->homeScreenTutorials = {tutorial};
+    tutorial->SetTutorialPlaying(true);
+    screen->SetInteractableChaptersControl(false, true);
+    screen->FocusOnLevelNode(5, false);
+    EXPECT_FLOAT_EQ(X(), 0.0f) << "held while the tutorial plays";
+    screen->OnLevelClick(5);
+    EXPECT_FALSE(screen->IsTutorialPlaying());
+    EXPECT_FALSE(screen->blocked) << "the controls are given back";
+    runtime->StepFrames(600, 0.02f);
+    EXPECT_FLOAT_EQ(X(), screen->FocusX(5));
+}
+
+TEST_F(MainScreenTest, TheBackKeyLeavesOnlyWhenNothingHoldsIt) {
+    Build();
+    engine::Ref<MainScreenController> alive = screen;
+    screen->backButtonBlock = true;
+    runtime->GetInput().InjectBack();
+    runtime->StepFrames(5, 0.02f);
+    EXPECT_TRUE(alive.IsAlive()) << "blocked";
+    screen->backButtonBlock = false;
+    runtime->GetInput().InjectBack();
+    runtime->StepFrames(30, 0.05f);
+    EXPECT_FALSE(alive.IsAlive()) << "the first location was loaded";
 }
 
 }  // namespace

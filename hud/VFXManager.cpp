@@ -39,3 +39,8 @@ engine::Routine VFXManager::HeartFlight(KTN::GameEvent<float>* reached, float mu
     co_await KTN::WaitForMilliseconds(parameters ? parameters->heartFXTravelDuration : 500);
     if (reached) reached->Invoke(multiplier);
 }
+
+void VFXManager::PopUpgradedParticles(glm::vec3 position, glm::vec3 /*scale*/) {
+    ++upgradedParticlesPopped;
+    lastUpgradedParticlesPosition = position;
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
 #include "framework/GameEvent.h"
@@ -22,6 +24,11 @@ public:
     void OnQuickAssign(Customer* customer);
     // A heart from the customer to the score bar; nothing for a missing customer.
     void PopHeartFromCustomerToScore(Customer* customer, bool upsideDown, KTN::GameEvent<float>* reached);
+    // The burst that marks a just-upgraded object; counted, drawn by the particle layer when it has one.
+    void PopUpgradedParticles(glm::vec3 position, glm::vec3 scale);
+
+    int upgradedParticlesPopped = 0;
+    glm::vec3 lastUpgradedParticlesPosition{0.0f};
 
 private:
     engine::Routine HeartFlight(KTN::GameEvent<float>* reached, float multiplier);

@@ -7,4 +7,6 @@ class PhoneObjective : public BaseObjective {
 public:
     ENGINE_TYPE(PhoneObjective, BaseObjective)
     int MaxCount() const override { return 0; }
+    // The objective shows its second set of sprites (class-wide, set by a shop bonus).
+    static bool& IsPhoneEv2Buyed();
 };

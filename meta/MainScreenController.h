@@ -1,14 +1,123 @@
 #pragma once
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
-// The main screen of chapters and days. Its presence in the loaded scenes makes the pause and settings
-// menus hide their level exits and use their compact size.
+namespace engine {
+class CanvasGroup;
+class GridLayout;
+class RectTransform;
+class RichText;
+class ScrollView;
+}  // namespace engine
+class HomeScreenTutorial;
+class HorizontalScroll;
+class HotelExterior;
+class LevelBalancing;
+class LevelNodesContainer;
+class MainScreenScroll;
+
+// The main screen of chapters and level nodes, the hub of the world-map scene: one chapter at a time with
+// its title, a strip of its ten level nodes that eases to a tapped node, and its hotel exterior; dragging the
+// strip past an end previews and then opens the neighbouring chapter. Remembers per profile the last played
+// chapter and, per chapter, the last played place (1 to 10). Its presence in the loaded scenes makes the
+// pause and settings menus hide their level exits and use their compact size.
 class MainScreenController : public KTN::Singleton<MainScreenController> {
 public:
     ENGINE_TYPE(MainScreenController, KTN::Singleton<MainScreenController>)
     void Describe(engine::FieldVisitor& visitor) override;
 
+    struct ChapterInfo {
+        engine::Ref<::LevelNodesContainer> LevelNodesContainer;
+        engine::Ref<HotelExterior> hotelExterior;
+        std::vector<engine::Color> Colors;
+        void Describe(engine::FieldVisitor& visitor);
+    };
+    enum class PreviewType : int { None = 0, Left = 1, Right = 2 };
+
+    void OnCreated() override;
+    engine::Routine OnFirstFrame() override;
+    void OnFrame() override;
+
+    int CurrentChapter() const { return currentChapter; }
+    // Wraps the chapter over the list, titles it, fills the strip around its last played place and shows
+    // its hotel exterior.
+    void OpenChapter(int chapter, bool init, bool fromPreview);
+    // Whether a chapter opened from `previous` slides in from the left (chapters 1 and 6 are neighbours).
+    static bool EntersFromLeft(int chapter, int previous);
+    // Eases (or moves at once) the strip so that the node at `place` sits at the focus point; the first
+    // request after the last level has a result opens the credits instead.
+    void FocusOnLevelNode(int centerLevelNumber, bool animating);
+    void SetLevelNodeFocusFeedback(std::function<void()> action) {
+        levelNodeFocusCallback = std::move(action);
+    }
+    // A tapped node: every home-screen tutorial stops and closes, then the strip eases to the node.
+    void OnLevelClick(int levelNumber);
+    bool IsTutorialPlaying() const;
+    void CloseTutorial();
+    void StopTutorial();
+    void SetInteractableChaptersControl(bool interactable, bool includeNodeScroll);
+    // Opens the credits once, after the last level has a result; true when it did.
+    bool CheckGameEnd();
+    // After a level's first stars: eases to the node after the last played place (none past place 10).
+    void OnLevelPlayed(LevelBalancing* balancing);
+    // The strip's content x that puts the node at `place` on the focus point.
+    float FocusX(int place) const;
+
+    static int GetLastPlayedChapter();
+    static int GetLastPlayedLevelInChapter(int chapter);
+    static void SetLastPlayedChapter(int chapter);
+    static void SetLastPlayedLevelInChapter(const LevelBalancing* balancing);
+    static void SetLastPlayedLevelAndChapter(const LevelBalancing* balancing);
+
+    std::vector<ChapterInfo> chapters;
+    engine::Ref<engine::RichText> chapterText;
+    float chapterTextSlideTime = 0.5f;
+    engine::Ref<MainScreenScroll> mainScreenScroll;
+    engine::Ref<HorizontalScroll> chapterScroll;
+    engine::Ref<engine::ScrollView> levelNodesScroll;
+    engine::Ref<engine::GridLayout> containerGrid;
+    float nodeCenterPostionX = 595.0f;
+    float nodeCenterDecelerationRate = 1.0f;
+    engine::Ref<engine::CanvasGroup> hudCanvasGroup;
+    engine::Ref<engine::CanvasGroup> chaptersControlCanvasGroup;
+    engine::Ref<engine::CanvasGroup> phoneAppsCanvasGroup;
+    LevelBalancing* lastLevel = nullptr;
+    engine::Ref<engine::RectTransform> nodesContent;
+    engine::Ref<engine::RectTransform> nodesContentPreview;
+    float scrollPreviewThreshold = 0.22f;
+    std::vector<engine::Ref<HomeScreenTutorial>> homeScreenTutorials;
+
+    int currentChapter = 1;
+    int prevChapter = -1;
+    int previewChapter = -1;
+    glm::vec2 lerpTo{0.0f};
+    bool lerping = false;
+    PreviewType currentPreviewType = PreviewType::None;
+    engine::Ref<HotelExterior> currentHotelExterior;
+    bool blocked = false;
     // Cleared by the back-key check when the back key is pressed with no popup open.
     bool backButtonBlock = false;
+
+private:
+    void OnSettingsButtonPressed();
+    void SetNodesPreview(PreviewType type);
+    void UpdateNodesPreview();
+    // Moves the children of `from`, last to first, under `to` as first children; with `flatten` their local
+    // y and z become 0.
+    static void MoveNodes(engine::RectTransform* from, engine::Transform* to, bool flatten);
+    engine::Routine FillScrollRoutine(int centre);
+    engine::Routine OpenChapterAnimatedRoutine(int chapter, bool fromPreview);
+    engine::Routine FillScrollFromPreviewRoutine(bool fromLeft);
+    engine::CanvasGroup* ContentCanvasGroup() const;
+    ::LevelNodesContainer* Container(int chapter) const;
+
+    std::function<void()> levelNodeFocusCallback;
 };

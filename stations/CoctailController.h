@@ -19,6 +19,9 @@ public:
     // The products the bar's customers are asking for now, for the whole class: a product asked twice is
     // listed twice.
     static std::vector<Product*>& CurrentAskingProducts();
+    // Factors on a cocktail's cooking and ready times (class-wide, set by shop bonuses; 1 at start).
+    static float& BarCocktailPreparationTimeMult();
+    static float& BarCocktailDecayTimeMult();
 
     // What a customer plays when it drinks a blue cocktail with the blue-bottle upgrade bought.
     TimedAnimation blueBottleBonusTimedAnimation;

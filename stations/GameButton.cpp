@@ -72,7 +72,8 @@ void GameButton::OnEnabled() {
     BindPointable();
     DisplayUpgradable(currentUpgradeLevel >= 0);
     if (shopUpgradeId.empty()) shopUpgradeId = name();
-    if (!availableUpgrades.empty()) Shop::IsJustUpgraded(this);
+    if (Shop* shop = Shop::Instance(); shop != nullptr && !availableUpgrades.empty())
+        shop->IsJustUpgraded(this);
 }
 
 bool GameButton::FullyUpgraded() const {

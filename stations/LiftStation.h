@@ -29,6 +29,8 @@ public:
     void OnCreated() override;
 
     static LiftStation* Instance();
+    // The lift's travel delay is reduced by delay x this (class-wide, set by a shop bonus; 0 at start).
+    static float& TravelDelayModifier();
 
     // A uniform draw between the settings' MinCustomerDelay and MaxCustomerDelay, seconds; 0 with an error
     // line without settings.

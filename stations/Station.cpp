@@ -19,6 +19,7 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -89,18 +90,38 @@ void Station::OnStartOfShift(LevelComposition* /*composition*/) {
 
 void Station::ApplyUpgradeLevel(int upgrade) {
     GameButton::ApplyUpgradeLevel(upgrade);
-    if (upgrade < 0 || upgrade >= static_cast<int>(availableUpgrades.size()) || !engine::IsAlive(parameters))
-        return;
-    // A private copy under the same name: later bonuses change this station only, the shared asset stays.
+    if (upgrade < 0 || upgrade >= static_cast<int>(availableUpgrades.size())) return;
+    if (StationParameters* copy = InstantiateParameters())
+        copy->balloonSprite = availableUpgrades[upgrade].balloonSprite;
+}
+
+StationParameters* Station::InstantiateParameters() {
+    if (!engine::IsAlive(parameters)) return nullptr;
     // Every described field is copied, so a field added to the kind later is kept too.
     auto copy = std::make_unique<StationParameters>();
     copy->SetName(parameters->GetName());
     if (!engine::CopyFields(*parameters, *copy))
         engine::Debug::LogError(name() + ": the fields of " + parameters->GetName() +
                                 " are described differently when read; not every field was copied");
-    copy->balloonSprite = availableUpgrades[upgrade].balloonSprite;
     parameters = copy.get();
     ownParameters.push_back(std::move(copy));
+    return parameters;
+}
+
+Service* Station::InstantiateService(const Service* service) {
+    if (!engine::IsAlive(service)) return nullptr;
+    std::unique_ptr<engine::Object> made = engine::TypeRegistry::Global().Create(service->TypeName());
+    auto* copy = dynamic_cast<Service*>(made.get());
+    if (copy == nullptr) {
+        engine::Debug::LogError(name() + ": the service " + service->GetName() + " cannot be copied");
+        return nullptr;
+    }
+    copy->SetName(service->GetName());
+    if (!engine::CopyFields(*const_cast<Service*>(service), *copy))
+        engine::Debug::LogError(name() + ": the fields of " + service->GetName() +
+                                " are described differently when read; not every field was copied");
+    ownServices.push_back(std::move(made));
+    return copy;
 }
 
 AnchorPoint* Station::GetNearestCharacterPoint(CharacterBehaviour* character) {

@@ -39,6 +39,11 @@ public:
     void OnDisabled() override;
     // The button's application, then a private copy of the parameters under the same name.
     void ApplyUpgradeLevel(int upgrade) override;
+    // Replaces the parameters by a private copy under the same name, owned by the station, so that later
+    // changes affect this station only; none (and nothing changed) without parameters.
+    StationParameters* InstantiateParameters();
+    // A private copy of a service (same type, fields and name), owned by the station; none for none.
+    Service* InstantiateService(const Service* service);
     // Hero points for the hero, customer points for anyone else; throws when there are none.
     AnchorPoint* GetNearestCharacterPoint(CharacterBehaviour* character) override;
     void ErrorBlink() override;
@@ -104,6 +109,7 @@ private:
     Customer* OccupantAskingForAStation() const;
     // The private copies of the parameters made by upgrades; the last one is in use.
     std::vector<std::unique_ptr<StationParameters>> ownParameters;
+    std::vector<std::unique_ptr<engine::Object>> ownServices;
 };
 
 // The hero's parameter for serving a customer at a station.

@@ -9,6 +9,7 @@
 #include "stations/CookerButton.h"
 #include "stations/DecorGameButton.h"
 #include "stations/FakeTutorialTray.h"
+#include "stations/FroggyOffice.h"
 #include "stations/GameButton.h"
 #include "stations/IngredientButton.h"
 #include "stations/ItemButton.h"
@@ -41,6 +42,7 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<CompoundAssembler>();
     registry.Register<CookerButton>();
     registry.Register<DecorGameButton>();
+    registry.Register<FroggyOffice>();
     registry.Register<GameButton>();
     registry.Register<IngredientButton>();
     registry.Register<ItemButton>();

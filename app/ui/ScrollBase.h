@@ -29,4 +29,12 @@ public:
     void OnBeginDrag(engine::PointerEventData& eventData) override = 0;
     virtual void ResetItems() = 0;
     virtual void DeleteAll() = 0;
+
+protected:
+    // The item nearest the centre (the first on ties); none without items.
+    ScrollObject* NearestItem() const;
+    // The item's index in the list; -1 when it is not in it.
+    int IndexOf(const ScrollObject* item) const;
+    // Destroys every item's object, last to first, and empties the list.
+    void DestroyItems();
 };

@@ -5,6 +5,7 @@
 
 #include "app/ui/ScrollBase.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 
@@ -17,6 +18,7 @@ void ScrollObject::Describe(engine::FieldVisitor& v) {
     v.Field("RectTransform", RectTransform);
     v.Field("Scroll", Scroll);
     v.Field("IgnoreScale", IgnoreScale);
+    v.Field("IconImage", IconImage);
 }
 
 void ScrollObject::OnFrame() {

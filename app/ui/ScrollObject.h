@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {
+class Image;
 class RectTransform;
-}
+}  // namespace engine
 class ScrollBase;
 
 // One item of a ScrollBase list. Each frame it measures its distance to the list's centre and, unless told
@@ -24,6 +27,13 @@ public:
     engine::Ref<ScrollBase> Scroll;
     float Distance = 0.0f;  // to the list's centre, in world units
     bool IgnoreScale = false;
+    engine::Ref<engine::Image> IconImage;
+    // Run when the list scrolls to this item; may be empty.
+    std::function<void()> OnScrollToAction;
+
+    void OnScrollTo() {
+        if (OnScrollToAction) OnScrollToAction();
+    }
 
     // Leaves the list and has it renumber its items.
     void RemoveScrollItem();

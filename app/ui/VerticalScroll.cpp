@@ -140,19 +140,7 @@ void VerticalScroll::CheckPage() {
 }
 
 ScrollObject* VerticalScroll::CheckCloser() const {
-    ScrollObject* nearest = nullptr;
-    for (const engine::Ref<ScrollObject>& ref : ScrollObjects) {
-        ScrollObject* item = ref.Get();
-        if (item && (!nearest || item->Distance < nearest->Distance)) nearest = item;
-    }
-    return nearest;
-}
-
-int VerticalScroll::IndexOf(const ScrollObject* item) const {
-    if (!item) return -1;
-    for (size_t i = 0; i < ScrollObjects.size(); ++i)
-        if (ScrollObjects[i].Get() == item) return static_cast<int>(i);
-    return -1;
+    return NearestItem();
 }
 
 void VerticalScroll::ScrollTo(ScrollObject* scrollObject, float) {
@@ -220,8 +208,6 @@ void VerticalScroll::SetInterructableSwipeButtons(bool enable) {
 }
 
 void VerticalScroll::DeleteAll() {
-    for (auto it = ScrollObjects.rbegin(); it != ScrollObjects.rend(); ++it)
-        if (ScrollObject* item = it->Get()) engine::Destroy(item->GetSceneObject());
-    ScrollObjects.clear();
+    DestroyItems();
     pages.clear();
 }

@@ -76,7 +76,6 @@ private:
     void OnUpPage() { MovePage(false); }
     void OnDownStep() { MoveScroll(true, itemsAmountShift); }
     void OnUpStep() { MoveScroll(false, itemsAmountShift); }
-    int IndexOf(const ScrollObject* item) const;
     // Tweens the content's y to `to` over ScrollSpeed seconds (at once when that is 0).
     void MoveContentTo(float to);
 

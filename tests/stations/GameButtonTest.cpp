@@ -105,8 +105,10 @@ TEST_F(GameButtonTest, ShopAppliesThePresetLevelsAndShowsWhatIsInPlay) {
         for (int i = 0; i < 3; ++i)
             b.availableUpgrades[i].bonuses = {MakeBonus("level " + std::to_string(i))};
     });
-    GameButton* unbought =
-        MakeButton<GameButton>("Unbought", [](GameButton& b) { b.currentUpgradeLevel = -1; });
+    GameButton* unbought = MakeButton<GameButton>("Unbought", [](GameButton& b) {
+        b.currentUpgradeLevel = -1;
+        b.availableUpgrades.resize(1);
+    });
     unbought->GetSpriteRenderer()->SetEnabled(true);
     Shop::LoadAndApplyLocationPurchases("Hotel");
     EXPECT_EQ(heard, (std::vector<std::string>{"level 0", "level 1"}));

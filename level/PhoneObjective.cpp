@@ -1,0 +1,13 @@
+#include "level/PhoneObjective.h"
+
+#include "engine/RuntimeLocal.h"
+
+namespace {
+struct PhoneObjectiveState {
+    bool phoneEv2Buyed = false;
+};
+}  // namespace
+
+bool& PhoneObjective::IsPhoneEv2Buyed() {
+    return engine::RuntimeLocal<PhoneObjectiveState>::Get().phoneEv2Buyed;
+}

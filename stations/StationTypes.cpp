@@ -34,11 +34,15 @@
 #include "stations/Tray.h"
 #include "stations/TrayHintBalloon.h"
 #include "stations/TrayItem.h"
+#include "stations/bar/Glass.h"
+#include "stations/bar/UnfinishedCoctail.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();
+    registry.Register<Glass>();
+    registry.Register<UnfinishedCoctail>();
     registry.Register<CookerButton>();
     registry.Register<DecorGameButton>();
     registry.Register<GameButton>();

@@ -178,6 +178,8 @@ void CoctailController::PlaceCocktail(int slotIndex, CoctailType type) {
     slot->HaveGlass = true;
     cocktail->SetSlot(this, slotIndex);
     cocktail->heroPoints = cocktailHeroPoint;
+    // A template kept switched off starts mixing when its copy is switched on here.
+    cocktail->GetSceneObject()->SetActive(true);
 }
 
 void CoctailController::RemoveCoctail(CoctailSlot* slot) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +109,7 @@ protected:
 };
 
 struct CompoundCase {
+    friend void PrintTo(const CompoundCase& c, std::ostream* os) { *os << c.label; }
     const char* label;
     std::vector<std::string> recipes;
     std::vector<std::string> actions;
@@ -163,7 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"tap g", "work g"},
                                    {"finished", "consumed", "loot Coffee"},
                                    "Coffee, -, -",
-                                   {{'g', 4}}}));
+                                   {{'g', 4}}}),
+    [](const ::testing::TestParamInfo<CompoundCase>& info) {
+        std::string name;
+        for (const char* c = info.param.label; *c != '\0'; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
 
 TEST_F(CompoundAssemblerTest, AMinigameRecipeGivesItsProductOnlyAfterAWin) {
     MakeAssembler({"g>Coffee"}, [](CompoundAssembler& a) { a.recipes[0].ShouldReceiveMinigameEvent = true; });

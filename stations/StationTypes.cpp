@@ -6,6 +6,7 @@
 #include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
+#include "stations/CompoundBalloon.h"
 #include "stations/CookerButton.h"
 #include "stations/DecorGameButton.h"
 #include "stations/FakeTutorialTray.h"
@@ -34,6 +35,7 @@
 #include "stations/Tray.h"
 #include "stations/TrayHintBalloon.h"
 #include "stations/TrayItem.h"
+#include "stations/bar/BarCompoundBalloon.h"
 #include "stations/bar/Glass.h"
 #include "stations/bar/UnfinishedCoctail.h"
 
@@ -41,6 +43,9 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();
+    registry.Register<CompoundBalloon>();
+    registry.Register<BarCompoundBalloon>();
+    registry.Register<CompoundFinishedState>();
     registry.Register<Glass>();
     registry.Register<UnfinishedCoctail>();
     registry.Register<CookerButton>();

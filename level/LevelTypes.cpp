@@ -14,6 +14,7 @@
 #include "level/TellStoryUIFader.h"
 #include "level/TutorialHintBalloon.h"
 #include "level/WorkOnObjectiveState.h"
+#include "level/hints/HintManager.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/ConditionTrackers.h"
@@ -26,6 +27,7 @@
 #include "level/objectives/ObjectiveGaugeActivator.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
+    registry.Register<HintManager>();
     registry.Register<BaseObjective>();
     registry.Register<DeliveryObjective>();
     registry.Register<RequestAttentionObjective>();

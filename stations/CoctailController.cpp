@@ -263,6 +263,7 @@ void CoctailController::FlyAnimation(engine::Transform* destination, engine::Spr
         return;
     }
     auto* flying = engine::Instantiate(decoFlyingTemplate, GetTransform());
+    flying->GetSceneObject()->SetActive(true);
     flying->GetTransform()->SetPosition(decoButton->GetTransform()->GetPosition());
     flying->sizeDelta *= kFlyScale;
     if (auto* renderer = flying->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>(true))

@@ -17,8 +17,10 @@
 #include "stations/LiftStation.h"
 #include "stations/Luggage.h"
 #include "stations/LuggageStation.h"
+#include "stations/MinigameRestocker.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
+#include "stations/ProductMinigameButton.h"
 #include "stations/ProductUnlockSettings.h"
 #include "stations/QueueStation.h"
 #include "stations/RestockButton.h"
@@ -36,7 +38,10 @@
 #include "stations/TrayHintBalloon.h"
 #include "stations/TrayItem.h"
 #include "stations/bar/BarCompoundBalloon.h"
+#include "stations/bar/DrinkIngredientButton.h"
 #include "stations/bar/Glass.h"
+#include "stations/bar/GlassGameButton.h"
+#include "stations/bar/SingleColorCocktailGameButton.h"
 #include "stations/bar/UnfinishedCoctail.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
@@ -47,6 +52,11 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<BarCompoundBalloon>();
     registry.Register<CompoundFinishedState>();
     registry.Register<Glass>();
+    registry.Register<GlassGameButton>();
+    registry.Register<SingleColorCocktailGameButton>();
+    registry.Register<DrinkIngredientButton>();
+    registry.Register<MinigameRestocker>();
+    registry.Register<ProductMinigameButton>();
     registry.Register<UnfinishedCoctail>();
     registry.Register<CookerButton>();
     registry.Register<DecorGameButton>();

@@ -38,6 +38,7 @@
 #include "stations/TrayHintBalloon.h"
 #include "stations/TrayItem.h"
 #include "stations/bar/BarCompoundBalloon.h"
+#include "stations/bar/BarRestockers.h"
 #include "stations/bar/DrinkIngredientButton.h"
 #include "stations/bar/Glass.h"
 #include "stations/bar/GlassGameButton.h"
@@ -56,6 +57,10 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<SingleColorCocktailGameButton>();
     registry.Register<DrinkIngredientButton>();
     registry.Register<MinigameRestocker>();
+    registry.Register<JuiceItemButton>();
+    registry.Register<JuiceRestocker>();
+    registry.Register<LimeCutRestocker>();
+    registry.Register<VaultRestocker>();
     registry.Register<ProductMinigameButton>();
     registry.Register<UnfinishedCoctail>();
     registry.Register<CookerButton>();

@@ -39,6 +39,8 @@
 #include "stations/TrayItem.h"
 #include "stations/bar/BarCompoundBalloon.h"
 #include "stations/bar/BarRestockers.h"
+#include "stations/bar/BarTableStation.h"
+#include "stations/bar/ButtonScrambler.h"
 #include "stations/bar/DrinkIngredientButton.h"
 #include "stations/bar/Glass.h"
 #include "stations/bar/GlassGameButton.h"
@@ -61,6 +63,9 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<JuiceRestocker>();
     registry.Register<LimeCutRestocker>();
     registry.Register<VaultRestocker>();
+    registry.Register<BarTableStation>();
+    registry.Register<HighTeaStation>();
+    registry.Register<ButtonScrambler>();
     registry.Register<ProductMinigameButton>();
     registry.Register<UnfinishedCoctail>();
     registry.Register<CookerButton>();

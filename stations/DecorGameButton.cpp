@@ -62,7 +62,7 @@ bool DecorGameButton::ListsMatch() const {
 }
 
 bool DecorGameButton::ContainsProduct(const std::vector<Product*>& products) {
-    if (products.empty() || !ListsMatch()) return false;
+    if (!ListsMatch() || products.empty()) return false;
     const std::vector<Product*>& asked = CoctailController::CurrentAskingProducts();
     const CoctailController* bar = CoctailController::Instance();
     for (const Product* product : asked) {

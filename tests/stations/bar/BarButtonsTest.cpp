@@ -9,10 +9,12 @@
 #include "framework/PlayerData.h"
 #include "level/hints/HintManager.h"
 #include "minigames/core/MiniGame.h"
+#include "stations/CompoundAssembler.h"
 #include "stations/DecorGameButton.h"
 #include "stations/MinigameRestocker.h"
 #include "stations/ProductMinigameButton.h"
 #include "stations/Station.h"
+#include "stations/bar/DrinkIngredientButton.h"
 #include "stations/bar/GlassGameButton.h"
 #include "stations/bar/SingleColorCocktailGameButton.h"
 
@@ -183,6 +185,51 @@ TEST_F(BarButtonsTest, RestockGamesRefillEveryBottleByTheHeartsAndOnlyTheFirstIs
     events().miniGameFinished.Invoke(game);
     EXPECT_EQ(bottles[0]->CurrentQuantity(), 4);
     EXPECT_EQ(bottles[1]->CurrentQuantity(), 5) << "clamped";
+}
+
+TEST_F(BarButtonsTest, ACocktailRecipeNeedsAWaitingGlassAndFillsIt) {
+    std::vector<IngredientButton*> drinks;
+    for (const char* name : {"GreenDrink", "LimeDrink"})
+        drinks.push_back(MakeButton<DrinkIngredientButton>(name, [](DrinkIngredientButton& b) {
+            b.hasStock = true;
+            b.initialQuantity = 3;
+            b.maxQuantity = 3;
+        }));
+    engine::SceneObject* object = engine::SceneObject::Create("Shaker");
+    object->SetActive(false);
+    auto* shaker = object->AddComponent<CompoundAssembler>();
+    CompoundRecipe recipe;
+    recipe.name = "GreenLime";
+    recipe.CoctailTestSpawn = true;
+    for (IngredientButton* drink : drinks) {
+        CompoundRecipe::Step step;
+        step.button = drink;
+        recipe.steps.push_back(step);
+        drink->parentAssembler = shaker;
+    }
+    shaker->recipes.push_back(recipe);
+    shaker->myButtons = drinks;
+    object->SetActive(true);
+    runtime->Step(kFrame);
+    Record<CompoundAsemblerEvent, CompoundAssembler*>(events().compoundStarting, "starting");
+    Record<KTN::GameEvent<CompoundAssembler*>, CompoundAssembler*>(events().compoundConsumed, "consumed");
+
+    events().workFinished.Invoke(drinks[0]);
+    EXPECT_TRUE(heard.empty()) << "no glass waits: the compound does not start";
+    EXPECT_EQ(drinks[0]->CurrentQuantity(), 3);
+
+    Glasses(1);
+    drinks[0]->OnClicked();
+    EXPECT_EQ(inventory->NumberOfReservations(), 0) << "a cocktail goes to the counter, not the tray";
+    events().workFinished.Invoke(drinks[0]);
+    events().workFinished.Invoke(drinks[1]);
+    runtime->Step(kFrame);
+    EXPECT_EQ(heard, (std::vector<std::string>{"starting"}))
+        << "a cocktail recipe raises no compoundConsumed";
+    ASSERT_NE(Cocktail(0), nullptr);
+    EXPECT_EQ(Cocktail(0)->CurrentState, UnfinishedCoctail::State::Mixing);
+    EXPECT_EQ(drinks[0]->CurrentQuantity(), 2);
+    EXPECT_EQ(drinks[1]->CurrentQuantity(), 2);
 }
 
 }  // namespace

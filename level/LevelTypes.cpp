@@ -15,6 +15,7 @@
 #include "level/TellStoryUIFader.h"
 #include "level/TutorialHintBalloon.h"
 #include "level/WorkOnObjectiveState.h"
+#include "level/hints/HintManager.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/ConditionTrackers.h"
@@ -27,6 +28,7 @@
 #include "level/objectives/ObjectiveGaugeActivator.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
+    registry.Register<HintManager>();
     registry.Register<BaseObjective>();
     registry.Register<DeliveryObjective>();
     registry.Register<RequestAttentionObjective>();

@@ -58,6 +58,10 @@ public:
     bool Fill(Product* product);
     // Drops product and reservation; raises productRemovedFromInventory.
     void Empty();
+    // A held product turned into another (a decoration put on a carried cocktail); nothing unless full.
+    void ReplaceProduct(Product* product) {
+        if (_state == SlotState::Full && product != nullptr) _product = product;
+    }
 
 private:
     Product* _product = nullptr;

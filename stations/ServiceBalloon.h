@@ -6,9 +6,16 @@
 #include "story/dialogues/Balloon.h"
 
 namespace engine {
+class GridLayout;
 class Image;
+class RectTransform;
+class SceneObject;
 class Sprite;
+class Text;
 }  // namespace engine
+namespace KTN {
+class UIPointable;
+}
 class Customer;
 class Service;
 enum class ServiceBalloonType : int;
@@ -22,6 +29,18 @@ void UpdateQuickServiceFill(engine::Image* filler, const Service* service, int s
 class ServiceBalloon : public Balloon {
 public:
     ENGINE_TYPE(ServiceBalloon, Balloon)
+
+    // The filler layout of one balloon type.
+    struct FillImage {
+        void Describe(engine::FieldVisitor& visitor);
+        ::ServiceBalloonType ServiceBalloonType{};
+        engine::Ref<engine::Image> Image;
+        engine::Ref<engine::Image> ErrorImage;
+        engine::Ref<engine::SceneObject> FillObject;
+        engine::Ref<engine::SceneObject> BalloonInside;
+        engine::Ref<KTN::UIPointable> Pointable;
+    };
+
     void Describe(engine::FieldVisitor& visitor) override;
 
     // The service, with its quick-service window starting now on the level clock; one picture, or one per
@@ -29,7 +48,17 @@ public:
     void InitWithService(Service* theService, ServiceBalloonType type);
     // Shows the sprites, in order, in place of the ones shown before.
     void InitWithMultiSprites(const std::vector<engine::Sprite*>& sprites);
-    void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite);
+    void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite) override;
+    // Restarts the quick-service window now, `newDuration` level ms long.
+    ServiceBalloon* OverrideEndTime(int newDuration);
+    // Shows the replacement (the service's own picture without one) when no list is given or the list
+    // holds the balloon's service.
+    void ReplaceWithFakeService(engine::Sprite* replacementSprite, const std::vector<Service*>& unavailable);
+    // "+" and the score.
+    void SetScore(int score);
+    // Closes once. A bar checkout balloon shows its check mark, 500 level ms later the checkout picture,
+    // and 1000 level ms after that closes, forced; a forced close or a rage quit closes at once.
+    void Close(bool isForced) override;
     // Stops a running error blink and starts a new one from its first blink.
     void DisplayMistake();
     // serviceBalloonClicked with its customer; an error line without one.
@@ -41,6 +70,17 @@ public:
     engine::Ref<engine::Image> quickServiceFiller;
     // The overlay that blinks on a mistake.
     engine::Ref<engine::Image> errorImage;
+    engine::Ref<engine::GridLayout> grid;
+    std::vector<engine::Ref<engine::Image>> gridImages;
+    float balloonDefaultWidth = 131.0f;
+    // The panel resized around the grid.
+    engine::Ref<engine::RectTransform> gridAdjustTransforms;
+    std::vector<FillImage> fillImages;
+    bool isBarCheckoutBalloon = false;
+    engine::Ref<engine::SceneObject> checkoutSprite;
+    engine::Ref<engine::SceneObject> checkmarkSprite;
+    engine::Ref<engine::Text> checkoutScoreText;
+    // The sprites of the grid, in order.
     std::vector<engine::Sprite*> shownSprites;
     // The customer the balloon belongs to.
     engine::Ref<::Customer> Customer;
@@ -48,8 +88,15 @@ public:
     int serviceStartTime = 0;
     int serviceEndTime = 0;
     bool fillIsEmpty = false;
+    bool closing = false;
+    // A close was requested; later requests are ignored.
+    bool crashTest = false;
 
 private:
+    void ApplyLayout(::ServiceBalloonType type);
+    void ApplyFillColor();
+    void CheckoutClose();
+
     // The game parameters' blinks on game time: the overlay's alpha up to 0.8 and back in each.
     engine::Routine ErrorBlink();
     engine::RoutineHandle errorBlink;

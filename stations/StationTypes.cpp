@@ -6,6 +6,7 @@
 #include "stations/CleanTableStation.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
+#include "stations/CompoundBalloon.h"
 #include "stations/CookerButton.h"
 #include "stations/DecorGameButton.h"
 #include "stations/FakeTutorialTray.h"
@@ -17,8 +18,10 @@
 #include "stations/LiftStation.h"
 #include "stations/Luggage.h"
 #include "stations/LuggageStation.h"
+#include "stations/MinigameRestocker.h"
 #include "stations/Product.h"
 #include "stations/ProductButton.h"
+#include "stations/ProductMinigameButton.h"
 #include "stations/ProductUnlockSettings.h"
 #include "stations/QueueStation.h"
 #include "stations/RestockButton.h"
@@ -35,11 +38,37 @@
 #include "stations/Tray.h"
 #include "stations/TrayHintBalloon.h"
 #include "stations/TrayItem.h"
+#include "stations/bar/BarCompoundBalloon.h"
+#include "stations/bar/BarRestockers.h"
+#include "stations/bar/BarTableStation.h"
+#include "stations/bar/ButtonScrambler.h"
+#include "stations/bar/DrinkIngredientButton.h"
+#include "stations/bar/Glass.h"
+#include "stations/bar/GlassGameButton.h"
+#include "stations/bar/SingleColorCocktailGameButton.h"
+#include "stations/bar/UnfinishedCoctail.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();
+    registry.Register<CompoundBalloon>();
+    registry.Register<BarCompoundBalloon>();
+    registry.Register<CompoundFinishedState>();
+    registry.Register<Glass>();
+    registry.Register<GlassGameButton>();
+    registry.Register<SingleColorCocktailGameButton>();
+    registry.Register<DrinkIngredientButton>();
+    registry.Register<MinigameRestocker>();
+    registry.Register<JuiceItemButton>();
+    registry.Register<JuiceRestocker>();
+    registry.Register<LimeCutRestocker>();
+    registry.Register<VaultRestocker>();
+    registry.Register<BarTableStation>();
+    registry.Register<HighTeaStation>();
+    registry.Register<ButtonScrambler>();
+    registry.Register<ProductMinigameButton>();
+    registry.Register<UnfinishedCoctail>();
     registry.Register<CookerButton>();
     registry.Register<DecorGameButton>();
     registry.Register<FroggyOffice>();

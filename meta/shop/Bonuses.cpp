@@ -23,10 +23,10 @@
 #include "stations/DeliveryStation.h"
 #include "stations/FroggyOffice.h"
 #include "stations/LiftStation.h"
-#include "stations/Restockers.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
+#include "stations/bar/BarRestockers.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "framework/TransformExtensions.h"
 #include "level/BaseObjective.h"
 #include "level/objectives/ObjectiveBallon.h"
+#include "stations/CompoundBalloon.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/StationBalloon.h"
 #include "stations/Tray.h"
@@ -83,6 +84,8 @@ void BalloonParameters::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("barBalloonTemplate", barBalloonTemplate);
     visitor.Field("TrayHintBalloon", TrayHintBalloon);
     visitor.Field("objectiveBalloonTemplate", objectiveBalloonTemplate);
+    visitor.Field("compoundBalloonTemplate", compoundBalloonTemplate);
+    visitor.Field("barCompoundBalloonTemplate", barCompoundBalloonTemplate);
 }
 
 void BalloonManager::Describe(engine::FieldVisitor& visitor) {

@@ -2,11 +2,16 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 #include "story/dialogues/BalloonParameters.h"
 
 class BaseObjective;
+class CompoundAssembler;
+class CompoundBalloon;
+class CompoundRecipeStep;
+class GameButton;
 class DialogBalloon;
 class ObjectiveBallon;
 class Service;
@@ -65,7 +70,22 @@ public:
 
     BalloonParameters Parameters;
 
+    // The compound balloon's driving on the compound events, listened to while the manager is enabled.
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnCompoundStarting(CompoundAssembler* assembler);
+    void OnCompoundFirstStep(CompoundRecipeStep* step);
+    void OnCompoundStep(CompoundRecipeStep* step);
+    void OnCompoundStepFinished(CompoundRecipeStep* step);
+    void OnCompoundCancelled(CompoundAssembler* assembler);
+    void OnAllCompoundsCancelled();
+    void OnCompoundWorkFinished(GameButton* button);
+    // The compound in progress and its balloon.
+    engine::Ref<CompoundAssembler> currentCompoundAssembler;
+    engine::Ref<CompoundBalloon> currentCompoundBalloon;
+
 private:
+    void CloseCompoundBalloon();
     // A copy of the template under a new balloon canvas named after the balloon's type and "Canvas".
     template <class T>
     T* CreateBalloonInNewCanvas(glm::vec3 worldPosition, T* balloonTemplate, bool hideInStories);

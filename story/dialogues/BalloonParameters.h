@@ -4,6 +4,7 @@
 namespace engine {
 class FieldVisitor;
 }
+class CompoundBalloon;
 class DialogBalloon;
 class ObjectiveBallon;
 class ServiceBalloon;
@@ -30,4 +31,7 @@ struct BalloonParameters {
     // The tray overflow hint.
     ::TrayHintBalloon* TrayHintBalloon = nullptr;
     ObjectiveBallon* objectiveBalloonTemplate = nullptr;
+    // The compound balloons: the common one and the bar's.
+    CompoundBalloon* compoundBalloonTemplate = nullptr;
+    CompoundBalloon* barCompoundBalloonTemplate = nullptr;
 };

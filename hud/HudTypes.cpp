@@ -3,6 +3,8 @@
 #include "engine/TypeRegistry.h"
 #include "hud/AntHints.h"
 #include "hud/CameraGroup.h"
+#include "hud/CameraSetter.h"
+#include "hud/CameraShaker.h"
 #include "hud/ColorPulse.h"
 #include "hud/CustomerMoodUI.h"
 #include "hud/FillImage.h"
@@ -10,6 +12,8 @@
 #include "hud/ResultScreenPopup.h"
 #include "hud/RetractableHandle.h"
 #include "hud/ScalePulse.h"
+#include "hud/ScreenRatio.h"
+#include "hud/SetupRenderTexture.h"
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/SpotHighlight.h"
@@ -40,4 +44,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<AntAnimatedHint>();
     registry.Register<SpotHighlight>();
     registry.Register<TimedFadeOut>();
+    registry.Register<CameraSetter>();
+    registry.Register<ScreenRatio>();
+    registry.Register<KTN::SetupRenderTexture>();
 }

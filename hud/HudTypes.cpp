@@ -19,6 +19,7 @@
 #include "hud/SpotHighlight.h"
 #include "hud/VFXManager.h"
 #include "hud/WorkClock_Gameplay.h"
+#include "hud/WorkGauge.h"
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraGroup>();
@@ -33,6 +34,9 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CustomerMoodUI>();
     registry.Register<VFXManager>();
     registry.Register<WorkClock_Gameplay>();
+    registry.Register<WorkClock_InspectorFields>();
+    registry.Register<WorkClock_UI>();
+    registry.Register<WorkGauge>();
     registry.Register<RetractableHandle>();
     registry.Register<FillImage>();
     registry.Register<ColorBlink>();

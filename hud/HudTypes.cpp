@@ -32,6 +32,8 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<MoveTransformWithCMR>();
     registry.Register<SimpleInstancedMaterialControl>();
     registry.Register<CustomerMoodUI>();
+    registry.Register<HeartUI>();
+    registry.Register<MoodDrop_UI>();
     registry.Register<VFXManager>();
     registry.Register<WorkClock_Gameplay>();
     registry.Register<WorkClock_InspectorFields>();

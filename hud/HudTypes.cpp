@@ -8,10 +8,12 @@
 #include "hud/ColorPulse.h"
 #include "hud/CustomerMoodUI.h"
 #include "hud/FillImage.h"
+#include "hud/GameBarUI.h"
 #include "hud/MoveTransformWithCMR.h"
 #include "hud/ResultScreenPopup.h"
 #include "hud/RetractableHandle.h"
 #include "hud/ScalePulse.h"
+#include "hud/ScoreBar_UI.h"
 #include "hud/ScreenRatio.h"
 #include "hud/SetupRenderTexture.h"
 #include "hud/ShakeParameters.h"
@@ -52,5 +54,8 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<TimedFadeOut>();
     registry.Register<CameraSetter>();
     registry.Register<ScreenRatio>();
+    registry.Register<GameBarUI>();
+    registry.Register<ScoreBar_UI>();
+    registry.Register<ScoreBarStar>();
     registry.Register<KTN::SetupRenderTexture>();
 }

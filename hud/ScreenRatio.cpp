@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui/BaseWindow.h"
 #include "app/ui/PopupManager.h"
 #include "characters/PlaneProj.h"
 #include "engine/Camera.h"
@@ -14,6 +13,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "hud/CameraGroup.h"
+#include "hud/GameBarUI.h"
 #include "level/LevelScheduler.h"
 
 namespace {
@@ -81,13 +81,12 @@ engine::Routine ScreenRatio::WatchRatio() {
 void ScreenRatio::OnRatioChange(const ApplicationParameters::sScreenRatio& newRatio) {
     LocationChecker();
     if (newRatio.barTemplate != currentBarTemplate) {
-        if (KTN::BaseWindow* bar = currentBar.Get()) bar->ForceClose();
+        if (GameBarUI* bar = currentBar.Get()) bar->ForceClose();
         currentBarTemplate = newRatio.barTemplate;
-        const KTN::BaseWindow* barWindow =
-            currentBarTemplate ? currentBarTemplate->GetComponent<KTN::BaseWindow>() : nullptr;
-        currentBar = barWindow
-                         ? KTN::PopupManager::PopWindow<KTN::BaseWindow>(barWindow, false, false, "", true)
-                         : nullptr;
+        const GameBarUI* barWindow =
+            currentBarTemplate ? currentBarTemplate->GetComponent<GameBarUI>() : nullptr;
+        currentBar =
+            barWindow ? KTN::PopupManager::PopWindow<GameBarUI>(barWindow, false, false, "", true) : nullptr;
     }
     if (CameraGroup* rig = cameraGroup()) rig->SetOrthographicSize(newRatio.cameraZoom);
     if (PlaneProj* projection = PlaneProj::Instance()) {

@@ -6,9 +6,7 @@
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 
-namespace KTN {
-class BaseWindow;
-}
+class GameBarUI;
 class CameraGroup;
 class LevelComposition;
 
@@ -41,7 +39,7 @@ public:
     const engine::SceneObject* currentBarTemplate = nullptr;
     float screenRatio = 0.0f;
     float previousScreenRatio = -1.0f;
-    engine::Ref<KTN::BaseWindow> currentBar;
+    engine::Ref<GameBarUI> currentBar;
 
 private:
     void OnLevelLoaded(LevelComposition* composition);

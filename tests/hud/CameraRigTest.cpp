@@ -19,14 +19,16 @@
 #include "framework/Listener.h"
 #include "hud/CameraGroup.h"
 #include "hud/CameraSetter.h"
+#include "hud/GameBarUI.h"
 #include "hud/ScreenRatio.h"
 #include "hud/SetupRenderTexture.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/LevelClock.h"
+#include "support/InterfaceBuilder.h"
 
 namespace {
 
-class CameraRigTest : public GameTestFixture {
+class CameraRigTest : public GameTestFixture, protected InterfaceBuilder {
 protected:
     // Two supported shapes, 4:3 (size 7.2) and 16:9 (size 6, raised by 0.5), and a rig of two cameras.
     void SetUp() override {
@@ -41,7 +43,8 @@ protected:
         sixteenNine.cameraZoom = 6.0f;
         sixteenNine.cameraPositionOffset = {0.0f, 0.5f, 0.0f};
         parameters->supportedRatios = {fourThree, sixteenNine};
-        runtime->GetResources().Add("Parameters/ApplicationParameters", std::move(parameters));
+        ratios = static_cast<ApplicationParameters*>(
+            runtime->GetResources().Add("Parameters/ApplicationParameters", std::move(parameters)));
         runtime->GetInput().screenSize = glm::vec2(1920.0f, 1080.0f);
         engine::SceneObject* rigObject = engine::SceneObject::Create("CameraRig");
         rigObject->SetActive(false);
@@ -60,7 +63,38 @@ protected:
     }
     CameraGroup* rig = nullptr;
     std::vector<engine::Camera*> cameras;
+    ApplicationParameters* ratios = nullptr;
 };
+
+// The first check opens the entry's top bar, active and closed until levelReady; a change to another entry
+// with the same template keeps it; another template replaces it.
+TEST_F(CameraRigTest, ScreenRatioOpensTheTopBarOfItsEntry) {
+    MainCanvas();
+    GameBarUI* wide = Template<GameBarUI>("WideBar");
+    GameBarUI* narrow = Template<GameBarUI>("NarrowBar");
+    for (auto& entry : ratios->supportedRatios) entry.barTemplate = wide->GetSceneObject();
+    auto* watcher = engine::SceneObject::Create("ScreenRatio")->AddComponent<ScreenRatio>();
+    KTN::GameEventSystem::Events().levelLoaded.Invoke(nullptr);
+    GameBarUI* bar = watcher->currentBar.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar, wide);
+    EXPECT_TRUE(bar->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_FALSE(bar->IsShown());
+    EXPECT_FALSE(bar->updateClock);
+
+    runtime->GetInput().screenSize = glm::vec2(1440.0f, 1080.0f);
+    runtime->StepFrames(4, 0.1f);
+    EXPECT_EQ(watcher->currentBar.Get(), bar) << "same template: the bar stays";
+
+    ratios->supportedRatios[1].barTemplate = narrow->GetSceneObject();
+    runtime->GetInput().screenSize = glm::vec2(1920.0f, 1080.0f);
+    runtime->StepFrames(4, 0.1f);
+    ASSERT_NE(watcher->currentBar.Get(), nullptr);
+    EXPECT_NE(watcher->currentBar.Get(), bar);
+    EXPECT_EQ(watcher->currentBarTemplate, narrow->GetSceneObject());
+    EXPECT_FALSE(engine::IsAlive(bar) && bar->GetSceneObject()->ActiveSelf())
+        << "the old bar is force-closed";
+}
 
 // Enabling fits the rig to the nearest shape; a zoom divides the base size without changing it, so the
 // next factor applies to the base again.

@@ -12,6 +12,7 @@
 #include "hud/MoveTransformWithCMR.h"
 #include "hud/ResultScreenPopup.h"
 #include "hud/RetractableHandle.h"
+#include "hud/SMCMeter.h"
 #include "hud/ScalePulse.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/ScreenRatio.h"
@@ -57,5 +58,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<GameBarUI>();
     registry.Register<ScoreBar_UI>();
     registry.Register<ScoreBarStar>();
+    registry.Register<SMCMeter>();
+    registry.Register<GiveSmcTutorial>();
     registry.Register<KTN::SetupRenderTexture>();
 }

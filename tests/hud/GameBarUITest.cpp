@@ -136,6 +136,18 @@ TEST_F(GameBarUITest, LevelReadyOpensTheBarForTheLevel) {
         EXPECT_EQ(bar->storyLevelBackground->ActiveSelf(), !c.challenge);
         EXPECT_EQ(bar->levelText->text, "7");
     }
+    // The level's interface visibility makes the likes meter under its holder.
+    EXPECT_FALSE(bar->smcMeter);
+    bar->smcMeterHolder = engine::SceneObject::Create("MeterHolder", bar->GetTransform())->GetTransform();
+    engine::SceneObject* meterTemplate = engine::SceneObject::Create("Meter");
+    meterTemplate->SetActive(false);
+    bar->smcMeterTemplate = meterTemplate;
+    for (bool shown : {false, true}) {
+        balancing.uiVisibility.smcMeter = shown;
+        events.levelReady.Invoke(&composition);
+        EXPECT_EQ(bar->smcMeter && bar->smcMeter->GetTransform()->GetParent() == bar->smcMeterHolder.Get(),
+                  shown);
+    }
 }
 
 // The hand is at -360 x p and the ring's fill at p; from p 0.8 the ring blends towards the blink colour by

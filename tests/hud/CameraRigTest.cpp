@@ -86,14 +86,14 @@ TEST_F(CameraRigTest, ScreenRatioOpensTheTopBarOfItsEntry) {
     runtime->StepFrames(4, 0.1f);
     EXPECT_EQ(watcher->currentBar.Get(), bar) << "same template: the bar stays";
 
+    const engine::Ref<GameBarUI> oldBar(bar);
     ratios->supportedRatios[1].barTemplate = narrow->GetSceneObject();
     runtime->GetInput().screenSize = glm::vec2(1920.0f, 1080.0f);
     runtime->StepFrames(4, 0.1f);
     ASSERT_NE(watcher->currentBar.Get(), nullptr);
     EXPECT_NE(watcher->currentBar.Get(), bar);
     EXPECT_EQ(watcher->currentBarTemplate, narrow->GetSceneObject());
-    EXPECT_FALSE(engine::IsAlive(bar) && bar->GetSceneObject()->ActiveSelf())
-        << "the old bar is force-closed";
+    EXPECT_FALSE(oldBar && oldBar->GetSceneObject()->ActiveSelf()) << "the old bar is force-closed";
 }
 
 // Enabling fits the rig to the nearest shape; a zoom divides the base size without changing it, so the

@@ -235,6 +235,7 @@ TEST_F(GameBarUITest, EscapePausesOrContinuesOnce) {
         raised.clear();
         scores->currentScore = score;
         engine::SceneObject* popupObject = engine::SceneObject::Create("Result");
+        const engine::Ref<engine::SceneObject> popupRef(popupObject);  // closing may destroy it
         scheduler->resultScreenPopup = popupObject->AddComponent<ResultScreenPopup>();
         scheduler->isLevelEnd = true;
         escape();
@@ -242,7 +243,7 @@ TEST_F(GameBarUITest, EscapePausesOrContinuesOnce) {
         EXPECT_EQ(raised, std::vector<std::string>{score >= 100 ? "continue" : "outro"});
         bar->OnFocusChanged(false);
         EXPECT_EQ(raised.size(), 1u) << "no pause after the level's end";
-        engine::DestroyImmediate(popupObject);
+        if (engine::SceneObject* left = popupRef.Get()) engine::DestroyImmediate(left);
     }
 }
 

@@ -30,9 +30,9 @@ TEST_F(WorkClockTest, ClocksFollowTheLevelClockAndGoAtTheirEnd) {
     engine::SceneObject* stationObject = engine::SceneObject::Create("StationClock");
     auto* station = stationObject->AddComponent<WorkClock_Gameplay>();
     engine::SceneObject* lateObject = engine::SceneObject::Create("LateClock");
-    auto* late = lateObject->AddComponent<WorkClock_Gameplay>();
-    late->StartTime = 1000;
-    late->EndTime = 2000;
+    auto* lateClock = lateObject->AddComponent<WorkClock_Gameplay>();
+    lateClock->StartTime = 1000;
+    lateClock->EndTime = 2000;
     auto* ring =
         engine::SceneObject::Create("Ring", stationObject->GetTransform())->AddComponent<engine::Image>();
     engine::SceneObject* hand = engine::SceneObject::Create("Hand", stationObject->GetTransform());
@@ -41,19 +41,21 @@ TEST_F(WorkClockTest, ClocksFollowTheLevelClockAndGoAtTheirEnd) {
     station->StartTime = ui->StartTime = 5000;
     station->EndTime = ui->EndTime = 7000;
 
+    // Weak references: the clocks destroy their objects.
+    const engine::Ref<engine::SceneObject> late(lateObject), stationRef(stationObject), balloon(canvas);
     LevelClock::levelTime(6000);
     runtime->StepFrames(1, 0.1f);
     EXPECT_FLOAT_EQ(ring->fillAmount(), 0.5f);
     EXPECT_NEAR(HandAngle(hand), 180.0f, 1e-3f);
-    EXPECT_FALSE(engine::IsAlive(lateObject));
-    EXPECT_TRUE(engine::IsAlive(stationObject));
+    EXPECT_FALSE(late);
+    EXPECT_TRUE(stationRef);
     LevelClock::levelTime(6500);
     runtime->StepFrames(1, 0.1f);
     EXPECT_NEAR(HandAngle(hand), 90.0f, 1e-3f) << "clockwise: -270 degrees";
     LevelClock::levelTime(7000);
     runtime->StepFrames(1, 0.1f);
-    EXPECT_FALSE(engine::IsAlive(stationObject));
-    EXPECT_FALSE(engine::IsAlive(canvas)) << "the balloon canvas goes with the customer's clock";
+    EXPECT_FALSE(stationRef);
+    EXPECT_FALSE(balloon) << "the balloon canvas goes with the customer's clock";
 }
 
 // A gauge fades in over fadingTime; Hide fades it out and switches it off after, Hide(true) at once.

@@ -83,10 +83,9 @@ void ScreenRatio::OnRatioChange(const ApplicationParameters::sScreenRatio& newRa
     if (newRatio.barTemplate != currentBarTemplate) {
         if (GameBarUI* bar = currentBar.Get()) bar->ForceClose();
         currentBarTemplate = newRatio.barTemplate;
-        const GameBarUI* barWindow =
-            currentBarTemplate ? currentBarTemplate->GetComponent<GameBarUI>() : nullptr;
-        currentBar =
-            barWindow ? KTN::PopupManager::PopWindow<GameBarUI>(barWindow, false, false, "", true) : nullptr;
+        currentBar = currentBarTemplate
+                         ? KTN::PopupManager::PopWindow<GameBarUI>(currentBarTemplate, false, false, "", true)
+                         : nullptr;
     }
     if (CameraGroup* rig = cameraGroup()) rig->SetOrthographicSize(newRatio.cameraZoom);
     if (PlaneProj* projection = PlaneProj::Instance()) {

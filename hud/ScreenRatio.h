@@ -36,7 +36,7 @@ public:
     // The entry last applied, class-wide.
     static ApplicationParameters::sScreenRatio& CurrentRatio();
 
-    const engine::SceneObject* currentBarTemplate = nullptr;
+    const GameBarUI* currentBarTemplate = nullptr;
     float screenRatio = 0.0f;
     float previousScreenRatio = -1.0f;
     engine::Ref<GameBarUI> currentBar;

@@ -72,7 +72,7 @@ TEST_F(CameraRigTest, ScreenRatioOpensTheTopBarOfItsEntry) {
     MainCanvas();
     GameBarUI* wide = Template<GameBarUI>("WideBar");
     GameBarUI* narrow = Template<GameBarUI>("NarrowBar");
-    for (auto& entry : ratios->supportedRatios) entry.barTemplate = wide->GetSceneObject();
+    for (auto& entry : ratios->supportedRatios) entry.barTemplate = wide;
     auto* watcher = engine::SceneObject::Create("ScreenRatio")->AddComponent<ScreenRatio>();
     KTN::GameEventSystem::Events().levelLoaded.Invoke(nullptr);
     GameBarUI* bar = watcher->currentBar.Get();
@@ -87,12 +87,12 @@ TEST_F(CameraRigTest, ScreenRatioOpensTheTopBarOfItsEntry) {
     EXPECT_EQ(watcher->currentBar.Get(), bar) << "same template: the bar stays";
 
     const engine::Ref<GameBarUI> oldBar(bar);
-    ratios->supportedRatios[1].barTemplate = narrow->GetSceneObject();
+    ratios->supportedRatios[1].barTemplate = narrow;
     runtime->GetInput().screenSize = glm::vec2(1920.0f, 1080.0f);
     runtime->StepFrames(4, 0.1f);
     ASSERT_NE(watcher->currentBar.Get(), nullptr);
     EXPECT_NE(watcher->currentBar.Get(), bar);
-    EXPECT_EQ(watcher->currentBarTemplate, narrow->GetSceneObject());
+    EXPECT_EQ(watcher->currentBarTemplate, narrow);
     EXPECT_FALSE(oldBar && oldBar->GetSceneObject()->ActiveSelf()) << "the old bar is force-closed";
 }
 

@@ -4,9 +4,12 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {
+
+class RenderTexture;
 
 // A camera looking along its transform's forward axis (+z), orthographic (`orthographicSize` is half the
 // view's height in world units) or perspective (`fieldOfView` the vertical angle in degrees), over the whole
@@ -29,6 +32,8 @@ public:
     float depth = 0.0f;    // cameras of higher depth draw later
     // What the screen is cleared to before the camera's view is drawn.
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    // Where the camera draws: a render texture (shown by a raw image), or the screen when none.
+    Ref<RenderTexture> targetTexture;
 
     // The first camera of allCameras() whose object is tagged "MainCamera"; none without.
     static Camera* main();

@@ -6,6 +6,7 @@
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -40,6 +41,14 @@ std::vector<DrawItem> DrawList() {
     });
     out.reserve(entries.size());
     for (const Entry& entry : entries) out.push_back(entry.item);
+    return out;
+}
+
+std::vector<TextureView> TextureViews() {
+    std::vector<TextureView> out;
+    if (!Runtime::TryCurrent()) return out;
+    for (const Camera* camera : Camera::allCameras())
+        if (const RenderTexture* target = camera->targetTexture.Get()) out.push_back({camera, target});
     return out;
 }
 

@@ -175,4 +175,14 @@ void Texture::Fill(int w, int h, Color32 color) {
     pixelData.assign(static_cast<size_t>(width) * static_cast<size_t>(height), color);
 }
 
+RenderTexture::RenderTexture(int width, int height, int depthBits) : depth(depthBits) {
+    this->width = std::clamp(width, 0, kMaxSize);
+    this->height = std::clamp(height, 0, kMaxSize);
+}
+
+void RenderTexture::Describe(FieldVisitor& v) {
+    Texture::Describe(v);
+    v.Field("depth", depth);
+}
+
 }  // namespace engine

@@ -50,4 +50,16 @@ private:
     std::vector<Color32> pixelData;
 };
 
+// A texture a camera draws into (its `targetTexture`) and an interface raw image shows: a size and the bits
+// of its depth buffer. Made at run time by its user, who owns it.
+class RenderTexture : public Texture {
+public:
+    ENGINE_TYPE(RenderTexture, Texture)
+    RenderTexture() = default;
+    RenderTexture(int width, int height, int depth);
+    void Describe(FieldVisitor& visitor) override;
+
+    int depth = 0;  // bits of the depth buffer: 0, 16 or 24
+};
+
 }  // namespace engine

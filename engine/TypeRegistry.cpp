@@ -319,6 +319,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<AnimationClip>();
     registry.Register<StateMachineBehaviour>();
     registry.Register<Texture>();
+    registry.Register<RenderTexture>();
     registry.Register<Sprite>();
     registry.Register<Material>();
     registry.Register<Mesh>();

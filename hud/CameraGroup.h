@@ -1,63 +1,61 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/Color.h"
+#include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
-namespace KTN {
-class ShakeParameters;
-}
+namespace engine {
+class Camera;
+class Image;
+class Transform;
+}  // namespace engine
+class LevelComposition;
 
-// The camera rig: its cameras' zoom, its position, and the camera mask (a full-screen colour over the
-// view) that fades to and from black. Until the mask is drawn its colour is tracked as state.
+// The level's camera rig: the orthographic size of all its cameras (the base size of the screen's ratio,
+// divided by a cinematic's zoom), its position, and the full-screen mask over the view that fades to and
+// from black.
 class CameraGroup : public KTN::Singleton<CameraGroup> {
 public:
     ENGINE_TYPE(CameraGroup, KTN::Singleton<CameraGroup>)
     void Describe(engine::FieldVisitor& visitor) override;
-    // Fades back from black on introFinished (unless an in-level cinematic pauses the level) and after a
-    // request to close the loading screen.
+    // Resets the base size and position, then listens: startOfShift resets them again, a request to close
+    // the loading screen fades back from black at the frame's end, introFinished fades in.
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // Fades the camera mask to or from black over `seconds` of game time; ignored while a fade runs.
-    void FadeCamera(bool toBlack, float seconds);
-    // The mask's colour; "Missing camera mask!" without a mask.
-    void SetCamera(const engine::Color& colour);
+    // The supported ratio nearest to the screen's gives the base size and the rig's position.
+    void ResetBaseOrthographicSizeAndZoom();
+    // The base size and every camera's size; a zero size writes "Trying to set orthographic size to zero".
+    void SetOrthographicSize(float wantedSize);
+    // Every camera's size becomes the base size / zoomFactor (the base is kept). A zero factor or base size
+    // resets once when allowRetry, then writes "Trying to set orthographic size to zero" and stops.
+    void SetZoom(float zoomFactor, bool allowRetry = false);
     // Moves the rig to (x, y), keeping its z.
     void SetPosition(const glm::vec2& position);
-    // Each camera's orthographic size becomes the base size / zoomFactor; a zero factor or base size resets
-    // them once (with allowRetry), else "Trying to set orthographic size to zero" and nothing changes.
-    void SetZoom(float zoomFactor, bool allowRetry);
-    // Base size and offset from the application parameters' ratio nearest the screen's; the rig moves there.
-    void ResetBaseOrthographicSizeAndZoom();
+    // Runs ResetBaseOrthographicSizeAndZoom after `time` game seconds.
+    void ResetAfter(float time);
+    // The mask's colour; "Missing camera mask!" without a mask.
+    void SetCamera(const engine::Color& colour);
+    // Fades the mask to or from black over `time` game seconds; dropped while a fade runs.
+    void FadeCamera(bool toBlack, float time);
+    // Fades from black over 1 s, unless an in-level cinematic holds the level paused.
+    void FadeCameraIn();
 
-    bool isFading = false;
-    bool isBlack = false;
-    bool hasCameraMask = true;
-    engine::Color cameraMaskColor{0.0f, 0.0f, 0.0f, 0.0f};
-    float baseOrthographicSize = 0.0f;
-    float zoom = 1.0f;
+    std::vector<engine::Ref<engine::Camera>> cameras;
+    float orthographicSize = 0.0f;
+    engine::Ref<engine::Image> cameraMask;
+    engine::Ref<engine::Transform> OverlayDaialogAnchorLeft;
+    engine::Ref<engine::Transform> OverlayDaialogAnchorRight;
+    bool fading = false;
 
 private:
-    void OnIntroFinished();
-    void OnRequestCloseLoadingScreen();
-    engine::Routine Fade(bool toBlack, float seconds);
+    void SetCamerasSize(float size);
+    engine::Routine FadeTimer(float time);
     engine::Routine FadeBackAtEndOfFrame();
-};
-
-// Shakes the camera it sits on while started.
-class MorvaneCineCameraShaker : public engine::Component {
-public:
-    ENGINE_TYPE(MorvaneCineCameraShaker, engine::Component)
-    virtual void StartShake(KTN::ShakeParameters* shakeParameters);
-    void Stop();
-    bool shaking = false;
-    engine::Ref<KTN::ShakeParameters> parameters;
-};
-
-// The shaker of a perspective camera; it gives the base rotation back when its shake stops.
-class Morvane3DCameraShaker : public MorvaneCineCameraShaker {
-public:
-    ENGINE_TYPE(Morvane3DCameraShaker, MorvaneCineCameraShaker)
+    engine::Routine ResetLater(float time);
+    void OnRequestCloseLoadingScreen();
+    void OnStartOfShift(LevelComposition* composition);
 };

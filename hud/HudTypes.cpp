@@ -3,18 +3,26 @@
 #include "engine/TypeRegistry.h"
 #include "hud/AntHints.h"
 #include "hud/CameraGroup.h"
+#include "hud/CameraSetter.h"
+#include "hud/CameraShaker.h"
 #include "hud/ColorPulse.h"
 #include "hud/CustomerMoodUI.h"
 #include "hud/FillImage.h"
+#include "hud/GameBarUI.h"
 #include "hud/MoveTransformWithCMR.h"
 #include "hud/ResultScreenPopup.h"
 #include "hud/RetractableHandle.h"
+#include "hud/SMCMeter.h"
 #include "hud/ScalePulse.h"
+#include "hud/ScoreBar_UI.h"
+#include "hud/ScreenRatio.h"
+#include "hud/SetupRenderTexture.h"
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/SpotHighlight.h"
 #include "hud/VFXManager.h"
 #include "hud/WorkClock_Gameplay.h"
+#include "hud/WorkGauge.h"
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<CameraGroup>();
@@ -27,8 +35,13 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<MoveTransformWithCMR>();
     registry.Register<SimpleInstancedMaterialControl>();
     registry.Register<CustomerMoodUI>();
+    registry.Register<HeartUI>();
+    registry.Register<MoodDrop_UI>();
     registry.Register<VFXManager>();
     registry.Register<WorkClock_Gameplay>();
+    registry.Register<WorkClock_InspectorFields>();
+    registry.Register<WorkClock_UI>();
+    registry.Register<WorkGauge>();
     registry.Register<RetractableHandle>();
     registry.Register<FillImage>();
     registry.Register<ColorBlink>();
@@ -40,4 +53,12 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<AntAnimatedHint>();
     registry.Register<SpotHighlight>();
     registry.Register<TimedFadeOut>();
+    registry.Register<CameraSetter>();
+    registry.Register<ScreenRatio>();
+    registry.Register<GameBarUI>();
+    registry.Register<ScoreBar_UI>();
+    registry.Register<ScoreBarStar>();
+    registry.Register<SMCMeter>();
+    registry.Register<GiveSmcTutorial>();
+    registry.Register<KTN::SetupRenderTexture>();
 }

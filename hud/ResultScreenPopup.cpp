@@ -23,3 +23,9 @@ void ResultScreenPopup::Initialize() {
     ScoreSystem::SaveLevelResult(level, result);
     KTN::GameEventSystem::Events().onResultScreen.Invoke(level);
 }
+
+bool ResultScreenPopup::TakeContinue() {
+    if (continueTaken) return false;
+    continueTaken = true;
+    return true;
+}

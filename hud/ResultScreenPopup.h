@@ -11,6 +11,13 @@ public:
     // larger score and star count, the mouse and the objective once found or completed), stores it and
     // raises `onResultScreen`.
     virtual void Initialize();
+
+    // The continue of the result screen (a button or the back key): true the first time only, so the
+    // outro or the next step starts once however often it is pressed.
+    bool TakeContinue();
+
+private:
+    bool continueTaken = false;
 };
 
 // The result popup of a story level.

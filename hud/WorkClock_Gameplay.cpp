@@ -1,26 +1,55 @@
 #include "hud/WorkClock_Gameplay.h"
 
 #include <algorithm>
+#include <glm/vec3.hpp>
 
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "level/LevelScheduler.h"
 
-void WorkClock_Gameplay::Describe(engine::FieldVisitor& visitor) {
-    KTN::KTNComponent::Describe(visitor);
-    visitor.Field("StartTime", StartTime);
-    visitor.Field("EndTime", EndTime);
-    visitor.Field("fill", fill);
+bool StepWorkClock(engine::Image* filledImage, engine::SceneObject* clockPointer, int start, int end) {
+    const int now = LevelScheduler::levelTime();
+    if (now >= end) return false;
+    const float p =
+        end > start
+            ? std::clamp(static_cast<float>(now - start) / static_cast<float>(end - start), 0.0f, 1.0f)
+            : 1.0f;
+    if (filledImage) filledImage->SetFillAmount(p);
+    if (clockPointer) clockPointer->GetTransform()->SetEulerAngles(glm::vec3(0.0f, 0.0f, -360.0f * p));
+    return true;
+}
+
+namespace {
+// The outro listener of a clock, owned by the clock: it goes when the clock is destroyed.
+template <class Clock>
+void ListenToOutro(Clock* clock, void (Clock::*hide)(bool)) {
+    auto context = KTN::GameEventSystem::Context(clock);
+    KTN::EventHolder& events = context;
+    events.outroStarted.AddListener(KTN::Listener::Of(clock, hide));
+}
+
+template <class Clock>
+void DescribeClock(engine::FieldVisitor& v, Clock& clock) {
+    v.Field("filledImage", clock.filledImage);
+    v.Field("clockPointer", clock.clockPointer);
+}
+}  // namespace
+
+void WorkClock_Gameplay::Describe(engine::FieldVisitor& v) {
+    KTNComponent::Describe(v);
+    DescribeClock(v, *this);
+    v.Field("StartTime", StartTime);
+    v.Field("EndTime", EndTime);
 }
 
 void WorkClock_Gameplay::OnEnabled() {
-    KTN::GameEventSystem::Events().outroStarted.AddListener(
-        KTN::Listener::Of(this, &WorkClock_Gameplay::OnOutroStarted), this);
+    ListenToOutro(this, &WorkClock_Gameplay::HideBalloon);
 }
 
 void WorkClock_Gameplay::OnDisabled() {
@@ -36,17 +65,64 @@ WorkClock_Gameplay* WorkClock_Gameplay::Create(const WorkClock_Gameplay* clockTe
     return clock;
 }
 
-float WorkClock_Gameplay::Progress() const {
-    if (EndTime <= StartTime) return 1.0f;
-    const float elapsed = static_cast<float>(LevelScheduler::levelTime() - StartTime);
-    return std::clamp(elapsed / static_cast<float>(EndTime - StartTime), 0.0f, 1.0f);
-}
-
 void WorkClock_Gameplay::OnFrame() {
-    if (engine::Image* image = fill.Get()) image->SetFillAmount(Progress());
-    if (LevelScheduler::levelTime() >= EndTime) engine::Destroy(GetSceneObject());
+    if (!StepWorkClock(filledImage.Get(), clockPointer.Get(), StartTime, EndTime))
+        engine::Destroy(GetSceneObject());
 }
 
-void WorkClock_Gameplay::OnOutroStarted(bool /*started*/) {
+void WorkClock_Gameplay::HideBalloon(bool) {
+    engine::Destroy(GetSceneObject());
+}
+
+void WorkClock_InspectorFields::Describe(engine::FieldVisitor& v) {
+    KTNComponent::Describe(v);
+    DescribeClock(v, *this);
+    v.Field("delay", delay);
+    v.Field("startTime", startTime);
+    v.Field("endTime", endTime);
+}
+
+void WorkClock_InspectorFields::OnCreated() {
+    startTime = LevelScheduler::levelTime();
+    endTime = delay + startTime;
+    ListenToOutro(this, &WorkClock_InspectorFields::HideBalloon);
+}
+
+void WorkClock_InspectorFields::OnDestroyed() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void WorkClock_InspectorFields::OnFrame() {
+    if (!StepWorkClock(filledImage.Get(), clockPointer.Get(), startTime, endTime))
+        engine::Destroy(GetSceneObject());
+}
+
+void WorkClock_InspectorFields::HideBalloon(bool) {
+    engine::Destroy(GetSceneObject());
+}
+
+void WorkClock_UI::Describe(engine::FieldVisitor& v) {
+    KTNComponent::Describe(v);
+    DescribeClock(v, *this);
+    v.Field("StartTime", StartTime);
+    v.Field("EndTime", EndTime);
+}
+
+void WorkClock_UI::OnEnabled() {
+    ListenToOutro(this, &WorkClock_UI::HideBalloon);
+}
+
+void WorkClock_UI::OnDisabled() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void WorkClock_UI::OnFrame() {
+    if (StepWorkClock(filledImage.Get(), clockPointer.Get(), StartTime, EndTime)) return;
+    // The balloon canvas it was placed on goes with it.
+    engine::Transform* parent = GetTransform()->GetParent();
+    engine::Destroy(parent ? parent->GetSceneObject() : GetSceneObject());
+}
+
+void WorkClock_UI::HideBalloon(bool) {
     engine::Destroy(GetSceneObject());
 }

@@ -9,10 +9,12 @@
 #include "meta/NewLocationPopup.h"
 #include "meta/NewProductsPopup.h"
 #include "meta/PurchaseStickerPopup.h"
+#include "meta/SmcManager.h"
 #include "meta/SmcSettings.h"
 #include "meta/StickerCollectionWindow.h"
 #include "meta/StickerData.h"
 #include "meta/StickerGroup.h"
+#include "meta/TierIcon.h"
 #include "meta/TierPopup.h"
 #include "meta/achievements/AchievementDefinition.h"
 #include "meta/achievements/AchievementsDirectory.h"
@@ -40,6 +42,8 @@
 #include "meta/worldmap/WorldMap_UI.h"
 
 void RegisterMetaTypes(engine::TypeRegistry& registry) {
+    registry.Register<SmcManager>();
+    registry.Register<TierIcon>();
     registry.Register<Achievements::AchievementDefinition>();
     registry.Register<Bonus>();
     registry.Register<NewLocationPopup>();

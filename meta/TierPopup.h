@@ -6,4 +6,6 @@
 class TierPopup : public KTN::PopupBaseWindow {
 public:
     ENGINE_TYPE(TierPopup, KTN::PopupBaseWindow)
+    // Starts the popup for the tier just reached; its counting and reward come with the likes subsystem.
+    void Init() {}
 };

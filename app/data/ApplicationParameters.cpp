@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
+#include "hud/GameBarUI.h"
 
 void ApplicationParameters::sScreenRatio::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("width", width);

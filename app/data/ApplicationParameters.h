@@ -8,6 +8,7 @@
 namespace engine {
 class SceneObject;
 }
+class GameBarUI;
 
 // The supported screen shapes, each with its camera zoom and offset, its top bar and tutorial layout.
 class ApplicationParameters : public KTN::SettingsAssetSingleton<ApplicationParameters> {
@@ -28,7 +29,7 @@ public:
         // The camera offset; x and y are used.
         glm::vec3 cameraPositionOffset{0.0f};
         // The top bar made for this shape (an object template).
-        engine::SceneObject* barTemplate = nullptr;
+        GameBarUI* barTemplate = nullptr;
         bool horizontalTutorialUI = false;
     };
 

@@ -11,12 +11,16 @@
 #include "characters/Customer.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerSpawner.h"
+#include "engine/Graphic.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/TimelineAsset.h"
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "hud/GameBarUI.h"
+#include "hud/ScoreBar_UI.h"
+#include "hud/ScreenRatio.h"
 #include "level/BaseObjective.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
@@ -85,6 +89,8 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.simpleGameStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnSimpleGameStarted));
     events.quickAction.AddListener(KTN::Listener::Of(this, &ShiftLog::OnQuickAction));
     events.simpleGameFinished.AddListener(KTN::Listener::Of(this, &ShiftLog::OnSimpleGameFinished));
+    events.ratioChanged.AddListener(KTN::Listener::Of(this, &ShiftLog::OnRatioChanged));
+    events.endOfShift.AddListener(KTN::Listener::Of(this, &ShiftLog::OnEndOfShiftClock));
 }
 
 void ShiftLog::OnIntroStarted(bool inGame) {
@@ -168,8 +174,63 @@ void ShiftLog::OnStartOfShift(LevelComposition* composition) {
 }
 
 void ShiftLog::Frame() {
+    ObserveHud();
     ObserveRequests();
     ObserveGauge();
+}
+
+void ShiftLog::ObserveHud() {
+    if (ratioPending) {
+        ratioPending = false;
+        const ApplicationParameters::sScreenRatio& ratio = ScreenRatio::CurrentRatio();
+        Line(fmt::format("HUD: screen ratio {}:{}, camera size {}", ratio.width, ratio.height,
+                         ratio.cameraZoom));
+    }
+    GameBarUI* bar = engine::Runtime::Current().FindObjectOfType<GameBarUI>();
+    if (bar != topBar.Get()) {
+        topBar = bar;
+        topBarShown = false;
+    }
+    if (!bar) return;
+    if (bar->IsShown() != topBarShown) {
+        topBarShown = bar->IsShown();
+        starsSeen.clear();
+        clockBlinking = false;
+        if (topBarShown) {
+            const LevelBalancing* level =
+                LevelScheduler::Instance() ? LevelScheduler::Instance()->CurrentLevel : nullptr;
+            const engine::SceneObject* mouse = bar->mouse.Get();
+            Line(fmt::format("HUD: top bar level {}, {}, mouse {}", level ? level->levelNumber : 0,
+                             level && level->isChallenge ? "challenge" : "story",
+                             mouse && mouse->ActiveSelf() ? "on" : "off"));
+        }
+    }
+    if (!topBarShown) return;
+    if (const ScoreBar_UI* score = bar->scoreBar.Get()) {
+        const auto& markers = score->currentScoreBarStars;
+        starsSeen.resize(markers.size(), false);
+        for (size_t i = 0; i < markers.size(); ++i) {
+            const bool reached = markers[i] && markers[i]->IsShown();
+            if (reached && !starsSeen[i])
+                Line(fmt::format("HUD: score bar star {}/{} at {}", i + 1, markers.size(),
+                                 static_cast<int>(score->currentScoreDisplayValue)));
+            starsSeen[i] = reached;
+        }
+    }
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    if (!clockBlinking && bar->updateClock && scheduler &&
+        scheduler->GetLevelProgressPercentage() >= bar->blinkingAtPercentage) {
+        clockBlinking = true;
+        Line("HUD: shift clock blinking");
+    }
+}
+
+void ShiftLog::OnEndOfShiftClock() {
+    const GameBarUI* bar = topBar.Get();
+    const engine::Image* ring = bar ? bar->clockImage.Get() : nullptr;
+    if (ring)
+        Line(fmt::format("HUD: shift clock stopped at {}%",
+                         static_cast<int>(std::lround(ring->fillAmount() * 100.0f))));
 }
 
 void ShiftLog::ObserveGauge() {

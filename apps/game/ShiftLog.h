@@ -16,6 +16,7 @@ class ObjectiveGauge;
 class LevelBalancing;
 class LevelComposition;
 class MiniGame;
+class GameBarUI;
 
 // What a player sees of one shift, printed as it happens: a line per arrival (customers named by their
 // kind and a number in arrival order, "Businessman 1"), per request with its products and station, per
@@ -72,6 +73,11 @@ private:
     void OnQuickAction(Customer* customer);
     void OnSimpleGameFinished(SimpleGame* game);
     void Line(const std::string& text) const;
+    // The top bar as a player sees it: the screen ratio applied, the bar opening, each score marker
+    // reached, the clock starting to blink and where it stopped.
+    void ObserveHud();
+    void OnRatioChanged() { ratioPending = true; }
+    void OnEndOfShiftClock();
 
     struct Visit {
         engine::Ref<Customer> customer;
@@ -105,4 +111,10 @@ private:
     bool minigameFailed = false;
     // The kinds of cinematic started and not yet finished.
     std::set<std::string> cinematicsPlaying;
+    // The top bar followed, whether it showed open, its markers seen reached and its clock seen blinking.
+    bool ratioPending = false;
+    engine::Ref<GameBarUI> topBar;
+    bool topBarShown = false;
+    std::vector<bool> starsSeen;
+    bool clockBlinking = false;
 };

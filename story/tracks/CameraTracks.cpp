@@ -13,6 +13,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "hud/CameraGroup.h"
+#include "hud/CameraShaker.h"
 #include "hud/ShakeParameters.h"
 #include "level/LevelComposition.h"
 #include "story/cinematics/CineDirectorController.h"

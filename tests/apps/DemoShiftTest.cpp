@@ -155,6 +155,51 @@ TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
     EXPECT_EQ(output.find("Objective: ", summary), std::string::npos);
 }
 
+// The top bar as the executable prints it: the screen ratio and the bar once the level shows, before the
+// first customer; the score markers in order, no more than the stars of the summary; the clock blinking
+// before it stops full at the end of the shift; a second run prints the same.
+TEST_F(DemoShift, TheTopBarOpensWithTheLevelAndFollowsScoreAndClock) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const size_t level = output.find("Screen: level Lobby_1");
+    const size_t firstArrival = output.find(" arrives\n");
+    const size_t ratio = output.find("HUD: screen ratio 16:9, camera size 6\n");
+    const size_t bar = output.find("HUD: top bar level 1, story, mouse on\n");
+    ASSERT_NE(level, std::string::npos);
+    ASSERT_NE(ratio, std::string::npos) << output;
+    ASSERT_NE(bar, std::string::npos) << output;
+    EXPECT_LT(level, ratio);
+    EXPECT_LT(ratio, bar);
+    EXPECT_LT(bar, firstArrival);
+    std::vector<int> stars;
+    const std::regex starLine("HUD: score bar star (\\d)/3 at \\d+\n");
+    for (auto m = std::sregex_iterator(output.begin(), output.end(), starLine); m != std::sregex_iterator();
+         ++m)
+        stars.push_back(std::stoi((*m)[1]));
+    std::smatch summaryStars;
+    ASSERT_TRUE(std::regex_search(output, summaryStars, std::regex("Stars: (\\d)/3")));
+    ASSERT_LE(stars.size(), static_cast<size_t>(std::stoi(summaryStars[1])));
+    for (size_t i = 0; i < stars.size(); ++i) EXPECT_EQ(stars[i], static_cast<int>(i) + 1);
+    const size_t blinking = output.find("HUD: shift clock blinking\n");
+    const size_t stopped = output.find("HUD: shift clock stopped at 100%\n");
+    ASSERT_NE(blinking, std::string::npos);
+    ASSERT_NE(stopped, std::string::npos);
+    EXPECT_LT(blinking, stopped);
+    EXPECT_EQ(output.find("HUD: shift clock blinking", blinking + 1), std::string::npos) << "once a shift";
+    EXPECT_LT(stopped, output.find("Shift over: Lobby_1"));
+    // A next run (the consent already given) shows the same top bar.
+    auto hudLines = [](const std::string& text) {
+        std::vector<std::string> lines;
+        const std::regex hud("[^\n]*HUD: [^\n]*");
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), hud); m != std::sregex_iterator(); ++m)
+            lines.push_back(m->str());
+        return lines;
+    };
+    EXPECT_EQ(hudLines(Play(exitCode)), hudLines(output));
+}
+
 // The tray's rows as the executable prints them: every preview is later shown full, the coffee from the pot
 // reaches the tray, its slot is empty again once the customer is served, and the summary comes after them.
 TEST_F(DemoShift, TheTrayRowsFollowPreviewsProductsAndServedSlots) {

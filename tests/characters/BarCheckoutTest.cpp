@@ -110,6 +110,7 @@ protected:
         mood->InitWithHeartsAndCustomer(3, 3, customer);
         auto* moodUI = customer->GetSceneObject()->AddComponent<CustomerMoodUI>();
         moodUI->canvasGroup = customer->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+        runtime->StepFrames(16, 0.1f);  // past the row's fade-in, as a customer walking to its table is
         record = std::make_unique<CustomerParameters>();
         record->orderList = {CustomerParameters::Order(table, service)};
         record->MC = companions > 0;

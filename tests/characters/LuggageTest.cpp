@@ -359,7 +359,7 @@ TEST_F(LuggageTest, WithBothSpeedBonusesThePorterWalksThreeTimesAsFastAndHisTrip
     const int endTime = clock->EndTime;  // the clock is destroyed at its end
     engine::Ref<WorkClock_Gameplay> shown = clock;
     Frames(6);
-    EXPECT_NEAR(clock->Progress(), 0.48f, 0.01f);
+    EXPECT_NEAR(static_cast<float>(LevelScheduler::levelTime() - clock->StartTime) / 250.0f, 0.48f, 0.01f);
     ASSERT_TRUE(Until([&] { return !shown; }, 20));
     EXPECT_GE(LevelScheduler::levelTime(), endTime);
 }

@@ -450,15 +450,16 @@ TEST_F(ShiftRoutine, UnreadableStoredResultCountsAsNoMouse) {
 TEST_F(ShiftRoutine, UnlockLocationShowsTheNewLocationThenFadesIn) {
     auto* scheduler = engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
     auto* camera = engine::SceneObject::Create("Camera")->AddComponent<CameraGroup>();
+    camera->cameraMask = engine::SceneObject::Create("Mask")->AddComponent<engine::Image>();
     bool closed = false;
     scheduler->UnlockLocation(Lobby(), [&closed] { closed = true; });
     auto* popup = runtime->FindObjectOfType<NewLocationPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->locationName, "location_lobby");
-    EXPECT_TRUE(camera->isFading);
+    EXPECT_TRUE(camera->fading);
     runtime->StepFrames(4, 0.1f);
-    EXPECT_FALSE(camera->isFading);
-    EXPECT_FALSE(camera->isBlack);
+    EXPECT_FALSE(camera->fading);
+    EXPECT_FLOAT_EQ(camera->cameraMask->color.a, 0.0f) << "faded in from black";
     EXPECT_FALSE(closed);
     popup->Close();
     EXPECT_TRUE(closed);

@@ -9,6 +9,7 @@
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "engine/Camera.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
@@ -22,6 +23,8 @@
 #include "framework/Listener.h"
 #include "framework/SFX.h"
 #include "hud/CameraGroup.h"
+#include "hud/CameraShaker.h"
+#include "hud/ShakeParameters.h"
 #include "level/LevelComposition.h"
 #include "story/AnimationProp.h"
 #include "story/AnimationPropsSettings.h"
@@ -100,9 +103,10 @@ TEST_F(TracksTest, CameraControllerPlacesTheRigOnItsSceneAndBlendsItsZoom) {
     controller->OnLevelReady(&composition);
     engine::SceneObject* rigObject = engine::SceneObject::Create("Rig");
     auto* rig = rigObject->AddComponent<CameraGroup>();
-    rig->baseOrthographicSize = 6.0f;
+    rig->orthographicSize = 6.0f;
     auto* camera =
         engine::SceneObject::Create("Cam", rigObject->GetTransform())->AddComponent<engine::Camera>();
+    rig->cameras = {camera};
     auto* track = timeline.CreateTrack<CineCameraControllerTrack>("Pan");
     engine::TimelineClip& clip = track->CreateClip<CineCameraControllerClip>(0.0, 8.0);
     clip.easeInDuration = 4.0;
@@ -115,12 +119,13 @@ TEST_F(TracksTest, CameraControllerPlacesTheRigOnItsSceneAndBlendsItsZoom) {
     EXPECT_TRUE(Near(rigObject->GetTransform()->GetPosition(), {103.0f, 1.0f, 0.0f}));
     EXPECT_FLOAT_EQ(camera->orthographicSize, 3.0f);
     At(1.0);  // weight 0.25
-    EXPECT_FLOAT_EQ(rig->zoom, 1.25f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6.0f / 1.25f);
     EXPECT_TRUE(Near(rigObject->GetTransform()->GetPosition(), {103.0f * 0.25f, 0.25f, 0.0f}));
 }
 
 TEST_F(TracksTest, FaderMixesColoursAndShakerShakesOnlyAtFullWeight) {
     auto* rig = engine::SceneObject::Create("Rig")->AddComponent<CameraGroup>();
+    rig->cameraMask = engine::SceneObject::Create("Mask")->AddComponent<engine::Image>();
     auto* fader = timeline.CreateTrack<CineCameraFaderTrack>("Fade");
     fader->CreateClip<CineCameraFaderClip>(0.0, 4.0);
     fader->CreateClip<CineCameraFaderClip>(3.0, 4.0).Asset<CineCameraFaderClip>()->template_.color =
@@ -128,17 +133,21 @@ TEST_F(TracksTest, FaderMixesColoursAndShakerShakesOnlyAtFullWeight) {
     fader->CreateClip<CineCameraFaderClip>(8.0, 2.0).easeInDuration = 1.0;
     director->SetGenericBinding(fader, rig);
     At(3.5);  // black and white cross-fading over their 1 s overlap: 0.5 each
-    EXPECT_EQ(rig->cameraMaskColor, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(rig->cameraMask->color, (engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
     At(8.25);  // black easing in at 0.25
-    EXPECT_EQ(rig->cameraMaskColor, (engine::Color{0.0f, 0.0f, 0.0f, 0.25f}));
+    EXPECT_EQ(rig->cameraMask->color, (engine::Color{0.0f, 0.0f, 0.0f, 0.25f}));
     At(7.5);
-    EXPECT_EQ(rig->cameraMaskColor, engine::Color::clear) << "no clip: the transparent default";
+    EXPECT_EQ(rig->cameraMask->color, engine::Color::clear) << "no clip: the transparent default";
 
     // A shaker mixer whose inputs never reach full weight starts no shaker; one at full weight does.
     auto* camera = engine::SceneObject::Create("Cam")->AddComponent<engine::Camera>();
     engine::PlayableGraph graph(director);
     engine::Playable* mixer = graph.Create<CineCameraShakerMixerBehaviour>(2);
-    graph.Connect(graph.Create<CineCameraShakerBehaviour>(), mixer, 0);
+    KTN::ShakeParameters shake;
+    shake.duration = 1000;
+    engine::Playable* first = graph.Create<CineCameraShakerBehaviour>();
+    first->GetBehaviour<CineCameraShakerBehaviour>()->ShakeParameters = &shake;
+    graph.Connect(first, mixer, 0);
     graph.Connect(graph.Create<CineCameraShakerBehaviour>(), mixer, 1);
     auto* shakerMixer = mixer->GetBehaviour<CineCameraShakerMixerBehaviour>();
     for (float weight : {0.25f, 0.5f, 0.99f}) {
@@ -151,7 +160,7 @@ TEST_F(TracksTest, FaderMixesColoursAndShakerShakesOnlyAtFullWeight) {
     mixer->SetInputWeight(1, 0.0f);
     shakerMixer->MixFrame(*mixer, {}, camera);
     ASSERT_TRUE(shakerMixer->cineShaker);
-    EXPECT_TRUE(shakerMixer->cineShaker->shaking);
+    EXPECT_EQ(shakerMixer->cineShaker->shakeCount(), 1);
     mixer->SetInputWeight(0, 0.5f);
     shakerMixer->MixFrame(*mixer, {}, camera);
     EXPECT_FALSE(shakerMixer->cineShaker) << "the weight dropped: stopped and destroyed";

@@ -21,6 +21,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
+#include "engine/Collider2D.h"
 #include "engine/Color.h"
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
@@ -316,6 +317,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<ScrollView>();
     registry.Register<ScrollSnap>();
     registry.Register<Renderer>();
+    registry.Register<Collider2D>();
+    registry.Register<BoxCollider2D>();
+    registry.Register<CircleCollider2D>();
     registry.Register<AnimationClip>();
     registry.Register<StateMachineBehaviour>();
     registry.Register<Texture>();

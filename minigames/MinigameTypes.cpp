@@ -2,6 +2,8 @@
 
 #include "engine/TypeRegistry.h"
 #include "minigames/CheckIn/CheckInNode.h"
+#include "minigames/Drag/DragDraggable.h"
+#include "minigames/Drag/DragMinigameWindow.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
 #include "minigames/MinigameTutorial.h"
@@ -54,4 +56,13 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<FindItemMinigame::FindItemMinigamePreset>();
     registry.Register<FindItemMinigame::FindItemMinigameWindow>();
     registry.Register<FindItemMinigame::FindItemState>();
+    registry.Register<DragMiniGame::DragMinigamePreset>();
+    registry.Register<DragMiniGame::DragMinigameWindow>();
+    registry.Register<DragMiniGame::DragDraggable>();
+    registry.Register<DragMiniGame::DragDraggableContainer>();
+    registry.Register<DragMiniGame::DragReceiver>();
+    registry.Register<DragMiniGame::DragState>();
+    registry.Register<DragMiniGame::DragDraggingState>();
+    registry.Register<DragMiniGame::DragVictoryState>();
+    registry.Register<DecoCocktailMiniGame::DecoCocktailMinigameWindow>();
 }

@@ -2,12 +2,14 @@
 
 #include "engine/TypeRegistry.h"
 #include "minigames/CheckIn/CheckInNode.h"
+#include "minigames/CocktailBlend/CocktailBlendMinigameWindow.h"
 #include "minigames/Drag/DragDraggable.h"
 #include "minigames/Drag/DragMinigameWindow.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
+#include "minigames/RestockShelf/RestockShelfMinigameWindow.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGamePreset.h"
 #include "minigames/core/MiniGameTopBar_UI.h"
@@ -65,4 +67,11 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<DragMiniGame::DragDraggingState>();
     registry.Register<DragMiniGame::DragVictoryState>();
     registry.Register<DecoCocktailMiniGame::DecoCocktailMinigameWindow>();
+    registry.Register<CocktailBlendGame::CocktailBlendMinigameWindow>();
+    registry.Register<CocktailBlendGame::CocktailBlendDraggable>();
+    registry.Register<RestockShelfMiniGame::RestockShelfMinigameWindow>();
+    registry.Register<RestockShelfMiniGame::RestockShelfDraggableContainer>();
+    registry.Register<RestockShelfMiniGame::RestockShelfState>();
+    registry.Register<RestockShelfMiniGame::RestockShelfDraggingState>();
+    registry.Register<RestockShelfMiniGame::RestockShelfVictoryState>();
 }

@@ -50,7 +50,7 @@ inline engine::AnimatorController* GameplayController(engine::Runtime& runtime, 
         runtime.GetResources().Add("Animation/" + name, std::move(controller)));
 }
 
-template <class W>
+template <class W, class C = DragMiniGame::DragDraggableContainer>
 class DragFixture : public GameTestFixture {
 protected:
     void SetUp() override {
@@ -82,7 +82,7 @@ protected:
         window->commonDragReceiver = receiverObject->AddComponent<DragMiniGame::DragReceiver>();
         engine::SceneObject* containerObject = Child("Container", object, {0, 0});
         minigametest::Rect(containerObject, {800, 600});
-        container = containerObject->AddComponent<DragMiniGame::DragDraggableContainer>();
+        container = containerObject->AddComponent<C>();
         container->destinationTransform = object->GetTransform();
         window->objectContainer = container;
         engine::SceneObject* spawns = Child("Spawns", object, {0, 0});
@@ -116,11 +116,12 @@ protected:
     }
 
     // An item template of 100 x 100 with an image, added to the preset.
-    DragMiniGame::DragDraggable* AddItem(const char* name) {
+    template <class D = DragMiniGame::DragDraggable>
+    D* AddItem(const char* name) {
         engine::SceneObject* item = engine::SceneObject::Create(name, minigametest::Templates());
         minigametest::Rect(item, {100, 100});
         item->AddComponent<engine::Image>();
-        auto* draggable = item->AddComponent<DragMiniGame::DragDraggable>();
+        auto* draggable = item->AddComponent<D>();
         preset->items.push_back({item});
         return draggable;
     }
@@ -158,7 +159,7 @@ protected:
 
     DragMiniGame::DragMinigamePreset* preset = nullptr;
     W* window = nullptr;
-    DragMiniGame::DragDraggableContainer* container = nullptr;
+    C* container = nullptr;
     MiniGame* game = nullptr;
     std::vector<MiniGame*> progress;
     std::vector<int> successes;

@@ -1,6 +1,7 @@
 #include "minigames/MinigameTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "minigames/Basket/BasketMinigameWindow.h"
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/CocktailBlend/CocktailBlendMinigameWindow.h"
 #include "minigames/Drag/DragDraggable.h"
@@ -74,4 +75,13 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<RestockShelfMiniGame::RestockShelfState>();
     registry.Register<RestockShelfMiniGame::RestockShelfDraggingState>();
     registry.Register<RestockShelfMiniGame::RestockShelfVictoryState>();
+    registry.Register<BasketMiniGame::BasketMinigamePreset>();
+    registry.Register<BasketMiniGame::BasketMinigameWindow>();
+    registry.Register<BasketMiniGame::GridCell>();
+    registry.Register<BasketMiniGame::BasketGrid>();
+    registry.Register<BasketMiniGame::Draggable>();
+    registry.Register<BasketMiniGame::DraggableContainer>();
+    registry.Register<BasketMiniGame::BasketState>();
+    registry.Register<BasketMiniGame::FillBasketState>();
+    registry.Register<BasketMiniGame::BasketVictoryState>();
 }

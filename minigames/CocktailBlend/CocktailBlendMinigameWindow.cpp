@@ -1,24 +1,18 @@
 #include "minigames/CocktailBlend/CocktailBlendMinigameWindow.h"
 
-#include "app/data/GameParameters.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/SFX.h"
-#include "framework/SFXSingletonPlayer.h"
+#include "minigames/Drag/DragMotion.h"
 
 namespace CocktailBlendGame {
 
 namespace {
 
 constexpr float kBlendSeconds = 1.0f;
-
-void PlayOnMinigameGroup(KTN::SFX* sound) {
-    if (const GameParameters* parameters = GameParameters::Instance())
-        KTN::SFXSingletonPlayer::StaticPlay(sound, parameters->miniGameAMG);
-}
 
 }  // namespace
 
@@ -51,7 +45,7 @@ void CocktailBlendMinigameWindow::OnObjectDrag() {
 }
 
 void CocktailBlendMinigameWindow::OnObjectDrop() {
-    PlayOnMinigameGroup(DropItemSFX);
+    DragMotion::PlayMinigameSound(DropItemSFX);
     ++currentBlenderState;
     if (currentBlenderState < static_cast<int>(blenderStates.size()))
         ActivateBlenderState(currentBlenderState);
@@ -70,7 +64,7 @@ void CocktailBlendMinigameWindow::ActivateBlenderState(int index) {
 
 engine::Routine CocktailBlendMinigameWindow::Blending() {
     if (engine::Animator* animator = blenderAnimator.Get()) animator->SetEnabled(true);
-    PlayOnMinigameGroup(BlenderWorkingSFX);
+    DragMotion::PlayMinigameSound(BlenderWorkingSFX);
     for (DragMiniGame::DragDraggable* item :
          GetSceneObject()->GetComponentsInChildren<DragMiniGame::DragDraggable>())
         item->GetSceneObject()->SetActive(false);

@@ -26,17 +26,13 @@
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "minigames/Drag/DragMinigameWindow.h"
+#include "minigames/Drag/DragMotion.h"
 
 namespace DragMiniGame {
 
 namespace {
 
 constexpr float kBlinkHalfPeriod = 0.25f;
-
-void PlayOnMinigameGroup(KTN::SFX* sound) {
-    if (const GameParameters* parameters = GameParameters::Instance())
-        KTN::SFXSingletonPlayer::StaticPlay(sound, parameters->miniGameAMG);
-}
 
 // 0 to 1 and back to 0 as t runs from 0 to 2, repeating.
 float PingPong(float t) {
@@ -46,11 +42,6 @@ float PingPong(float t) {
 
 engine::Color Blend(const engine::Color& from, const engine::Color& to, float t) {
     return from * (1.0f - t) + to * t;
-}
-
-// Touching edges do not count.
-bool RectsOverlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
 }  // namespace
@@ -87,7 +78,7 @@ engine::Animator* DragDraggable::MyAnimator() {
 void DragDraggable::OnPointerDown(engine::PointerEventData& data) {
     if (data.button == engine::PointerButton::Secondary) return;
     if (engine::Animator* animator = MyAnimator()) animator->SetBool("draging", true);
-    PlayOnMinigameGroup(onClickSFX);
+    DragMotion::PlayMinigameSound(onClickSFX);
 }
 
 void DragDraggable::OnPointerUp(engine::PointerEventData& data) {
@@ -121,17 +112,11 @@ void DragDraggable::OnEndDrag(engine::PointerEventData& data) {
 }
 
 glm::vec3 DragDraggable::DragOp(const engine::PointerEventData& data) {
-    if (engine::SceneObject* under = data.pointerCurrentRaycast.object)
-        m_DraggingPlane = under->GetComponent<engine::RectTransform>();
-    glm::vec3 world;
-    if (const engine::RectTransform* plane = m_DraggingPlane.Get();
-        plane && plane->ScreenPointToWorldPoint(data.position, data.pressEventCamera, world))
-        return world - offsetDrag;
-    return GetTransform()->GetPosition();
+    return DragMotion::PointOnPlane(data, m_DraggingPlane, offsetDrag, GetTransform()->GetPosition());
 }
 
 void DragDraggable::OnDrop() {
-    PlayOnMinigameGroup(onDropSFX);
+    DragMotion::PlayMinigameSound(onDropSFX);
     if (engine::Animator* animator = MyAnimator()) animator->SetTrigger("placed");
     engine::Transform* transform = GetTransform();
     transform->localPosition = finalPosition;
@@ -165,22 +150,11 @@ void DragDraggable::SetParent(engine::Transform* parent, bool keepWorldPosition)
 
 void DragDraggable::GoBack() {
     StopRoutine(returning);
-    returning =
-        StartRoutine(Returning(GetTransform()->localPosition, static_cast<float>(goBackTime) / 1000.0f));
+    engine::Transform* transform = GetTransform();
+    returning = StartRoutine(DragMotion::FlyBack(transform, transform->localPosition, startPosition,
+                                                 static_cast<float>(goBackTime) / 1000.0f, &returnCurve,
+                                                 [this] { OnBack(); }));
     if (KTN::NonDrawingGraphic* hitbox = dragHitbox.Get()) hitbox->SetEnabled(true);
-}
-
-engine::Routine DragDraggable::Returning(glm::vec3 origin, float duration) {
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        elapsed += engine::Time::DeltaTime();
-        float t = elapsed / duration;
-        if (returnCurve.length() > 0) t = returnCurve.Evaluate(t);
-        GetTransform()->localPosition = glm::mix(origin, startPosition, std::clamp(t, 0.0f, 1.0f));
-        co_await engine::WaitForNextFrame{};
-    }
-    GetTransform()->localPosition = startPosition;
-    OnBack();
 }
 
 void DragDraggable::StartBlinking() {
@@ -306,7 +280,8 @@ bool DragReceiver::Overlaps(DragDraggable* draggable) const {
     if (own != nullptr && other != nullptr)
         return engine::Collider2D::BoundsIntersect(own->bounds(), other->bounds());
     const engine::RectTransform* rect = draggable->myTransform();
-    return rect != nullptr && RectsOverlap(myHitRect, KTN::RectTransformExtensions::TransformRect(rect));
+    return rect != nullptr &&
+           DragMotion::RectsOverlap(myHitRect, KTN::RectTransformExtensions::TransformRect(rect));
 }
 
 bool DragReceiver::OnDragDrop(DragDraggable* draggable) {
@@ -318,7 +293,7 @@ bool DragReceiver::OnDragDrop(DragDraggable* draggable) {
     draggable->SetParent(GetTransform(), true);
     KTN::GameEventSystem::Events().miniGameProgress.Invoke(nullptr);
     if (const GameParameters* parameters = GameParameters::Instance())
-        PlayOnMinigameGroup(parameters->miniGameCorrectSFX);
+        DragMotion::PlayMinigameSound(parameters->miniGameCorrectSFX);
     return true;
 }
 

@@ -97,7 +97,6 @@ public:
     KTN::SFX* onDropSFX = nullptr;
 
 private:
-    engine::Routine Returning(glm::vec3 origin, float duration);
     engine::Routine Blinking();
     engine::Animator* MyAnimator();
 

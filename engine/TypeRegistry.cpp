@@ -23,6 +23,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/Collider2D.h"
 #include "engine/Color.h"
+#include "engine/Gradient.h"
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/Layout.h"
@@ -320,6 +321,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Collider2D>();
     registry.Register<BoxCollider2D>();
     registry.Register<CircleCollider2D>();
+    registry.Register<GradientEffect>();
     registry.Register<AnimationClip>();
     registry.Register<StateMachineBehaviour>();
     registry.Register<Texture>();

@@ -11,6 +11,7 @@
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
 #include "minigames/RestockShelf/RestockShelfMinigameWindow.h"
+#include "minigames/XRay/XRayMiniGameWindow.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGamePreset.h"
 #include "minigames/core/MiniGameTopBar_UI.h"
@@ -84,4 +85,14 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<BasketMiniGame::BasketState>();
     registry.Register<BasketMiniGame::FillBasketState>();
     registry.Register<BasketMiniGame::BasketVictoryState>();
+    registry.Register<XRayMiniGame::XRayMiniGamePreset>();
+    registry.Register<XRayMiniGame::XRayMiniGameWindow>();
+    registry.Register<XRayMiniGame::XRayContainer>();
+    registry.Register<XRayMiniGame::SoftObject>();
+    registry.Register<XRayMiniGame::MetalObject>();
+    registry.Register<XRayMiniGame::XRayControlSlider>();
+    registry.Register<XRayMiniGame::XRayMiniGameState>();
+    registry.Register<XRayMiniGame::LookForFrequency>();
+    registry.Register<XRayMiniGame::TapAllObjects>();
+    registry.Register<XRayMiniGame::XRayVictory>();
 }

@@ -8,6 +8,7 @@
 #include "minigames/Drag/DragMinigameWindow.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
+#include "minigames/LuggageSize/LuggageSizeMiniGameWindow.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
 #include "minigames/RestockShelf/RestockShelfMinigameWindow.h"
@@ -95,4 +96,12 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<XRayMiniGame::LookForFrequency>();
     registry.Register<XRayMiniGame::TapAllObjects>();
     registry.Register<XRayMiniGame::XRayVictory>();
+    registry.Register<LuggageSizeMiniGame::LuggageSizeMiniGamePreset>();
+    registry.Register<LuggageSizeMiniGame::LuggageSizeMiniGameWindow>();
+    registry.Register<LuggageSizeMiniGame::ObjectToTapManager>();
+    registry.Register<LuggageSizeMiniGame::ObjectToTap>();
+    registry.Register<LuggageSizeMiniGame::LuggageState>();
+    registry.Register<LuggageSizeMiniGame::LuggagePutInOrder>();
+    registry.Register<LuggageSizeMiniGame::LuggageRotateCorrectly>();
+    registry.Register<LuggageSizeMiniGame::LuggageVictory>();
 }

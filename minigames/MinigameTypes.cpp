@@ -9,6 +9,7 @@
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
 #include "minigames/LuggageSize/LuggageSizeMiniGameWindow.h"
+#include "minigames/LuggageWeight/LuggageWeightMiniGame.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
 #include "minigames/RestockShelf/RestockShelfMinigameWindow.h"
@@ -104,4 +105,10 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<LuggageSizeMiniGame::LuggagePutInOrder>();
     registry.Register<LuggageSizeMiniGame::LuggageRotateCorrectly>();
     registry.Register<LuggageSizeMiniGame::LuggageVictory>();
+    registry.Register<LuggageWeight::LuggageWeightMiniGamePreset>();
+    registry.Register<LuggageWeight::LuggageWeightMiniGame>();
+    registry.Register<LuggageWeight::WeightGauge>();
+    registry.Register<LuggageWeight::WeightTicket>();
+    registry.Register<LuggageWeight::WeightTicketDragNDrop>();
+    registry.Register<LuggageWeight::AnimatedWeightLuggage>();
 }

@@ -1,19 +1,24 @@
 // One frame of the demo lobby (30 customers, at least 10 stations) with the find-item minigame's window open
 // and counting down, against the same frame without it, in one run: the time of a frame with the window over
 // the time of one without ("vsWithout"), and the allocations of a frame; the same for the demo's loop-swipe
-// popup with one drag event a frame.
+// popup with one drag event a frame, and for the demo's drag minigame with a form dragged across its tray.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "AllocationCount.h"
 #include "DemoBench.h"
 #include "app/data/GameParameters.h"
 #include "engine/Input.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "framework/RectTransformExtensions.h"
+#include "minigames/Drag/DragDraggable.h"
+#include "minigames/Drag/DragMinigameWindow.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameWindow.h"
 #include "minigames/gestures/ISimpleGameDataProvider.h"
@@ -116,5 +121,45 @@ void BM_LobbyFrameWithLoopSwipePopup(benchmark::State& state) {
     if (popup->IsCompleted()) state.SkipWithError("the popup completed while measured");
 }
 BENCHMARK(BM_LobbyFrameWithLoopSwipePopup)->Unit(benchmark::kMicrosecond);
+
+// The demo's stamp-forms window in its dragging phase, a form held and moved 10 pixels a frame up and
+// down across the tray (never released): one drag event and one overlap test a frame.
+void BM_LobbyFrameWithDragMinigame(benchmark::State& state) {
+    benchdemo::Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    auto* game = runtime.GetResources().Load<MiniGame>("MiniGames/StampForms");
+    if (game == nullptr) return state.SkipWithError("no drag minigame in the demo");
+    game->Run(nullptr, false, false);
+    runtime.StepFrames(30, kFrame);  // its opening and the wait before the dragging phase
+    auto* window = runtime.FindObjectOfType<DragMiniGame::DragMinigameWindow>();
+    if (window == nullptr) return state.SkipWithError("the drag window did not open");
+    auto* form = runtime.FindObjectOfType<DragMiniGame::DragDraggable>();
+    if (form == nullptr) return state.SkipWithError("no form to drag");
+    const auto screenOf = [](const engine::Component* c) {
+        return KTN::RectTransformExtensions::ConvertFromScreenUIOverlayToScreenCoordinates(
+                   c->GetComponent<engine::RectTransform>())
+            .center();
+    };
+    engine::Input& input = runtime.GetInput();
+    const glm::vec2 start = screenOf(form), tray = screenOf(window->commonDragReceiver.Get());
+    input.InjectPointerDown(start);
+    runtime.StepFrames(2, kFrame);
+    glm::vec2 at = start;
+    float direction = 1.0f;
+    float farthest = 0.0f;  // how far the form got from its start: it follows the pointer
+    const double withWindow = PlayFrames(state, runtime, [&] {
+        farthest = std::max(farthest, glm::distance(screenOf(form), start));
+        if (window->timeLeft < 1000) window->ResetTimeLeftToGameDuration();
+        if (at.y >= tray.y) direction = -1.0f;
+        if (at.y <= start.y) direction = 1.0f;
+        at.y += 10.0f * direction;
+        input.InjectPointerMove(at);
+    });
+    if (framesWithoutWindow > 0.0) state.counters["vsWithout"] = withWindow / framesWithoutWindow;
+    state.counters["farthestPx"] = farthest;
+    if (window->IsFinished()) state.SkipWithError("the window finished while measured");
+}
+BENCHMARK(BM_LobbyFrameWithDragMinigame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

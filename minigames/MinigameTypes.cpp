@@ -13,6 +13,7 @@
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
 #include "minigames/RestockShelf/RestockShelfMinigameWindow.h"
+#include "minigames/Search/SearchMiniGameWindow.h"
 #include "minigames/XRay/XRayMiniGameWindow.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGamePreset.h"
@@ -111,4 +112,14 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<LuggageWeight::WeightTicket>();
     registry.Register<LuggageWeight::WeightTicketDragNDrop>();
     registry.Register<LuggageWeight::AnimatedWeightLuggage>();
+    registry.Register<SearchMiniGame::SearchMiniGamePreset>();
+    registry.Register<SearchMiniGame::SearchMiniGameWindow>();
+    registry.Register<SearchMiniGame::Magnetometer>();
+    registry.Register<SearchMiniGame::SearchableObject>();
+    registry.Register<SearchMiniGame::SearchPositions>();
+    registry.Register<SearchMiniGame::SearchPositionIndicator>();
+    registry.Register<SearchMiniGame::CustomerPosition>();
+    registry.Register<SearchMiniGame::SearchMiniGameState>();
+    registry.Register<SearchMiniGame::SearchCustomer>();
+    registry.Register<SearchMiniGame::SearchVictory>();
 }

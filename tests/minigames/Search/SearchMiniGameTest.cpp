@@ -5,6 +5,8 @@
 
 #include "GameTestFixture.h"
 #include "characters/CharacterBodyType.h"
+#include "characters/Customer.h"
+#include "characters/CustomerParameters.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Canvas.h"
@@ -23,6 +25,7 @@
 #include "minigames/MinigameTestSupport.h"
 #include "minigames/Search/SearchMiniGameWindow.h"
 #include "minigames/core/MiniGame.h"
+#include "stations/Service.h"
 
 using namespace SearchMiniGame;
 
@@ -195,6 +198,28 @@ TEST_F(SearchTest, WithoutAHidingAreaSetForTheBodyTypeTheFirstSetIsUsed) {
     EXPECT_EQ(log.Count(engine::LogType::Error, "No positions found for body type none"), 1);
     EXPECT_EQ(open->selectedPositions.Get(), open->searchPositions[0].Get());
     EXPECT_EQ(open->ToFind.size(), 2u);
+}
+
+TEST_F(SearchTest, ACustomerWhoseServiceHasNoDetectorCannotBeSearchedAndThePlayEnds) {
+    Treatment checkIn, keyRequest;
+    window->GetSceneObject()->GetComponentsInChildren<Magnetometer>(true)[0]->service = &keyRequest;
+    CustomerParameters parameters;
+    parameters.orderList = {{nullptr, &checkIn}};
+    engine::LogCapture log;  // a bare customer reports it has no character; the search needs none
+    Customer* customer = engine::SceneObject::Create("Businessman")->AddComponent<Customer>();
+    customer->SetParameters(&parameters);
+    int failed = 0, finished = 0;
+    KTN::GameEventSystem::Events().miniGameFailed.AddListener(KTN::Listener::Of([&](MiniGame*) { ++failed; }),
+                                                              this);
+    KTN::GameEventSystem::Events().miniGameFinished.AddListener(
+        KTN::Listener::Of([&](MiniGame*) { ++finished; }), this);
+    game->Run(customer, false, false);
+    Step(2);
+    EXPECT_EQ(runtime->FindObjectOfType<SearchMiniGameWindow>(), nullptr);
+    EXPECT_TRUE(log.Contains("has no detector for the customer's service"));
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(Cursor()) << "the search never began";
 }
 
 }  // namespace

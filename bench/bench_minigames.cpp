@@ -1,24 +1,37 @@
 // One frame of the demo lobby (30 customers, at least 10 stations) with the find-item minigame's window open
 // and counting down, against the same frame without it, in one run: the time of a frame with the window over
 // the time of one without ("vsWithout"), and the allocations of a frame; the same for the demo's loop-swipe
-// popup with one drag event a frame, and for the demo's drag minigame with a form dragged across its tray.
+// popup with one drag event a frame, for the demo's drag minigame with a form dragged across its tray, for a
+// basket piece moved over a 7 x 4 grid and for the x-ray slider moving.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "AllocationCount.h"
 #include "DemoBench.h"
 #include "app/data/GameParameters.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Gradient.h"
+#include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/StateMachineBehaviour.h"
+#include "engine/Toggle.h"
 #include "engine/Transform.h"
 #include "framework/RectTransformExtensions.h"
+#include "minigames/Basket/BasketMinigameWindow.h"
 #include "minigames/Drag/DragDraggable.h"
 #include "minigames/Drag/DragMinigameWindow.h"
+#include "minigames/XRay/XRayMiniGameWindow.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameWindow.h"
 #include "minigames/gestures/ISimpleGameDataProvider.h"
@@ -161,5 +174,160 @@ void BM_LobbyFrameWithDragMinigame(benchmark::State& state) {
     if (window->IsFinished()) state.SkipWithError("the window finished while measured");
 }
 BENCHMARK(BM_LobbyFrameWithDragMinigame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A window template of type W on the demo's window animator and background, under an inactive holder,
+// with a gameplay animator of one looping phase `phase` (a "Start" trigger leaves it for nothing).
+template <class W>
+W* BenchWindow(engine::Runtime& runtime, const char* name, const char* phase, MiniGamePreset* preset) {
+    engine::SceneObject* holder = engine::SceneObject::Create(std::string(name) + "Templates");
+    holder->SetActive(false);
+    engine::SceneObject* object = engine::SceneObject::Create(name, holder->GetTransform());
+    object->AddComponent<engine::RectTransform>()->sizeDelta = {800, 600};
+    object->AddComponent<engine::Canvas>();
+    object->AddComponent<engine::Animator>()->runtimeAnimatorController =
+        runtime.GetResources().Load<engine::AnimatorController>("Animation/MinigameWindow");
+    engine::SceneObject::Create("Background", object->GetTransform())->AddComponent<engine::RectTransform>();
+    W* window = object->AddComponent<W>();
+    window->levelPresets = {{nullptr, {preset}}};
+    preset->gameDuration = 60000;
+    preset->heartsTimes = {1000};
+    preset->scoreForHeart = {10};
+    preset->Description = "none";
+    auto controller = std::make_unique<engine::AnimatorController>();
+    controller->parameters.push_back({"Start", engine::AnimatorControllerParameterType::Trigger});
+    engine::AnimatorControllerLayer layer;
+    layer.defaultState = "Phase";
+    engine::AnimatorState state;
+    state.name = "Phase";
+    state.loop = true;
+    state.behaviours.push_back({phase, std::shared_ptr<engine::StateMachineBehaviour>(
+                                           engine::StateMachineBehaviour::Create(phase))});
+    layer.states = {state};
+    controller->layers.push_back(layer);
+    engine::SceneObject* gameplay = engine::SceneObject::Create("Gameplay", object->GetTransform());
+    window->gameplayAnimator = gameplay->AddComponent<engine::Animator>();
+    window->gameplayAnimator->runtimeAnimatorController = static_cast<engine::AnimatorController*>(
+        runtime.GetResources().Add(std::string("Animation/Bench") + name, std::move(controller)));
+    return window;
+}
+
+template <class W>
+W* OpenBenchWindow(engine::Runtime& runtime, W* windowTemplate, const char* name) {
+    auto* game = static_cast<MiniGame*>(
+        runtime.GetResources().Add(std::string("MiniGames/Bench") + name, std::make_unique<MiniGame>()));
+    game->window = windowTemplate;
+    game->Run(nullptr, false, false);
+    runtime.StepFrames(15, kFrame);
+    return runtime.FindObjectOfType<W>();
+}
+
+// A 7 x 4 basket, its piece of 2 x 2 cells held and moved across it one cell a frame: the grid's highlight
+// cleared and laid again every frame.
+void BM_LobbyFrameWithBasketPieceDragged(benchmark::State& state) {
+    using namespace BasketMiniGame;
+    benchdemo::Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    auto* preset = static_cast<BasketMinigamePreset*>(
+        runtime.GetResources().Add("MiniGames/BenchBasketPreset", std::make_unique<BasketMinigamePreset>()));
+    auto* window = BenchWindow<BasketMinigameWindow>(runtime, "BenchBasket", "FillBasketState", preset);
+    engine::SceneObject* root = window->GetSceneObject();
+    engine::SceneObject* grid = engine::SceneObject::Create("Grid", root->GetTransform());
+    grid->AddComponent<engine::RectTransform>()->sizeDelta = {525, 300};
+    window->basketGrid = grid->AddComponent<BasketGrid>();
+    engine::SceneObject* cell = engine::SceneObject::Create("Cell", root->GetTransform()->GetParent());
+    cell->AddComponent<engine::RectTransform>()->sizeDelta = {75, 75};
+    cell->AddComponent<engine::Canvas>();
+    auto* gridCell = cell->AddComponent<GridCell>();
+    gridCell->image = cell->AddComponent<engine::Image>();
+    window->basketGrid->cellTemplate = gridCell;
+    engine::SceneObject* pieces = engine::SceneObject::Create("Pieces", root->GetTransform());
+    engine::SceneObject::Create("Mark", pieces->GetTransform())->GetTransform()->localPosition = {0, -250, 0};
+    window->objectContainer = pieces->AddComponent<DraggableContainer>();
+    window->objectContainer->gridTransform = grid->GetTransform();
+    engine::SceneObject* piece = engine::SceneObject::Create("Piece", root->GetTransform()->GetParent());
+    piece->AddComponent<engine::RectTransform>();
+    piece->AddComponent<engine::Image>();
+    auto* draggable = piece->AddComponent<Draggable>();
+    draggable->size = {2, 2};
+    draggable->occupationGrid = {true, true, true, false};
+    BasketMinigamePreset::Item item;
+    item.template_ = piece;
+    preset->items = {item};
+    BasketMinigameWindow* open = OpenBenchWindow(runtime, window, "Basket");
+    if (open == nullptr) return state.SkipWithError("the basket window did not open");
+    Draggable* held = runtime.FindObjectOfType<Draggable>();
+    engine::PointerEventData data;
+    held->OnBeginDrag(data);
+    BasketGrid* basket = open->GetGrid();
+    int column = 0, lit = 0;
+    const double withWindow = PlayFrames(state, runtime, [&] {
+        if (open->timeLeft < 1000) open->ResetTimeLeftToGameDuration();
+        column = (column + 1) % 7;
+        const glm::vec2 centre = basket->Cell(column, 3)->myRect.center();
+        held->GetTransform()->SetPosition({centre.x + 37.0f, centre.y - 37.0f, 0.0f});
+        open->dragMove(held);
+        lit += basket->Cell(column, 3)->myCanvas->overrideSorting ? 1 : 0;
+    });
+    if (framesWithoutWindow > 0.0) state.counters["vsWithout"] = withWindow / framesWithoutWindow;
+    state.counters["litShare"] = static_cast<double>(lit) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LobbyFrameWithBasketPieceDragged)->Unit(benchmark::kMicrosecond);
+
+// The x-ray window in its frequency phase, the slider moved every frame over a bag of two soft objects
+// hiding four metal objects.
+void BM_LobbyFrameWithXRaySliderMoving(benchmark::State& state) {
+    using namespace XRayMiniGame;
+    benchdemo::Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    auto* preset = static_cast<XRayMiniGamePreset*>(
+        runtime.GetResources().Add("MiniGames/BenchXRayPreset", std::make_unique<XRayMiniGamePreset>()));
+    preset->correctPosition = {0.9f, 0.9f};
+    auto* window = BenchWindow<XRayMiniGameWindow>(runtime, "BenchXRay", "LookForFrequency", preset);
+    engine::SceneObject* root = window->GetSceneObject();
+    engine::Transform* templates = root->GetTransform()->GetParent();
+    window->containerSpawnPoint = engine::SceneObject::Create("Spawn", root->GetTransform())->GetTransform();
+    engine::SceneObject* control = engine::SceneObject::Create("SliderControl", root->GetTransform());
+    control->AddComponent<XRayControlSlider>();
+    engine::SceneObject* sliderObject = engine::SceneObject::Create("Slider", control->GetTransform());
+    sliderObject->AddComponent<engine::RectTransform>();
+    sliderObject->AddComponent<engine::Slider>();
+    root->AddComponent<engine::GradientEffect>()->gradient.colorKeys = {{engine::Color::black, 0.0f},
+                                                                        {engine::Color::white, 1.0f}};
+    engine::SceneObject* bag = engine::SceneObject::Create("Bag", templates);
+    bag->AddComponent<engine::RectTransform>();
+    bag->AddComponent<engine::Image>();
+    preset->containerTemplate = {bag->AddComponent<XRayContainer>()};
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* soft = engine::SceneObject::Create("Soft", bag->GetTransform());
+        soft->AddComponent<engine::RectTransform>();
+        soft->AddComponent<engine::Image>();
+        soft->AddComponent<SoftObject>()->spawnRects = {{-20, -20, 40, 40}};
+    }
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject* metal = engine::SceneObject::Create("Metal", templates);
+        metal->AddComponent<engine::RectTransform>();
+        metal->AddComponent<engine::Image>();
+        metal->AddComponent<engine::Button>();
+        preset->metalObjects.push_back(metal->AddComponent<MetalObject>());
+    }
+    XRayMiniGameWindow* open = OpenBenchWindow(runtime, window, "XRay");
+    if (open == nullptr || !open->slider) return state.SkipWithError("the x-ray window did not open");
+    engine::Slider* slider = open->slider.Get();
+    float value = 0.0f;
+    const double withWindow = PlayFrames(state, runtime, [&] {
+        if (open->timeLeft < 1000) open->ResetTimeLeftToGameDuration();
+        value = value >= 0.5f ? 0.0f : value + 0.01f;
+        slider->SetValue(value);
+    });
+    if (framesWithoutWindow > 0.0) state.counters["vsWithout"] = withWindow / framesWithoutWindow;
+    state.counters["metalObjects"] = static_cast<double>(open->toFind.size());
+}
+BENCHMARK(BM_LobbyFrameWithXRaySliderMoving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

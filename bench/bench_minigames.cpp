@@ -2,7 +2,8 @@
 // and counting down, against the same frame without it, in one run: the time of a frame with the window over
 // the time of one without ("vsWithout"), and the allocations of a frame; the same for the demo's loop-swipe
 // popup with one drag event a frame, for the demo's drag minigame with a form dragged across its tray, for a
-// basket piece moved over a 7 x 4 grid and for the x-ray slider moving.
+// basket piece moved over a 7 x 4 grid, for the search detector over four hidden objects and for the x-ray
+// slider moving.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Gradient.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
@@ -24,6 +26,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/StateMachineBehaviour.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
@@ -31,6 +34,7 @@
 #include "minigames/Basket/BasketMinigameWindow.h"
 #include "minigames/Drag/DragDraggable.h"
 #include "minigames/Drag/DragMinigameWindow.h"
+#include "minigames/Search/SearchMiniGameWindow.h"
 #include "minigames/XRay/XRayMiniGameWindow.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameWindow.h"
@@ -329,5 +333,53 @@ void BM_LobbyFrameWithXRaySliderMoving(benchmark::State& state) {
     state.counters["metalObjects"] = static_cast<double>(open->toFind.size());
 }
 BENCHMARK(BM_LobbyFrameWithXRaySliderMoving)->Unit(benchmark::kMicrosecond);
+
+// The search window in its search phase, the detector following the pointer over four hidden objects
+// (never close enough to find one): the gauge, the beep and four indicators updated every frame.
+void BM_LobbyFrameWithSearchDetector(benchmark::State& state) {
+    using namespace SearchMiniGame;
+    benchdemo::Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    auto* preset = static_cast<SearchMiniGamePreset*>(
+        runtime.GetResources().Add("MiniGames/BenchSearchPreset", std::make_unique<SearchMiniGamePreset>()));
+    preset->objectCount = 4;
+    preset->detectionDistance = 0.01f;
+    auto* window = BenchWindow<SearchMiniGameWindow>(runtime, "BenchSearch", "SearchCustomer", preset);
+    engine::SceneObject* root = window->GetSceneObject();
+    engine::Transform* templates = root->GetTransform()->GetParent();
+    engine::SceneObject* areas = engine::SceneObject::Create("Areas", root->GetTransform());
+    areas->AddComponent<engine::RectTransform>()->sizeDelta = {200, 300};
+    window->searchPositions = {areas->AddComponent<SearchPositions>()};
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* kind = engine::SceneObject::Create("Kind", templates);
+        kind->AddComponent<engine::RectTransform>();
+        kind->AddComponent<engine::CanvasGroup>();
+        window->searchableObjects.push_back(kind->AddComponent<SearchableObject>());
+    }
+    engine::SceneObject* indicator = engine::SceneObject::Create("Indicator", templates);
+    indicator->AddComponent<engine::RectTransform>();
+    window->metallicIndicator = indicator;
+    engine::SceneObject* slot = engine::SceneObject::Create("Slot", root->GetTransform());
+    slot->AddComponent<engine::RectTransform>()->sizeDelta = {40, 40};
+    window->foundReceptacle = slot->GetComponent<engine::RectTransform>();
+    engine::SceneObject* detector = engine::SceneObject::Create("Detector", root->GetTransform());
+    static engine::Sprite gauge[4];
+    auto* meter = detector->AddComponent<Magnetometer>();
+    meter->activationSprites = {&gauge[0], &gauge[1], &gauge[2], &gauge[3]};
+    meter->activationImage = detector->AddComponent<engine::Image>();
+    SearchMiniGameWindow* open = OpenBenchWindow(runtime, window, "Search");
+    if (open == nullptr || !open->magnetoMeter) return state.SkipWithError("the search window did not open");
+    engine::Input& input = runtime.GetInput();
+    float x = 0.0f;
+    const double withWindow = PlayFrames(state, runtime, [&] {
+        if (open->timeLeft < 1000) open->ResetTimeLeftToGameDuration();
+        x = x >= 1000.0f ? 0.0f : x + 7.0f;
+        input.InjectPointerMove({x, 1800.0f});
+    });
+    if (framesWithoutWindow > 0.0) state.counters["vsWithout"] = withWindow / framesWithoutWindow;
+    state.counters["hidden"] = static_cast<double>(open->ToFind.size());
+}
+BENCHMARK(BM_LobbyFrameWithSearchDetector)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,16 @@
 // One frame of the demo lobby (30 customers, at least 10 stations) with the find-item minigame's window open
 // and counting down, against the same frame without it, in one run: the time of a frame with the window over
 // the time of one without ("vsWithout"), and the allocations of a frame; the same for the demo's loop-swipe
-// popup with one drag event a frame; and the same for each desk and form minigame's window, open in its
-// busiest phase (boxes ticked, buttons appearing and flashing, items flashing, the picture dragged, the
-// iris closing, rows sliding).
+// popup with one drag event a frame; for each desk and form minigame's window, open in its busiest phase
+// (boxes ticked, buttons appearing and flashing, items flashing, the picture dragged, the iris closing, rows
+// sliding); for the demo's drag minigame with a form dragged across its tray, for a basket piece moved over a
+// 7 x 4 grid, for the search detector over four hidden objects and for the x-ray slider moving.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <string>
 
 #include "AllocationCount.h"
 #include "DemoBench.h"
@@ -14,15 +18,30 @@
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerParameters.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Gradient.h"
+#include "engine/Graphic.h"
 #include "engine/Input.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/StateMachineBehaviour.h"
 #include "engine/Texture.h"
+#include "engine/Toggle.h"
 #include "engine/Transform.h"
+#include "framework/RectTransformExtensions.h"
+#include "minigames/Basket/BasketMinigameWindow.h"
 #include "minigames/DeskWindows.h"
+#include "minigames/Drag/DragDraggable.h"
+#include "minigames/Drag/DragMinigameWindow.h"
+#include "minigames/Search/SearchMiniGameWindow.h"
+#include "minigames/XRay/XRayMiniGameWindow.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameWindow.h"
 #include "minigames/gestures/ISimpleGameDataProvider.h"
@@ -277,5 +296,247 @@ void BM_LobbyFrameWithPhotoEditWindow(benchmark::State& state) {
 }
 // Argument 0: the rows still; 1: sliding.
 BENCHMARK(BM_LobbyFrameWithPhotoEditWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// The demo's stamp-forms window in its dragging phase, a form held and moved 10 pixels a frame up and
+// down across the tray (never released): one drag event and one overlap test a frame.
+void BM_LobbyFrameWithDragMinigame(benchmark::State& state) {
+    benchdemo::Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    auto* game = runtime.GetResources().Load<MiniGame>("MiniGames/StampForms");
+    if (game == nullptr) return state.SkipWithError("no drag minigame in the demo");
+    game->Run(nullptr, false, false);
+    runtime.StepFrames(30, kFrame);  // its opening and the wait before the dragging phase
+    auto* window = runtime.FindObjectOfType<DragMiniGame::DragMinigameWindow>();
+    if (window == nullptr) return state.SkipWithError("the drag window did not open");
+    auto* form = runtime.FindObjectOfType<DragMiniGame::DragDraggable>();
+    if (form == nullptr) return state.SkipWithError("no form to drag");
+    const auto screenOf = [](const engine::Component* c) {
+        return KTN::RectTransformExtensions::ConvertFromScreenUIOverlayToScreenCoordinates(
+                   c->GetComponent<engine::RectTransform>())
+            .center();
+    };
+    engine::Input& input = runtime.GetInput();
+    const glm::vec2 start = screenOf(form), tray = screenOf(window->commonDragReceiver.Get());
+    input.InjectPointerDown(start);
+    runtime.StepFrames(2, kFrame);
+    glm::vec2 at = start;
+    float direction = 1.0f;
+    float farthest = 0.0f;  // how far the form got from its start: it follows the pointer
+    const double withWindow = PlayFrames(state, runtime, [&] {
+        farthest = std::max(farthest, glm::distance(screenOf(form), start));
+        if (window->timeLeft < 1000) window->ResetTimeLeftToGameDuration();
+        if (at.y >= tray.y) direction = -1.0f;
+        if (at.y <= start.y) direction = 1.0f;
+        at.y += 10.0f * direction;
+        input.InjectPointerMove(at);
+    });
+    if (framesWithoutWindow > 0.0) state.counters["vsWithout"] = withWindow / framesWithoutWindow;
+    state.counters["farthestPx"] = farthest;
+    if (window->IsFinished()) state.SkipWithError("the window finished while measured");
+}
+BENCHMARK(BM_LobbyFrameWithDragMinigame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A window template of type W on the demo's window animator and background, under an inactive holder,
+// with a gameplay animator of one looping phase `phase` (a "Start" trigger leaves it for nothing).
+template <class W>
+W* BenchWindow(engine::Runtime& runtime, const char* name, const char* phase, MiniGamePreset* preset) {
+    engine::SceneObject* holder = engine::SceneObject::Create(std::string(name) + "Templates");
+    holder->SetActive(false);
+    engine::SceneObject* object = engine::SceneObject::Create(name, holder->GetTransform());
+    object->AddComponent<engine::RectTransform>()->sizeDelta = {800, 600};
+    object->AddComponent<engine::Canvas>();
+    object->AddComponent<engine::Animator>()->runtimeAnimatorController =
+        runtime.GetResources().Load<engine::AnimatorController>("Animation/MinigameWindow");
+    engine::SceneObject::Create("Background", object->GetTransform())->AddComponent<engine::RectTransform>();
+    W* window = object->AddComponent<W>();
+    window->levelPresets = {{nullptr, {preset}}};
+    preset->gameDuration = 60000;
+    preset->heartsTimes = {1000};
+    preset->scoreForHeart = {10};
+    preset->Description = "none";
+    auto controller = std::make_unique<engine::AnimatorController>();
+    controller->parameters.push_back({"Start", engine::AnimatorControllerParameterType::Trigger});
+    engine::AnimatorControllerLayer layer;
+    layer.defaultState = "Phase";
+    engine::AnimatorState state;
+    state.name = "Phase";
+    state.loop = true;
+    state.behaviours.push_back({phase, std::shared_ptr<engine::StateMachineBehaviour>(
+                                           engine::StateMachineBehaviour::Create(phase))});
+    layer.states = {state};
+    controller->layers.push_back(layer);
+    engine::SceneObject* gameplay = engine::SceneObject::Create("Gameplay", object->GetTransform());
+    window->gameplayAnimator = gameplay->AddComponent<engine::Animator>();
+    window->gameplayAnimator->runtimeAnimatorController = static_cast<engine::AnimatorController*>(
+        runtime.GetResources().Add(std::string("Animation/Bench") + name, std::move(controller)));
+    return window;
+}
+
+template <class W>
+W* OpenBenchWindow(engine::Runtime& runtime, W* windowTemplate, const char* name) {
+    auto* game = static_cast<MiniGame*>(
+        runtime.GetResources().Add(std::string("MiniGames/Bench") + name, std::make_unique<MiniGame>()));
+    game->window = windowTemplate;
+    game->Run(nullptr, false, false);
+    runtime.StepFrames(15, kFrame);
+    return runtime.FindObjectOfType<W>();
+}
+
+// A 7 x 4 basket, its piece of 2 x 2 cells held and moved across it one cell a frame: the grid's highlight
+// cleared and laid again every frame.
+void BM_LobbyFrameWithBasketPieceDragged(benchmark::State& state) {
+    using namespace BasketMiniGame;
+    benchdemo::Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    auto* preset = static_cast<BasketMinigamePreset*>(
+        runtime.GetResources().Add("MiniGames/BenchBasketPreset", std::make_unique<BasketMinigamePreset>()));
+    auto* window = BenchWindow<BasketMinigameWindow>(runtime, "BenchBasket", "FillBasketState", preset);
+    engine::SceneObject* root = window->GetSceneObject();
+    engine::SceneObject* grid = engine::SceneObject::Create("Grid", root->GetTransform());
+    grid->AddComponent<engine::RectTransform>()->sizeDelta = {525, 300};
+    window->basketGrid = grid->AddComponent<BasketGrid>();
+    engine::SceneObject* cell = engine::SceneObject::Create("Cell", root->GetTransform()->GetParent());
+    cell->AddComponent<engine::RectTransform>()->sizeDelta = {75, 75};
+    cell->AddComponent<engine::Canvas>();
+    auto* gridCell = cell->AddComponent<GridCell>();
+    gridCell->image = cell->AddComponent<engine::Image>();
+    window->basketGrid->cellTemplate = gridCell;
+    engine::SceneObject* pieces = engine::SceneObject::Create("Pieces", root->GetTransform());
+    engine::SceneObject::Create("Mark", pieces->GetTransform())->GetTransform()->localPosition = {0, -250, 0};
+    window->objectContainer = pieces->AddComponent<DraggableContainer>();
+    window->objectContainer->gridTransform = grid->GetTransform();
+    engine::SceneObject* piece = engine::SceneObject::Create("Piece", root->GetTransform()->GetParent());
+    piece->AddComponent<engine::RectTransform>();
+    piece->AddComponent<engine::Image>();
+    auto* draggable = piece->AddComponent<Draggable>();
+    draggable->size = {2, 2};
+    draggable->occupationGrid = {true, true, true, false};
+    BasketMinigamePreset::Item item;
+    item.template_ = piece;
+    preset->items = {item};
+    BasketMinigameWindow* open = OpenBenchWindow(runtime, window, "Basket");
+    if (open == nullptr) return state.SkipWithError("the basket window did not open");
+    Draggable* held = runtime.FindObjectOfType<Draggable>();
+    engine::PointerEventData data;
+    held->OnBeginDrag(data);
+    BasketGrid* basket = open->GetGrid();
+    int column = 0, lit = 0;
+    const double withWindow = PlayFrames(state, runtime, [&] {
+        if (open->timeLeft < 1000) open->ResetTimeLeftToGameDuration();
+        column = (column + 1) % 7;
+        const glm::vec2 centre = basket->Cell(column, 3)->myRect.center();
+        held->GetTransform()->SetPosition({centre.x + 37.0f, centre.y - 37.0f, 0.0f});
+        open->dragMove(held);
+        lit += basket->Cell(column, 3)->myCanvas->overrideSorting ? 1 : 0;
+    });
+    if (framesWithoutWindow > 0.0) state.counters["vsWithout"] = withWindow / framesWithoutWindow;
+    state.counters["litShare"] = static_cast<double>(lit) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LobbyFrameWithBasketPieceDragged)->Unit(benchmark::kMicrosecond);
+
+// The x-ray window in its frequency phase, the slider moved every frame over a bag of two soft objects
+// hiding four metal objects.
+void BM_LobbyFrameWithXRaySliderMoving(benchmark::State& state) {
+    using namespace XRayMiniGame;
+    benchdemo::Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    auto* preset = static_cast<XRayMiniGamePreset*>(
+        runtime.GetResources().Add("MiniGames/BenchXRayPreset", std::make_unique<XRayMiniGamePreset>()));
+    preset->correctPosition = {0.9f, 0.9f};
+    auto* window = BenchWindow<XRayMiniGameWindow>(runtime, "BenchXRay", "LookForFrequency", preset);
+    engine::SceneObject* root = window->GetSceneObject();
+    engine::Transform* templates = root->GetTransform()->GetParent();
+    window->containerSpawnPoint = engine::SceneObject::Create("Spawn", root->GetTransform())->GetTransform();
+    engine::SceneObject* control = engine::SceneObject::Create("SliderControl", root->GetTransform());
+    control->AddComponent<XRayControlSlider>();
+    engine::SceneObject* sliderObject = engine::SceneObject::Create("Slider", control->GetTransform());
+    sliderObject->AddComponent<engine::RectTransform>();
+    sliderObject->AddComponent<engine::Slider>();
+    root->AddComponent<engine::GradientEffect>()->gradient.colorKeys = {{engine::Color::black, 0.0f},
+                                                                        {engine::Color::white, 1.0f}};
+    engine::SceneObject* bag = engine::SceneObject::Create("Bag", templates);
+    bag->AddComponent<engine::RectTransform>();
+    bag->AddComponent<engine::Image>();
+    preset->containerTemplate = {bag->AddComponent<XRayContainer>()};
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* soft = engine::SceneObject::Create("Soft", bag->GetTransform());
+        soft->AddComponent<engine::RectTransform>();
+        soft->AddComponent<engine::Image>();
+        soft->AddComponent<SoftObject>()->spawnRects = {{-20, -20, 40, 40}};
+    }
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject* metal = engine::SceneObject::Create("Metal", templates);
+        metal->AddComponent<engine::RectTransform>();
+        metal->AddComponent<engine::Image>();
+        metal->AddComponent<engine::Button>();
+        preset->metalObjects.push_back(metal->AddComponent<MetalObject>());
+    }
+    XRayMiniGameWindow* open = OpenBenchWindow(runtime, window, "XRay");
+    if (open == nullptr || !open->slider) return state.SkipWithError("the x-ray window did not open");
+    engine::Slider* slider = open->slider.Get();
+    float value = 0.0f;
+    const double withWindow = PlayFrames(state, runtime, [&] {
+        if (open->timeLeft < 1000) open->ResetTimeLeftToGameDuration();
+        value = value >= 0.5f ? 0.0f : value + 0.01f;
+        slider->SetValue(value);
+    });
+    if (framesWithoutWindow > 0.0) state.counters["vsWithout"] = withWindow / framesWithoutWindow;
+    state.counters["metalObjects"] = static_cast<double>(open->toFind.size());
+}
+BENCHMARK(BM_LobbyFrameWithXRaySliderMoving)->Unit(benchmark::kMicrosecond);
+
+// The search window in its search phase, the detector following the pointer over four hidden objects
+// (never close enough to find one): the gauge, the beep and four indicators updated every frame.
+void BM_LobbyFrameWithSearchDetector(benchmark::State& state) {
+    using namespace SearchMiniGame;
+    benchdemo::Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    auto* preset = static_cast<SearchMiniGamePreset*>(
+        runtime.GetResources().Add("MiniGames/BenchSearchPreset", std::make_unique<SearchMiniGamePreset>()));
+    preset->objectCount = 4;
+    preset->detectionDistance = 0.01f;
+    auto* window = BenchWindow<SearchMiniGameWindow>(runtime, "BenchSearch", "SearchCustomer", preset);
+    engine::SceneObject* root = window->GetSceneObject();
+    engine::Transform* templates = root->GetTransform()->GetParent();
+    engine::SceneObject* areas = engine::SceneObject::Create("Areas", root->GetTransform());
+    areas->AddComponent<engine::RectTransform>()->sizeDelta = {200, 300};
+    window->searchPositions = {areas->AddComponent<SearchPositions>()};
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* kind = engine::SceneObject::Create("Kind", templates);
+        kind->AddComponent<engine::RectTransform>();
+        kind->AddComponent<engine::CanvasGroup>();
+        window->searchableObjects.push_back(kind->AddComponent<SearchableObject>());
+    }
+    engine::SceneObject* indicator = engine::SceneObject::Create("Indicator", templates);
+    indicator->AddComponent<engine::RectTransform>();
+    window->metallicIndicator = indicator;
+    engine::SceneObject* slot = engine::SceneObject::Create("Slot", root->GetTransform());
+    slot->AddComponent<engine::RectTransform>()->sizeDelta = {40, 40};
+    window->foundReceptacle = slot->GetComponent<engine::RectTransform>();
+    engine::SceneObject* detector = engine::SceneObject::Create("Detector", root->GetTransform());
+    static engine::Sprite gauge[4];
+    auto* meter = detector->AddComponent<Magnetometer>();
+    meter->activationSprites = {&gauge[0], &gauge[1], &gauge[2], &gauge[3]};
+    meter->activationImage = detector->AddComponent<engine::Image>();
+    SearchMiniGameWindow* open = OpenBenchWindow(runtime, window, "Search");
+    if (open == nullptr || !open->magnetoMeter) return state.SkipWithError("the search window did not open");
+    engine::Input& input = runtime.GetInput();
+    float x = 0.0f;
+    const double withWindow = PlayFrames(state, runtime, [&] {
+        if (open->timeLeft < 1000) open->ResetTimeLeftToGameDuration();
+        x = x >= 1000.0f ? 0.0f : x + 7.0f;
+        input.InjectPointerMove({x, 1800.0f});
+    });
+    if (framesWithoutWindow > 0.0) state.counters["vsWithout"] = withWindow / framesWithoutWindow;
+    state.counters["hidden"] = static_cast<double>(open->ToFind.size());
+}
+BENCHMARK(BM_LobbyFrameWithSearchDetector)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     Ref<Material> material;
     bool raycastTarget = true;
 
+    // False for a graphic that only takes the pointer: the draw lists leave it out.
+    virtual bool Draws() const { return true; }
     RectTransform* rectTransform() const;
     // The nearest canvas on the object or above it; none outside any canvas.
     Canvas* canvas() const;

@@ -50,6 +50,8 @@ public:
     };
     ScreenSize screenSize;
     bool multiTouchEnabled = true;
+    // Whether the system's pointer cursor should show (the search minigame hides it; tests read it).
+    bool cursorVisible = true;
     // The device has a touch screen (phones); desktops answer false.
     bool touchSupported = true;
 

@@ -69,7 +69,7 @@ void Collect(const SceneObject* root, size_t rootGroup, std::vector<Group>& grou
         const glm::mat4& toWorld =
             worlds.emplace_back(visit.parentToWorld ? *visit.parentToWorld * own : own);
         for (const Graphic* graphic : object->GetComponents<Graphic>()) {
-            if (!graphic->IsEnabled() || (isMask && !mask->showMaskGraphic)) continue;
+            if (!graphic->IsEnabled() || !graphic->Draws() || (isMask && !mask->showMaskGraphic)) continue;
             const RectTransform* rect = graphic->rectTransform();
             if (!rect) continue;
             InterfaceDrawItem item{};

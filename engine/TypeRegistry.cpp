@@ -21,7 +21,9 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
+#include "engine/Collider2D.h"
 #include "engine/Color.h"
+#include "engine/Gradient.h"
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/Layout.h"
@@ -316,6 +318,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<ScrollView>();
     registry.Register<ScrollSnap>();
     registry.Register<Renderer>();
+    registry.Register<Collider2D>();
+    registry.Register<BoxCollider2D>();
+    registry.Register<CircleCollider2D>();
+    registry.Register<GradientEffect>();
     registry.Register<AnimationClip>();
     registry.Register<StateMachineBehaviour>();
     registry.Register<Texture>();

@@ -11,6 +11,7 @@
 #include "framework/MaterialParameter.h"
 #include "framework/Music.h"
 #include "framework/MusicManager.h"
+#include "framework/NonDrawingGraphic.h"
 #include "framework/PoolableComponent.h"
 #include "framework/SFX.h"
 #include "framework/SFXAbstractPlayer.h"
@@ -21,6 +22,7 @@ namespace KTN {
 void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineTypes(registry);
     registry.Register<KTNComponent>();
+    registry.Register<NonDrawingGraphic>();
     registry.Register<PoolableComponent>();
     registry.Register<AutoDespawnPoolableComponent>();
     registry.Register<AudioManager>();

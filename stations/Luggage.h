@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Asset.h"
 #include "engine/TypeInfo.h"
 
@@ -6,6 +8,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 }  // namespace engine
+class MiniGame;
 
 // A kind of luggage and the piece a customer carries.
 class Luggage : public engine::Asset {
@@ -15,7 +18,19 @@ public:
 
     // Instantiates the carried piece under parent; none without a template.
     engine::SceneObject* InstantiateForGameIn3D(engine::Transform* parent) const;
+    // Instantiates, active under parent, the form listed for that minigame. Without one it opens the error
+    // dialog "Could not find a luggage representation of <luggage> for minigame <minigame>" and gives none.
+    engine::SceneObject* InstantiateForMiniGame(engine::Transform* parent, const MiniGame* miniGame) const;
+
+    // The luggage's form in one minigame.
+    struct MiniGameForm {
+        void Describe(engine::FieldVisitor& visitor);
+        MiniGame* miniGame = nullptr;
+        engine::SceneObject* template_ = nullptr;
+    };
 
     // The piece as carried by a customer (an object template).
     engine::SceneObject* template3D = nullptr;
+    // Its forms in the luggage minigames.
+    std::vector<MiniGameForm> miniGameForms;
 };

@@ -17,6 +17,8 @@ inline constexpr int kMaxRepeats = 100;
 // Customers of one level's list: a shift has tens (the demo's ten); each one present is a character that
 // costs every frame, so a list of a hundred thousand would take hours of frames to play.
 inline constexpr size_t kMaxCustomers = 1000;
+// Objects, marks or cells of one minigame's layout: a phone screen shows tens at most.
+inline constexpr size_t kMaxMinigameItems = 64;
 // A combo counts checkouts in a row within one shift.
 inline constexpr int kMaxCombo = static_cast<int>(kMaxCustomers);
 

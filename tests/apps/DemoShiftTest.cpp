@@ -69,13 +69,13 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     // From the splash, past the scripted accept of the consent screen, to the world map and into the level;
     // the objective's gauge shows again once the minigame's window, then the simple game's popups, have
     // closed over it.
-    EXPECT_EQ(
-        Screens(output),
-        (std::vector<std::string>{
-            "consent", "splash picture Splash/Studio.png", "splash video Videos/Logo.mp4",
-            "intro video Videos/Intro.mp4", "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
-            "popup FindKeyWindow", "popup ObjectiveGauge", "popup CheckLobbyWindow", "popup ObjectiveGauge",
-            "popup SwipePopup", "popup ObjectiveGauge", "popup EndOfShift"}))
+    EXPECT_EQ(Screens(output), (std::vector<std::string>{
+                                   "consent", "splash picture Splash/Studio.png",
+                                   "splash video Videos/Logo.mp4", "intro video Videos/Intro.mp4",
+                                   "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
+                                   "popup FindKeyWindow", "popup ObjectiveGauge", "popup CheckLobbyWindow",
+                                   "popup ObjectiveGauge", "popup SwipePopup", "popup ObjectiveGauge",
+                                   "popup StampFormsWindow", "popup ObjectiveGauge", "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
@@ -251,8 +251,10 @@ TEST_F(DemoShift, TheFirstCheckInPlaysTheFindItemMinigameAndWinsIt) {
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
-    const std::vector<std::string> lines = MinigameLines(output);
-    ASSERT_EQ(lines.size(), 4u) << output;  // then the check lobby's two
+    std::vector<std::string> lines = MinigameLines(output);
+    std::erase_if(lines,
+                  [](const std::string& l) { return l.find("Minigame: FindKey ") == std::string::npos; });
+    ASSERT_EQ(lines.size(), 2u) << output;
     EXPECT_NE(lines[0].find("Minigame: FindKey started for Family 1"), std::string::npos) << lines[0];
     std::smatch m;
     ASSERT_TRUE(
@@ -276,19 +278,48 @@ TEST_F(DemoShift, TheSecondDeskCustomerPlaysTheCheckLobbyMinigameAndIsThenServed
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
-    const std::vector<std::string> lines = MinigameLines(output);
-    ASSERT_EQ(lines.size(), 4u) << output;
-    EXPECT_NE(lines[2].find("Minigame: CheckLobby started for Businessman 1"), std::string::npos) << lines[2];
+    std::vector<std::string> lines = MinigameLines(output);
+    std::erase_if(lines,
+                  [](const std::string& l) { return l.find("Minigame: CheckLobby ") == std::string::npos; });
+    ASSERT_EQ(lines.size(), 2u) << output;
+    EXPECT_NE(lines[0].find("Minigame: CheckLobby started for Businessman 1"), std::string::npos) << lines[0];
     std::smatch m;
     ASSERT_TRUE(
-        std::regex_search(lines[3], m, std::regex("Minigame: CheckLobby won, hearts (\\d+), score (\\d+)$")))
-        << lines[3];
+        std::regex_search(lines[1], m, std::regex("Minigame: CheckLobby won, hearts (\\d+), score (\\d+)$")))
+        << lines[1];
     EXPECT_GE(std::stoi(m[1]), 1);
     EXPECT_GT(std::stoi(m[2]), 0);
     const size_t asks = output.find("Businessman 1 asks for CheckLobbyForm at Desk1"),
-                 started = output.find(lines[2]), won = output.find(lines[3]),
+                 started = output.find(lines[0]), won = output.find(lines[1]),
                  served = output.find("Businessman 1 served"), summary = output.find("Shift over: Lobby_1");
     EXPECT_LT(asks, started);
+    EXPECT_LT(started, won);
+    EXPECT_LT(won, served);
+    EXPECT_LT(served, summary);
+    EXPECT_NE(served, std::string::npos) << output;
+}
+
+// The customer who asks for stamped forms plays the drag minigame: the script drags both forms onto the
+// tray, the game starts and is won once, and the customer is then served before the summary.
+TEST_F(DemoShift, TheStampFormsCustomerPlaysTheDragMinigameAndWinsIt) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(output, m, std::regex("(\\w+ \\d+) asks for StampForms at Desk\\d")))
+        << output;
+    const std::string customer = m[1];
+    std::vector<std::string> lines = MinigameLines(output);
+    std::erase_if(lines,
+                  [](const std::string& l) { return l.find("Minigame: StampForms ") == std::string::npos; });
+    ASSERT_EQ(lines.size(), 2u) << output;
+    EXPECT_NE(lines[0].find("Minigame: StampForms started for " + customer), std::string::npos) << lines[0];
+    ASSERT_TRUE(
+        std::regex_search(lines[1], m, std::regex("Minigame: StampForms won, hearts (\\d+), score (\\d+)$")))
+        << lines[1];
+    EXPECT_GE(std::stoi(m[1]), 1);
+    const size_t started = output.find(lines[0]), won = output.find(lines[1]),
+                 served = output.find(customer + " served"), summary = output.find("Shift over: Lobby_1");
     EXPECT_LT(started, won);
     EXPECT_LT(won, served);
     EXPECT_LT(served, summary);
@@ -340,7 +371,8 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
             EXPECT_EQ(state[name], "arrived") << name;
             EXPECT_TRUE((*c)[6] == "Desk1" || (*c)[6] == "Desk2" || (*c)[6] == "Desk3") << what;
             EXPECT_TRUE((*c)[5] == "Key" || (*c)[5] == "CheckIn" || (*c)[5] == "KeyHunt" ||
-                        (*c)[5] == "Coffee" || (*c)[5] == "WelcomeSwipe" || (*c)[5] == "CheckLobbyForm")
+                        (*c)[5] == "Coffee" || (*c)[5] == "WelcomeSwipe" || (*c)[5] == "CheckLobbyForm" ||
+                        (*c)[5] == "StampForms")
                 << what;
             state[name] = "asked";
             ++asked;
@@ -354,7 +386,7 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
             state[name] = "ended";
         }
     }
-    EXPECT_EQ(state.size(), 11u) << output;
+    EXPECT_EQ(state.size(), 12u) << output;
     for (const auto& [name, last] : state) EXPECT_EQ(last, "ended") << name;
     EXPECT_GE(asked, 9);
     EXPECT_GE(golden, 1) << output;

@@ -1,0 +1,67 @@
+#include "engine/Collider2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FieldVisitor.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+void Collider2D::Describe(FieldVisitor& visitor) {
+    Component::Describe(visitor);
+    visitor.Field("offset", offset);
+    visitor.Field("isTrigger", isTrigger);
+}
+
+bool Collider2D::BoundsIntersect(const Bounds& a, const Bounds& b) {
+    const glm::vec3 aMin = a.min(), aMax = a.max(), bMin = b.min(), bMax = b.max();
+    return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y;
+}
+
+Bounds Collider2D::WorldBox(glm::vec2 min, glm::vec2 max) const {
+    const Transform* transform = GetTransform();
+    const glm::vec3 corners[4] = {
+        {min.x, min.y, 0.0f}, {min.x, max.y, 0.0f}, {max.x, max.y, 0.0f}, {max.x, min.y, 0.0f}};
+    glm::vec3 lo(0.0f), hi(0.0f);
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 world = transform->TransformPoint(corners[i]);
+        lo = i == 0 ? world : glm::min(lo, world);
+        hi = i == 0 ? world : glm::max(hi, world);
+    }
+    Bounds box;
+    box.center = (lo + hi) * 0.5f;
+    box.size = {hi.x - lo.x, hi.y - lo.y, 0.0f};
+    return box;
+}
+
+void BoxCollider2D::Describe(FieldVisitor& visitor) {
+    Collider2D::Describe(visitor);
+    visitor.Field("size", size);
+}
+
+Bounds BoxCollider2D::bounds() const {
+    const glm::vec2 half = size * 0.5f;
+    return WorldBox(offset - half, offset + half);
+}
+
+void CircleCollider2D::Describe(FieldVisitor& visitor) {
+    Collider2D::Describe(visitor);
+    visitor.Field("radius", radius);
+}
+
+Bounds CircleCollider2D::bounds() const {
+    const Transform* transform = GetTransform();
+    const glm::vec3 center = transform->TransformPoint({offset.x, offset.y, 0.0f});
+    // The world length of a local unit along x and along y.
+    const glm::vec3 origin = transform->TransformPoint(glm::vec3(0.0f));
+    const float scaleX = glm::length(transform->TransformPoint({1.0f, 0.0f, 0.0f}) - origin);
+    const float scaleY = glm::length(transform->TransformPoint({0.0f, 1.0f, 0.0f}) - origin);
+    const float r = std::abs(radius) * std::max(scaleX, scaleY);
+    Bounds box;
+    box.center = center;
+    box.size = {2.0f * r, 2.0f * r, 0.0f};
+    return box;
+}
+
+}  // namespace engine

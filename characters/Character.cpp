@@ -208,7 +208,11 @@ void Character::TurnTowardLookAt(engine::Transform* body) {
     const glm::vec3 direction = lookAtTarget - position;
     if (glm::dot(direction, direction) <= kMinLookAtSqrDistance) return;
     const glm::quat from = body->GetRotation();
-    const glm::quat to = glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0.0f, 1.0f, 0.0f));
+    if (direction != _lookAtDirection) {
+        _lookAtDirection = direction;
+        _lookAtFacing = glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0.0f, 1.0f, 0.0f));
+    }
+    const glm::quat to = _lookAtFacing;
     const float angle = glm::degrees(glm::angle(glm::inverse(from) * to));
     const float maxStep = engine::Time::DeltaTime() * GetRotateSpeed();
     if (angle <= maxStep || angle <= 0.0f) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/ext/quaternion_float.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -251,4 +252,7 @@ private:
     bool _run = false;
     bool _work = false;
     bool _animateInMinigames = false;
+    // The facing of the last look-at direction: standing still toward one point, it is made once.
+    glm::vec3 _lookAtDirection{0.0f};
+    glm::quat _lookAtFacing{1.0f, 0.0f, 0.0f, 0.0f};
 };

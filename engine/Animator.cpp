@@ -194,8 +194,11 @@ Animator::Value* Animator::Slot(int id, std::string_view name, std::initializer_
     }
     Prepare();
     const auto& list = controller->parameters;
+    // The graph's hashes while they match the list (parameters added since are hashed here).
+    const std::vector<int>& hashes = graph->parameterHashes;
+    const bool hashed = hashes.size() == list.size();
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].nameHash() != id) continue;
+        if ((hashed ? hashes[i] : list[i].nameHash()) != id) continue;
         if (std::find(kinds.begin(), kinds.end(), list[i].type) != kinds.end()) return &values[i];
         warn("parameter " + label() + " is a " + KindName(list[i].type));
         return nullptr;

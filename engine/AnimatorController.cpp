@@ -130,6 +130,9 @@ std::vector<AnimatorGraph::Transition> Resolve(const AnimatorController& control
 
 std::shared_ptr<AnimatorGraph> Build(const AnimatorController& controller) {
     auto graph = std::make_shared<AnimatorGraph>();
+    graph->parameterHashes.reserve(controller.parameters.size());
+    for (const AnimatorControllerParameter& parameter : controller.parameters)
+        graph->parameterHashes.push_back(parameter.nameHash());
     if (controller.layers.empty()) return graph;
     const AnimatorControllerLayer& layer = controller.layers.front();
     graph->layerName = layer.name;

@@ -35,6 +35,9 @@ struct AnimatorGraph {
     int defaultState = -1;
     std::vector<State> states;
     std::vector<Transition> anyStateTransitions;
+    // StringToHash of each of the controller's parameter names, by index: parameters are looked up by hash
+    // several times a frame for every animator.
+    std::vector<int> parameterHashes;
     // Faults of the data, each naming the controller and the state; animators report them.
     std::vector<std::string> problems;
 

@@ -24,8 +24,11 @@ std::vector<DrawItem> DrawList() {
         uint64_t created;
     };
     std::vector<Entry> entries;
-    for (Renderer* renderer : runtime->FindObjectsOfType<Renderer>()) {
-        if (!renderer->IsEnabled() || !renderer->IsDrawn()) continue;
+    entries.reserve(Renderer::Enabled().size());
+    // The last key tells any two renderers apart, so the order of this walk leaves the drawing order as it
+    // is.
+    for (Renderer* renderer : Renderer::Enabled()) {
+        if (!renderer->IsDrawn()) continue;
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
         const Bounds bounds = renderer->bounds();
         entries.push_back({{renderer, bounds, renderer->DrawnSprite(), renderer->DrawnMesh(),

@@ -46,12 +46,26 @@ void LayoutGroup::Rebuild() {
     if (IsActiveAndEnabled() && GetComponent<RectTransform>()) Arrange();
 }
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
-    std::vector<RectTransform*> out;
-    for (SceneObject* child : GetSceneObject()->ChildObjects())
-        if (child->ActiveSelf())
-            if (RectTransform* rect = child->GetComponent<RectTransform>()) out.push_back(rect);
-    return out;
+namespace {
+// Calls `laid` with each active child's rectangle, in order.
+template <class Laid>
+void ForLaidOut(const SceneObject& object, Laid&& laid) {
+    for (Transform* child : object.GetTransform()->Children())
+        if (SceneObject* o = child->GetSceneObject(); o->ActiveSelf())
+            if (RectTransform* rect = o->GetComponent<RectTransform>()) laid(rect);
+}
+}  // namespace
+
+const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
+    laidOut.clear();
+    ForLaidOut(*GetSceneObject(), [this](RectTransform* rect) { laidOut.push_back(rect); });
+    return laidOut;
+}
+
+size_t LayoutGroup::LaidOutCount() const {
+    size_t count = 0;
+    ForLaidOut(*GetSceneObject(), [&count](RectTransform*) { ++count; });
+    return count;
 }
 
 glm::vec2 LayoutGroup::AlignmentFraction(TextAnchor alignment) {
@@ -74,7 +88,7 @@ void LinearLayout::Describe(FieldVisitor& v) {
 glm::vec2 LinearLayout::PreferredSize() const {
     const int along = vertical ? 1 : 0, across = 1 - along;
     glm::vec2 size(0.0f);
-    const auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();
     for (const RectTransform* child : children) {
         const glm::vec2 own = child->rect().size();
         size[along] += own[along];
@@ -132,7 +146,7 @@ glm::ivec2 GridLayout::GridShape(int count) const {
 }
 
 glm::vec2 GridLayout::PreferredSize() const {
-    const glm::ivec2 shape = GridShape(static_cast<int>(LaidOutChildren().size()));
+    const glm::ivec2 shape = GridShape(static_cast<int>(LaidOutCount()));
     glm::vec2 size(0.0f);
     for (int axis = 0; axis < 2; ++axis)
         if (shape[axis] > 0) size[axis] = shape[axis] * cellSize[axis] + (shape[axis] - 1) * spacing[axis];
@@ -140,7 +154,7 @@ glm::vec2 GridLayout::PreferredSize() const {
 }
 
 void GridLayout::Arrange() {
-    const auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();  // PreferredSize below only counts them
     const glm::ivec2 shape = GridShape(static_cast<int>(children.size()));
     const Rect area = GetComponent<RectTransform>()->rect();
     const glm::vec2 pad(padding.left + padding.right, padding.top + padding.bottom);
@@ -191,7 +205,20 @@ void RunLayoutPass(const std::vector<LayoutGroup*>& layouts, const std::vector<C
         bool fitter;
         Component* component;
     };
-    std::vector<Item> items;
+    // One list kept for every pass; a pass started from inside another (a rebuild that rebuilds) has its own.
+    static std::vector<Item> kept;
+    static bool keptInUse = false;
+    std::vector<Item> own;
+    const bool keeps = !keptInUse;
+    std::vector<Item>& items = keeps ? kept : own;
+    struct Release {
+        bool keeps;
+        ~Release() {
+            if (keeps) keptInUse = false;
+        }
+    } release{keeps};
+    keptInUse = true;
+    items.clear();
     items.reserve(layouts.size() + fitters.size());
     for (LayoutGroup* layout : layouts) items.push_back({Depth(layout), false, layout});
     for (ContentSizeFitter* fitter : fitters) items.push_back({Depth(fitter), true, fitter});

@@ -39,12 +39,18 @@ public:
     void Rebuild();
 
 protected:
-    std::vector<RectTransform*> LaidOutChildren() const;
+    // The active children with a rectangle, in order, in a list the layout keeps (refilled by each call, so
+    // a layout pass allocates nothing once the lists have grown).
+    const std::vector<RectTransform*>& LaidOutChildren() const;
+    size_t LaidOutCount() const;
     // The offset along an axis that `alignment` gives content of `used` in `available` (0 start, 1 end).
     static glm::vec2 AlignmentFraction(TextAnchor alignment);
     // Puts `child` with its top left corner at `topLeft` (from the rectangle's top left, y down) at `size`.
     void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const;
     virtual void Arrange() {}
+
+private:
+    mutable std::vector<RectTransform*> laidOut;
 };
 
 // Children one after the other along x (horizontal) or y (vertical, top down), each at its own size.

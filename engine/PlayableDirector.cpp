@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -218,6 +219,7 @@ void PlayableDirector::BuildGraph(const TimelineAsset& asset) {
             }
             nodes.clips.push_back(ClipSlot{clip.start, clip.end(), in, out, clip.clipIn, node});
         }
+        nodes.active.reserve(nodes.clips.size());
         trackNodes.push_back(std::move(nodes));
     }
     Raise(&CallCreated);
@@ -230,7 +232,9 @@ void PlayableDirector::Raise(void (*hook)(PlayableBehaviour&, Playable&)) {
 }
 
 void PlayableDirector::StopGraph() {
-    for (TrackNodes& nodes : trackNodes)
+    ++evaluations;  // a pass under way goes on over every clip
+    for (TrackNodes& nodes : trackNodes) {
+        nodes.stableUntil = -1.0;  // the next pass starts the active clips again
         for (size_t i = 0; i < nodes.clips.size(); ++i) {
             ClipSlot& slot = nodes.clips[i];
             Playable* node = slot.node;
@@ -239,6 +243,7 @@ void PlayableDirector::StopGraph() {
             node->behaviour->OnClipPaused(*node,
                                           FrameData{0.0, nodes.mixer->GetInputWeight(static_cast<int>(i))});
         }
+    }
     Raise(&CallStopped);
 }
 
@@ -251,35 +256,77 @@ void PlayableDirector::DestroyGraph() {
 
 void PlayableDirector::Evaluate(double deltaTime) {
     if (!graph) return;
-    // A hook may stop the director (and so destroy the graph): each step checks the graph still stands.
+    // A hook may stop the director (and so destroy the graph): after each hook, check the graph still stands.
+    // A hook may also evaluate or pause it again: the pass then goes on over every clip, reading their
+    // state as that left it.
     const PlayableGraph* evaluated = graph.get();
-    for (size_t t = 0; t < trackNodes.size() && graph.get() == evaluated; ++t) {
+    const uint64_t pass = ++evaluations;
+    for (size_t t = 0; t < trackNodes.size(); ++t) {
         TrackNodes& nodes = trackNodes[t];
         Object* bound = nodes.bound.Get();
         Playable& mixer = *nodes.mixer;
+        float* weights = mixer.weights.data();
         const size_t count = nodes.clips.size();
-        for (size_t i = 0; i < count && graph.get() == evaluated; ++i) {
-            ClipSlot& clip = nodes.clips[i];
-            Playable* node = clip.node;
-            const float weight = ClipWeight(clip, time);
-            mixer.weights[i] = weight;
-            const bool active = time >= clip.start && time < clip.end;
-            if (active) node->localTime = time - clip.start + clip.clipIn;
-            if (active && !clip.playing) {
+        if (time >= nodes.stableFrom && time < nodes.stableUntil) {
+            // No clip starts or ends since the last pass: only the active clips' weights and times move.
+            for (const uint32_t i : nodes.active) {
+                ClipSlot& clip = nodes.clips[i];
+                weights[i] = ClipWeight(clip, time);
+                clip.node->localTime = time - clip.start + clip.clipIn;
+            }
+        } else {
+            nodes.active.clear();
+            double from = -std::numeric_limits<double>::infinity();
+            double until = std::numeric_limits<double>::infinity();
+            for (size_t i = 0; i < count; ++i) {
+                ClipSlot& clip = nodes.clips[i];
+                for (const double edge : {clip.start, clip.end}) {
+                    if (edge <= time) from = std::max(from, edge);
+                    if (edge > time) until = std::min(until, edge);
+                }
+                const bool active = time >= clip.start && time < clip.end;
+                if (!active) {
+                    weights[i] = 0.0f;
+                    if (!clip.playing) continue;
+                    clip.playing = false;
+                    clip.node->behaviour->OnClipPaused(*clip.node, FrameData{deltaTime, 0.0f});
+                    if (graph.get() != evaluated) return;
+                    continue;
+                }
+                nodes.active.push_back(static_cast<uint32_t>(i));
+                const float weight = ClipWeight(clip, time);
+                weights[i] = weight;
+                Playable* node = clip.node;
+                node->localTime = time - clip.start + clip.clipIn;
+                if (clip.playing) continue;
                 clip.playing = true;
                 node->behaviour->OnClipStarted(*node, FrameData{deltaTime, weight});
-            } else if (!active && clip.playing) {
-                clip.playing = false;
-                node->behaviour->OnClipPaused(*node, FrameData{deltaTime, 0.0f});
+                if (graph.get() != evaluated) return;
             }
+            // Only a pass that no hook disturbed knows that its active clips play and the others do not.
+            const bool undisturbed = evaluations == pass;
+            nodes.stableFrom = undisturbed ? from : 0.0;
+            nodes.stableUntil = undisturbed ? until : -1.0;
         }
-        if (graph.get() != evaluated) return;
         mixer.localTime = time;
         mixer.behaviour->MixFrame(mixer, FrameData{deltaTime, 1.0f}, bound);
-        for (size_t i = 0; i < count && graph.get() == evaluated; ++i) {
+        if (graph.get() != evaluated) return;
+        // Undisturbed, the playing clips are the active ones; else every clip is asked, as they stand now.
+        size_t next = 0;
+        for (size_t k = 0; k < nodes.active.size() && evaluations == pass; ++k) {
+            const uint32_t i = nodes.active[k];
+            Playable* node = nodes.clips[i].node;
+            node->behaviour->MixFrame(*node, FrameData{deltaTime, weights[i]}, bound);
+            if (graph.get() != evaluated) return;
+            next = i + 1;
+        }
+        if (evaluations == pass) continue;
+        for (size_t i = next; i < count; ++i) {
             const ClipSlot& clip = nodes.clips[i];
+            if (!clip.playing) continue;
             Playable* node = clip.node;
-            if (clip.playing) node->behaviour->MixFrame(*node, FrameData{deltaTime, mixer.weights[i]}, bound);
+            node->behaviour->MixFrame(*node, FrameData{deltaTime, mixer.weights[i]}, bound);
+            if (graph.get() != evaluated) return;
         }
     }
 }

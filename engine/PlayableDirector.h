@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,6 +107,11 @@ private:
         Playable* mixer = nullptr;
         Ref<Object> bound;  // the track's binding, kept in step with SetGenericBinding
         std::vector<ClipSlot> clips;
+        // The clips active at the last pass, in clip order, and the times around it in which no clip starts
+        // or ends (none after a pause or a disturbed pass).
+        std::vector<uint32_t> active;
+        double stableFrom = 0.0;
+        double stableUntil = -1.0;
     };
     void Advance(double seconds);
     void BuildGraph(const TimelineAsset& asset);
@@ -121,6 +127,7 @@ private:
     PlayState playState = PlayState::Paused;
     bool started = false;  // played and not stopped since
     const TimelineAsset* playedAsset = nullptr;
+    uint64_t evaluations = 0;  // passes begun and pauses, so a pass can tell a hook disturbed it
     std::unordered_map<const Object*, Ref<Object>> bindings;
 };
 

@@ -1,13 +1,46 @@
 #include "engine/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/FieldVisitor.h"
 #include "engine/Material.h"
+#include "engine/Runtime.h"
+#include "engine/RuntimeLocal.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
+namespace {
+struct EnabledRenderers {
+    std::vector<Renderer*> renderers;
+};
+}  // namespace
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
+
+const std::vector<Renderer*>& Renderer::Enabled() {
+    static const std::vector<Renderer*> none;
+    if (!Runtime::TryCurrent()) return none;
+    const EnabledRenderers* enabled = RuntimeLocal<EnabledRenderers>::TryGet();
+    return enabled ? enabled->renderers : none;
+}
+
+void Renderer::OnEnabled() {
+    std::vector<Renderer*>& renderers = RuntimeLocal<EnabledRenderers>::Get().renderers;
+    if (std::find(renderers.begin(), renderers.end(), this) == renderers.end()) renderers.push_back(this);
+}
+
+void Renderer::OnDisabled() {
+    EnabledRenderers* enabled = RuntimeLocal<EnabledRenderers>::TryGet();
+    if (!enabled) return;
+    // The order does not matter: the last one takes the leaver's place.
+    std::vector<Renderer*>& renderers = enabled->renderers;
+    auto it = std::find(renderers.begin(), renderers.end(), this);
+    if (it == renderers.end()) return;
+    *it = renderers.back();
+    renderers.pop_back();
+}
 
 void Renderer::Describe(FieldVisitor& v) {
     Component::Describe(v);

@@ -61,6 +61,12 @@ public:
     virtual const Mesh* DrawnMesh() const { return nullptr; }
     virtual bool IsDrawn() const { return true; }
 
+    // The enabled renderers on active objects of the current runtime, in no particular order: what the
+    // draw passes walk instead of searching the scene.
+    static const std::vector<Renderer*>& Enabled();
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
     Material* OwnCopy(size_t slot);
     std::vector<std::unique_ptr<Material>> ownMaterials;  // by slot; none until accessed

@@ -504,6 +504,7 @@ size_t Runtime::PendingRoutineCount() const {
 // Lifecycle.
 
 void Runtime::ActivateComponent(Component* c, bool hierarchyKnown) {
+    ++searchEdits;
     SceneObject* object = c->GetSceneObject();
     // Activity first: it ends at the first inactive object up the hierarchy, and objects being loaded are all
     // inactive, so a deep file loads in time linear in its objects.
@@ -628,6 +629,7 @@ void Runtime::SetPaused(bool value) {
 // Objects.
 
 SceneObject* Runtime::CreateObject(std::string name, Transform* parent) {
+    ++searchEdits;
     auto owned = std::make_unique<SceneObject>(std::move(name));
     SceneObject* object = owned.get();
     objects.emplace(object->GetInstanceId(), std::move(owned));
@@ -752,11 +754,13 @@ void Runtime::DestroyComponentNow(Component* c) {
     auto& list = object->components;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    ++searchEdits;
 }
 
 void Runtime::DestroyObjectNow(SceneObject* object) {
     if (!IsAlive(object)) return;
     NoteHierarchyChange();
+    ++searchEdits;
     std::vector<SceneObject*> all;
     std::vector<SceneObject*> stack{object};
     while (!stack.empty()) {
@@ -788,9 +792,11 @@ void Runtime::DestroyObjectNow(SceneObject* object) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object->GetTransform()), siblings.end());
         object->GetTransform()->parent = nullptr;
+        SceneObject::NoteHierarchyEdit();
     }
     // Children first, so no transform outlives its parent's bookkeeping.
     for (auto it = all.rbegin(); it != all.rend(); ++it) objects.erase((*it)->GetInstanceId());
+    ++searchEdits;
 }
 
 }  // namespace engine

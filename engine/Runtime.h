@@ -135,6 +135,9 @@ public:
     void OnHierarchyActivationChanged(SceneObject* object, bool active);
     // Counts changes of active flags and parents, so a pass can tell whether a hook changed the hierarchy.
     void NoteHierarchyChange() { ++hierarchyChanges; }
+    // Grows with every change that a search of objects by type could see (objects and components made or
+    // destroyed, active flags, parents), so a search that found nothing need not run again until it does.
+    uint64_t SearchStamp() const { return searchEdits + SceneObject::HierarchyEdits(); }
 
 private:
     friend class SceneManager;
@@ -183,6 +186,7 @@ private:
     HookList hookLists[kFrameHookCount];                       // by FrameHook
     std::vector<Ref<Component>> firstFrameList;                // waiting for their first frame
     uint64_t hierarchyChanges = 0;
+    uint64_t searchEdits = 0;  // objects made, components attached, objects and components destroyed
     struct PendingDestroy {
         Object* object;
         std::shared_ptr<Lifetime> life;

@@ -243,10 +243,12 @@ private:
 void SceneFile::LinkLoaded(Transform* child, Transform* parent) {
     child->parent = parent;
     parent->children.push_back(child);
+    SceneObject::NoteHierarchyEdit();
 }
 
 void SceneFile::SetActiveSelfLoaded(SceneObject* object, bool active) {
     object->activeSelf = active;
+    SceneObject::NoteHierarchyEdit();
 }
 
 std::vector<SceneObject*> SceneFile::Build(const json& document, const BuildOptions& options, bool* ok) {

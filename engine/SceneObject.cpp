@@ -35,9 +35,14 @@ bool SceneObject::IsTemplate() const {
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->ParentObject())
-        if (!o->activeSelf) return false;
-    return true;
+    // Asked many times a frame for each component (its passes, animators, the game's checks), while the
+    // hierarchy seldom changes: the walk up runs once per change.
+    if (activeAnsweredAt == hierarchyEdits) return activeInHierarchy;
+    bool active = true;
+    for (const SceneObject* o = this; o && active; o = o->ParentObject()) active = o->activeSelf;
+    activeInHierarchy = active;
+    activeAnsweredAt = hierarchyEdits;
+    return active;
 }
 
 SceneObject* SceneObject::ParentObject() const {
@@ -64,6 +69,7 @@ void SceneObject::SetActive(bool value) {
     if (activeSelf == value) return;
     bool was = ActiveInHierarchy();
     activeSelf = value;
+    NoteHierarchyEdit();
     Runtime* runtime = Runtime::TryCurrent();
     if (runtime) runtime->NoteHierarchyChange();
     bool now = ActiveInHierarchy();

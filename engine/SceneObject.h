@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -34,7 +35,12 @@ public:
     void SetScene(Scene* value) { scene = value; }
 
     bool ActiveSelf() const { return activeSelf; }
+    // Active itself and under active parents; remembered until any active flag or parent changes.
     bool ActiveInHierarchy() const;
+    // Every change of an active flag or a parent, in any runtime, tells this, so a remembered answer of
+    // ActiveInHierarchy is asked again.
+    static void NoteHierarchyEdit() { ++hierarchyEdits; }
+    static uint64_t HierarchyEdits() { return hierarchyEdits; }
     void SetActive(bool value);
     // Called when reparenting changes whether the object is active in the hierarchy.
     void OnParentActivationChanged(bool nowActive);
@@ -101,6 +107,10 @@ private:
     Scene* scene = nullptr;
     bool activeSelf = true;
     bool registered = false;  // owned by the runtime (hooks run)
+    // ActiveInHierarchy's last answer and the count of hierarchy edits it was given at.
+    mutable bool activeInHierarchy = true;
+    mutable uint64_t activeAnsweredAt = 0;
+    static inline uint64_t hierarchyEdits = 1;
 };
 
 }  // namespace engine

@@ -381,8 +381,9 @@ struct SoftwareRasterizer::Impl {
         if (!runtime || !camera) return *spriteMasks;
         bool any = false;
         Clip all;
-        for (SpriteMask* mask : runtime->FindObjectsOfType<SpriteMask>()) {
-            if (!mask->IsEnabled()) continue;
+        for (Renderer* renderer : Renderer::Enabled()) {
+            const auto* mask = dynamic_cast<const SpriteMask*>(renderer);
+            if (!mask) continue;
             glm::vec2 c[4];
             if (!Project(mask->bounds(), camera, c)) continue;
             const Clip box = BoundsOf(c, 4, width, height);

@@ -114,6 +114,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         parent->children.erase(std::remove(parent->children.begin(), parent->children.end(), this),
                                parent->children.end());
     parent = newParent;
+    SceneObject::NoteHierarchyEdit();
     if (parent) {
         parent->children.push_back(this);
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/CanvasGroup.h"
@@ -17,6 +18,10 @@ namespace engine {
 namespace {
 // The same slack as the routine waits: frame times are sums of floats.
 constexpr float kSlack = 1e-6f;
+
+// Counts tweens that stop being stepped (killed, dropped, complete, taken into a sequence), in any runtime:
+// a step that saw none since the last one has no tween to drop from its list.
+uint64_t leavings = 0;
 
 template <class T>
 T Mix(const T& from, const T& to, float e) {
@@ -93,12 +98,15 @@ private:
             tween.elapsed += tween.unscaled ? clock.unscaledDeltaTime : clock.deltaTime;
             tween.Seek(tween.elapsed);
         }
+        if (leavings == leavingsSeen) return;
         std::erase_if(running,
                       [](const TweenHandle& tween) { return !tween->IsActive() || tween->inSequence; });
+        leavingsSeen = leavings;
     }
 
     std::vector<TweenHandle> running;
     std::vector<TweenHandle> made;
+    uint64_t leavingsSeen = 0;
 };
 
 // ---------------------------------------------------------------- tween
@@ -149,6 +157,7 @@ void Tween::Kill(bool complete) {
     killing = true;  // a callback of the last step may kill it again
     if (complete && loops >= 0) Seek(TotalLength());
     killed = true;
+    ++leavings;
 }
 
 void Tween::Render(float eased, float /*local*/) {
@@ -159,6 +168,7 @@ bool Tween::Seek(float at) {
     if (!IsActive()) return false;
     if (targetLife && !targetLife->alive) {
         killed = true;  // dropped: no write, no callback
+        ++leavings;
         return false;
     }
     if (at + kSlack < delay) return true;
@@ -184,6 +194,7 @@ bool Tween::Seek(float at) {
     if (onUpdate && IsActive()) onUpdate();
     if (!finished || !IsActive()) return IsActive();
     completed = true;
+    ++leavings;
     if (onComplete) {
         // The callback may kill this tween or make others; it runs once.
         std::function<void()> callback = std::move(onComplete);
@@ -201,6 +212,7 @@ TweenSequence::TweenSequence() : Tween(nullptr, 0.0f) {
 TweenSequence& TweenSequence::Append(const TweenHandle& tween) {
     if (!tween) return *this;
     tween->inSequence = true;
+    ++leavings;
     lastStart = Duration();
     entries.push_back({tween, lastStart, {}});
     duration = std::max(duration, lastStart + tween->TotalLength());
@@ -210,6 +222,7 @@ TweenSequence& TweenSequence::Append(const TweenHandle& tween) {
 TweenSequence& TweenSequence::Join(const TweenHandle& tween) {
     if (!tween) return *this;
     tween->inSequence = true;
+    ++leavings;
     entries.push_back({tween, lastStart, {}});
     duration = std::max(duration, lastStart + tween->TotalLength());
     return *this;

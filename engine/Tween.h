@@ -77,15 +77,17 @@ private:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
 
+    // What every step reads, on the first cache lines; the callbacks after it.
     float elapsed = 0.0f;
     bool begun = false;
     bool killed = false;
     bool killing = false;
     bool completed = false;
     bool inSequence = false;
+
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
 };
 
 using TweenHandle = std::shared_ptr<Tween>;

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -22,15 +24,33 @@ void DebugLine(std::string_view message);
 template <class T>
 class Singleton : public KTNComponent {
 public:
-    // The recorded instance when alive; else the search's result, recorded whatever it is.
+    // The recorded instance when alive; else the search's result, recorded whatever it is. A search that
+    // found no T is not run again until the scenes change: managers are asked many times a frame.
     static T* Instance() {
         if (T* recorded = instance.Get()) return recorded;
-        instance = Search();
+        engine::Runtime& runtime = engine::Runtime::Current();
+        Missed& missed = engine::RuntimeLocal<Missed>::Get();
+        const uint64_t stamp = runtime.SearchStamp();
+        if (missed.at == stamp) return nullptr;
+        const std::vector<T*> found = runtime.FindObjectsOfType<T>();
+        missed.at = found.empty() ? stamp : 0;
+        instance = Pick(found);
         return instance.Get();
     }
     // The one active T of the loaded scenes; none when there are none or several (with an error line).
-    static T* Search() {
-        auto found = engine::Runtime::Current().FindObjectsOfType<T>();
+    static T* Search() { return Pick(engine::Runtime::Current().FindObjectsOfType<T>()); }
+    // Records the T of this scene object; an earlier instance is replaced without being told.
+    void OnCreated() override { instance = GetComponent<T>(); }
+
+protected:
+    static inline engine::Ref<T> instance;
+
+private:
+    // The search stamp at which a search last found no T (0: none since).
+    struct Missed {
+        uint64_t at = 0;
+    };
+    static T* Pick(const std::vector<T*>& found) {
         if (found.size() > 1) {
             engine::Debug::LogError(
                 "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
@@ -40,11 +60,6 @@ public:
         }
         return found.empty() ? nullptr : found.front();
     }
-    // Records the T of this scene object; an earlier instance is replaced without being told.
-    void OnCreated() override { instance = GetComponent<T>(); }
-
-protected:
-    static inline engine::Ref<T> instance;
 };
 
 // A scene singleton created on first access when the scenes have none, on a new object named after T and

@@ -73,6 +73,16 @@ TEST_F(AnimatorTest, ReplacingTheControllerStartsOverFromItsDefaults) {
     EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.25f);
 }
 
+TEST_F(AnimatorTest, AParameterAddedAfterTheAnimatorStartedIsFoundByNameAndHash) {
+    Animator* animator = MakeAnimator("Waiter");
+    animator->SetFloat("speed", 2.0f);  // the controller's parameters are resolved from here on
+    controller->parameters.push_back({"tired", Kind::Float, 0.5f, 0, false});
+    EXPECT_FLOAT_EQ(animator->GetFloat("tired"), 0.5f);
+    animator->SetFloat(Animator::StringToHash("tired"), 0.75f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("tired"), 0.75f);
+    EXPECT_EQ(animator->GetInteger("combo"), 2);
+}
+
 TEST_F(AnimatorTest, UnknownNameWrongKindOrNoControllerWarnAndChangeNothing) {
     Animator* animator = MakeAnimator("Waiter");
     LogCapture log;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +22,20 @@ std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
     return calls;
 }
+// Run after each recorded call with its text, when set.
+std::function<void(const std::string&)>& AfterCall() {
+    static std::function<void(const std::string&)> after;
+    return after;
+}
 
 // Writes each hook it gets, with its name and the weight or bound object where the hook has one.
 struct Recorder : PlayableBehaviour {
     std::string name = "clip";
     void Describe(FieldVisitor& v) override { v.Field("name", name); }
-    void Log(const std::string& what) { Calls().push_back(what + " " + name); }
+    void Log(const std::string& what) {
+        Calls().push_back(what + " " + name);
+        if (AfterCall()) AfterCall()(Calls().back());
+    }
     void OnBehaviourCreated(Playable&) override { Log("OnBehaviourCreated"); }
     void OnBehaviourDestroyed(Playable&) override { Log("OnBehaviourDestroyed"); }
     void OnTimelineStarted(Playable&) override { Log("OnTimelineStarted"); }
@@ -82,6 +91,7 @@ class PlayableGraphTest : public ::testing::Test {
 protected:
     PlayableGraphTest() {
         Calls().clear();
+        AfterCall() = nullptr;
         timeline.duration = 4.0;
         track = timeline.CreateTrack<RecordedTrack>("Track");
         TimelineClip& a = track->CreateClip<RecordedClip>(0.0, 2.0);
@@ -167,6 +177,34 @@ TEST_F(PlayableGraphTest, WritingTheTimeStartsOnlyTheClipsActiveThereAndUnboundM
     Frames(2);
     EXPECT_EQ(director->time, 3.0) << "speed 0 holds";
     EXPECT_EQ(Node(-1)->boundSeen, bound);
+}
+
+TEST_F(PlayableGraphTest, AHookThatPausesTheDirectorMidPassLeavesTheRestOfThePassToTheClipsAsTheyStand) {
+    director->Play();
+    AfterCall() = [this](const std::string& call) {
+        if (call == "OnClipStarted B") director->Pause();
+    };
+    Calls().clear();
+    director->SetTime(1.75);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"OnClipStarted A", "OnClipStarted B", "OnClipPaused A",
+                                                 "OnClipPaused B", "OnTimelineStopped mixer",
+                                                 "OnTimelineStopped A", "OnTimelineStopped B"}));
+    EXPECT_TRUE(Node(-1)->mixed);
+    EXPECT_FALSE(Node(0)->mixed) << "paused clips are not mixed";
+    EXPECT_FALSE(Node(1)->mixed);
+
+    // Resumed at the same time, both clips start again and mix; later passes leave them playing.
+    AfterCall() = nullptr;
+    Calls().clear();
+    director->Resume();
+    director->SetTime(1.75);
+    director->SetTime(1.8);
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"OnTimelineStarted mixer", "OnTimelineStarted A",
+                                        "OnTimelineStarted B", "OnClipStarted A", "OnClipStarted B"}));
+    EXPECT_TRUE(Node(0)->mixed);
+    EXPECT_TRUE(Node(1)->mixed);
+    EXPECT_FLOAT_EQ(Node(-1)->inputWeights[0], 0.4f) << "weights move between passes";
 }
 
 TEST_F(PlayableGraphTest, ActivationTracksHoldTheirObjectActiveDuringClips) {

@@ -148,6 +148,30 @@ TEST_F(RenderingTest, DrawOrderBySortingOrderThenDistanceThenCreation) {
     EXPECT_FALSE(DrawList().front().masked);
 }
 
+TEST_F(RenderingTest, TheDrawListFollowsEnablingActivationReparentingAndDestruction) {
+    MainCamera({0, 0, -14});
+    SpriteRenderer* a = SpriteAt("a", {0, 0, 1});
+    SpriteRenderer* b = SpriteAt("b", {0, 0, 2});
+    SpriteRenderer* c = SpriteAt("c", {0, 0, 3});
+    SceneObject* off = SceneObject::Create("Off");
+    off->SetActive(false);
+    auto names = [] {
+        std::string out;
+        for (const DrawItem& item : DrawList()) out += item.renderer->GetSceneObject()->GetName();
+        return out;
+    };
+    EXPECT_EQ(names(), "cba");
+    a->SetEnabled(false);
+    b->GetTransform()->SetParent(off->GetTransform());
+    EXPECT_EQ(names(), "c") << "a disabled renderer and one under an inactive parent are not drawn";
+    a->SetEnabled(true);
+    off->SetActive(true);
+    EXPECT_EQ(names(), "cba") << "drawn again, in the same order";
+    DestroyImmediate(c->GetSceneObject());
+    b->GetSceneObject()->AddComponent<SpriteRenderer>()->sortingOrder = -1;
+    EXPECT_EQ(names(), "bba");
+}
+
 TEST_F(RenderingTest, BlendShapesByIndexAndMeshesBuiltAtRunTime) {
     SceneObject* head = SceneObject::Create("Head");
     auto* skin = head->AddComponent<SkinnedMeshRenderer>();

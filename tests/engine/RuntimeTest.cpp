@@ -354,6 +354,38 @@ TEST_F(RuntimeTest, LoadingAloneKeepsOnlyKeptObjectsAndTheirRoutines) {
     EXPECT_EQ(journal, (std::vector<std::string>{"survived"}));
 }
 
+// Notes, as it is switched off, whether its object is still active in the hierarchy.
+class ActivityProbe : public Component {
+public:
+    ENGINE_TYPE(ActivityProbe, Component)
+    void OnDisabled() override { activeWhenDisabled = GetSceneObject()->ActiveInHierarchy(); }
+    bool activeWhenDisabled = true;
+};
+
+TEST_F(RuntimeTest, ActiveInHierarchyAnswersEachChangeOfFlagsAndParentsAfterBeingAsked) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* middle = SceneObject::Create("Middle", root->GetTransform());
+    SceneObject* leaf = SceneObject::Create("Leaf", middle->GetTransform());
+    SceneObject* off = SceneObject::Create("Off");
+    off->SetActive(false);
+    auto* probe = leaf->AddComponent<ActivityProbe>();
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    root->SetActive(false);
+    EXPECT_FALSE(probe->activeWhenDisabled) << "already inactive in the hooks of the change";
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_FALSE(probe->IsActiveAndEnabled());
+    root->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    EXPECT_TRUE(probe->IsActiveAndEnabled());
+    middle->GetTransform()->SetParent(off->GetTransform());
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "moved under an inactive object";
+    EXPECT_TRUE(root->ActiveInHierarchy());
+    leaf->GetTransform()->SetParent(root->GetTransform());
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    DestroyImmediate(middle);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+}
+
 TEST_F(RuntimeTest, FindObjectsOfTypeCanIncludeInactive) {
     SceneObject* a = SceneObject::Create("A");
     a->AddComponent<Recorder>();

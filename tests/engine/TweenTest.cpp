@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,21 @@ TEST_F(TweenTest, KillAllKillTargetAndADestroyedTarget) {
     Frames(3);
     EXPECT_EQ(b->localPosition, bBefore);
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TweenTest, AKilledTweenLetsGoOfItsCallbacksAtTheNextStep) {
+    auto held = std::make_shared<int>(0);
+    TweenHandle tween = Tweens::LocalMoveTo(Thing(), {1, 0, 0}, 1.0f);
+    tween->OnComplete([held] { ++*held; });
+    Tweens::LocalMoveTo(Thing(), {1, 0, 0}, 5.0f);  // keeps running
+    Frames(2);
+    tween->Kill();
+    tween.reset();
+    EXPECT_EQ(held.use_count(), 2) << "still listed until the next step";
+    Frames(1);
+    EXPECT_EQ(held.use_count(), 1) << "dropped from the list, with its callback";
+    EXPECT_EQ(*held, 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
 }
 
 TEST_F(TweenTest, SequencesAppendJoinWaitAndCallBack) {

@@ -53,6 +53,31 @@ TEST_F(SingletonTest, SearchWithSeveralGivesAnErrorAndNone) {
     EXPECT_NE(Manager::Instance(), nullptr);  // one left: the search finds it
 }
 
+TEST_F(SingletonTest, AfterASearchFindsNoneTheNextChangeOfTheScenesIsSeen) {
+    EXPECT_EQ(Manager::Instance(), nullptr);
+    // An earlier manager, put aside: replaced by a later one, then switched off.
+    auto* first = SceneObject::Create("First")->AddComponent<Manager>();
+    auto* second = SceneObject::Create("Second")->AddComponent<Manager>();
+    first->GetSceneObject()->SetActive(false);
+    engine::DestroyImmediate(second->GetSceneObject());
+    EXPECT_EQ(Manager::Instance(), nullptr) << "none active";
+    EXPECT_EQ(Manager::Instance(), nullptr);
+    first->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(Manager::Instance(), first) << "switched on again: found by a new search";
+
+    // One that an inactive parent hides, the later one destroyed: found once it is moved out.
+    SceneObject* parent = SceneObject::Create("Parent");
+    auto* hidden = SceneObject::Create("Hidden")->AddComponent<Manager>();
+    auto* later = SceneObject::Create("Later")->AddComponent<Manager>();
+    engine::DestroyImmediate(first->GetSceneObject());
+    parent->SetActive(false);
+    hidden->GetTransform()->SetParent(parent->GetTransform());
+    engine::DestroyImmediate(later->GetSceneObject());
+    EXPECT_EQ(Manager::Instance(), nullptr);
+    hidden->GetTransform()->SetParent(nullptr);
+    EXPECT_EQ(Manager::Instance(), hidden);
+}
+
 class AutoManager : public KTN::AutoSingleton<AutoManager> {
     ENGINE_TYPE(AutoManager, KTN::AutoSingleton<AutoManager>)
 };

@@ -1,9 +1,13 @@
 #include "minigames/MinigameTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "minigames/CheckIn/CheckInDrawing.h"
+#include "minigames/CheckIn/CheckInMiniGame.h"
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
+#include "minigames/LatteArt/LatteArtDrawing.h"
+#include "minigames/LatteArt/LatteArtMiniGame.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
 #include "minigames/core/MiniGame.h"
@@ -14,6 +18,7 @@
 #include "minigames/core/ResultGame.h"
 #include "minigames/gestures/BaseGesture.h"
 #include "minigames/gestures/CircleGesture.h"
+#include "minigames/gestures/GestureDrawing.h"
 #include "minigames/gestures/Shaker.h"
 #include "minigames/gestures/SimpleGame.h"
 #include "minigames/gestures/SimpleGameGauge.h"
@@ -54,4 +59,22 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<FindItemMinigame::FindItemMinigamePreset>();
     registry.Register<FindItemMinigame::FindItemMinigameWindow>();
     registry.Register<FindItemMinigame::FindItemState>();
+    registry.Register<GestureDrawing>();
+    registry.Register<LatteArtMiniGame::LatteArtDrawing>();
+    registry.Register<LatteArtMiniGame::LatteArtDrawingPointer>();
+    registry.Register<BottleOpenMiniGame::BottleOpenDrawing>();
+    registry.Register<LimePressMiniGame::LimePressDrawing>();
+    registry.Register<FrogPlumbMinigame::FrogPlumbDrawning>();
+    registry.Register<FrogPlumbMinigame::FrogPlumbActivator>();
+    registry.Register<LatteArtMinigame::LatteArtMiniGamePreset>();
+    registry.Register<LatteArtMinigame::LatteArtMiniGameWindow>();
+    registry.Register<LatteArtMinigame::LatteArtState>();
+    registry.Register<LatteArtMinigame::LatteArtDrawState>();
+    registry.Register<LatteArtMinigame::LatteArtVictoryState>();
+    registry.Register<CheckInMiniGame::CheckInDrawing>();
+    registry.Register<CheckInMinigame::CheckInMiniGamePreset>();
+    registry.Register<CheckInMinigame::CheckInMiniGameWindow>();
+    registry.Register<CheckInMinigame::CheckInState>();
+    registry.Register<CheckInMinigame::CheckInDrawState>();
+    registry.Register<CheckInMinigame::CheckInVictoryState>();
 }

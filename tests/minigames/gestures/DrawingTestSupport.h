@@ -12,8 +12,10 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
+#include "engine/AudioMixer.h"
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
+#include "framework/AudioManager.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
@@ -146,8 +148,18 @@ struct MinigameEvents {
     std::vector<std::string> log;
 };
 
-// A sound of one clip, and how often sounds started since the last StopAll.
+// A sound of one clip, and how often sounds started since the last StopAll; Listen makes the audio
+// manager that plays them.
 struct Sounds {
+    void Listen() {
+        for (const char* name : {"GlobalMasterVolume", "GlobalMusicVolume", "GlobalSFXVolume"})
+            mixer.ExposeParameter(name, 0.0f);
+        engine::SceneObject* object = engine::SceneObject::Create("AudioManager");
+        object->SetActive(false);
+        object->AddComponent<KTN::AudioManager>()->masterMixer = &mixer;
+        object->SetActive(true);
+        GameParameters::Instance()->miniGameAMG = mixer.AddGroup("Minigames");
+    }
     KTN::SFX* Make(KTN::SFX& sfx, const char* name) {
         clips.push_back(std::make_unique<engine::AudioClip>(name, 1.0f));
         sfx.sounds.push_back({clips.back().get(), 1.0f, 1.0f, true});
@@ -160,6 +172,7 @@ struct Sounds {
         return count;
     }
     std::vector<std::unique_ptr<engine::AudioClip>> clips;
+    engine::AudioMixer mixer{"Master"};
 };
 
 }  // namespace drawingtest

@@ -10,6 +10,7 @@
 #include "minigames/LatteArt/LatteArtMiniGame.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
+#include "minigames/SafetyInstructions/SafetyInstructionMiniGame.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGamePreset.h"
 #include "minigames/core/MiniGameTopBar_UI.h"
@@ -77,4 +78,11 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<CheckInMinigame::CheckInState>();
     registry.Register<CheckInMinigame::CheckInDrawState>();
     registry.Register<CheckInMinigame::CheckInVictoryState>();
+    registry.Register<SafetyInstructions::SafetyInstructionPreset>();
+    registry.Register<SafetyInstructions::PostIt>();
+    registry.Register<SafetyInstructions::SafetyInstruction>();
+    registry.Register<SafetyInstructions::SafetyInstructionWindow>();
+    registry.Register<SafetyInstructions::SafetyInstructionState>();
+    registry.Register<SafetyInstructions::SafetyInstructionPlayState>();
+    registry.Register<SafetyInstructions::SafetyInstructionVictory>();
 }

@@ -109,7 +109,11 @@ void GestureDrawing::Randomize(const std::vector<int>& indexes) {
 }
 
 BaseGesture* GestureDrawing::GetTemplate(GestureType type) {
-    for (const GestureTemplate& entry : templatesForGestureTypes)
+    return TemplateFor(templatesForGestureTypes, type);
+}
+
+BaseGesture* GestureDrawing::TemplateFor(const std::vector<GestureTemplate>& templates, GestureType type) {
+    for (const GestureTemplate& entry : templates)
         if (entry.type == type) return entry.templateForType;
     return GameParameters::GetTemplateForGesture(type);
 }
@@ -120,9 +124,12 @@ void GestureDrawing::ListenToProgress() {
 }
 
 void GestureDrawing::PlaceGesture(int index, BaseGesture* gesture) const {
-    if (gesture == nullptr || gesturePositions.empty() || index < 0) return;
-    const engine::Transform* place = gesturePositions[static_cast<size_t>(index) % gesturePositions.size()];
-    if (place == nullptr) return;
+    if (gesturePositions.empty() || index < 0) return;
+    PlaceGestureAt(gesture, gesturePositions[static_cast<size_t>(index) % gesturePositions.size()]);
+}
+
+void GestureDrawing::PlaceGestureAt(BaseGesture* gesture, const engine::Transform* place) {
+    if (gesture == nullptr || place == nullptr) return;
     engine::Transform* popup = gesture->GetTransform();
     if (const engine::Camera* camera = engine::Camera::main()) {
         const glm::vec3 screen = camera->WorldToScreenPoint(place->GetPosition());

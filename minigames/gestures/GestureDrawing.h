@@ -70,6 +70,12 @@ public:
     // The drawing's own template for the type, else the game parameters' (which throw without one).
     BaseGesture* GetTemplate(GestureType type) override;
 
+    // The first entry's template for the type, else the game parameters' (which throw without one).
+    static BaseGesture* TemplateFor(const std::vector<GestureTemplate>& templates, GestureType type);
+    // The popup at the screen point (depth 0, main camera) of the place's world position, turned as the
+    // place is locally.
+    static void PlaceGestureAt(BaseGesture* gesture, const engine::Transform* place);
+
     SimpleGame* game = nullptr;
     std::vector<engine::Transform*> gesturePositions;
     std::vector<engine::Image*> drawingPart;
@@ -92,7 +98,7 @@ protected:
     // onGestureProgress heard by OnGestureProgress until the drawing's listeners are removed.
     void ListenToProgress();
     virtual void OnGestureProgress(BaseGesture* gesture) = 0;
-    // The popup at the screen point (depth 0, main camera) of the stroke's position, turned as it is.
+    // The popup placed at the stroke's position (index modulo their count).
     void PlaceGesture(int index, BaseGesture* gesture) const;
     // The three current entries taken for the stroke at `index`.
     void TakeCurrentImages(int index);

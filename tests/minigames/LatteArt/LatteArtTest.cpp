@@ -282,6 +282,38 @@ TEST_F(DrawingVariantTest, TheFrogPlumbingSwitchesPerStrokeAndShowsWhenTheLastBe
     EXPECT_TRUE(on[2]->ActiveSelf());
 }
 
+TEST_F(DrawingVariantTest,
+       ADrawnStrokePlaysItsGesturesSoundElseTheCorrectOneButTheBottleAlwaysTheCorrectOne) {
+    drawingtest::Sounds sounds;
+    sounds.Listen();
+    KTN::SFX own, correct;
+    GameParameters::Instance()->miniGameCorrectSFX = sounds.Make(correct, "Correct");
+    sounds.Make(own, "Pour");
+    struct Case {
+        const char* name;
+        bool bottle;
+        KTN::SFX* gestureSound;
+        const KTN::SFX* played;
+    };
+    for (const Case& c :
+         {Case{"its own", false, &own, &own}, Case{"none of its own", false, nullptr, &correct},
+          Case{"the bottle", true, &own, &correct}}) {
+        SCOPED_TRACE(c.name);
+        strokes->gesturesParameters[0].sfx = c.gestureSound;
+        LatteArtDrawing* drawing =
+            c.bottle ? Make<BottleOpenMiniGame::BottleOpenDrawing>() : Make<LatteArtDrawing>();
+        drawing->StartToPlay();
+        KTN::SFXSingletonPlayer::Instance()->StopAll();
+        Popup()->TotalProgress(0.9f);
+        EXPECT_EQ(drawingtest::Sounds::Played(own) + drawingtest::Sounds::Played(correct), 0);
+        Popup()->TotalProgress(0.95f);
+        EXPECT_EQ(drawingtest::Sounds::Played(*c.played), 1);
+        EXPECT_EQ(drawingtest::Sounds::Played(own) + drawingtest::Sounds::Played(correct), 1);
+        drawing->OnGameOver();
+        runtime->StepFrames(1, kFrame);
+    }
+}
+
 TEST_F(DrawingVariantTest, TheActivatorReportsOnlyItsWindowsMinigame) {
     MiniGame mine, other;
     minigametest::TestMinigame<> made = minigametest::MakeTestMinigame(*runtime, "Frog");

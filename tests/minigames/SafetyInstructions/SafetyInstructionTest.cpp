@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/Character.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/PointerEvents.h"
 #include "engine/Text.h"
@@ -172,6 +174,30 @@ TEST_F(SafetyInstructionTest, NotesStackFromTheLastSlotAndMoveUpHalfASecondAfter
     EXPECT_FLOAT_EQ(NoteY(all[1]) - root, 200.0f) << "slot 0";
     EXPECT_FLOAT_EQ(NoteY(all[2]) - root, 100.0f) << "slot 1";
     EXPECT_FALSE(all[0]->GetSceneObject()->ActiveSelf()) << "the first left with its note";
+}
+
+TEST_F(SafetyInstructionTest, TheGesturesTakeTheHeroFromRestAndTheFilmingCameraFollowsTheirProgress) {
+    engine::SceneObject* heroObject = gesturetest::Child("Hero", windowTemplate->GetSceneObject());
+    heroObject->AddComponent<Character>()->characterAnimator = heroObject->AddComponent<engine::Animator>();
+    windowTemplate->heroCharacter = heroObject->GetComponent<Character>();
+    windowTemplate->RTTCamera =
+        gesturetest::Child("Film", windowTemplate->GetSceneObject())->AddComponent<engine::Camera>();
+    preset->instructions = {Instruction("Mask")};
+    SafetyInstructionWindow* window = Play();
+    ASSERT_NE(window, nullptr);
+    Character* hero = window->heroCharacter;
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->AnimateInMinigames()) << "at rest";
+    for (engine::Button* button : window->instructionsToPlay[0]->myButtons) Tap(button);
+    BaseGesture* popup = Popups().front();
+    popup->TotalProgress(0.3f);
+    EXPECT_FALSE(hero->AnimateInMinigames()) << "the pose follows the gestures";
+    EXPECT_FALSE(window->RTTCamera->IsEnabled());
+    popup->TotalProgress(0.6f);
+    EXPECT_TRUE(window->RTTCamera->IsEnabled());
+    popup->CheatFinish();
+    runtime->StepFrames(13, kFrame);
+    EXPECT_TRUE(hero->AnimateInMinigames()) << "at rest after the move";
 }
 
 TEST_F(SafetyInstructionTest, ATimeOutDuringTheGesturesClosesTheirPopupAndEndsThePlay) {

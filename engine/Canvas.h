@@ -17,7 +17,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // A root camera canvas spans its camera's view at `planeDistance` in front of it (an overlay canvas without
 // its camera). A world canvas keeps the rectangle and transform it was given. The rectangles follow the
 // screen in the presentation phase, or at once through ForceUpdateAll.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     ENGINE_TYPE(Canvas, Component)
     void Describe(FieldVisitor& visitor) override;

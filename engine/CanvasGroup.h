@@ -12,7 +12,7 @@ class SceneObject;
 // Settings for an interface element and everything under it: the alpha multiplies down the hierarchy
 // (up to a group that ignores its parent groups); a group that is not interactable, or does not block
 // raycasts, takes its elements out of pointer events.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     ENGINE_TYPE(CanvasGroup, Component)
     void Describe(FieldVisitor& visitor) override;
@@ -40,7 +40,7 @@ public:
 
 // Shows and lets the pointer hit the elements under it only inside its rectangle. The mask's own graphic
 // is drawn only with showMaskGraphic.
-class Mask : public Component {
+class Mask final : public Component {
 public:
     ENGINE_TYPE(Mask, Component)
     void Describe(FieldVisitor& visitor) override;

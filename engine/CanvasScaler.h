@@ -12,7 +12,7 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // Scales the interface of the root canvas on the same object. With a reference resolution the factor is
 // the screen-to-reference ratio of width and of height, blended geometrically by `matchWidthOrHeight`
 // (0: width only, 1: height only), so a screen twice the reference in both directions scales by 2.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     ENGINE_TYPE(CanvasScaler, Component)
     void Describe(FieldVisitor& visitor) override;
@@ -27,7 +27,7 @@ public:
 };
 
 // Lets a canvas take pointer events: only the elements of canvases with an enabled hit tester are hit.
-class CanvasHitTester : public Component {
+class CanvasHitTester final : public Component {
 public:
     ENGINE_TYPE(CanvasHitTester, Component)
 };

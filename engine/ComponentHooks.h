@@ -84,6 +84,18 @@ namespace detail {
 void SetKind(Component& component, const ComponentKind& kind);
 // The record of a component's type; none when it was added with its type unknown.
 const ComponentKind* KindOf(const Component& component);
+
+// The component as a T, for lookups by type. A final T is told by the component's kind record alone when
+// it has one (only T's own record belongs to a T), without a dynamic cast, which compares type names at
+// every base when it fails; a cast answers otherwise.
+template <class T>
+T* CastComponent(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        if (const ComponentKind* kind = KindOf(*component))
+            return kind == &engine::KindOf<T>() ? static_cast<T*>(component) : nullptr;
+    }
+    return dynamic_cast<T*>(component);
+}
 }  // namespace detail
 
 }  // namespace engine

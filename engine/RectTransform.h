@@ -14,7 +14,7 @@ class Camera;
 // parent rectangle is empty). The element's pivot sits at the object's Transform position: the anchored
 // position is read from and written to the Transform's local x and y, so moving or reparenting the object
 // moves the element.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     ENGINE_TYPE(RectTransform, Component)
     void Describe(FieldVisitor& visitor) override;

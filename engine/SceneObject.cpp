@@ -9,6 +9,7 @@ namespace engine {
 SceneObject::SceneObject(std::string objectName) {
     SetName(std::move(objectName));
     auto t = std::make_unique<Transform>();
+    detail::SetKind(*t, KindOf<Transform>());
     t->lifecycle.noFrameHooks = true;
     t->sceneObject = this;
     transform = t.get();

@@ -64,14 +64,15 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->GetLifecycleDestroyRequested()) return t;
+            if (auto* t = detail::CastComponent<T>(c.get()); t && !c->GetLifecycleDestroyRequested())
+                return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->GetLifecycleDestroyRequested())
+            if (auto* t = detail::CastComponent<T>(c.get()); t && !c->GetLifecycleDestroyRequested())
                 out.push_back(t);
         return out;
     }

@@ -10,7 +10,7 @@
 namespace engine {
 
 // Position, rotation and scale relative to a parent; parent and children of the hierarchy.
-class Transform : public Component {
+class Transform final : public Component {
 public:
     ENGINE_TYPE(Transform, Component)
     void Describe(FieldVisitor& visitor) override;

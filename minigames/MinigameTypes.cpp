@@ -2,6 +2,8 @@
 
 #include "engine/TypeRegistry.h"
 #include "minigames/Basket/BasketMinigameWindow.h"
+#include "minigames/CheckIn/CheckInDrawing.h"
+#include "minigames/CheckIn/CheckInMiniGame.h"
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
 #include "minigames/Clipboard/ClipboardMinigameWindow.h"
@@ -12,12 +14,15 @@
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/GameMiniGameHost.h"
 #include "minigames/InformationDevice/InformationDeviceMiniGame.h"
+#include "minigames/LatteArt/LatteArtDrawing.h"
+#include "minigames/LatteArt/LatteArtMiniGame.h"
 #include "minigames/LuggageSize/LuggageSizeMiniGameWindow.h"
 #include "minigames/LuggageWeight/LuggageWeightMiniGame.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
 #include "minigames/Photo/PhotoMinigameWindow.h"
 #include "minigames/RestockShelf/RestockShelfMinigameWindow.h"
+#include "minigames/SafetyInstructions/SafetyInstructionMiniGame.h"
 #include "minigames/Search/SearchMiniGameWindow.h"
 #include "minigames/TrolleyHiddenObject/TrolleyHiddenObjectMiniGameWindow.h"
 #include "minigames/WhackAMole/Mole.h"
@@ -30,6 +35,7 @@
 #include "minigames/core/ResultGame.h"
 #include "minigames/gestures/BaseGesture.h"
 #include "minigames/gestures/CircleGesture.h"
+#include "minigames/gestures/GestureDrawing.h"
 #include "minigames/gestures/Shaker.h"
 #include "minigames/gestures/SimpleGame.h"
 #include "minigames/gestures/SimpleGameGauge.h"
@@ -158,4 +164,29 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<SearchMiniGame::SearchMiniGameState>();
     registry.Register<SearchMiniGame::SearchCustomer>();
     registry.Register<SearchMiniGame::SearchVictory>();
+    registry.Register<GestureDrawing>();
+    registry.Register<LatteArtMiniGame::LatteArtDrawing>();
+    registry.Register<LatteArtMiniGame::LatteArtDrawingPointer>();
+    registry.Register<BottleOpenMiniGame::BottleOpenDrawing>();
+    registry.Register<LimePressMiniGame::LimePressDrawing>();
+    registry.Register<FrogPlumbMinigame::FrogPlumbDrawning>();
+    registry.Register<FrogPlumbMinigame::FrogPlumbActivator>();
+    registry.Register<LatteArtMinigame::LatteArtMiniGamePreset>();
+    registry.Register<LatteArtMinigame::LatteArtMiniGameWindow>();
+    registry.Register<LatteArtMinigame::LatteArtState>();
+    registry.Register<LatteArtMinigame::LatteArtDrawState>();
+    registry.Register<LatteArtMinigame::LatteArtVictoryState>();
+    registry.Register<CheckInMiniGame::CheckInDrawing>();
+    registry.Register<CheckInMinigame::CheckInMiniGamePreset>();
+    registry.Register<CheckInMinigame::CheckInMiniGameWindow>();
+    registry.Register<CheckInMinigame::CheckInState>();
+    registry.Register<CheckInMinigame::CheckInDrawState>();
+    registry.Register<CheckInMinigame::CheckInVictoryState>();
+    registry.Register<SafetyInstructions::SafetyInstructionPreset>();
+    registry.Register<SafetyInstructions::PostIt>();
+    registry.Register<SafetyInstructions::SafetyInstruction>();
+    registry.Register<SafetyInstructions::SafetyInstructionWindow>();
+    registry.Register<SafetyInstructions::SafetyInstructionState>();
+    registry.Register<SafetyInstructions::SafetyInstructionPlayState>();
+    registry.Register<SafetyInstructions::SafetyInstructionVictory>();
 }

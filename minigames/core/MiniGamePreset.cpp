@@ -43,8 +43,13 @@ void MiniGamePreset::CheckRead() {
                                            fmt::join(dropped, ", "), gameDuration));
         heartsTimes = std::move(kept);
     }
-    if (scoreForHeart.size() < heartsTimes.size())
-        problem("scoreForHeart",
-                fmt::format("{} scores for {} heart thresholds; more hearts score the last one",
-                            scoreForHeart.size(), heartsTimes.size()));
+    if (!ScoresWithOwnList()) CheckScores("scoreForHeart", scoreForHeart);
+}
+
+void MiniGamePreset::CheckScores(const char* field, const std::vector<int>& scores) const {
+    if (scores.size() < heartsTimes.size())
+        engine::Debug::LogError(
+            fmt::format("The minigame preset '{}', field {}: {} scores for {} heart thresholds; more hearts "
+                        "score the last one",
+                        GetName(), field, scores.size(), heartsTimes.size()));
 }

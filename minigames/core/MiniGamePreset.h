@@ -35,6 +35,12 @@ public:
     // Replaces the sprite of the window's background image when set.
     engine::Sprite* BackgroundOverride = nullptr;
 
+protected:
+    // Presets that score with a list of their own check that one (CheckScores) instead of scoreForHeart.
+    virtual bool ScoresWithOwnList() const { return false; }
+    // One error line when the list holds fewer scores than there are heart thresholds.
+    void CheckScores(const char* field, const std::vector<int>& scores) const;
+
 private:
     void CheckRead();
 };

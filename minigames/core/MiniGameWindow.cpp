@@ -242,6 +242,25 @@ void MiniGameWindow::OnGameFinished() {
 }
 
 void MiniGameWindow::ScoreHearts(int hearts) {
+    const std::vector<int> none;
+    ScoreHearts(hearts, currentMinigamePreset ? currentMinigamePreset->scoreForHeart : none, true);
+}
+
+int MiniGameWindow::HeartsWithCheat() const {
+    if (cheatMinigameSuccess()) return static_cast<int>(heartsTimes.size());
+    return static_cast<int>(
+        std::count_if(heartsTimes.begin(), heartsTimes.end(), [this](int t) { return t < timeLeft; }));
+}
+
+void MiniGameWindow::FinishScoredWith(const std::vector<int>& scores, bool triggerSuccess) {
+    if (!MarkFinished()) return;
+    stopUpdate = true;
+    ScoreHearts(HeartsWithCheat(), scores, triggerSuccess);
+    Close();
+    KTN::GameEventSystem::Events().miniGameFinished.Invoke(owner);
+}
+
+void MiniGameWindow::ScoreHearts(int hearts, const std::vector<int>& scores, bool triggerSuccess) {
     if (owner == nullptr) return;
     if (hearts <= 0) {
         OnGameFailed(owner->FinalScore);
@@ -249,8 +268,6 @@ void MiniGameWindow::ScoreHearts(int hearts) {
         owner->SucceedEventScore = 0;
         return;
     }
-    const std::vector<int> none;
-    const std::vector<int>& scores = currentMinigamePreset ? currentMinigamePreset->scoreForHeart : none;
     const std::string preset =
         currentMinigamePreset ? currentMinigamePreset->GetName() : std::string("(none)");
     int score = 0;
@@ -265,9 +282,9 @@ void MiniGameWindow::ScoreHearts(int hearts) {
     } else {
         score = scores[static_cast<size_t>(hearts) - 1];
     }
-    KTN::GameEventSystem::Events().miniGameSuccess.Invoke(hearts);
+    if (triggerSuccess) KTN::GameEventSystem::Events().miniGameSuccess.Invoke(hearts);
     owner->FinalScore = score;
-    owner->SucceedEventScore = hearts;
+    owner->SucceedEventScore = triggerSuccess ? hearts : 0;
 }
 
 void MiniGameWindow::OnGameCompleted() {

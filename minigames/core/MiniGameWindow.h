@@ -182,6 +182,14 @@ protected:
     // fields 0); otherwise miniGameSuccess with the hearts, then the preset's score for them and the hearts.
     // Listeners of the two events still see the previous FinalScore.
     void ScoreHearts(int hearts);
+    // The same with the scores given; without `triggerSuccess` a win raises no miniGameSuccess and leaves
+    // SucceedEventScore at 0.
+    void ScoreHearts(int hearts, const std::vector<int>& scores, bool triggerSuccess);
+    // The heart thresholds strictly below the time left; all of them while cheatMinigameSuccess is set.
+    int HeartsWithCheat() const;
+    // The finish of the windows that score with their own list: once; the countdown stopped, the hearts
+    // (the cheat honoured, the tutorial flag not looked at), close, miniGameFinished.
+    void FinishScoredWith(const std::vector<int>& scores, bool triggerSuccess);
 
 private:
     MiniGamePreset* PickPreset(bool (*isT)(const MiniGamePreset*));

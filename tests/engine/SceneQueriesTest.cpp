@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "DataTestTypes.h"
+#include "engine/Canvas.h"
 #include "engine/DebugGui.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 
 using namespace engine;
 
@@ -65,4 +68,18 @@ TEST_F(SceneQueries, DebugLabelsLastForTheFrameTheyWereDrawnIn) {
     EXPECT_EQ(DebugGui::LabelsThisFrame()[0].text, "Blocked");
     runtime.Step(0.1f);
     EXPECT_TRUE(DebugGui::LabelsThisFrame().empty());
+}
+
+// Lookups by a final type read the kind record where a component has one, and cast where it has none (a
+// component added as a plain one), so every way of adding finds the same components.
+TEST_F(SceneQueries, ComponentsOfAFinalTypeAreFoundHoweverTheyWereAdded) {
+    SceneObject* object = SceneObject::Create("Panel");
+    EXPECT_EQ(object->GetComponent<Transform>(), object->GetTransform());
+    EXPECT_EQ(object->GetComponent<RectTransform>(), nullptr);
+    Component* plain = object->AddComponent(std::unique_ptr<Component>(std::make_unique<RectTransform>()));
+    auto* typed = object->AddComponent<RectTransform>();
+    EXPECT_EQ(object->GetComponent<RectTransform>(), plain);
+    EXPECT_EQ(object->GetComponents<RectTransform>(),
+              (std::vector<RectTransform*>{static_cast<RectTransform*>(plain), typed}));
+    EXPECT_EQ(object->GetComponent<Canvas>(), nullptr);
 }

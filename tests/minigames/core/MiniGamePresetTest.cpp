@@ -66,6 +66,30 @@ TEST_F(PresetReading, ABadPresetIsOneErrorLinePerFieldThenADefault) {
     }
 }
 
+TEST_F(PresetReading, PresetsWithTheirOwnScoreListAreCheckedOnThatList) {
+    for (const char* type : {"LatteArtMiniGamePreset", "CheckInMiniGamePreset"}) {
+        SCOPED_TRACE(type);
+        const std::string name = std::string(type) + "Few";
+        Write(name + ".asset.json",
+              std::string(R"({"type": ")") + type +
+                  R"(", "fields": {"heartsTimes": [1000, 2000], "scoreForHearts": [4]}})");
+        Write(
+            std::string(type) + ".asset.json",
+            std::string(R"({"type": ")") + type +
+                R"(", "fields": {"heartsTimes": [1000, 2000], "scoreForHearts": [4, 8], "gameName": ["A"]}})");
+        engine::LogCapture log;
+        ASSERT_NE(runtime->GetResources().Load<MiniGamePreset>("Games/" + name), nullptr);
+        EXPECT_EQ(
+            log.Count(engine::LogType::Error, "The minigame preset '" + name +
+                                                  "', field scoreForHearts: 1 scores for 2 heart thresholds"),
+            1);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1) << "the base list is not theirs";
+        log.Clear();
+        ASSERT_NE(runtime->GetResources().Load<MiniGamePreset>(std::string("Games/") + type), nullptr);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    }
+}
+
 TEST_F(PresetReading, AWindowDropsPresetsOfAnotherTypeAndSaysAnEmptyFirstEntry) {
     minigametest::RegisterTypes();
     Write("Other.asset.json", R"({"type": "TestPreset", "fields": {}})");

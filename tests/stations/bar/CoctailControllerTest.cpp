@@ -21,20 +21,20 @@ using bar_test::kFrame;
 
 TEST_F(CoctailControllerTest, APourFillsTheFirstWaitingGlassAndADelayedOneKeepsTheGlassShowing) {
     Glasses(2);
-    engine::SceneObject* firstGlass = bar->coctailSlots[0].ObjectSpawned.Get();
+    engine::Ref<engine::SceneObject> firstGlass = bar->coctailSlots[0].ObjectSpawned;
     bar->SpawnCoctails(CoctailType::GreenLime, true);
     EXPECT_FALSE(bar->coctailSlots[0].Available) << "being filled";
     EXPECT_TRUE(bar->coctailSlots[0].HaveGlass);
     EXPECT_TRUE(bar->coctailSlots[1].Available);
     StepMs(900);
-    EXPECT_TRUE(engine::IsAlive(firstGlass)) << "the glass shows while the pour travels";
+    EXPECT_TRUE(firstGlass.IsAlive()) << "the glass shows while the pour travels";
     EXPECT_EQ(Cocktail(0), nullptr);
     bar->SpawnCoctails(CoctailType::GreenLime, false);
     runtime->Step(kFrame);
     ASSERT_NE(Cocktail(1), nullptr) << "the second pour goes to the other glass";
     StepMs(200);
     ASSERT_NE(Cocktail(0), nullptr);
-    EXPECT_FALSE(engine::IsAlive(firstGlass));
+    EXPECT_FALSE(firstGlass.IsAlive());
     EXPECT_FALSE(bar->IsAnyGlass());
     EXPECT_TRUE(bar->CheckGlassesFull() == false);
     EXPECT_EQ(bar->GetSlotForGlass(), &bar->coctailSlots[2]);
@@ -77,10 +77,11 @@ TEST_F(CoctailControllerTest, ATappedReadyCocktailNeverSpoilsAndGoesToTheInvento
     EXPECT_EQ(heard, (std::vector<std::string>{"created", "achievement", "clicked"}));
     StepMs(10000);
     EXPECT_EQ(cocktail->CurrentState, UnfinishedCoctail::State::Ready);
+    const engine::Ref<UnfinishedCoctail> served = cocktail;
     events().workFinished.Invoke(cocktail);
     EXPECT_TRUE(inventory->Contains(coffee()));
     runtime->Step(kFrame);
-    EXPECT_FALSE(engine::IsAlive(cocktail));
+    EXPECT_FALSE(served.IsAlive());
     EXPECT_FALSE(bar->coctailSlots[0].HaveGlass) << "the slot is empty again";
     EXPECT_EQ(bar->GetSlotForGlass(), &bar->coctailSlots[0]);
 }
@@ -91,12 +92,13 @@ TEST_F(CoctailControllerTest, ASecondQuickTapDiscardsAfterTheFirstTapsEffect) {
     bar->SpawnCoctails(CoctailType::GreenLime, false);
     runtime->Step(kFrame);
     UnfinishedCoctail* mixing = Cocktail(0);
+    const engine::Ref<UnfinishedCoctail> mixingRef = mixing;
     mixing->OnClicked();
     const auto& requests = mixing->GetMaterialControler()->requests;
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "ErrorBlink"), 1) << "still mixing";
     mixing->OnClicked();
     StepMs(250);
-    EXPECT_FALSE(engine::IsAlive(mixing)) << "discarded after CoctailsDestroyDelay";
+    EXPECT_FALSE(mixingRef.IsAlive()) << "discarded after CoctailsDestroyDelay";
     EXPECT_FALSE(bar->coctailSlots[0].HaveGlass);
 
     StepMs(1000);
@@ -154,9 +156,10 @@ TEST_F(CoctailControllerTest, ACocktailOutlivingItsCounterReadsNoSlot) {
     UnfinishedCoctail* cocktail = Cocktail(0);
     engine::DestroyImmediate(bar->GetSceneObject());
     EXPECT_EQ(cocktail->Slot(), nullptr);
+    const engine::Ref<UnfinishedCoctail> outliving = cocktail;
     engine::Destroy(cocktail->GetSceneObject());
     runtime->Step(kFrame);
-    EXPECT_FALSE(engine::IsAlive(cocktail));
+    EXPECT_FALSE(outliving.IsAlive());
 }
 
 TEST_F(CoctailControllerTest, AClearedLevelEmptiesTheAskedProducts) {

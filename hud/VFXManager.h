@@ -22,6 +22,8 @@ public:
     void OnQuickAssign(Customer* customer);
     // A heart from the customer to the score bar; nothing for a missing customer.
     void PopHeartFromCustomerToScore(Customer* customer, bool upsideDown, KTN::GameEvent<float>* reached);
+    // The localized start-of-service message for 1000 ms, as a feedback message.
+    static void ShowStartOfService();
 
 private:
     engine::Routine HeartFlight(KTN::GameEvent<float>* reached, float multiplier);

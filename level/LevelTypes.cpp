@@ -2,7 +2,10 @@
 
 #include "engine/TypeRegistry.h"
 #include "level/BaseObjective.h"
+#include "level/ChallengeBase.h"
+#include "level/ChallengeBrokenStation.h"
 #include "level/ChallengeWhackAMole.h"
+#include "level/Challenges.h"
 #include "level/FindTheMouseGame.h"
 #include "level/LevelCustomerList.h"
 #include "level/LevelScheduler.h"
@@ -75,5 +78,10 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<ObjectiveGaugeWorkActivator>();
     registry.Register<UITutorialBalloon>();
     registry.Register<UITutorialMultiTextBalloon>();
+    registry.Register<ChallengeBase>();
+    registry.Register<ChallengeBrokenStation>();
+    registry.Register<ChallengeMinigames>();
     registry.Register<ChallengeWhackAMole>();
+    registry.Register<RecuringChallenge>();
+    registry.Register<GlassSlipperEventActivator>();
 }

@@ -67,6 +67,14 @@ void ServiceBalloon::InitWithMultiSprites(const std::vector<engine::Sprite*>& sp
     shownSprites = sprites;
 }
 
+void ServiceBalloon::ReplaceWithFakeService(engine::Sprite* replacementSprite,
+                                            const std::vector<Service*>* unavailable) {
+    if (unavailable && std::find(unavailable->begin(), unavailable->end(), service) == unavailable->end())
+        return;
+    engine::Sprite* own = service ? service->GetBalloonSprite() : nullptr;
+    ChangeBalloonDisplayedSprite(replacementSprite ? replacementSprite : own);
+}
+
 void ServiceBalloon::ChangeBalloonDisplayedSprite(engine::Sprite* newSprite) {
     if (engine::Image* picture = serviceImage.Get()) picture->sprite = newSprite;
 }

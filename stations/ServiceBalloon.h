@@ -30,6 +30,9 @@ public:
     // Shows the sprites, in order, in place of the ones shown before.
     void InitWithMultiSprites(const std::vector<engine::Sprite*>& sprites);
     void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite);
+    // Without a list, or when the list holds the balloon's service: shows the replacement sprite, or the
+    // service's own balloon sprite when none is given.
+    void ReplaceWithFakeService(engine::Sprite* replacementSprite, const std::vector<Service*>* unavailable);
     // Stops a running error blink and starts a new one from its first blink.
     void DisplayMistake();
     // serviceBalloonClicked with its customer; an error line without one.

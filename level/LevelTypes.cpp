@@ -25,9 +25,11 @@
 #include "level/objectives/CountingObjectives.h"
 #include "level/objectives/CountingTrackers.h"
 #include "level/objectives/DataObjective.h"
+#include "level/objectives/HiddenObjectObjective.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
+#include "level/objectives/StockObjectives.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<BaseObjective>();
@@ -84,4 +86,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<ChallengeWhackAMole>();
     registry.Register<RecuringChallenge>();
     registry.Register<GlassSlipperEventActivator>();
+    registry.Register<KeepInStockObjectiveSettings>();
+    registry.Register<KeepInStockObjective>();
+    registry.Register<BarIngridientsStockObjective>();
+    registry.Register<HiddenObjectObjective>();
 }

@@ -25,6 +25,7 @@
 #include "level/objectives/CountingObjectives.h"
 #include "level/objectives/CountingTrackers.h"
 #include "level/objectives/DataObjective.h"
+#include "level/objectives/HeroMovingObjective.h"
 #include "level/objectives/HiddenObjectObjective.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "level/objectives/ObjectiveGauge.h"
@@ -90,4 +91,5 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<KeepInStockObjective>();
     registry.Register<BarIngridientsStockObjective>();
     registry.Register<HiddenObjectObjective>();
+    registry.Register<HeroMovingObjective>();
 }

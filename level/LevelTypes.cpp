@@ -30,6 +30,7 @@
 #include "level/objectives/ObjectiveBallon.h"
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
+#include "level/objectives/RequestAttentionObjective.h"
 #include "level/objectives/StockObjectives.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {

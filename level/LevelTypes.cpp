@@ -93,4 +93,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<BarIngridientsStockObjective>();
     registry.Register<HiddenObjectObjective>();
     registry.Register<HeroMovingObjective>();
+    registry.Register<PlayMinigameObjectiveSettings>();
+    registry.Register<PlayMinigameObjective>();
 }

@@ -32,6 +32,7 @@
 #include "level/objectives/ObjectiveGaugeActivator.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "level/objectives/StockObjectives.h"
+#include "level/objectives/ZozuzerObjectives.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<BaseObjective>();
@@ -95,4 +96,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<HeroMovingObjective>();
     registry.Register<PlayMinigameObjectiveSettings>();
     registry.Register<PlayMinigameObjective>();
+    registry.Register<ZozuzerObjective>();
+    registry.Register<ZozuzerRestingObjective>();
 }

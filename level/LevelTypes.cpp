@@ -20,6 +20,7 @@
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
+#include "level/objectives/CollectingScatteredItemsObjective.h"
 #include "level/objectives/ConditionTrackers.h"
 #include "level/objectives/CountingObjectiveSettings.h"
 #include "level/objectives/CountingObjectives.h"
@@ -98,4 +99,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<PlayMinigameObjective>();
     registry.Register<ZozuzerObjective>();
     registry.Register<ZozuzerRestingObjective>();
+    registry.Register<CollectingScatteredItemsObjectiveSettings>();
+    registry.Register<CollectingScatteredItemsObjective>();
 }

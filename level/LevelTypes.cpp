@@ -33,6 +33,7 @@
 #include "level/objectives/ObjectiveGaugeActivator.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "level/objectives/StockObjectives.h"
+#include "level/objectives/WhackAMoleObjective.h"
 #include "level/objectives/ZozuzerObjectives.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
@@ -101,4 +102,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<ZozuzerRestingObjective>();
     registry.Register<CollectingScatteredItemsObjectiveSettings>();
     registry.Register<CollectingScatteredItemsObjective>();
+    registry.Register<WhackAMoleObjectiveSettings>();
+    registry.Register<WhackAMoleObjective>();
 }

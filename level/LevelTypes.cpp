@@ -20,6 +20,7 @@
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
+#include "level/objectives/CatchPetObjective.h"
 #include "level/objectives/CollectingScatteredItemsObjective.h"
 #include "level/objectives/ConditionTrackers.h"
 #include "level/objectives/CountingObjectiveSettings.h"
@@ -104,4 +105,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<CollectingScatteredItemsObjective>();
     registry.Register<WhackAMoleObjectiveSettings>();
     registry.Register<WhackAMoleObjective>();
+    registry.Register<CatchPetObjectiveSettings>();
+    registry.Register<CatchPetObjective>();
 }

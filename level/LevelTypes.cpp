@@ -27,6 +27,7 @@
 #include "level/objectives/CountingObjectives.h"
 #include "level/objectives/CountingTrackers.h"
 #include "level/objectives/DataObjective.h"
+#include "level/objectives/FixCreateObjective.h"
 #include "level/objectives/HeroMovingObjective.h"
 #include "level/objectives/HiddenObjectObjective.h"
 #include "level/objectives/ObjectiveBallon.h"
@@ -107,4 +108,5 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<WhackAMoleObjective>();
     registry.Register<CatchPetObjectiveSettings>();
     registry.Register<CatchPetObjective>();
+    registry.Register<FixCreateObjective>();
 }

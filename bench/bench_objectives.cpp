@@ -18,13 +18,17 @@
 #include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "level/ChallengeWhackAMole.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/LevelClock.h"
 #include "level/objectives/CountingObjectives.h"
 #include "level/objectives/CountingTrackers.h"
 #include "level/objectives/DataObjective.h"
+#include "level/objectives/HeroMovingObjective.h"
 #include "level/objectives/ObjectiveGauge.h"
+#include "level/objectives/ZozuzerObjectives.h"
+#include "minigames/WhackAMole/Mole.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
 
@@ -136,8 +140,72 @@ void BM_ServiceWindowFrameWithHundredEntries(benchmark::State& state) {
     benchmark::DoNotOptimize(tracker.deathTimes.data());
 }
 
+// The per-frame steps of the challenges and meters, each beside a component's empty frame.
+class EmptyFrame : public engine::Component {
+public:
+    void OnFrame() override {}
+};
+
+void BM_EmptyFrameStep(benchmark::State& state) {
+    Level level;
+    engine::Component* component = engine::SceneObject::Create("Empty")->AddComponent<EmptyFrame>();
+    for (auto _ : state) {
+        component->OnFrame();
+        benchmark::ClobberMemory();
+    }
+}
+
+// Twenty moles, two out: each frame lists the hidden ones and finds enough out.
+void BM_WhackAMoleChallengeFrameWithTwentyMoles(benchmark::State& state) {
+    Level level;
+    engine::SceneObject* holder = engine::SceneObject::Create("Challenge");
+    holder->SetActive(false);
+    auto* challenge = holder->AddComponent<ChallengeWhackAMole>();
+    for (int i = 0; i < 20; ++i)
+        engine::SceneObject::Create("Mole", holder->GetTransform())->AddComponent<Mole>();
+    holder->SetActive(true);
+    challenge->isRunning = true;
+    challenge->KeepMolesOut();
+    challenge->KeepMolesOut();
+    const long long before = allocations.load();
+    for (auto _ : state) challenge->KeepMolesOut();
+    CountAllocations(state, before);
+    benchmark::DoNotOptimize(challenge->hiddenMoles.data());
+}
+
+void BM_HeroMovingMeterFrame(benchmark::State& state) {
+    Level level;
+    auto* objective = engine::SceneObject::Create("Moving")->AddComponent<HeroMovingObjective>();
+    objective->gauge = level.Gauge();
+    KTN::GameEventSystem::Events().startOfShift.Invoke(&level.composition);
+    // Never empty: every frame drains the meter and shows it.
+    objective->fillAmount = 1e30f;
+    const long long before = allocations.load();
+    for (auto _ : state) objective->OnFrame();
+    CountAllocations(state, before);
+    benchmark::DoNotOptimize(objective->fillAmount);
+}
+
+void BM_ZozuzerCountdownFrame(benchmark::State& state) {
+    Level level;
+    auto* objective = engine::SceneObject::Create("Zozuzer")->AddComponent<ZozuzerObjective>();
+    objective->objectiveCountdownDuration = 20000;
+    objective->gauge = level.Gauge();
+    KTN::GameEventSystem::Events().startOfShift.Invoke(&level.composition);
+    // Never over: every frame places the clock in the countdown and shows it.
+    objective->endTime = INT_MAX;
+    const long long before = allocations.load();
+    for (auto _ : state) objective->OnFrame();
+    CountAllocations(state, before);
+    benchmark::DoNotOptimize(objective->endTime);
+}
+
 }  // namespace
 
+BENCHMARK(BM_EmptyFrameStep);
+BENCHMARK(BM_WhackAMoleChallengeFrameWithTwentyMoles);
+BENCHMARK(BM_HeroMovingMeterFrame);
+BENCHMARK(BM_ZozuzerCountdownFrame);
 BENCHMARK(BM_ConsumedProductOneEmptyListener);
 BENCHMARK(BM_ConsumedProductCountedByTheServeObjective);
 BENCHMARK(BM_ProductAddedOneEmptyListener);

@@ -37,6 +37,7 @@
 #include "level/Location.h"
 #include "level/StockDeliveryState.h"
 #include "level/WorkOnObjectiveState.h"
+#include "level/objectives/RequestAttentionObjective.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"
 #include "stations/CookerButton.h"

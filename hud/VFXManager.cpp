@@ -1,11 +1,13 @@
 #include "hud/VFXManager.h"
 
 #include "app/data/GameParameters.h"
+#include "app/localization/Localization.h"
 #include "characters/Customer.h"
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForMilliseconds.h"
+#include "hud/FeedbackSimpleText.h"
 
 void VFXManager::OnEnabled() {
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
@@ -43,4 +45,9 @@ engine::Routine VFXManager::HeartFlight(KTN::GameEvent<float>* reached, float mu
 void VFXManager::PopUpgradedParticles(glm::vec3 position, glm::vec3 /*scale*/) {
     ++upgradedParticlesPopped;
     lastUpgradedParticlesPosition = position;
+}
+
+void VFXManager::ShowStartOfService() {
+    KTN::GameEventSystem::Events().showFeedbackMessage.Invoke(
+        FeedbackSimpleText{KTN::Localization::Localize("gamePlay_vfxText_startOfService"), 1000});
 }

@@ -29,6 +29,8 @@ public:
 
     int upgradedParticlesPopped = 0;
     glm::vec3 lastUpgradedParticlesPosition{0.0f};
+    // The localized start-of-service message for 1000 ms, as a feedback message.
+    static void ShowStartOfService();
 
 private:
     engine::Routine HeartFlight(KTN::GameEvent<float>* reached, float multiplier);

@@ -2,7 +2,10 @@
 
 #include "engine/TypeRegistry.h"
 #include "level/BaseObjective.h"
+#include "level/ChallengeBase.h"
+#include "level/ChallengeBrokenStation.h"
 #include "level/ChallengeWhackAMole.h"
+#include "level/Challenges.h"
 #include "level/FindTheMouseGame.h"
 #include "level/LevelCustomerList.h"
 #include "level/LevelScheduler.h"
@@ -18,14 +21,23 @@
 #include "level/hints/HintManager.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
+#include "level/objectives/CatchPetObjective.h"
+#include "level/objectives/CollectingScatteredItemsObjective.h"
 #include "level/objectives/ConditionTrackers.h"
 #include "level/objectives/CountingObjectiveSettings.h"
 #include "level/objectives/CountingObjectives.h"
 #include "level/objectives/CountingTrackers.h"
 #include "level/objectives/DataObjective.h"
+#include "level/objectives/FixCreateObjective.h"
+#include "level/objectives/HeroMovingObjective.h"
+#include "level/objectives/HiddenObjectObjective.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
+#include "level/objectives/RequestAttentionObjective.h"
+#include "level/objectives/StockObjectives.h"
+#include "level/objectives/WhackAMoleObjective.h"
+#include "level/objectives/ZozuzerObjectives.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<HintManager>();
@@ -77,5 +89,26 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<ObjectiveGaugeWorkActivator>();
     registry.Register<UITutorialBalloon>();
     registry.Register<UITutorialMultiTextBalloon>();
+    registry.Register<ChallengeBase>();
+    registry.Register<ChallengeBrokenStation>();
+    registry.Register<ChallengeMinigames>();
     registry.Register<ChallengeWhackAMole>();
+    registry.Register<RecuringChallenge>();
+    registry.Register<GlassSlipperEventActivator>();
+    registry.Register<KeepInStockObjectiveSettings>();
+    registry.Register<KeepInStockObjective>();
+    registry.Register<BarIngridientsStockObjective>();
+    registry.Register<HiddenObjectObjective>();
+    registry.Register<HeroMovingObjective>();
+    registry.Register<PlayMinigameObjectiveSettings>();
+    registry.Register<PlayMinigameObjective>();
+    registry.Register<ZozuzerObjective>();
+    registry.Register<ZozuzerRestingObjective>();
+    registry.Register<CollectingScatteredItemsObjectiveSettings>();
+    registry.Register<CollectingScatteredItemsObjective>();
+    registry.Register<WhackAMoleObjectiveSettings>();
+    registry.Register<WhackAMoleObjective>();
+    registry.Register<CatchPetObjectiveSettings>();
+    registry.Register<CatchPetObjective>();
+    registry.Register<FixCreateObjective>();
 }

@@ -30,10 +30,3 @@ public:
     ENGINE_TYPE(DeliveryObjective, BaseObjective)
     int MaxCount() const override { return 0; }
 };
-
-// An objective that asks for the hero's attention.
-class RequestAttentionObjective : public BaseObjective {
-public:
-    ENGINE_TYPE(RequestAttentionObjective, BaseObjective)
-    int MaxCount() const override { return 0; }
-};

@@ -177,15 +177,6 @@ ServiceBalloon* ServiceBalloon::OverrideEndTime(int newDuration) {
     return this;
 }
 
-void ServiceBalloon::ReplaceWithFakeService(engine::Sprite* replacementSprite,
-                                            const std::vector<Service*>& unavailable) {
-    if (!unavailable.empty() &&
-        std::find(unavailable.begin(), unavailable.end(), service) == unavailable.end())
-        return;
-    if (replacementSprite == nullptr && service != nullptr) replacementSprite = service->GetBalloonSprite();
-    ChangeBalloonDisplayedSprite(replacementSprite);
-}
-
 void ServiceBalloon::SetScore(int score) {
     if (engine::Text* text = checkoutScoreText.Get()) text->text = "+" + std::to_string(score);
 }
@@ -217,6 +208,14 @@ void ServiceBalloon::CheckoutClose() {
                 this, [this] { Balloon::Close(true); }, kCheckoutPictureMs);
         },
         kCheckmarkMs);
+}
+
+void ServiceBalloon::ReplaceWithFakeService(engine::Sprite* replacementSprite,
+                                            const std::vector<Service*>* unavailable) {
+    if (unavailable && std::find(unavailable->begin(), unavailable->end(), service) == unavailable->end())
+        return;
+    engine::Sprite* own = service ? service->GetBalloonSprite() : nullptr;
+    ChangeBalloonDisplayedSprite(replacementSprite ? replacementSprite : own);
 }
 
 void ServiceBalloon::ChangeBalloonDisplayedSprite(engine::Sprite* newSprite) {

@@ -51,9 +51,9 @@ public:
     void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite) override;
     // Restarts the quick-service window now, `newDuration` level ms long.
     ServiceBalloon* OverrideEndTime(int newDuration);
-    // Shows the replacement (the service's own picture without one) when no list is given or the list
-    // holds the balloon's service.
-    void ReplaceWithFakeService(engine::Sprite* replacementSprite, const std::vector<Service*>& unavailable);
+    // Without a list, or when the list holds the balloon's service: shows the replacement sprite, or the
+    // service's own balloon sprite when none is given.
+    void ReplaceWithFakeService(engine::Sprite* replacementSprite, const std::vector<Service*>* unavailable);
     // "+" and the score.
     void SetScore(int score);
     // Closes once. A bar checkout balloon shows its check mark, 500 level ms later the checkout picture,

@@ -1,6 +1,7 @@
 #include "level/objectives/CountingObjectiveSettings.h"
 
 #include "engine/FieldVisitor.h"
+#include "minigames/core/MiniGame.h"
 #include "stations/Product.h"
 
 void ServeObjectiveSettings::Describe(engine::FieldVisitor& visitor) {
@@ -18,4 +19,10 @@ void CreateCocktailsObjectiveSettings::Describe(engine::FieldVisitor& visitor) {
     BaseObjectiveSettings::Describe(visitor);
     visitor.Field("creationsCount", creationsCount);
     visitor.Field("coctailTypes", coctailTypes);
+}
+
+void PlayMinigameObjectiveSettings::Describe(engine::FieldVisitor& visitor) {
+    BaseObjectiveSettings::Describe(visitor);
+    visitor.Field("PlaysCount", PlaysCount);
+    visitor.Field("TargetMinigame", TargetMinigame);
 }

@@ -5,6 +5,7 @@
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "stations/CoctailType.h"
 
+class MiniGame;
 class Product;
 
 // A level's settings of a counting objective: the product to serve and how many times.
@@ -36,4 +37,15 @@ public:
 
     int creationsCount = 0;
     std::vector<CoctailType> coctailTypes;
+};
+
+// The settings of playing a minigame: how many successful plays, of which game.
+class PlayMinigameObjectiveSettings : public BaseObjectiveSettings {
+public:
+    ENGINE_TYPE(PlayMinigameObjectiveSettings, BaseObjectiveSettings)
+    void Describe(engine::FieldVisitor& visitor) override;
+    int GetObjectiveSteps() const override { return PlaysCount; }
+
+    int PlaysCount = 0;
+    MiniGame* TargetMinigame = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "level/LevelScheduler.h"
 #include "level/objectives/CountingObjectiveSettings.h"
 #include "level/objectives/ObjectiveGauge.h"
+#include "minigames/core/MiniGame.h"
 #include "stations/ItemButton.h"
 #include "stations/LootObject.h"
 #include "stations/Product.h"
@@ -221,4 +222,32 @@ void LiftObjective::RegisterCounting(KTN::EventHolder& events) {
 
 void LiftObjective::OnLiftTravel(int /*customers*/) {
     CountStep(overallCount);
+}
+
+// PlayMinigameObjective
+
+void PlayMinigameObjective::Describe(engine::FieldVisitor& visitor) {
+    CountingObjective::Describe(visitor);
+    visitor.Field("defaultPlaysCount", defaultPlaysCount);
+    visitor.Field("targetMinigame", targetMinigame);
+    visitor.Field("playsMaxCount", playsMaxCount);
+    visitor.Field("playsCount", playsCount);
+}
+
+void PlayMinigameObjective::Initialize() {
+    objectiveSettings = LevelSettings<PlayMinigameObjectiveSettings>();
+    playsMaxCount = objectiveSettings ? objectiveSettings->PlaysCount : defaultPlaysCount;
+    if (objectiveSettings && objectiveSettings->TargetMinigame)
+        targetMinigame = objectiveSettings->TargetMinigame;
+    BaseObjective::Initialize();
+}
+
+void PlayMinigameObjective::RegisterCounting(KTN::EventHolder& events) {
+    events.miniGameFinished.AddListener(KTN::Listener::Of(this, &PlayMinigameObjective::OnMiniGameFinished));
+}
+
+void PlayMinigameObjective::OnMiniGameFinished(MiniGame* game) {
+    if (game == nullptr || targetMinigame == nullptr || game->FinalScore <= 0) return;
+    if (!MiniGame::SameGame(game, targetMinigame)) return;
+    CountStep(playsCount);
 }

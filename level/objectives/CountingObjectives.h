@@ -12,6 +12,8 @@ class CreateCocktailsObjectiveSettings;
 class Customer;
 class ItemButton;
 class LevelComposition;
+class MiniGame;
+class PlayMinigameObjectiveSettings;
 class Product;
 class SelfCookingItemButton;
 class ServeInARowObjectiveSettings;
@@ -154,4 +156,22 @@ public:
 
     int howManyTimes = 0;
     int overallCount = 0;
+};
+
+// Counts the successful plays (a final score above 0) of the target minigame, a game of the same name.
+// It keeps counting past its maximum without ending again.
+class PlayMinigameObjective : public CountingObjective {
+public:
+    ENGINE_TYPE(PlayMinigameObjective, CountingObjective)
+    void Describe(engine::FieldVisitor& visitor) override;
+    int MaxCount() const override { return playsMaxCount; }
+    void Initialize() override;
+    void RegisterCounting(KTN::EventHolder& events) override;
+    void OnMiniGameFinished(MiniGame* game);
+
+    int defaultPlaysCount = 4;
+    MiniGame* targetMinigame = nullptr;
+    int playsMaxCount = 0;
+    int playsCount = 0;
+    PlayMinigameObjectiveSettings* objectiveSettings = nullptr;
 };

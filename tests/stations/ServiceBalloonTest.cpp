@@ -167,10 +167,15 @@ TEST_F(ServiceBalloonLayoutTest, AFakeServiceReplacesThePictureOnlyForTheListedS
     single.products = {coffee()};
     balloon->InitWithService(&single, ServiceBalloonType::Common);
     ProductRequest other;
-    balloon->ReplaceWithFakeService(nullptr, {&other});
+    const std::vector<Service*> others{&other}, singles{&single}, none;
+    balloon->ReplaceWithFakeService(nullptr, &others);
     EXPECT_EQ(balloon->serviceImage->sprite.Get(), coffee()->sprite);
-    balloon->ReplaceWithFakeService(broken, {&single});
+    balloon->ReplaceWithFakeService(broken, &none);
+    EXPECT_EQ(balloon->serviceImage->sprite.Get(), coffee()->sprite) << "an empty list holds no service";
+    balloon->ReplaceWithFakeService(broken, &singles);
     EXPECT_EQ(balloon->serviceImage->sprite.Get(), broken);
+    balloon->ReplaceWithFakeService(nullptr, nullptr);
+    EXPECT_EQ(balloon->serviceImage->sprite.Get(), coffee()->sprite) << "no list: the service's own picture";
 }
 
 }  // namespace

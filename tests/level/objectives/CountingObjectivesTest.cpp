@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "level/objectives/CountingObjectiveSettings.h"
 #include "level/objectives/CountingObjectives.h"
+#include "minigames/core/MiniGame.h"
 #include "stations/ItemButton.h"
 #include "stations/Product.h"
 #include "stations/SelfCookingItemButton.h"
@@ -149,6 +150,65 @@ TEST_F(CountingObjectivesTest, TheLiftSucceedsAtItsCountAndKeepsCountingWithoutE
     EXPECT_EQ(lift->overallCount, 3);
     EXPECT_EQ(std::count(raised.begin(), raised.end(), "objectiveEnded"), 1);
     EXPECT_GE(Ring(lift), 0.99f);
+}
+
+}  // namespace
+
+namespace {
+
+// Plays of the target counted through miniGameFinished: a score of 0 or another game does not count;
+// the fourth ends once, with the first progress event after the end's events; later plays count on.
+TEST_F(CountingObjectivesTest, SuccessfulPlaysOfTheTargetMinigameCountToFourWithoutSettings) {
+    MiniGame target, sameName, other;
+    target.SetName("Latte");
+    sameName.SetName("Latte");
+    other.SetName("Safety");
+    auto* objective = MakeObjective<PlayMinigameObjective>();
+    objective->targetMinigame = &target;
+    ObjectiveGauge* gaugeTemplate = GaugeTemplate();
+    gaugeTemplate->fillTipOffset = 0.0f;
+    objective->gauge = gaugeTemplate;
+    objective->progressEvents.emplace_back();
+    objective->progressEvents.back().OnReachedPercentage.AddListener([this] {
+        ++firstEvent;
+        raised.push_back("first progress event");
+    });
+    RecordObjectiveEvents();
+    StartOfShift();
+    EXPECT_EQ(objective->MaxCount(), 4);
+    auto play = [this](MiniGame& game, int score) {
+        game.FinalScore = score;
+        Events().miniGameFinished.Invoke(&game);
+    };
+    play(target, 0);
+    play(other, 50);
+    EXPECT_EQ(objective->playsCount, 0);
+    play(target, 10);
+    play(sameName, 10);
+    play(target, 10);
+    EXPECT_NEAR(Ring(objective), 0.75f, 1e-5f);
+    EXPECT_TRUE(raised.empty());
+    play(target, 10);
+    EXPECT_TRUE(objective->IsSuccessfull());
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnSmcScoreObjectiveCompletion after the sound",
+                                                "objectiveEnded", "first progress event"}));
+    play(target, 10);
+    EXPECT_EQ(objective->playsCount, 5);
+    EXPECT_EQ(firstEvent, 1);
+    EXPECT_EQ(raised.size(), 3u);
+}
+
+TEST_F(CountingObjectivesTest, PlayMinigameSettingsGiveTheCountAndTheTarget) {
+    MiniGame own, fromSettings;
+    PlayMinigameObjectiveSettings settings;
+    settings.PlaysCount = 2;
+    settings.TargetMinigame = &fromSettings;
+    balancing.ObjectiveSettings = &settings;
+    auto* objective = MakeObjective<PlayMinigameObjective>();
+    objective->targetMinigame = &own;
+    StartOfShift();
+    EXPECT_EQ(objective->MaxCount(), 2);
+    EXPECT_EQ(objective->targetMinigame, &fromSettings);
 }
 
 }  // namespace

@@ -127,6 +127,43 @@ float MainScreenController::FocusX(int place) const {
     return x < lowest ? lowest : std::min(x, 0.0f);
 }
 
+void MainScreenController::NextChapter(bool fromPreview) {
+    StartRoutine(OpenChapterAnimatedRoutine(currentChapter + 1, fromPreview));
+}
+
+void MainScreenController::PrevChapter(bool fromPreview) {
+    StartRoutine(OpenChapterAnimatedRoutine(currentChapter - 1, fromPreview));
+}
+
+void MainScreenController::OnChapterClick(int chapter) {
+    StartRoutine(ChapterClickRoutine(0.1f, chapter));
+}
+
+engine::Routine MainScreenController::ChapterClickRoutine(float delay, int chapter) {
+    co_await engine::WaitForSeconds{delay};
+    StartRoutine(ActivateLevelsForChapter(chapter));
+    co_await engine::WaitForSeconds{0.1f};
+    OpenChapter(chapter, false, false);
+}
+
+engine::Routine MainScreenController::ActivateLevelsForChapter(int chapter) {
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        ::LevelNodesContainer* container = chapters[i].LevelNodesContainer.Get();
+        if (container == nullptr) continue;
+        const bool chosen = static_cast<int>(i) + 1 == chapter;
+        container->GetSceneObject()->SetActive(chosen);
+        if (chosen) container->Show();
+    }
+    co_await engine::WaitForNextFrame{};
+    if (HorizontalScroll* list = chapterScroll.Get()) {
+        if (engine::ScrollView* view = list->ScrollRect.Get()) {
+            if (engine::RectTransform* content = view->content.Get())
+                content->GetTransform()->localPosition = glm::vec3(0.0f);
+            view->SetNormalizedPosition(0.0f, 0);
+        }
+    }
+}
+
 void MainScreenController::OnLevelClick(int levelNumber) {
     StopTutorial();
     CloseTutorial();

@@ -58,6 +58,12 @@ public:
     void SetLevelNodeFocusFeedback(std::function<void()> action) {
         levelNodeFocusCallback = std::move(action);
     }
+    // The neighbouring chapter, slid in (level nodes, chapter arrows).
+    void NextChapter(bool fromPreview);
+    void PrevChapter(bool fromPreview);
+    // A chapter button: after 0.1 s only that chapter's node container is active and open, then the chapter
+    // opens.
+    void OnChapterClick(int chapter);
     // A tapped node: every home-screen tutorial stops and closes, then the strip eases to the node.
     void OnLevelClick(int levelNumber);
     bool IsTutorialPlaying() const;
@@ -103,6 +109,8 @@ public:
     PreviewType currentPreviewType = PreviewType::None;
     engine::Ref<HotelExterior> currentHotelExterior;
     bool blocked = false;
+    // The storybook tutorial runs: tapping a level node opens no level popup.
+    bool IsDerezivaTutor = false;
     // Cleared by the back-key check when the back key is pressed with no popup open.
     bool backButtonBlock = false;
 
@@ -116,6 +124,8 @@ private:
     engine::Routine FillScrollRoutine(int centre);
     engine::Routine OpenChapterAnimatedRoutine(int chapter, bool fromPreview);
     engine::Routine FillScrollFromPreviewRoutine(bool fromLeft);
+    engine::Routine ChapterClickRoutine(float delay, int chapter);
+    engine::Routine ActivateLevelsForChapter(int chapter);
     engine::CanvasGroup* ContentCanvasGroup() const;
     ::LevelNodesContainer* Container(int chapter) const;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/ui/PopupList.h"
+#include "app/ui/PopupManager.h"
+#include "app/ui/RichTextPopupDialog.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Layout.h"
@@ -8,10 +11,11 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "framework/PlayerData.h"
-#include "level/LevelTestFixture.h"
 #include "level/ScoreSystem.h"
 #include "meta/MainScreenController.h"
 #include "meta/mainscreen/HomeScreenTutorial.h"
+#include "meta/mainscreen/MainScreenFixture.h"
+#include "meta/worldmap/WorldMapChapterButton_UI.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
 
 using engine::RectTransform;
@@ -19,66 +23,7 @@ using engine::SceneObject;
 
 namespace {
 
-// A main screen of six chapters of ten nodes: a 1080-unit strip over nodes 200 wide with 20 of spacing
-// (content 2200 wide), focus point at x 595.
-class MainScreenTest : public LevelFixture {
-protected:
-    void Build() {
-        SceneObject* root = SceneObject::Create("Canvas");
-        root->AddComponent<RectTransform>();
-        root->AddComponent<engine::Canvas>()->UpdateRect();
-        SceneObject* object = Element("MainScreen", root, {1080, 400});
-        object->SetActive(false);
-        screen = object->AddComponent<MainScreenController>();
-        SceneObject* strip = Element("Strip", object, {1080, 400});
-        view = strip->AddComponent<engine::ScrollView>();
-        view->vertical = false;
-        view->inertia = false;
-        view->movementType = engine::ScrollView::MovementType::Unrestricted;
-        for (SceneObject* content :
-             {Element("Content", strip, {2200, 400}), Element("Preview", strip, {2200, 400})}) {
-            auto* rect = content->GetComponent<RectTransform>();
-            rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.5f};
-            rect->SetAnchoredPosition({0.0f, 0.0f});
-            content->AddComponent<engine::CanvasGroup>();
-        }
-        screen->nodesContent =
-            strip->GetTransform()->Find("Content")->GetSceneObject()->GetComponent<RectTransform>();
-        screen->nodesContentPreview =
-            strip->GetTransform()->Find("Preview")->GetSceneObject()->GetComponent<RectTransform>();
-        screen->nodesContentPreview->GetSceneObject()->SetActive(false);
-        view->content = screen->nodesContent;
-        auto* grid = screen->nodesContent->GetSceneObject()->AddComponent<engine::GridLayout>();
-        grid->cellSize = {200, 200};
-        grid->spacing = {20, 0};
-        screen->containerGrid = grid;
-        screen->levelNodesScroll = view;
-        screen->chapterText = Element("Title", object, {300, 50})->AddComponent<engine::RichText>();
-        for (int c = 1; c <= 6; ++c) {
-            SceneObject* container = Element("Chapter" + std::to_string(c), root, {2200, 400});
-            for (int n = 1; n <= 10; ++n)
-                Element("Node" + std::to_string(c) + "_" + std::to_string(n), container, {200, 200})
-                    ->AddComponent<WorldMapDayButton_UI>();
-            MainScreenController::ChapterInfo info;
-            info.LevelNodesContainer = container->AddComponent<LevelNodesContainer>();
-            screen->chapters.push_back(info);
-        }
-        object->SetActive(true);
-        runtime->StepFrames(3, 0.02f);
-    }
-    SceneObject* Element(const std::string& name, SceneObject* parent, glm::vec2 size) {
-        SceneObject* object = SceneObject::Create(name, parent->GetTransform());
-        object->AddComponent<RectTransform>()->sizeDelta = size;
-        return object;
-    }
-    float X() const { return screen->nodesContent->anchoredPosition().x; }
-    std::string FirstNode() const {
-        return screen->nodesContent->GetTransform()->GetChild(0)->GetSceneObject()->GetName();
-    }
-
-    MainScreenController* screen = nullptr;
-    engine::ScrollView* view = nullptr;
-};
+using MainScreenTest = MainScreenFixture;
 
 TEST_F(MainScreenTest, APlayedLevelStoresItsPlaceUnderItsChaptersKey) {
     struct Case {
@@ -190,6 +135,30 @@ TEST_F(MainScreenTest, TheBackKeyLeavesOnlyWhenNothingHoldsIt) {
     runtime->GetInput().InjectBack();
     runtime->StepFrames(30, 0.05f);
     EXPECT_FALSE(alive.IsAlive()) << "the first location was loaded";
+}
+
+TEST_F(MainScreenTest, ChapterButtonsOpenTheirChapterOrExplainTheLockOncePerTap) {
+    KTN::PopupManager::popupList()->dialogPopup = DialogTemplate<RichTextPopupDialog>("Dialog");
+    Build();
+    auto* button = Element("ChapterButton", screen->GetSceneObject(), {100, 100})
+                       ->AddComponent<WorldMapChapterButton_UI>();
+    runtime->StepFrames(2, 0.02f);
+    button->OnButtonClicked(3);
+    runtime->StepFrames(20, 0.02f);
+    EXPECT_EQ(screen->CurrentChapter(), 3);
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(containers[c - 1]->ActiveSelf(), c == 3) << c;
+    for (int tap = 0; tap < 2; ++tap) {
+        button->OnButtonLockedClicked();
+        KTN::BasePopupDialog* dialog = button->lockedDialog.Get();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title->GetComponent<engine::RichText>()->text, "Chapter is locked");
+        EXPECT_EQ(dialog->message->GetComponent<engine::RichText>()->text, "worldMap_completePrevious");
+        button->OnButtonLockedClicked();
+        EXPECT_EQ(button->lockedDialog.Get(), dialog) << "one dialog at a time";
+        button->OnLockedDialogAnswer(0);
+        EXPECT_EQ(button->lockedDialog.Get(), nullptr);
+        runtime->StepFrames(30, 0.02f);
+    }
 }
 
 }  // namespace

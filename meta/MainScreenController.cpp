@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "app/BackgroundColorCycler.h"
+#include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
 #include "app/localization/Localization.h"
+#include "app/localization/LocalizedFontOverrider.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
+#include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
@@ -20,15 +25,28 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/Music.h"
+#include "framework/MusicManager.h"
 #include "framework/PlayerData.h"
+#include "framework/SFXSingletonPlayer.h"
 #include "level/LevelsManifest.h"
+#include "level/Location.h"
 #include "level/ScoreSystem.h"
 #include "meta/CreditsPopup.h"
 #include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/HotelExterior.h"
 #include "meta/mainscreen/MainScreenScroll.h"
+#include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/Shop.h"
+#include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
+#include "story/phone/PhoneAppButton.h"
+#include "story/phone/PhoneDereziva.h"
+#include "story/phone/PhoneRurodoz.h"
+#include "story/phone/PhoneStorybook.h"
 
 namespace {
 constexpr std::string_view lastChapterKey = "mainscreen_last_played_chapter";
@@ -56,6 +74,8 @@ void MainScreenController::Describe(engine::FieldVisitor& v) {
     v.Field("chapterTextSlideTime", chapterTextSlideTime);
     v.Field("mainScreenScroll", mainScreenScroll);
     v.Field("chapterScroll", chapterScroll);
+    v.Field("swipeHintAnimator", swipeHintAnimator);
+    v.Field("defaultShopBalancing", defaultShopBalancing);
     v.Field("levelNodesScroll", levelNodesScroll);
     v.Field("containerGrid", containerGrid);
     v.Field("nodeCenterPostionX", nodeCenterPostionX);
@@ -64,6 +84,8 @@ void MainScreenController::Describe(engine::FieldVisitor& v) {
     v.Field("chaptersControlCanvasGroup", chaptersControlCanvasGroup);
     v.Field("phoneAppsCanvasGroup", phoneAppsCanvasGroup);
     v.Field("lastLevel", lastLevel);
+    v.Field("backgroundColorCycler", backgroundColorCycler);
+    v.Field("MapMusic", MapMusic);
     v.Field("nodesContent", nodesContent);
     v.Field("nodesContentPreview", nodesContentPreview);
     v.Field("scrollPreviewThreshold", scrollPreviewThreshold);
@@ -86,6 +108,7 @@ engine::Routine MainScreenController::OnFirstFrame() {
         if (::LevelNodesContainer* container = chapter.LevelNodesContainer.Get()) container->InitLevelNodes();
     currentChapter = GetLastPlayedChapter();
     OpenChapter(currentChapter, true, false);
+    PlayMusic();
     return Singleton::OnFirstFrame();
 }
 
@@ -99,8 +122,7 @@ void MainScreenController::OpenChapter(int chapter, bool init, bool fromPreview)
     prevChapter = currentChapter;
     const int count = static_cast<int>(chapters.size());
     currentChapter = chapter <= 0 ? count : chapter > count ? 1 : chapter;
-    if (engine::RichText* title = chapterText.Get())
-        title->text = KTN::Localization::Localize("worldMap_chapter") + " " + std::to_string(currentChapter);
+    WriteChapterTitle();
     const int centre = GetLastPlayedLevelInChapter(currentChapter);
     if (fromPreview)
         StartRoutine(FillScrollFromPreviewRoutine(EntersFromLeft(currentChapter, prevChapter)));
@@ -112,6 +134,149 @@ void MainScreenController::OpenChapter(int chapter, bool init, bool fromPreview)
         if (exterior) exterior->Show(init);
         currentHotelExterior = exterior;
     }
+    if (BackgroundColorCycler* cycler = backgroundColorCycler.Get())
+        cycler->SetColors(chapters[currentChapter - 1].Colors, init);
+}
+
+void MainScreenController::WriteChapterTitle() {
+    if (engine::RichText* title = chapterText.Get())
+        title->text = KTN::Localization::Localize("worldMap_chapter") + " " + std::to_string(currentChapter);
+}
+
+void MainScreenController::SlideChapterTitle(int direction) {
+    engine::RichText* old = chapterText.Get();
+    if (old == nullptr) return;
+    engine::SceneObject* copy = engine::Instantiate(old->GetSceneObject(), old->GetTransform()->GetParent());
+    auto* oldRect = old->GetSceneObject()->GetComponent<engine::RectTransform>();
+    auto* newRect = copy->GetComponent<engine::RectTransform>();
+    if (newRect) {
+        newRect->SetAnchoredPosition({500.0f * static_cast<float>(direction), newRect->anchoredPosition().y});
+        engine::Tweens::AnchorPosXTo(newRect, 0.0f, chapterTextSlideTime);
+    }
+    engine::Ref<engine::SceneObject> leaving(old->GetSceneObject());
+    if (oldRect) {
+        engine::Tweens::AnchorPosXTo(oldRect, -500.0f * static_cast<float>(direction), chapterTextSlideTime)
+            ->OnComplete([leaving] {
+                if (engine::SceneObject* object = leaving.Get()) engine::Destroy(object);
+            });
+    } else {
+        engine::Destroy(old->GetSceneObject());
+    }
+    chapterText = copy->GetComponent<engine::RichText>();
+}
+
+void MainScreenController::OnEnabled() {
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    events.firstResultPlayed.AddListener(KTN::Listener::Of(this, &MainScreenController::OnLevelPlayed), this);
+    events.phoneClosed.AddListener(KTN::Listener::Of(this, &MainScreenController::ClosePhoneApp), this);
+    events.localizationChanged.AddListener(KTN::Listener::Of(this, &MainScreenController::LanguageChanged),
+                                           this);
+    if (MainScreenScroll* scroll = mainScreenScroll.Get()) {
+        engine::Ref<MainScreenController> self(this);
+        scroll->OnDragged = [self] {
+            if (MainScreenController* screen = self.Get()) screen->HideSwipeHint();
+        };
+    }
+}
+
+void MainScreenController::OnDisabled() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    if (MainScreenScroll* scroll = mainScreenScroll.Get()) scroll->OnDragged = nullptr;
+    const GameParameters* parameters = GameParameters::Instance();
+    if (parameters && KTN::SFXSingletonPlayer::HasInstance())
+        KTN::SFXSingletonPlayer::StaticStop(parameters->HomescreenAmbienceSFX);
+}
+
+void MainScreenController::ToChapterScreen() {
+    if (HorizontalScroll* list = chapterScroll.Get())
+        list->MoveScrollToIndexInsta(std::max(currentChapter - 2, 0));
+    if (MainScreenScroll* scroll = mainScreenScroll.Get()) scroll->LerpToPosition(1);
+}
+
+void MainScreenController::ToLevelScreen() {
+    OpenChapter(currentChapter, false, false);
+}
+
+void MainScreenController::PlayMusic() {
+    if (KTN::MusicManager* music = KTN::MusicManager::Instance()) music->Play(MapMusic, true);
+    if (const GameParameters* parameters = GameParameters::Instance())
+        KTN::SFXSingletonPlayer::StaticPlay(parameters->HomescreenAmbienceSFX,
+                                            parameters->worldMapAmbienceAMG);
+}
+
+void MainScreenController::LanguageChanged() {
+    WriteChapterTitle();
+    if (engine::RichText* title = chapterText.Get())
+        if (auto* font = title->GetSceneObject()->GetComponent<LocalizedFontOverrider>())
+            font->OnLocalizationLoaded();
+}
+
+void MainScreenController::OnRurodozButtonPressed(ZEVPhone::PhoneAppButton* button) {
+    StartRoutine(OpenPhoneApp(PhoneApp::Rurodoz, button));
+}
+
+void MainScreenController::OnStorybookButtonPressed(ZEVPhone::PhoneAppButton* button) {
+    StartRoutine(OpenPhoneApp(PhoneApp::Storybook, button));
+}
+
+void MainScreenController::OnDerezivaButtonPressed(ZEVPhone::PhoneAppButton* button) {
+    StartRoutine(OpenPhoneApp(PhoneApp::Dereziva, button));
+}
+
+void MainScreenController::OnShopButtonPressed(ZEVPhone::PhoneAppButton* button) {
+    StartRoutine(OpenPhoneApp(PhoneApp::Shop, button));
+}
+
+engine::Routine MainScreenController::OpenPhoneApp(PhoneApp app,
+                                                   engine::Ref<ZEVPhone::PhoneAppButton> button) {
+    backButtonBlock = true;
+    if (hudCanvasGroup) hudCanvasGroup->interactable = false;
+    co_await engine::WaitForSeconds{0.0f};
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    if (list != nullptr) {
+        switch (app) {
+            case PhoneApp::Rurodoz:
+                KTN::PopupManager::PopWindow(list->PhoneRurodozPopup);
+                break;
+            case PhoneApp::Storybook:
+                KTN::PopupManager::PopWindow(list->PhoneStorybookPopup);
+                break;
+            case PhoneApp::Dereziva:
+                KTN::PopupManager::PopWindow(list->PhoneDerezivaPopup);
+                break;
+            case PhoneApp::Shop:
+                OpenShopApp(button.Get());
+                break;
+        }
+    }
+    if (ZEVPhone::PhoneAppButton* pressed = button.Get()) pressed->DisableNotif();
+}
+
+void MainScreenController::OpenShopApp(const ZEVPhone::PhoneAppButton* button) {
+    Shop* shop = Shop::Instance();
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    if (shop == nullptr || list == nullptr) return;
+    const UpgradeInfo* recent =
+        button && button->NotificationCount > 0 ? shop->GetMostRecentlyUnlockedItem() : nullptr;
+    const Location* location = defaultShopBalancing ? defaultShopBalancing->location() : nullptr;
+    shop->InitShop(recent ? recent->LocationUpgradeId : location ? location->shopUpgradeId : std::string());
+    BuyUpgradeTabbedPopup* popup = KTN::PopupManager::PopWindow(list->buyUpgradeTabbedPopup);
+    if (popup == nullptr) return;
+    popup->InitShopPopup(defaultShopBalancing, nullptr, true);
+    popup->SetButtonsActive(true, false);
+}
+
+void MainScreenController::ClosePhoneApp() {
+    if (hudCanvasGroup) hudCanvasGroup->interactable = true;
+}
+
+engine::Routine MainScreenController::ShowSwipeHint() {
+    co_await engine::WaitForSeconds{1.0f};
+    if (engine::Animator* hint = swipeHintAnimator.Get()) hint->SetBool("show", true);
+}
+
+void MainScreenController::HideSwipeHint() {
+    if (engine::Animator* hint = swipeHintAnimator.Get()) hint->SetBool("show", false);
 }
 
 float MainScreenController::FocusX(int place) const {
@@ -335,6 +500,7 @@ engine::Routine MainScreenController::FillScrollRoutine(int centre) {
 
 engine::Routine MainScreenController::OpenChapterAnimatedRoutine(int chapter, bool fromPreview) {
     if (chaptersControlCanvasGroup) chaptersControlCanvasGroup->interactable = false;
+    SlideChapterTitle(chapter > currentChapter ? 1 : -1);
     co_await engine::WaitForNextFrame{};
     OpenChapter(chapter, false, fromPreview);
     co_await engine::WaitForSeconds{chapterTextSlideTime + 0.1f};

@@ -17,6 +17,7 @@
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
 #include "story/dialogues/OverlayDialogPopup.h"
+#include "story/phone/PhoneAppButton.h"
 #include "story/phone/PhoneDereziva.h"
 #include "story/phone/PhonePopup.h"
 #include "story/phone/PhoneRurodoz.h"
@@ -42,6 +43,7 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<PlayableSettingsAsset>();
     registry.Register<CinematicWaypoint>();
     registry.Register<OverlayDialogPopup>();
+    registry.Register<ZEVPhone::PhoneAppButton>();
     registry.Register<ZEVPhone::PhoneDereziva>();
     registry.Register<ZEVPhone::PhoneStorybook>();
     registry.Register<ZEVPhone::PhoneRurodoz>();

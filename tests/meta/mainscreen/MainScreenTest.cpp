@@ -15,8 +15,12 @@
 #include "meta/MainScreenController.h"
 #include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/MainScreenFixture.h"
+#include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/Shop.h"
+#include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/WorldMapChapterButton_UI.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
+#include "story/phone/PhoneAppButton.h"
 
 using engine::RectTransform;
 using engine::SceneObject;
@@ -159,6 +163,60 @@ TEST_F(MainScreenTest, ChapterButtonsOpenTheirChapterOrExplainTheLockOncePerTap)
         EXPECT_EQ(button->lockedDialog.Get(), nullptr);
         runtime->StepFrames(30, 0.02f);
     }
+}
+
+TEST_F(MainScreenTest, ANewChapterSlidesInANewTitleAndTheScreenHearsResultsPhonesAndLanguages) {
+    Build();
+    engine::Ref<engine::RichText> old = screen->chapterText;
+    screen->NextChapter(false);
+    runtime->StepFrames(2, 0.02f);
+    ASSERT_TRUE(screen->chapterText.IsAlive());
+    EXPECT_NE(screen->chapterText.Get(), old.Get());
+    EXPECT_EQ(screen->chapterText->text, "worldMap_chapter 2");
+    auto* slid = screen->chapterText->GetSceneObject()->GetComponent<RectTransform>();
+    EXPECT_GT(slid->anchoredPosition().x, 0.0f) << "the next chapter's title comes from the right";
+    runtime->StepFrames(40, 0.02f);
+    EXPECT_FALSE(old.IsAlive());
+    EXPECT_FLOAT_EQ(slid->anchoredPosition().x, 0.0f);
+    screen->chapterText->text.clear();
+    Events().localizationChanged.Invoke();
+    EXPECT_EQ(screen->chapterText->text, "worldMap_chapter 2");
+
+    KTN::PlayerData::SaveInt("mainscreen_last_played_level_in_chapter_2", 4);
+    Events().firstResultPlayed.Invoke(nullptr);
+    runtime->StepFrames(600, 0.02f);
+    EXPECT_FLOAT_EQ(X(), screen->FocusX(5));
+    screen->hudCanvasGroup = SceneObject::Create("Hud")->AddComponent<engine::CanvasGroup>();
+    screen->hudCanvasGroup->interactable = false;
+    Events().phoneClosed.Invoke();
+    EXPECT_TRUE(screen->hudCanvasGroup->interactable);
+}
+
+TEST_F(MainScreenTest, TheShopAppOpensTheTabbedShopFromTheMapAndClearsTheBadge) {
+    SceneObject* popupObject = SceneObject::Create("TabbedShop");
+    popupObject->SetActive(false);
+    KTN::PopupManager::popupList()->buyUpgradeTabbedPopup =
+        popupObject->AddComponent<BuyUpgradeTabbedPopup>();
+    SceneObject::Create("Shop")->AddComponent<Shop>();
+    Build();
+    screen->defaultShopBalancing = Level(0);
+    screen->hudCanvasGroup = SceneObject::Create("Hud")->AddComponent<engine::CanvasGroup>();
+    auto* button = SceneObject::Create("ShopApp")->AddComponent<ZEVPhone::PhoneAppButton>();
+    button->NotificationCount = 3;
+    screen->OnShopButtonPressed(button);
+    EXPECT_TRUE(screen->backButtonBlock);
+    EXPECT_FALSE(screen->hudCanvasGroup->interactable);
+    runtime->StepFrames(3, 0.02f);
+    BuyUpgradeTabbedPopup* open = nullptr;
+    for (auto* popup : runtime->FindObjectsOfType<BuyUpgradeTabbedPopup>())
+        if (popup != KTN::PopupManager::popupList()->buyUpgradeTabbedPopup) open = popup;
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->balancing, Level(0));
+    EXPECT_EQ(open->freeUpgradeInfo, nullptr);
+    EXPECT_TRUE(open->isFromMap);
+    EXPECT_TRUE(open->backButtonActive);
+    EXPECT_FALSE(open->playButtonActive);
+    EXPECT_EQ(button->NotificationCount, 0);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "level/Location.h"
 #include "level/ScoreSystem.h"
 #include "meta/CreditsPopup.h"
+#include "meta/achievements/AchievementsPopup.h"
 #include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/HotelExterior.h"
@@ -128,14 +129,36 @@ void MainScreenController::OpenChapter(int chapter, bool init, bool fromPreview)
         StartRoutine(FillScrollFromPreviewRoutine(EntersFromLeft(currentChapter, prevChapter)));
     else
         StartRoutine(FillScrollRoutine(centre));
-    HotelExterior* exterior = chapters[currentChapter - 1].hotelExterior.Get();
-    if (exterior != currentHotelExterior.Get()) {
-        if (HotelExterior* shown = currentHotelExterior.Get()) shown->Hide(init);
-        if (exterior) exterior->Show(init);
-        currentHotelExterior = exterior;
-    }
+    ChangeHotelImage(currentChapter - 1, !init);
     if (BackgroundColorCycler* cycler = backgroundColorCycler.Get())
         cycler->SetColors(chapters[currentChapter - 1].Colors, init);
+}
+
+void MainScreenController::ChangeHotelImage(int chapterIndex, bool animated) {
+    if (chapterIndex < 0 || chapterIndex >= static_cast<int>(chapters.size())) return;
+    HotelExterior* exterior = chapters[chapterIndex].hotelExterior.Get();
+    if (exterior == currentHotelExterior.Get()) return;
+    if (HotelExterior* shown = currentHotelExterior.Get()) shown->Hide(!animated);
+    if (exterior) exterior->Show(!animated);
+    currentHotelExterior = exterior;
+}
+
+void MainScreenController::ChangeHotelImageStart() {
+    ChangeHotelImage(KTN::PlayerData::LoadInt("mainscreeen_chapter_value", 0) - 1, false);
+}
+
+void MainScreenController::OnAchievementsButtonPressed() {
+    if (KTN::PopupList* list = KTN::PopupManager::popupList())
+        KTN::PopupManager::PopWindow(list->AchievementsPopup);
+}
+
+void MainScreenController::InitPhoneApps() {
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    if (list == nullptr) return;
+    const KTN::PopupBaseWindow* apps[] = {list->PhoneDerezivaPopup, list->PhoneStorybookPopup,
+                                          list->PhoneRurodozPopup};
+    for (const KTN::PopupBaseWindow* app : apps)
+        if (KTN::PopupBaseWindow* open = KTN::PopupManager::PopWindow(app)) open->Close();
 }
 
 void MainScreenController::WriteChapterTitle() {

@@ -90,6 +90,15 @@ public:
     // The chapter title in the new language, with its language's font.
     void LanguageChanged();
     void ClosePhoneApp();
+    // The achievements book (control).
+    void OnAchievementsButtonPressed();
+    // Opens and closes at once the photo, story and chat apps (bindable).
+    void InitPhoneApps();
+    // Hides the current hotel exterior and shows the chapter's, at once unless animated; nothing when the
+    // chapter's is the current one.
+    void ChangeHotelImage(int chapterIndex, bool animated);
+    // The exterior of the stored "mainscreeen_chapter_value" chapter, at once (bindable).
+    void ChangeHotelImageStart();
     // Phone app buttons: the interface waits while the app opens; the badge of the pressed button goes.
     void OnRurodozButtonPressed(ZEVPhone::PhoneAppButton* button);
     void OnStorybookButtonPressed(ZEVPhone::PhoneAppButton* button);

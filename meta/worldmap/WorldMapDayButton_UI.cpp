@@ -363,6 +363,21 @@ engine::Routine WorldMapDayButton_UI::PlayDiamondUnlockAnimation() {
     co_await engine::WaitForSeconds{starUnlockDelay};
 }
 
+engine::Routine WorldMapDayButton_UI::AutoOpen() {
+    co_await engine::WaitForSeconds{openPlayMenuDelay};
+    if (!IsChallenge()) OnButtonClicked();
+}
+
+engine::Routine WorldMapDayButton_UI::TestAddStars() {
+    SetForUnlockedLevel(1);
+    Show(mouseFound, false);
+    Show(diamondFound, false);
+    co_await engine::WaitForSeconds{2.0f};
+    co_await UnlockStars(3);
+    co_await PlayDiamondUnlockAnimation();
+    co_await PlayMouseUnlockAnimation();
+}
+
 void WorldMapDayButton_UI::VfxUnlockAnimation() {
     KTN::CustomInvoke::Invoke(
         this, [this] { SpawnVfx(unlockParticleVFX, GetTransform(), unlockParticlePosition.Get()); }, 0.3f);

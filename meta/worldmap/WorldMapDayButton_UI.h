@@ -83,6 +83,11 @@ public:
                                engine::Sprite* locked, engine::Sprite* hook, engine::Sprite* hole);
     static KTN::SFX* GetStarUnlockSFX(int i);
     void SetForegroundStateForStarsEarned(int /*stars*/) {}
+    // Waits openPlayMenuDelay, then taps the node unless its level is a challenge. Nothing starts it.
+    engine::Routine AutoOpen();
+    // A played look with one star, then a reveal up to three stars, the diamond and the mouse. Nothing starts
+    // it.
+    engine::Routine TestAddStars();
 
     // The sibling position of the node's parent.
     int Page();

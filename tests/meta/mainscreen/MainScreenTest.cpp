@@ -21,6 +21,9 @@
 #include "meta/worldmap/WorldMapChapterButton_UI.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
 #include "story/phone/PhoneAppButton.h"
+#include "story/phone/PhoneDereziva.h"
+#include "story/phone/PhoneRurodoz.h"
+#include "story/phone/PhoneStorybook.h"
 
 using engine::RectTransform;
 using engine::SceneObject;
@@ -217,6 +220,23 @@ TEST_F(MainScreenTest, TheShopAppOpensTheTabbedShopFromTheMapAndClearsTheBadge) 
     EXPECT_TRUE(open->backButtonActive);
     EXPECT_FALSE(open->playButtonActive);
     EXPECT_EQ(button->NotificationCount, 0);
+}
+
+TEST_F(MainScreenTest, PhoneAppsOpenAndCloseAtOnceWhenPrepared) {
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    auto make = [](const char* name, auto* typed) {
+        SceneObject* object = SceneObject::Create(name);
+        object->SetActive(false);
+        return object->AddComponent<std::remove_pointer_t<decltype(typed)>>();
+    };
+    list->PhoneDerezivaPopup = make("Photos", list->PhoneDerezivaPopup);
+    list->PhoneStorybookPopup = make("Story", list->PhoneStorybookPopup);
+    list->PhoneRurodozPopup = make("Chat", list->PhoneRurodozPopup);
+    Build();
+    screen->InitPhoneApps();
+    runtime->StepFrames(60, 0.02f);
+    EXPECT_TRUE(KTN::PopupManager::stack().empty());
+    EXPECT_EQ(runtime->FindObjectsOfType<ZEVPhone::PhoneStorybook>(true).size(), 1u) << "only the template";
 }
 
 }  // namespace

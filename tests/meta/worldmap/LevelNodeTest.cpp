@@ -289,4 +289,29 @@ TEST_F(LevelNodeTest, AnUnlockedNodeOpensOneLevelPopupWithItsResultAndRemembersT
     EXPECT_EQ(runtime->FindObjectsOfType<WorldMapLevelPopup>().size(), 1u) << "an open popup blocks a second";
 }
 
+#if GAME_DEVELOPMENT
+TEST_F(LevelNodeTest, TheUnlockCheatsOpenNodesButTheLastLevelsAndKeepThemUnlocked) {
+    BuildScreen([&] {
+        Dress(nodes[0][0], 0);
+        Dress(nodes[0][1], 1, nodes[0][0]);
+        Dress(nodes[0][2], 2, nodes[0][1]);
+        nodes[0][2]->forceLocked = true;
+    });
+    screen->lastLevel = Level(1);
+    WorldMapDayButton_UI::UnlockLevelsUpToNumber(0);
+    EXPECT_TRUE(ScoreSystem::HasLevelResult(Level(0)));
+    EXPECT_FALSE(ScoreSystem::HasLevelResult(Level(1)));
+    WorldMapDayButton_UI::UnlockAllLevels();
+    EXPECT_FALSE(ScoreSystem::HasLevelResult(Level(1))) << "the last level's node stays as it is";
+    EXPECT_TRUE(ScoreSystem::HasLevelResult(Level(2)));
+    EXPECT_FALSE(nodes[0][2]->forceLocked);
+    nodes[0][1]->lockedButton->SetActive(false);
+    nodes[0][1]->SetForLockedLevel();
+    EXPECT_FALSE(nodes[0][1]->lockedButton->ActiveSelf())
+        << "the stored cheat flag keeps every node unlocked";
+    At(0.5f);
+    EXPECT_TRUE(nodes[0][2]->unlockAnimator->IsEnabled());
+}
+#endif
+
 }  // namespace

@@ -44,10 +44,13 @@
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
+#include "story/phone/DerezivaManager.h"
 #include "story/phone/PhoneAppButton.h"
 #include "story/phone/PhoneDereziva.h"
 #include "story/phone/PhoneRurodoz.h"
 #include "story/phone/PhoneStorybook.h"
+#include "story/phone/RurodozManager.h"
+#include "story/phone/StorybookManager.h"
 
 namespace {
 constexpr std::string_view lastChapterKey = "mainscreen_last_played_chapter";
@@ -109,6 +112,7 @@ engine::Routine MainScreenController::OnFirstFrame() {
         if (::LevelNodesContainer* container = chapter.LevelNodesContainer.Get()) container->InitLevelNodes();
     currentChapter = GetLastPlayedChapter();
     OpenChapter(currentChapter, true, false);
+    UpdatePhoneApps();
     PlayMusic();
     return Singleton::OnFirstFrame();
 }
@@ -150,6 +154,12 @@ void MainScreenController::ChangeHotelImageStart() {
 void MainScreenController::OnAchievementsButtonPressed() {
     if (KTN::PopupList* list = KTN::PopupManager::popupList())
         KTN::PopupManager::PopWindow(list->AchievementsPopup);
+}
+
+void MainScreenController::UpdatePhoneApps() {
+    if (auto* photos = ZEVPhone::DerezivaManager::Instance()) photos->UpdateInfo();
+    if (auto* story = ZEVPhone::StorybookManager::Instance()) story->UpdateInfo();
+    if (auto* chats = ZEVPhone::RurodozManager::Instance()) chats->UpdateInfo();
 }
 
 void MainScreenController::InitPhoneApps() {

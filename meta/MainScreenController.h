@@ -92,6 +92,8 @@ public:
     void ClosePhoneApp();
     // The achievements book (control).
     void OnAchievementsButtonPressed();
+    // The photo, story and chat apps' managers read their stored counters again.
+    static void UpdatePhoneApps();
     // Opens and closes at once the photo, story and chat apps (bindable).
     void InitPhoneApps();
     // Hides the current hotel exterior and shows the chapter's, at once unless animated; nothing when the

@@ -20,10 +20,13 @@
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/WorldMapChapterButton_UI.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
+#include "story/phone/DerezivaManager.h"
 #include "story/phone/PhoneAppButton.h"
 #include "story/phone/PhoneDereziva.h"
 #include "story/phone/PhoneRurodoz.h"
 #include "story/phone/PhoneStorybook.h"
+#include "story/phone/RurodozManager.h"
+#include "story/phone/StorybookManager.h"
 
 using engine::RectTransform;
 using engine::SceneObject;
@@ -237,6 +240,21 @@ TEST_F(MainScreenTest, PhoneAppsOpenAndCloseAtOnceWhenPrepared) {
     runtime->StepFrames(60, 0.02f);
     EXPECT_TRUE(KTN::PopupManager::stack().empty());
     EXPECT_EQ(runtime->FindObjectsOfType<ZEVPhone::PhoneStorybook>(true).size(), 1u) << "only the template";
+}
+
+TEST_F(MainScreenTest, TheScreensStartRefreshesThePhoneAppsCounters) {
+    auto* photos = SceneObject::Create("Photos")->AddComponent<ZEVPhone::DerezivaManager>();
+    auto* story = SceneObject::Create("Story")->AddComponent<ZEVPhone::StorybookManager>();
+    auto* chats = SceneObject::Create("Chats")->AddComponent<ZEVPhone::RurodozManager>();
+    KTN::PlayerData::SaveInt("Dereziva_new_posts_key", 2);
+    KTN::PlayerData::SaveInt("Dereziva_likes_key", 40);
+    KTN::PlayerData::SaveInt("Storybook_new_posts_key", 3);
+    KTN::PlayerData::SaveInt("Rurodoz_new_chats_key", 4);
+    Build();
+    EXPECT_EQ(photos->newPostsCounter, 2);
+    EXPECT_EQ(photos->likesAmount, 40);
+    EXPECT_EQ(story->newPostsCounter, 3);
+    EXPECT_EQ(chats->newChatsCounter, 4);
 }
 
 }  // namespace

@@ -81,7 +81,10 @@ void WorldMapChapterButton_UI::OnButtonLockedClicked() {
     // The message is localized here and once more by the dialog; an untranslated text shows as written.
     LockedDialog::Open(lockedDialog, "Chapter is locked",
                        KTN::Localization::Localize("worldMap_completePrevious"),
-                       [this](int answer) { OnLockedDialogAnswer(answer); });
+                       [self = engine::Ref<WorldMapChapterButton_UI>(this)](int answer) {
+                           if (WorldMapChapterButton_UI* button = self.Get())
+                               button->OnLockedDialogAnswer(answer);
+                       });
 }
 
 void WorldMapChapterButton_UI::OnLockedDialogAnswer(int /*index*/) {

@@ -279,7 +279,10 @@ void WorldMapDayButton_UI::OpenLockedPopup() {
     const std::string message = forceLocked ? "Thanks for checking out the game! More levels coming soon."
                                             : "Complete previous episode to unlock this one";
     LockedDialog::Open(lockedDialog, "Episode is locked", message,
-                       [this](int answer) { OnLockedDialogAnswer(answer); });
+                       [self = engine::Ref<WorldMapDayButton_UI>(this)](int answer) {
+                           if (WorldMapDayButton_UI* button = self.Get())
+                               button->OnLockedDialogAnswer(answer);
+                       });
 }
 
 void WorldMapDayButton_UI::OnLockedDialogAnswer(int /*index*/) {

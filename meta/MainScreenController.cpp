@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "app/BackgroundColorCycler.h"
+#include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
 #include "app/localization/Localization.h"
+#include "app/localization/LocalizedFontOverrider.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
+#include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
@@ -20,15 +25,32 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/Music.h"
+#include "framework/MusicManager.h"
 #include "framework/PlayerData.h"
+#include "framework/SFXSingletonPlayer.h"
 #include "level/LevelsManifest.h"
+#include "level/Location.h"
 #include "level/ScoreSystem.h"
 #include "meta/CreditsPopup.h"
+#include "meta/achievements/AchievementsPopup.h"
 #include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/HotelExterior.h"
 #include "meta/mainscreen/MainScreenScroll.h"
+#include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/Shop.h"
+#include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
+#include "story/phone/DerezivaManager.h"
+#include "story/phone/PhoneAppButton.h"
+#include "story/phone/PhoneDereziva.h"
+#include "story/phone/PhoneRurodoz.h"
+#include "story/phone/PhoneStorybook.h"
+#include "story/phone/RurodozManager.h"
+#include "story/phone/StorybookManager.h"
 
 namespace {
 constexpr std::string_view lastChapterKey = "mainscreen_last_played_chapter";
@@ -56,6 +78,8 @@ void MainScreenController::Describe(engine::FieldVisitor& v) {
     v.Field("chapterTextSlideTime", chapterTextSlideTime);
     v.Field("mainScreenScroll", mainScreenScroll);
     v.Field("chapterScroll", chapterScroll);
+    v.Field("swipeHintAnimator", swipeHintAnimator);
+    v.Field("defaultShopBalancing", defaultShopBalancing);
     v.Field("levelNodesScroll", levelNodesScroll);
     v.Field("containerGrid", containerGrid);
     v.Field("nodeCenterPostionX", nodeCenterPostionX);
@@ -64,6 +88,8 @@ void MainScreenController::Describe(engine::FieldVisitor& v) {
     v.Field("chaptersControlCanvasGroup", chaptersControlCanvasGroup);
     v.Field("phoneAppsCanvasGroup", phoneAppsCanvasGroup);
     v.Field("lastLevel", lastLevel);
+    v.Field("backgroundColorCycler", backgroundColorCycler);
+    v.Field("MapMusic", MapMusic);
     v.Field("nodesContent", nodesContent);
     v.Field("nodesContentPreview", nodesContentPreview);
     v.Field("scrollPreviewThreshold", scrollPreviewThreshold);
@@ -86,6 +112,8 @@ engine::Routine MainScreenController::OnFirstFrame() {
         if (::LevelNodesContainer* container = chapter.LevelNodesContainer.Get()) container->InitLevelNodes();
     currentChapter = GetLastPlayedChapter();
     OpenChapter(currentChapter, true, false);
+    UpdatePhoneApps();
+    PlayMusic();
     return Singleton::OnFirstFrame();
 }
 
@@ -99,19 +127,189 @@ void MainScreenController::OpenChapter(int chapter, bool init, bool fromPreview)
     prevChapter = currentChapter;
     const int count = static_cast<int>(chapters.size());
     currentChapter = chapter <= 0 ? count : chapter > count ? 1 : chapter;
-    if (engine::RichText* title = chapterText.Get())
-        title->text = KTN::Localization::Localize("worldMap_chapter") + " " + std::to_string(currentChapter);
+    WriteChapterTitle();
     const int centre = GetLastPlayedLevelInChapter(currentChapter);
     if (fromPreview)
         StartRoutine(FillScrollFromPreviewRoutine(EntersFromLeft(currentChapter, prevChapter)));
     else
         StartRoutine(FillScrollRoutine(centre));
-    HotelExterior* exterior = chapters[currentChapter - 1].hotelExterior.Get();
-    if (exterior != currentHotelExterior.Get()) {
-        if (HotelExterior* shown = currentHotelExterior.Get()) shown->Hide(init);
-        if (exterior) exterior->Show(init);
-        currentHotelExterior = exterior;
+    ChangeHotelImage(currentChapter - 1, !init);
+    if (BackgroundColorCycler* cycler = backgroundColorCycler.Get())
+        cycler->SetColors(chapters[currentChapter - 1].Colors, init);
+}
+
+void MainScreenController::ChangeHotelImage(int chapterIndex, bool animated) {
+    if (chapterIndex < 0 || chapterIndex >= static_cast<int>(chapters.size())) return;
+    HotelExterior* exterior = chapters[chapterIndex].hotelExterior.Get();
+    if (exterior == currentHotelExterior.Get()) return;
+    if (HotelExterior* shown = currentHotelExterior.Get()) shown->Hide(!animated);
+    if (exterior) exterior->Show(!animated);
+    currentHotelExterior = exterior;
+}
+
+void MainScreenController::ChangeHotelImageStart() {
+    ChangeHotelImage(KTN::PlayerData::LoadInt("mainscreeen_chapter_value", 0) - 1, false);
+}
+
+void MainScreenController::OnAchievementsButtonPressed() {
+    if (KTN::PopupList* list = KTN::PopupManager::popupList())
+        KTN::PopupManager::PopWindow(list->AchievementsPopup);
+}
+
+void MainScreenController::UpdatePhoneApps() {
+    if (auto* photos = ZEVPhone::DerezivaManager::Instance()) photos->UpdateInfo();
+    if (auto* story = ZEVPhone::StorybookManager::Instance()) story->UpdateInfo();
+    if (auto* chats = ZEVPhone::RurodozManager::Instance()) chats->UpdateInfo();
+}
+
+void MainScreenController::InitPhoneApps() {
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    if (list == nullptr) return;
+    const KTN::PopupBaseWindow* apps[] = {list->PhoneDerezivaPopup, list->PhoneStorybookPopup,
+                                          list->PhoneRurodozPopup};
+    for (const KTN::PopupBaseWindow* app : apps)
+        if (KTN::PopupBaseWindow* open = KTN::PopupManager::PopWindow(app)) open->Close();
+}
+
+void MainScreenController::WriteChapterTitle() {
+    if (engine::RichText* title = chapterText.Get())
+        title->text = KTN::Localization::Localize("worldMap_chapter") + " " + std::to_string(currentChapter);
+}
+
+void MainScreenController::SlideChapterTitle(int direction) {
+    engine::RichText* old = chapterText.Get();
+    if (old == nullptr) return;
+    engine::SceneObject* copy = engine::Instantiate(old->GetSceneObject(), old->GetTransform()->GetParent());
+    auto* oldRect = old->GetSceneObject()->GetComponent<engine::RectTransform>();
+    auto* newRect = copy->GetComponent<engine::RectTransform>();
+    if (newRect) {
+        newRect->SetAnchoredPosition({500.0f * static_cast<float>(direction), newRect->anchoredPosition().y});
+        engine::Tweens::AnchorPosXTo(newRect, 0.0f, chapterTextSlideTime);
     }
+    engine::Ref<engine::SceneObject> leaving(old->GetSceneObject());
+    if (oldRect) {
+        engine::Tweens::AnchorPosXTo(oldRect, -500.0f * static_cast<float>(direction), chapterTextSlideTime)
+            ->OnComplete([leaving] {
+                if (engine::SceneObject* object = leaving.Get()) engine::Destroy(object);
+            });
+    } else {
+        engine::Destroy(old->GetSceneObject());
+    }
+    chapterText = copy->GetComponent<engine::RichText>();
+}
+
+void MainScreenController::OnEnabled() {
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    events.firstResultPlayed.AddListener(KTN::Listener::Of(this, &MainScreenController::OnLevelPlayed), this);
+    events.phoneClosed.AddListener(KTN::Listener::Of(this, &MainScreenController::ClosePhoneApp), this);
+    events.localizationChanged.AddListener(KTN::Listener::Of(this, &MainScreenController::LanguageChanged),
+                                           this);
+    if (MainScreenScroll* scroll = mainScreenScroll.Get()) {
+        engine::Ref<MainScreenController> self(this);
+        scroll->OnDragged = [self] {
+            if (MainScreenController* screen = self.Get()) screen->HideSwipeHint();
+        };
+    }
+}
+
+void MainScreenController::OnDisabled() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    if (MainScreenScroll* scroll = mainScreenScroll.Get()) scroll->OnDragged = nullptr;
+    const GameParameters* parameters = GameParameters::Instance();
+    if (parameters && KTN::SFXSingletonPlayer::HasInstance())
+        KTN::SFXSingletonPlayer::StaticStop(parameters->HomescreenAmbienceSFX);
+}
+
+void MainScreenController::ToChapterScreen() {
+    if (HorizontalScroll* list = chapterScroll.Get())
+        list->MoveScrollToIndexInsta(std::max(currentChapter - 2, 0));
+    if (MainScreenScroll* scroll = mainScreenScroll.Get()) scroll->LerpToPosition(1);
+}
+
+void MainScreenController::ToLevelScreen() {
+    OpenChapter(currentChapter, false, false);
+}
+
+void MainScreenController::PlayMusic() {
+    if (KTN::MusicManager* music = KTN::MusicManager::Instance()) music->Play(MapMusic, true);
+    if (const GameParameters* parameters = GameParameters::Instance())
+        KTN::SFXSingletonPlayer::StaticPlay(parameters->HomescreenAmbienceSFX,
+                                            parameters->worldMapAmbienceAMG);
+}
+
+void MainScreenController::LanguageChanged() {
+    WriteChapterTitle();
+    if (engine::RichText* title = chapterText.Get())
+        if (auto* font = title->GetSceneObject()->GetComponent<LocalizedFontOverrider>())
+            font->OnLocalizationLoaded();
+}
+
+void MainScreenController::OnRurodozButtonPressed(ZEVPhone::PhoneAppButton* button) {
+    StartRoutine(OpenPhoneApp(PhoneApp::Rurodoz, button));
+}
+
+void MainScreenController::OnStorybookButtonPressed(ZEVPhone::PhoneAppButton* button) {
+    StartRoutine(OpenPhoneApp(PhoneApp::Storybook, button));
+}
+
+void MainScreenController::OnDerezivaButtonPressed(ZEVPhone::PhoneAppButton* button) {
+    StartRoutine(OpenPhoneApp(PhoneApp::Dereziva, button));
+}
+
+void MainScreenController::OnShopButtonPressed(ZEVPhone::PhoneAppButton* button) {
+    StartRoutine(OpenPhoneApp(PhoneApp::Shop, button));
+}
+
+engine::Routine MainScreenController::OpenPhoneApp(PhoneApp app,
+                                                   engine::Ref<ZEVPhone::PhoneAppButton> button) {
+    backButtonBlock = true;
+    if (hudCanvasGroup) hudCanvasGroup->interactable = false;
+    co_await engine::WaitForSeconds{0.0f};
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    if (list != nullptr) {
+        switch (app) {
+            case PhoneApp::Rurodoz:
+                KTN::PopupManager::PopWindow(list->PhoneRurodozPopup);
+                break;
+            case PhoneApp::Storybook:
+                KTN::PopupManager::PopWindow(list->PhoneStorybookPopup);
+                break;
+            case PhoneApp::Dereziva:
+                KTN::PopupManager::PopWindow(list->PhoneDerezivaPopup);
+                break;
+            case PhoneApp::Shop:
+                OpenShopApp(button.Get());
+                break;
+        }
+    }
+    if (ZEVPhone::PhoneAppButton* pressed = button.Get()) pressed->DisableNotif();
+}
+
+void MainScreenController::OpenShopApp(const ZEVPhone::PhoneAppButton* button) {
+    Shop* shop = Shop::Instance();
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    if (shop == nullptr || list == nullptr) return;
+    const UpgradeInfo* recent =
+        button && button->NotificationCount > 0 ? shop->GetMostRecentlyUnlockedItem() : nullptr;
+    const Location* location = defaultShopBalancing ? defaultShopBalancing->location() : nullptr;
+    shop->InitShop(recent ? recent->LocationUpgradeId : location ? location->shopUpgradeId : std::string());
+    BuyUpgradeTabbedPopup* popup = KTN::PopupManager::PopWindow(list->buyUpgradeTabbedPopup);
+    if (popup == nullptr) return;
+    popup->InitShopPopup(defaultShopBalancing, nullptr, true);
+    popup->SetButtonsActive(true, false);
+}
+
+void MainScreenController::ClosePhoneApp() {
+    if (hudCanvasGroup) hudCanvasGroup->interactable = true;
+}
+
+engine::Routine MainScreenController::ShowSwipeHint() {
+    co_await engine::WaitForSeconds{1.0f};
+    if (engine::Animator* hint = swipeHintAnimator.Get()) hint->SetBool("show", true);
+}
+
+void MainScreenController::HideSwipeHint() {
+    if (engine::Animator* hint = swipeHintAnimator.Get()) hint->SetBool("show", false);
 }
 
 float MainScreenController::FocusX(int place) const {
@@ -125,6 +323,43 @@ float MainScreenController::FocusX(int place) const {
     const float lowest = Width(viewport) - Width(nodesContent.Get());
     // Below the lowest: the lowest; else above 0: 0 (the lowest wins when the content is narrower).
     return x < lowest ? lowest : std::min(x, 0.0f);
+}
+
+void MainScreenController::NextChapter(bool fromPreview) {
+    StartRoutine(OpenChapterAnimatedRoutine(currentChapter + 1, fromPreview));
+}
+
+void MainScreenController::PrevChapter(bool fromPreview) {
+    StartRoutine(OpenChapterAnimatedRoutine(currentChapter - 1, fromPreview));
+}
+
+void MainScreenController::OnChapterClick(int chapter) {
+    StartRoutine(ChapterClickRoutine(0.1f, chapter));
+}
+
+engine::Routine MainScreenController::ChapterClickRoutine(float delay, int chapter) {
+    co_await engine::WaitForSeconds{delay};
+    StartRoutine(ActivateLevelsForChapter(chapter));
+    co_await engine::WaitForSeconds{0.1f};
+    OpenChapter(chapter, false, false);
+}
+
+engine::Routine MainScreenController::ActivateLevelsForChapter(int chapter) {
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        ::LevelNodesContainer* container = chapters[i].LevelNodesContainer.Get();
+        if (container == nullptr) continue;
+        const bool chosen = static_cast<int>(i) + 1 == chapter;
+        container->GetSceneObject()->SetActive(chosen);
+        if (chosen) container->Show();
+    }
+    co_await engine::WaitForNextFrame{};
+    if (HorizontalScroll* list = chapterScroll.Get()) {
+        if (engine::ScrollView* view = list->ScrollRect.Get()) {
+            if (engine::RectTransform* content = view->content.Get())
+                content->GetTransform()->localPosition = glm::vec3(0.0f);
+            view->SetNormalizedPosition(0.0f, 0);
+        }
+    }
 }
 
 void MainScreenController::OnLevelClick(int levelNumber) {
@@ -298,6 +533,7 @@ engine::Routine MainScreenController::FillScrollRoutine(int centre) {
 
 engine::Routine MainScreenController::OpenChapterAnimatedRoutine(int chapter, bool fromPreview) {
     if (chaptersControlCanvasGroup) chaptersControlCanvasGroup->interactable = false;
+    SlideChapterTitle(chapter > currentChapter ? 1 : -1);
     co_await engine::WaitForNextFrame{};
     OpenChapter(chapter, false, fromPreview);
     co_await engine::WaitForSeconds{chapterTextSlideTime + 0.1f};

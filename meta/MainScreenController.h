@@ -10,13 +10,21 @@
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
+namespace KTN {
+class Music;
+}
+namespace ZEVPhone {
+class PhoneAppButton;
+}
 namespace engine {
+class Animator;
 class CanvasGroup;
 class GridLayout;
 class RectTransform;
 class RichText;
 class ScrollView;
 }  // namespace engine
+class BackgroundColorCycler;
 class HomeScreenTutorial;
 class HorizontalScroll;
 class HotelExterior;
@@ -43,6 +51,10 @@ public:
     enum class PreviewType : int { None = 0, Left = 1, Right = 2 };
 
     void OnCreated() override;
+    // Listens to first results, closed phone apps and language changes, and hides the swipe hint on drags.
+    void OnEnabled() override;
+    // Forgets those listeners and stops the home-screen ambience.
+    void OnDisabled() override;
     engine::Routine OnFirstFrame() override;
     void OnFrame() override;
 
@@ -58,12 +70,47 @@ public:
     void SetLevelNodeFocusFeedback(std::function<void()> action) {
         levelNodeFocusCallback = std::move(action);
     }
+    // The neighbouring chapter, slid in (level nodes, chapter arrows).
+    void NextChapter(bool fromPreview);
+    void PrevChapter(bool fromPreview);
+    // A chapter button: after 0.1 s only that chapter's node container is active and open, then the chapter
+    // opens.
+    void OnChapterClick(int chapter);
     // A tapped node: every home-screen tutorial stops and closes, then the strip eases to the node.
     void OnLevelClick(int levelNumber);
     bool IsTutorialPlaying() const;
     void CloseTutorial();
     void StopTutorial();
     void SetInteractableChaptersControl(bool interactable, bool includeNodeScroll);
+    // The chapter list at the current chapter, or the level strip of the current chapter (controls).
+    void ToChapterScreen();
+    void ToLevelScreen();
+    // The map's music with a cross-fade, then the home-screen ambience.
+    void PlayMusic();
+    // The chapter title in the new language, with its language's font.
+    void LanguageChanged();
+    void ClosePhoneApp();
+    // The achievements book (control).
+    void OnAchievementsButtonPressed();
+    // The photo, story and chat apps' managers read their stored counters again.
+    static void UpdatePhoneApps();
+    // Opens and closes at once the photo, story and chat apps (bindable).
+    void InitPhoneApps();
+    // Hides the current hotel exterior and shows the chapter's, at once unless animated; nothing when the
+    // chapter's is the current one.
+    void ChangeHotelImage(int chapterIndex, bool animated);
+    // The exterior of the stored "mainscreeen_chapter_value" chapter, at once (bindable).
+    void ChangeHotelImageStart();
+    // Phone app buttons: the interface waits while the app opens; the badge of the pressed button goes.
+    void OnRurodozButtonPressed(ZEVPhone::PhoneAppButton* button);
+    void OnStorybookButtonPressed(ZEVPhone::PhoneAppButton* button);
+    void OnDerezivaButtonPressed(ZEVPhone::PhoneAppButton* button);
+    // The shop opens on the tab of the most recently unlocked item while the button counts new items, else
+    // on the default level's location, with its back button and without its play button.
+    void OnShopButtonPressed(ZEVPhone::PhoneAppButton* button);
+    engine::Routine ShowSwipeHint();
+    void HideSwipeHint();
+    void SetBackroundColor(engine::Color /*color*/) {}
     // Opens the credits once, after the last level has a result; true when it did.
     bool CheckGameEnd();
     // After a level's first stars: eases to the node after the last played place (none past place 10).
@@ -82,6 +129,8 @@ public:
     float chapterTextSlideTime = 0.5f;
     engine::Ref<MainScreenScroll> mainScreenScroll;
     engine::Ref<HorizontalScroll> chapterScroll;
+    engine::Ref<engine::Animator> swipeHintAnimator;
+    LevelBalancing* defaultShopBalancing = nullptr;
     engine::Ref<engine::ScrollView> levelNodesScroll;
     engine::Ref<engine::GridLayout> containerGrid;
     float nodeCenterPostionX = 595.0f;
@@ -90,6 +139,8 @@ public:
     engine::Ref<engine::CanvasGroup> chaptersControlCanvasGroup;
     engine::Ref<engine::CanvasGroup> phoneAppsCanvasGroup;
     LevelBalancing* lastLevel = nullptr;
+    engine::Ref<BackgroundColorCycler> backgroundColorCycler;
+    KTN::Music* MapMusic = nullptr;
     engine::Ref<engine::RectTransform> nodesContent;
     engine::Ref<engine::RectTransform> nodesContentPreview;
     float scrollPreviewThreshold = 0.22f;
@@ -103,11 +154,17 @@ public:
     PreviewType currentPreviewType = PreviewType::None;
     engine::Ref<HotelExterior> currentHotelExterior;
     bool blocked = false;
+    // The storybook tutorial runs: tapping a level node opens no level popup.
+    bool IsDerezivaTutor = false;
     // Cleared by the back-key check when the back key is pressed with no popup open.
     bool backButtonBlock = false;
 
 private:
     void OnSettingsButtonPressed();
+    // "worldMap_chapter" and the chapter number.
+    void WriteChapterTitle();
+    // A copy of the title slides in from the side of the new chapter while the old one slides out.
+    void SlideChapterTitle(int direction);
     void SetNodesPreview(PreviewType type);
     void UpdateNodesPreview();
     // Moves the children of `from`, last to first, under `to` as first children; with `flatten` their local
@@ -116,6 +173,11 @@ private:
     engine::Routine FillScrollRoutine(int centre);
     engine::Routine OpenChapterAnimatedRoutine(int chapter, bool fromPreview);
     engine::Routine FillScrollFromPreviewRoutine(bool fromLeft);
+    engine::Routine ChapterClickRoutine(float delay, int chapter);
+    enum class PhoneApp : int { Rurodoz = 0, Storybook = 2, Dereziva = 3, Shop = 4 };
+    engine::Routine OpenPhoneApp(PhoneApp app, engine::Ref<ZEVPhone::PhoneAppButton> button);
+    void OpenShopApp(const ZEVPhone::PhoneAppButton* button);
+    engine::Routine ActivateLevelsForChapter(int chapter);
     engine::CanvasGroup* ContentCanvasGroup() const;
     ::LevelNodesContainer* Container(int chapter) const;
 

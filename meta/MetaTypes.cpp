@@ -32,6 +32,7 @@
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/BuyableObject.h"
 #include "meta/shop/Shop.h"
+#include "meta/shop/ShopButton.h"
 #include "meta/shop/ShopBuyPopup.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/MetaGameSectionHeaderUI.h"
@@ -48,6 +49,7 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<Bonus>();
     registry.Register<NewLocationPopup>();
     registry.Register<Shop>();
+    registry.Register<ShopButton>();
     registry.Register<StickerData>();
     registry.Register<StickerGroup>();
     registry.Register<WorldMap_UI>();

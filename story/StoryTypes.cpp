@@ -17,11 +17,15 @@
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
 #include "story/dialogues/OverlayDialogPopup.h"
+#include "story/phone/DerezivaManager.h"
+#include "story/phone/PhoneAppButton.h"
 #include "story/phone/PhoneDereziva.h"
 #include "story/phone/PhonePopup.h"
 #include "story/phone/PhoneRurodoz.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/PhoneStorybook.h"
+#include "story/phone/RurodozManager.h"
+#include "story/phone/StorybookManager.h"
 #include "story/tracks/CameraTracks.h"
 #include "story/tracks/CustomTrack.h"
 #include "story/tracks/LookAtTrack.h"
@@ -42,6 +46,10 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<PlayableSettingsAsset>();
     registry.Register<CinematicWaypoint>();
     registry.Register<OverlayDialogPopup>();
+    registry.Register<ZEVPhone::DerezivaManager>();
+    registry.Register<ZEVPhone::PhoneAppButton>();
+    registry.Register<ZEVPhone::RurodozManager>();
+    registry.Register<ZEVPhone::StorybookManager>();
     registry.Register<ZEVPhone::PhoneDereziva>();
     registry.Register<ZEVPhone::PhoneStorybook>();
     registry.Register<ZEVPhone::PhoneRurodoz>();

@@ -113,6 +113,7 @@ void PauseMenu::Reflect(engine::Reflection<PauseMenu>& r) {
     r.Add(engine::Method("OnSoundVolumeChanged", &PauseMenu::OnSoundVolumeChanged, {"f"}));
     r.Add(engine::Method("SliderSound", &PauseMenu::SliderSound, {"music"}));
     r.Add(engine::Method("OnFullScreenToggle", &PauseMenu::OnFullScreenToggle, {"value"}));
+    r.Add(engine::Method("DisableButton", &PauseMenu::DisableButton, {"buttonIndex"}));
 #if GAME_DEVELOPMENT
     r.Add(engine::Method("OnCheatButtonClicked", &PauseMenu::OnCheatButtonClicked));
 #endif

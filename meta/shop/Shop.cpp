@@ -6,10 +6,13 @@
 
 #include "app/data/LevelBalancing.h"
 #include "app/ui/PointerManager.h"
+#include "app/ui/PopupList.h"
+#include "app/ui/PopupManager.h"
 #include "engine/AudioMixer.h"
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
@@ -26,7 +29,9 @@
 #include "level/Location.h"
 #include "level/ScoreSystem.h"
 #include "meta/SmcSettings.h"
+#include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/BuyableObject.h"
+#include "meta/shop/ShopButton.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "stations/GameButton.h"
 
@@ -101,6 +106,12 @@ std::string Shop::Purchase::Serialize() const {
     return upgradable_Identifier + upgradableSeparator + std::to_string(upgradable_CurrentUpgradeLevel);
 }
 
+void Shop::Reflect(engine::Reflection<Shop>& r) {
+    r.Add(engine::Method("OnShopPlayButtonPressed", &Shop::OnShopPlayButtonPressed));
+    r.Add(engine::Method("SummonShopPopup", &Shop::SummonShopPopup));
+    r.Add(engine::Method("OnShopButtonPressed", &Shop::OnShopButtonPressed));
+}
+
 void Shop::Describe(engine::FieldVisitor& visitor) {
     KTNComponent::Describe(visitor);
     visitor.Field("upgradePriceTagTemplate", upgradePriceTagTemplate);
@@ -158,6 +169,8 @@ void Shop::currentPlayerMoney(int value) {
     _currentPlayerMoney = value;
     if (engine::Text* text = textMoneyNumber.Get()) text->text = std::to_string(value);
     KTN::PlayerData::SaveInt("PlayerMoney", value);
+    for (const engine::Ref<ShopButton>& tag : shopButtons)
+        if (ShopButton* button = tag.Get()) button->Refresh();
 }
 
 bool Shop::CanBuyForDiamonds(float price) {
@@ -401,7 +414,7 @@ void Shop::ShoppingFinished() {
         if (IUpgradable* upgradable = each->Get(); upgradable && !upgradable->IsAvailableForGameplay())
             upgradable->DisplayUpgradable(false);
     for (auto tag = shopButtons.rbegin(); tag != shopButtons.rend(); ++tag)
-        if (engine::SceneObject* object = tag->Get()) engine::Destroy(object);
+        if (ShopButton* button = tag->Get()) engine::Destroy(button->GetSceneObject());
     shopButtons.clear();
     if (KTN::PointerManager* pointer = Pointer()) pointer->UnblockFor(KTN::PointerManager::Shop);
     KTN::GameEventSystem::Events().shoppingFinished.Invoke();
@@ -411,6 +424,12 @@ void Shop::OnShopPlayButtonPressed() {
     KTN::SFXSingletonPlayer::StaticPlay(buttonClickSFX, audioMixerGroup);
     if (engine::Canvas* canvas = canvasMain.Get()) canvas->SetEnabled(true);
     ShoppingFinished();
+}
+
+void Shop::SummonShopPopup() {
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    BuyUpgradeTabbedPopup* popup = list ? KTN::PopupManager::PopWindow(list->buyUpgradeTabbedPopup) : nullptr;
+    if (popup) popup->InitShopPopup(nullptr, nullptr, false);
 }
 
 void Shop::UnlockShop() {

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 
@@ -19,6 +20,7 @@ namespace KTN {
 class SFX;
 }
 class AllShopUpgrades;
+class ShopButton;
 class IUpgradable;
 class UpgradeInfo;
 
@@ -34,6 +36,7 @@ class Shop : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(Shop, KTN::KTNComponent)
     void Describe(engine::FieldVisitor& visitor) override;
+    static void Reflect(engine::Reflection<Shop>& r);
 
     // One stored purchase: an upgradable's identifier and the number of its levels bought.
     struct Purchase {
@@ -106,6 +109,9 @@ public:
     // shoppingFinished.
     void ShoppingFinished();
     void OnShopPlayButtonPressed();
+    // Both open the tabbed shop with no level and no free item.
+    void SummonShopPopup();
+    void OnShopButtonPressed() { SummonShopPopup(); }
     // Saves "AllLevels" = 1 and raises shopTutorialPassed.
     static void UnlockShop();
     // The identifiers bought since the program started (class-wide, never emptied).
@@ -119,11 +125,11 @@ public:
     static void SetMoneyTo(int money);
 #endif
 
-    engine::SceneObject* upgradePriceTagTemplate = nullptr;
+    ShopButton* upgradePriceTagTemplate = nullptr;
     bool ShiftFreeUpgrade = false;
     bool ShowingMapTutorial = false;
     // The price tags shown in a level.
-    std::vector<engine::Ref<engine::SceneObject>> shopButtons;
+    std::vector<engine::Ref<ShopButton>> shopButtons;
     // An upgradable held weakly through its component: none once its object is destroyed (a scene load).
     struct UpgradableRef {
         engine::Ref<engine::Component> component;

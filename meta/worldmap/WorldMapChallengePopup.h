@@ -1,10 +1,9 @@
 #pragma once
-#include "app/ui/PopupBaseWindow.h"
 #include "engine/TypeInfo.h"
+#include "meta/worldmap/WorldMapLevelPopup.h"
 
-// A challenge of the world map. Declared as a popup of the popup list; its behaviour comes with its own
-// subsystem.
-class WorldMapChallengePopup : public KTN::PopupBaseWindow {
+// The level popup of a challenge: the popup list holds a separate template for it.
+class WorldMapChallengePopup : public WorldMapLevelPopup {
 public:
-    ENGINE_TYPE(WorldMapChallengePopup, KTN::PopupBaseWindow)
+    ENGINE_TYPE(WorldMapChallengePopup, WorldMapLevelPopup)
 };

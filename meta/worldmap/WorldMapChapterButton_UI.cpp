@@ -2,13 +2,22 @@
 
 #include <string>
 
+#include "app/localization/Localization.h"
 #include "engine/FieldVisitor.h"
+#include "engine/MethodBinding.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "framework/GameEventSystem.h"
 #include "hud/FillImage.h"
 #include "meta/MainScreenController.h"
+#include "meta/worldmap/LockedDialog.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
+
+void WorldMapChapterButton_UI::Reflect(engine::Reflection<WorldMapChapterButton_UI>& r) {
+    r.Add(engine::Method("OnButtonClicked", &WorldMapChapterButton_UI::OnButtonClicked, {"chapter"}));
+    r.Add(engine::Method("OnButtonLockedClicked", &WorldMapChapterButton_UI::OnButtonLockedClicked));
+}
 
 void WorldMapChapterButton_UI::Describe(engine::FieldVisitor& v) {
     KTNComponent::Describe(v);
@@ -58,4 +67,26 @@ void WorldMapChapterButton_UI::SetForLockedLevel() {
 void WorldMapChapterButton_UI::SetForUnlockedLevel(int /*stars*/) {
     if (lockedButton) lockedButton->SetActive(false);
     if (unlockedButton) unlockedButton->SetActive(true);
+}
+
+void WorldMapChapterButton_UI::OnDestroyed() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void WorldMapChapterButton_UI::OnButtonClicked(int chapter) {
+    if (MainScreenController* screen = screenController.Get()) screen->OnChapterClick(chapter);
+}
+
+void WorldMapChapterButton_UI::OnButtonLockedClicked() {
+    // The message is localized here and once more by the dialog; an untranslated text shows as written.
+    LockedDialog::Open(lockedDialog, "Chapter is locked",
+                       KTN::Localization::Localize("worldMap_completePrevious"),
+                       [self = engine::Ref<WorldMapChapterButton_UI>(this)](int answer) {
+                           if (WorldMapChapterButton_UI* button = self.Get())
+                               button->OnLockedDialogAnswer(answer);
+                       });
+}
+
+void WorldMapChapterButton_UI::OnLockedDialogAnswer(int /*index*/) {
+    LockedDialog::Close(lockedDialog);
 }

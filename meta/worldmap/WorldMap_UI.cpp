@@ -4,15 +4,21 @@
 #include <memory>
 
 #include "app/data/LevelBalancing.h"
+#include "app/ui/PopupBaseWindow.h"
+#include "app/ui/PopupManager.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
+#include "engine/MethodLookup.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/MusicManager.h"
+#include "framework/ReflectionExtensions.h"
 #include "framework/SavedType.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
@@ -98,4 +104,22 @@ engine::Routine WorldMap_UI::SetTitleText(std::string title) {
         alpha = std::clamp(alpha + step, 0.0f, 1.0f);
         keep->color.a = alpha;
     }
+}
+
+void WorldMap_UI::Reflect(engine::Reflection<WorldMap_UI>& r) {
+    r.Add(engine::Method("OnPauseButtonPressed", &WorldMap_UI::OnPauseButtonPressed));
+}
+
+void WorldMap_UI::OnPauseButtonPressed() {
+    KTN::GameEventSystem::Events().pauseClicked.Invoke();
+    // The menu belongs to the start-up shell: its registered DisableButton is reached by name.
+    const std::vector<KTN::PopupBaseWindow*>& open = KTN::PopupManager::stack();
+    if (open.empty()) return;
+    const engine::TypeDescription* integer = engine::TypeRegistry::Global().Description(typeid(int));
+    const engine::MethodInfo* disable =
+        integer
+            ? engine::FindMethod(*open.back(), "DisableButton", engine::Instance | engine::Public, {integer})
+            : nullptr;
+    if (auto call = KTN::ReflectionExtensions::MakeDelegate<std::function<void(int)>>(disable, open.back()))
+        call(0);
 }

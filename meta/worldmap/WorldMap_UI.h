@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
@@ -20,6 +21,7 @@ class WorldMap_UI : public KTN::Singleton<WorldMap_UI> {
 public:
     ENGINE_TYPE(WorldMap_UI, KTN::Singleton<WorldMap_UI>)
     void Describe(engine::FieldVisitor& visitor) override;
+    static void Reflect(engine::Reflection<WorldMap_UI>& r);
 
     // Hides the cheat menu, fades the location's music in, goes to wantedPage and raises pauseChanged(false).
     engine::Routine Init() override;
@@ -36,6 +38,9 @@ public:
     // The title of the current page, faded in when the page changed; an extra page gets an empty title and a
     // warning.
     void DisplayLocationName();
+    // Raises `pauseClicked`, which the screen's settings button hears to open the pause menu, then hides the
+    // menu's first button.
+    void OnPauseButtonPressed();
 
     engine::Ref<engine::RichText> titleText;
     float titleTransitionSpeed = 1.0f;  // alpha step per frame of the title fade

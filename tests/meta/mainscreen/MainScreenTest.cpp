@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/ui/PopupList.h"
+#include "app/ui/PopupManager.h"
+#include "app/ui/RichTextPopupDialog.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Layout.h"
@@ -8,77 +11,29 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "framework/PlayerData.h"
-#include "level/LevelTestFixture.h"
 #include "level/ScoreSystem.h"
 #include "meta/MainScreenController.h"
 #include "meta/mainscreen/HomeScreenTutorial.h"
+#include "meta/mainscreen/MainScreenFixture.h"
+#include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/Shop.h"
+#include "meta/shop/UpgradeInfo.h"
+#include "meta/worldmap/WorldMapChapterButton_UI.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
+#include "story/phone/DerezivaManager.h"
+#include "story/phone/PhoneAppButton.h"
+#include "story/phone/PhoneDereziva.h"
+#include "story/phone/PhoneRurodoz.h"
+#include "story/phone/PhoneStorybook.h"
+#include "story/phone/RurodozManager.h"
+#include "story/phone/StorybookManager.h"
 
 using engine::RectTransform;
 using engine::SceneObject;
 
 namespace {
 
-// A main screen of six chapters of ten nodes: a 1080-unit strip over nodes 200 wide with 20 of spacing
-// (content 2200 wide), focus point at x 595.
-class MainScreenTest : public LevelFixture {
-protected:
-    void Build() {
-        SceneObject* root = SceneObject::Create("Canvas");
-        root->AddComponent<RectTransform>();
-        root->AddComponent<engine::Canvas>()->UpdateRect();
-        SceneObject* object = Element("MainScreen", root, {1080, 400});
-        object->SetActive(false);
-        screen = object->AddComponent<MainScreenController>();
-        SceneObject* strip = Element("Strip", object, {1080, 400});
-        view = strip->AddComponent<engine::ScrollView>();
-        view->vertical = false;
-        view->inertia = false;
-        view->movementType = engine::ScrollView::MovementType::Unrestricted;
-        for (SceneObject* content :
-             {Element("Content", strip, {2200, 400}), Element("Preview", strip, {2200, 400})}) {
-            auto* rect = content->GetComponent<RectTransform>();
-            rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 0.5f};
-            rect->SetAnchoredPosition({0.0f, 0.0f});
-            content->AddComponent<engine::CanvasGroup>();
-        }
-        screen->nodesContent =
-            strip->GetTransform()->Find("Content")->GetSceneObject()->GetComponent<RectTransform>();
-        screen->nodesContentPreview =
-            strip->GetTransform()->Find("Preview")->GetSceneObject()->GetComponent<RectTransform>();
-        screen->nodesContentPreview->GetSceneObject()->SetActive(false);
-        view->content = screen->nodesContent;
-        auto* grid = screen->nodesContent->GetSceneObject()->AddComponent<engine::GridLayout>();
-        grid->cellSize = {200, 200};
-        grid->spacing = {20, 0};
-        screen->containerGrid = grid;
-        screen->levelNodesScroll = view;
-        screen->chapterText = Element("Title", object, {300, 50})->AddComponent<engine::RichText>();
-        for (int c = 1; c <= 6; ++c) {
-            SceneObject* container = Element("Chapter" + std::to_string(c), root, {2200, 400});
-            for (int n = 1; n <= 10; ++n)
-                Element("Node" + std::to_string(c) + "_" + std::to_string(n), container, {200, 200})
-                    ->AddComponent<WorldMapDayButton_UI>();
-            MainScreenController::ChapterInfo info;
-            info.LevelNodesContainer = container->AddComponent<LevelNodesContainer>();
-            screen->chapters.push_back(info);
-        }
-        object->SetActive(true);
-        runtime->StepFrames(3, 0.02f);
-    }
-    SceneObject* Element(const std::string& name, SceneObject* parent, glm::vec2 size) {
-        SceneObject* object = SceneObject::Create(name, parent->GetTransform());
-        object->AddComponent<RectTransform>()->sizeDelta = size;
-        return object;
-    }
-    float X() const { return screen->nodesContent->anchoredPosition().x; }
-    std::string FirstNode() const {
-        return screen->nodesContent->GetTransform()->GetChild(0)->GetSceneObject()->GetName();
-    }
-
-    MainScreenController* screen = nullptr;
-    engine::ScrollView* view = nullptr;
-};
+using MainScreenTest = MainScreenFixture;
 
 TEST_F(MainScreenTest, APlayedLevelStoresItsPlaceUnderItsChaptersKey) {
     struct Case {
@@ -190,6 +145,116 @@ TEST_F(MainScreenTest, TheBackKeyLeavesOnlyWhenNothingHoldsIt) {
     runtime->GetInput().InjectBack();
     runtime->StepFrames(30, 0.05f);
     EXPECT_FALSE(alive.IsAlive()) << "the first location was loaded";
+}
+
+TEST_F(MainScreenTest, ChapterButtonsOpenTheirChapterOrExplainTheLockOncePerTap) {
+    KTN::PopupManager::popupList()->dialogPopup = DialogTemplate<RichTextPopupDialog>("Dialog");
+    Build();
+    auto* button = Element("ChapterButton", screen->GetSceneObject(), {100, 100})
+                       ->AddComponent<WorldMapChapterButton_UI>();
+    runtime->StepFrames(2, 0.02f);
+    button->OnButtonClicked(3);
+    runtime->StepFrames(20, 0.02f);
+    EXPECT_EQ(screen->CurrentChapter(), 3);
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(containers[c - 1]->ActiveSelf(), c == 3) << c;
+    for (int tap = 0; tap < 2; ++tap) {
+        button->OnButtonLockedClicked();
+        KTN::BasePopupDialog* dialog = button->lockedDialog.Get();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->title->GetComponent<engine::RichText>()->text, "Chapter is locked");
+        EXPECT_EQ(dialog->message->GetComponent<engine::RichText>()->text, "worldMap_completePrevious");
+        button->OnButtonLockedClicked();
+        EXPECT_EQ(button->lockedDialog.Get(), dialog) << "one dialog at a time";
+        button->OnLockedDialogAnswer(0);
+        EXPECT_EQ(button->lockedDialog.Get(), nullptr);
+        runtime->StepFrames(30, 0.02f);
+    }
+}
+
+TEST_F(MainScreenTest, ANewChapterSlidesInANewTitleAndTheScreenHearsResultsPhonesAndLanguages) {
+    Build();
+    engine::Ref<engine::RichText> old = screen->chapterText;
+    screen->NextChapter(false);
+    runtime->StepFrames(2, 0.02f);
+    ASSERT_TRUE(screen->chapterText.IsAlive());
+    EXPECT_NE(screen->chapterText.Get(), old.Get());
+    EXPECT_EQ(screen->chapterText->text, "worldMap_chapter 2");
+    auto* slid = screen->chapterText->GetSceneObject()->GetComponent<RectTransform>();
+    EXPECT_GT(slid->anchoredPosition().x, 0.0f) << "the next chapter's title comes from the right";
+    runtime->StepFrames(40, 0.02f);
+    EXPECT_FALSE(old.IsAlive());
+    EXPECT_FLOAT_EQ(slid->anchoredPosition().x, 0.0f);
+    screen->chapterText->text.clear();
+    Events().localizationChanged.Invoke();
+    EXPECT_EQ(screen->chapterText->text, "worldMap_chapter 2");
+
+    KTN::PlayerData::SaveInt("mainscreen_last_played_level_in_chapter_2", 4);
+    Events().firstResultPlayed.Invoke(nullptr);
+    runtime->StepFrames(600, 0.02f);
+    EXPECT_FLOAT_EQ(X(), screen->FocusX(5));
+    screen->hudCanvasGroup = SceneObject::Create("Hud")->AddComponent<engine::CanvasGroup>();
+    screen->hudCanvasGroup->interactable = false;
+    Events().phoneClosed.Invoke();
+    EXPECT_TRUE(screen->hudCanvasGroup->interactable);
+}
+
+TEST_F(MainScreenTest, TheShopAppOpensTheTabbedShopFromTheMapAndClearsTheBadge) {
+    SceneObject* popupObject = SceneObject::Create("TabbedShop");
+    popupObject->SetActive(false);
+    KTN::PopupManager::popupList()->buyUpgradeTabbedPopup =
+        popupObject->AddComponent<BuyUpgradeTabbedPopup>();
+    SceneObject::Create("Shop")->AddComponent<Shop>();
+    Build();
+    screen->defaultShopBalancing = Level(0);
+    screen->hudCanvasGroup = SceneObject::Create("Hud")->AddComponent<engine::CanvasGroup>();
+    auto* button = SceneObject::Create("ShopApp")->AddComponent<ZEVPhone::PhoneAppButton>();
+    button->NotificationCount = 3;
+    screen->OnShopButtonPressed(button);
+    EXPECT_TRUE(screen->backButtonBlock);
+    EXPECT_FALSE(screen->hudCanvasGroup->interactable);
+    runtime->StepFrames(3, 0.02f);
+    BuyUpgradeTabbedPopup* open = nullptr;
+    for (auto* popup : runtime->FindObjectsOfType<BuyUpgradeTabbedPopup>())
+        if (popup != KTN::PopupManager::popupList()->buyUpgradeTabbedPopup) open = popup;
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->balancing, Level(0));
+    EXPECT_EQ(open->freeUpgradeInfo, nullptr);
+    EXPECT_TRUE(open->isFromMap);
+    EXPECT_TRUE(open->backButtonActive);
+    EXPECT_FALSE(open->playButtonActive);
+    EXPECT_EQ(button->NotificationCount, 0);
+}
+
+TEST_F(MainScreenTest, PhoneAppsOpenAndCloseAtOnceWhenPrepared) {
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    auto make = [](const char* name, auto* typed) {
+        SceneObject* object = SceneObject::Create(name);
+        object->SetActive(false);
+        return object->AddComponent<std::remove_pointer_t<decltype(typed)>>();
+    };
+    list->PhoneDerezivaPopup = make("Photos", list->PhoneDerezivaPopup);
+    list->PhoneStorybookPopup = make("Story", list->PhoneStorybookPopup);
+    list->PhoneRurodozPopup = make("Chat", list->PhoneRurodozPopup);
+    Build();
+    screen->InitPhoneApps();
+    runtime->StepFrames(60, 0.02f);
+    EXPECT_TRUE(KTN::PopupManager::stack().empty());
+    EXPECT_EQ(runtime->FindObjectsOfType<ZEVPhone::PhoneStorybook>(true).size(), 1u) << "only the template";
+}
+
+TEST_F(MainScreenTest, TheScreensStartRefreshesThePhoneAppsCounters) {
+    auto* photos = SceneObject::Create("Photos")->AddComponent<ZEVPhone::DerezivaManager>();
+    auto* story = SceneObject::Create("Story")->AddComponent<ZEVPhone::StorybookManager>();
+    auto* chats = SceneObject::Create("Chats")->AddComponent<ZEVPhone::RurodozManager>();
+    KTN::PlayerData::SaveInt("Dereziva_new_posts_key", 2);
+    KTN::PlayerData::SaveInt("Dereziva_likes_key", 40);
+    KTN::PlayerData::SaveInt("Storybook_new_posts_key", 3);
+    KTN::PlayerData::SaveInt("Rurodoz_new_chats_key", 4);
+    Build();
+    EXPECT_EQ(photos->newPostsCounter, 2);
+    EXPECT_EQ(photos->likesAmount, 40);
+    EXPECT_EQ(story->newPostsCounter, 3);
+    EXPECT_EQ(chats->newChatsCounter, 4);
 }
 
 }  // namespace

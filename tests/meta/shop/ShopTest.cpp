@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
+#include "app/ui/PopupList.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "level/LevelScheduler.h"
 #include "level/ScoreSystem.h"
+#include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/ShopButton.h"
 #include "meta/shop/ShopFixture.h"
 #include "stations/Service.h"
 
@@ -259,6 +264,51 @@ TEST_F(ShopTest, AVisitOutlivesTheObjectsItFound) {
     RunLevelClock();
     shop->BuyItem(shop->shopUpgrades.at(0));
     EXPECT_EQ(Stored("Lobby_Purchases"), "Lamp;1");
+}
+
+TEST_F(ShopTest, PriceTagsFollowTheGoldAndGoWhenTheVisitEnds) {
+    KTN::PlayerData::SaveInt("TotalDiamonds", 2);
+    auto tag = [&](UpgradeInfo* item) {
+        engine::SceneObject* object = engine::SceneObject::Create("Tag " + item->Id);
+        auto* button = object->AddComponent<ShopButton>();
+        button->upgradeInfo = item;
+        button->button = object->AddComponent<engine::Button>();
+        shop->shopButtons.emplace_back(button);
+        return button;
+    };
+    ShopButton* lampTag = tag(lamp);
+    ShopButton* tutorTag = tag(tutor);
+    engine::Ref<ShopButton> alive = lampTag;
+    shop->currentPlayerMoney(99);
+    EXPECT_FALSE(lampTag->button->interactable) << "100 gold";
+    EXPECT_FALSE(tutorTag->button->interactable) << "3 diamonds of 2";
+    shop->currentPlayerMoney(100);
+    EXPECT_TRUE(lampTag->button->interactable);
+    lamp->Level = 2;
+    shop->currentPlayerMoney(1000);
+    EXPECT_FALSE(lampTag->button->interactable) << "maxed";
+    shop->ShoppingFinished();
+    runtime->Step(0.02f);
+    EXPECT_FALSE(alive.IsAlive());
+    EXPECT_TRUE(shop->shopButtons.empty());
+}
+
+TEST_F(ShopTest, TheShopButtonOpensTheTabbedShopWithNoLevelAndNoFreeItem) {
+    auto* list = static_cast<KTN::PopupList*>(
+        runtime->GetResources().Add("Parameters/PopupList", std::make_unique<KTN::PopupList>()));
+    engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
+    canvas->tag = "MainCanvas";
+    canvas->AddComponent<engine::Canvas>();
+    engine::SceneObject* object = engine::SceneObject::Create("TabbedShop");
+    object->SetActive(false);
+    list->buyUpgradeTabbedPopup = object->AddComponent<BuyUpgradeTabbedPopup>();
+    shop->OnShopButtonPressed();
+    runtime->Step(0.02f);
+    auto* open = runtime->FindObjectOfType<BuyUpgradeTabbedPopup>();
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(open, list->buyUpgradeTabbedPopup);
+    EXPECT_EQ(open->balancing, nullptr);
+    EXPECT_EQ(open->freeUpgradeInfo, nullptr);
 }
 
 }  // namespace

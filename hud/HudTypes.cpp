@@ -29,6 +29,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<MorvaneCineCameraShaker>();
     registry.Register<Morvane3DCameraShaker>();
     registry.Register<EndOfChallengePopup>();
+    registry.Register<EndOfShiftCamera>();
     registry.Register<EndOfShiftPopup>();
     registry.Register<ResultScreenPopup>();
     registry.Register<KTN::ShakeParameters>();

@@ -19,6 +19,7 @@
 #include "hud/SetupRenderTexture.h"
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/SpinningHeart_UI.h"
 #include "hud/SpotHighlight.h"
 #include "hud/VFXManager.h"
 #include "hud/WorkClock_Gameplay.h"
@@ -35,6 +36,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::ShakeParameters>();
     registry.Register<MoveTransformWithCMR>();
     registry.Register<SimpleInstancedMaterialControl>();
+    registry.Register<SpinningHeart_UI>();
     registry.Register<CustomerMoodUI>();
     registry.Register<HeartUI>();
     registry.Register<MoodDrop_UI>();

@@ -6,10 +6,13 @@
 
 #include "app/data/GameParameters.h"
 #include "engine/Animator.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "framework/PlayerData.h"
 #include "hud/ResultScreenPopup.h"
 #include "level/LevelTestFixture.h"
@@ -180,4 +183,46 @@ TEST_F(ResultScreenPopupTest, EndOfShiftCameraStepsAndSize) {
                                 "and 3 (inclusive)."),
                   step == 2 ? 0 : 1);
     }
+}
+
+// The end-of-shift popup shows the holders the level asks for, the money before and after the fill, the
+// diamond and the likes score, lights the mouse reward after the fill, and keeps its buttons off while
+// opening.
+TEST_F(ResultScreenPopupTest, EndOfShiftPopupShowsTheLevelsRewards) {
+    Level(0)->hasMouse = false;
+    engine::SceneObject* object = engine::SceneObject::Create("Result");
+    object->SetActive(false);
+    auto* popup = object->AddComponent<EndOfShiftPopup>();
+    auto child = [object](const char* name) {
+        return engine::SceneObject::Create(name, object->GetTransform());
+    };
+    popup->mouseHolder = child("MouseHolder");
+    popup->likesHolder = child("LikesHolder");
+    popup->money = child("Money")->AddComponent<engine::TextGraphic>();
+    popup->diamondsText = child("Diamonds")->AddComponent<engine::TextGraphic>();
+    engine::SceneObject* mouse = child("MouseReward");
+    auto* mouseImage = mouse->AddComponent<engine::Image>();
+    mouseImage->color = engine::Color::black;
+    popup->mouseReward = mouse;
+    popup->continueButton = child("Continue")->AddComponent<engine::Button>();
+    object->SetActive(true);
+
+    score->currentScore = 220;
+    score->hasCompletedObjective = true;
+    score->hasFoundMouse = true;
+    popup->Initialize();
+    EXPECT_FALSE(popup->mouseHolder->ActiveSelf()) << "the level has no mouse";
+    EXPECT_TRUE(popup->likesHolder->ActiveSelf());
+    EXPECT_EQ(popup->money->text, "0") << "the money before this shift's reward";
+    EXPECT_EQ(popup->diamondsText->text, "1");
+
+    popup->OnOpening();
+    EXPECT_FALSE(popup->continueButton->interactable);
+    popup->OnOpened();
+    EXPECT_TRUE(popup->continueButton->interactable);
+    EXPECT_EQ(mouseImage->color, engine::Color::white) << "lit when the fill ends (at once without a bar)";
+    runtime->StepFrames(4, 0.1f);
+    EXPECT_EQ(popup->money->text, "0");
+    runtime->StepFrames(2, 0.1f);
+    EXPECT_EQ(popup->money->text, std::to_string(2 * Money())) << "0.5 s after the fill";
 }

@@ -10,6 +10,7 @@
 #include "hud/FillImage.h"
 #include "hud/GameBarUI.h"
 #include "hud/MoveTransformWithCMR.h"
+#include "hud/ParticleVFX.h"
 #include "hud/ResultScreenPopup.h"
 #include "hud/RetractableHandle.h"
 #include "hud/SMCMeter.h"
@@ -35,6 +36,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<ResultScreenPopup>();
     registry.Register<KTN::ShakeParameters>();
     registry.Register<MoveTransformWithCMR>();
+    registry.Register<ParticleVFX>();
     registry.Register<SimpleInstancedMaterialControl>();
     registry.Register<SpinningHeart_UI>();
     registry.Register<CustomerMoodUI>();

@@ -32,6 +32,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/CameraGroup.h"
 #include "hud/ScoreBar_UI.h"
+#include "hud/VFXManager.h"
 #include "level/LevelScheduler.h"
 #include "level/ScoreSystem.h"
 #include "meta/SmcManager.h"
@@ -280,13 +281,21 @@ void EndOfShiftPopup::OnDisabled() {
     ResultScreenPopup::OnDisabled();
 }
 
+namespace {
+void ClearConfetti() {
+    if (VFXManager* vfx = VFXManager::Instance()) vfx->DeactivateConfettiVFX();
+}
+}  // namespace
+
 void EndOfShiftPopup::OnContinueButtonPressed() {
     if (continueClicked) return;
+    ClearConfetti();
     continueClicked = true;
     ResultScreenPopup::OnContinueButtonPressed();
 }
 
 void EndOfShiftPopup::OnTryAgainButtonClicked() {
+    ClearConfetti();
     ResultScreenPopup::OnTryAgainButtonClicked();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "hud/ParticleVFX.h"
 
 void SpinningHeart_UI::Describe(engine::FieldVisitor& v) {
     AutoDespawnPoolableComponent::Describe(v);
@@ -61,12 +62,7 @@ void SpinningHeart_UI::SetForNormalHeart() {
 }
 
 void SpinningHeart_UI::SetTrailVisibility(bool visible) {
-    engine::ParticleSystem* particles = Particles();
-    if (particles == nullptr) return;
-    if (visible)
-        particles->Play();
-    else
-        particles->Stop();
+    ParticleVFX::SetPlaying(Particles(), visible);
 }
 
 void SpinningHeart_UI::OnSpawn() {
@@ -79,12 +75,12 @@ void SpinningHeart_UI::OnSpawn() {
 void SpinningHeart_UI::OnDespawn() {
     isActive = false;
     if (engine::Image* image = ImageOf()) image->SetEnabled(false);
-    if (engine::ParticleSystem* particles = Particles()) particles->Stop();
+    ParticleVFX::SetPlaying(Particles(), false);
 }
 
 engine::Routine SpinningHeart_UI::OnFirstFrame() {
     if (engine::Image* image = ImageOf()) image->SetEnabled(false);
-    if (engine::ParticleSystem* particles = Particles()) particles->Stop();
+    ParticleVFX::SetPlaying(Particles(), false);
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include "hud/FillImage.h"
 #include "hud/GameBarUI.h"
 #include "hud/MoveTransformWithCMR.h"
+#include "hud/ParticleVFX.h"
 #include "hud/ResultScreenPopup.h"
 #include "hud/RetractableHandle.h"
 #include "hud/SMCMeter.h"
@@ -19,6 +20,7 @@
 #include "hud/SetupRenderTexture.h"
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/SpinningHeart_UI.h"
 #include "hud/SpotHighlight.h"
 #include "hud/VFXManager.h"
 #include "hud/WorkClock_Gameplay.h"
@@ -29,11 +31,14 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<MorvaneCineCameraShaker>();
     registry.Register<Morvane3DCameraShaker>();
     registry.Register<EndOfChallengePopup>();
+    registry.Register<EndOfShiftCamera>();
     registry.Register<EndOfShiftPopup>();
     registry.Register<ResultScreenPopup>();
     registry.Register<KTN::ShakeParameters>();
     registry.Register<MoveTransformWithCMR>();
+    registry.Register<ParticleVFX>();
     registry.Register<SimpleInstancedMaterialControl>();
+    registry.Register<SpinningHeart_UI>();
     registry.Register<CustomerMoodUI>();
     registry.Register<HeartUI>();
     registry.Register<MoodDrop_UI>();

@@ -1,33 +1,176 @@
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
 
+#include "engine/Object.h"
 #include "engine/TypeInfo.h"
-#include "framework/KTNComponent.h"
+#include "framework/Singleton.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
-// Moves a transform along a Catmull-Rom curve whose outer control points lie below start and end by the
-// influence factor times the start-to-end distance, timed in milliseconds of game time.
-class MoveTransformWithCMR : public KTN::KTNComponent {
+// Moves scene objects and interface elements along Catmull-Rom curves, timed in milliseconds of game time,
+// and calls back when they arrive. The outer control points lie below start and end (above with a negative
+// factor) by the factor times the start-to-end distance, which gives each flight its arc. One component moves
+// every flight in one pass per frame; rect flights work in the anchored coordinates of the element's parent.
+class MoveTransformWithCMR : public KTN::AutoSingleton<MoveTransformWithCMR> {
 public:
-    ENGINE_TYPE(MoveTransformWithCMR, KTN::KTNComponent)
+    ENGINE_TYPE(MoveTransformWithCMR, KTN::AutoSingleton<MoveTransformWithCMR>)
 
-    // Puts the mover on the transform's object (a mover already there takes the new flight in place of its
-    // own); `onArrived` is called at the end, when given.
+    // One flight. A duration of 0 ms or less arrives in its first step.
+    class ACMRMovingObject {
+    public:
+        ACMRMovingObject(int travelDuration, std::function<void()> onArrived, float factor);
+        virtual ~ACMRMovingObject() = default;
+
+        virtual glm::vec3 GetP0() = 0;
+        virtual glm::vec3 GetP1() = 0;
+        virtual glm::vec3 GetP2() = 0;
+        virtual glm::vec3 GetP3() = 0;
+        virtual float GetControlPointInfluenceFactor() { return controlPointInfluenceFactor; }
+        virtual glm::vec3 CalculateP0();
+        virtual glm::vec3 CalculateP3();
+        virtual void MoveObject(float time);
+        virtual void DoTheMove();
+        virtual void ObjectArrived();
+        virtual void SetObjectPosition(glm::vec3 position) = 0;
+        virtual void SetToFinalPosition() { SetObjectPosition(GetP2()); }
+        bool ObjectHasArrived() const { return arrived; }
+
+        int travelDuration = 0;
+        std::function<void()> OnObjectArrived;
+        float timer = 0.0f;
+        float startTime = 0.0f;
+        bool arrived = false;
+        float controlPointInfluenceFactor = 1.0f;
+    };
+
+    // Fixed points; the object is skipped once destroyed and its arrival still runs.
+    class CMRMovingObject : public ACMRMovingObject {
+    public:
+        CMRMovingObject(engine::Transform* object, glm::vec3 p0, glm::vec3 start, glm::vec3 end, glm::vec3 p3,
+                        int travelDuration, std::function<void()> onArrived);
+        glm::vec3 GetP0() override { return p0; }
+        glm::vec3 GetP1() override { return startPosition; }
+        glm::vec3 GetP2() override { return endPosition; }
+        glm::vec3 GetP3() override { return p3; }
+        void SetObjectPosition(glm::vec3 position) override;
+
+        engine::Ref<engine::Transform> theObject;
+        glm::vec3 p0, startPosition, endPosition, p3;
+    };
+    class CMRMovingRect : public CMRMovingObject {
+    public:
+        CMRMovingRect(engine::RectTransform* rect, glm::vec3 p0, glm::vec3 start, glm::vec3 end, glm::vec3 p3,
+                      int travelDuration, std::function<void()> onArrived);
+        void SetObjectPosition(glm::vec3 position) override;
+
+        engine::Ref<engine::RectTransform> theRect;
+    };
+    // Ends followed or asked every frame; control points computed from the factor.
+    class CMRMovingObjectDynamic : public ACMRMovingObject {
+    public:
+        CMRMovingObjectDynamic(engine::Transform* object, glm::vec3 start, engine::Transform* end,
+                               int travelDuration, float factor, std::function<void()> onArrived);
+        glm::vec3 GetP0() override { return CalculateP0(); }
+        glm::vec3 GetP1() override { return startPosition; }
+        glm::vec3 GetP2() override;
+        glm::vec3 GetP3() override { return CalculateP3(); }
+        void SetObjectPosition(glm::vec3 position) override;
+
+        engine::Ref<engine::Transform> theObject;
+        glm::vec3 startPosition;
+        engine::Ref<engine::Transform> transformEndPosition;
+    };
+    class CMRMovingObjectFunc : public ACMRMovingObject {
+    public:
+        CMRMovingObjectFunc(engine::Transform* object, glm::vec3 start, std::function<glm::vec3()> end,
+                            int travelDuration, float factor, std::function<void()> onArrived);
+        glm::vec3 GetP0() override { return CalculateP0(); }
+        glm::vec3 GetP1() override { return startPosition; }
+        glm::vec3 GetP2() override { return CalculateEndPosition ? CalculateEndPosition() : startPosition; }
+        glm::vec3 GetP3() override { return CalculateP3(); }
+        void SetObjectPosition(glm::vec3 position) override;
+
+        engine::Ref<engine::Transform> theObject;
+        glm::vec3 startPosition;
+        std::function<glm::vec3()> CalculateEndPosition;
+    };
+    class CMRMovingRectDynamic : public ACMRMovingObject {
+    public:
+        CMRMovingRectDynamic(engine::RectTransform* rect, glm::vec2 start, engine::RectTransform* end,
+                             int travelDuration, float factor, std::function<void()> onArrived);
+        glm::vec3 GetP0() override { return CalculateP0(); }
+        glm::vec3 GetP1() override { return {startPosition, 0.0f}; }
+        glm::vec3 GetP2() override;
+        glm::vec3 GetP3() override { return CalculateP3(); }
+        void SetObjectPosition(glm::vec3 position) override;
+
+        engine::Ref<engine::RectTransform> theRect;
+        glm::vec2 startPosition;
+        engine::Ref<engine::RectTransform> rectTransformEndPosition;
+    };
+    class CMRMovingRectFunc : public ACMRMovingObject {
+    public:
+        CMRMovingRectFunc(engine::RectTransform* rect, glm::vec2 start, std::function<glm::vec2()> end,
+                          int travelDuration, float factor, std::function<void()> onArrived);
+        glm::vec3 GetP0() override { return CalculateP0(); }
+        glm::vec3 GetP1() override { return {startPosition, 0.0f}; }
+        glm::vec3 GetP2() override;
+        glm::vec3 GetP3() override { return CalculateP3(); }
+        void SetObjectPosition(glm::vec3 position) override;
+
+        engine::Ref<engine::RectTransform> theRect;
+        glm::vec2 startPosition;
+        std::function<glm::vec2()> CalculateEndPosition;
+    };
+
+    // Each creates a flight (the object is placed at its start at once) behind those in progress.
     static void MoveTransform(engine::Transform* transform, glm::vec3 start, glm::vec3 end,
                               int travelDuration, float controlPointInfluenceFactor,
                               std::function<void()> onArrived);
+    static void MoveTransform(engine::Transform* transform, glm::vec3 p0, glm::vec3 start, glm::vec3 end,
+                              glm::vec3 p3, int travelDuration, float controlPointInfluenceFactor,
+                              std::function<void()> onArrived);
+    static void MoveTransform(engine::Transform* transform, glm::vec3 start, engine::Transform* end,
+                              int travelDuration, float controlPointInfluenceFactor,
+                              std::function<void()> onArrived);
+    static void MoveTransform(engine::Transform* transform, glm::vec3 start, std::function<glm::vec3()> end,
+                              int travelDuration, float controlPointInfluenceFactor,
+                              std::function<void()> onArrived);
+    static void MoveRectTransform(engine::RectTransform* rect, glm::vec2 start, glm::vec2 end,
+                                  int travelDuration, float controlPointInfluenceFactor,
+                                  std::function<void()> onArrived);
+    static void MoveRectTransform(engine::RectTransform* rect, glm::vec3 p0, glm::vec3 start, glm::vec3 end,
+                                  glm::vec3 p3, int travelDuration, float controlPointInfluenceFactor,
+                                  std::function<void()> onArrived);
+    static void MoveRectTransform(engine::RectTransform* rect, glm::vec2 start, engine::RectTransform* end,
+                                  int travelDuration, float controlPointInfluenceFactor,
+                                  std::function<void()> onArrived);
+    static void MoveRectTransform(engine::RectTransform* rect, glm::vec2 start,
+                                  std::function<glm::vec2()> end, int travelDuration,
+                                  float controlPointInfluenceFactor, std::function<void()> onArrived);
+    // p0 and p3 straight below p1 and p2 by factor x |p2 - p1|.
+    static void CalculateControlPoints(glm::vec3 p1, glm::vec3 p2, float factor, glm::vec3& p0,
+                                       glm::vec3& p3);
 
+    void OnCreated() override;
+    void OnDestroyed() override;
+    // Moves every flight from the last to the first, then removes those that arrived.
     void OnFrame() override;
 
-    glm::vec3 start{0.0f};
-    glm::vec3 end{0.0f};
-    // Milliseconds of game time.
-    int travelDuration = 0;
-    float controlPointInfluenceFactor = 1.0f;
-    float elapsed = 0.0f;
-    std::function<void()> onArrived;
+    std::vector<std::unique_ptr<ACMRMovingObject>> movingObjects;
+    std::vector<int> objectsToRemove;
+
+private:
+    static void Add(std::unique_ptr<ACMRMovingObject> flight);
+    // Flights in progress are dropped without their arrival actions.
+    void OnClearLevel();
+    // Counts the clears, so a pass interrupted by one stops.
+    unsigned clears = 0;
 };

@@ -7,6 +7,7 @@
 #include <typeindex>
 
 #include "app/GameStart.h"
+#include "app/MorvanePlayerData.h"
 #include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
 #include "characters/CustomerOrderStates.h"
@@ -18,6 +19,7 @@
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/PlayerData.h"
 #include "hud/GameBarUI.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/ScreenRatio.h"
@@ -147,6 +149,9 @@ void ShiftLog::OnStartOfShift(LevelComposition* composition) {
     if (balancing == nullptr && LevelScheduler::Instance())
         balancing = LevelScheduler::Instance()->CurrentLevel;
     visits.clear();
+    moneyAtStart = KTN::PlayerData::LoadInt(MorvanePlayerData::playerMoneyKeyName, 0);
+    diamondsAtStart = KTN::PlayerData::LoadInt(MorvanePlayerData::playerDiamondsKeyName, 0);
+    resultReported = false;
     kindOfRecord.clear();
     arrivalsOfKind.clear();
     arrivals = 0;
@@ -177,6 +182,20 @@ void ShiftLog::Frame() {
     ObserveHud();
     ObserveRequests();
     ObserveGauge();
+    ObserveResult();
+}
+
+void ShiftLog::ObserveResult() {
+    const LevelScheduler* scheduler = LevelScheduler::Instance();
+    if (resultReported || !Started() || scheduler == nullptr || scheduler->GetResultPopup() == nullptr)
+        return;
+    resultReported = true;
+    const ScoreSystem* score = ScoreSystem::Instance();
+    const int money = KTN::PlayerData::LoadInt(MorvanePlayerData::playerMoneyKeyName, 0);
+    const int diamonds = KTN::PlayerData::LoadInt(MorvanePlayerData::playerDiamondsKeyName, 0);
+    Line(fmt::format("Result: {} stars, money +{} ({}), diamonds +{} ({})",
+                     score ? score->GetStarsReached() : 0, static_cast<long long>(money) - moneyAtStart,
+                     money, static_cast<long long>(diamonds) - diamondsAtStart, diamonds));
 }
 
 void ShiftLog::ObserveHud() {

@@ -78,6 +78,8 @@ private:
     void ObserveHud();
     void OnRatioChanged() { ratioPending = true; }
     void OnEndOfShiftClock();
+    // Once per shift, when the result popup has been set up: its stars and what it paid.
+    void ObserveResult();
 
     struct Visit {
         engine::Ref<Customer> customer;
@@ -117,4 +119,8 @@ private:
     bool topBarShown = false;
     std::vector<bool> starsSeen;
     bool clockBlinking = false;
+    // The stored money and diamonds when the shift started, and whether its result was reported.
+    int moneyAtStart = 0;
+    int diamondsAtStart = 0;
+    bool resultReported = false;
 };

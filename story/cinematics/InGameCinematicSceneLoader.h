@@ -17,6 +17,8 @@ public:
 
     // The running level is paused by an in-level cinematic.
     bool Pause = false;
+    // Seconds the fade from black takes when a cinematic ends; the result popup's continue waits as long.
+    float FadeInTime = 0.5f;
 
     void PauseSceneWithoutShift(bool pause) { Pause = pause; }
 

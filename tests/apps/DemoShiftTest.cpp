@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
 #include "apps/GameRun.h"
 #include "engine/Resources.h"
@@ -130,6 +131,21 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     EXPECT_EQ(result->starsReached, stars);
     EXPECT_EQ(ScoreSystem::GetTotalStars(), stars);
     EXPECT_TRUE(result->objectiveCompleted);
+
+    // The result popup reports its stars and rewards before the summary: a first play pays every star and
+    // the objective's diamond.
+    std::smatch r;
+    const std::regex resultLine(
+        "Result: (\\d+) stars, money \\+(\\d+) \\((\\d+)\\), diamonds \\+(\\d+) \\((\\d+)\\)\n");
+    ASSERT_TRUE(std::regex_search(output, r, resultLine)) << output;
+    EXPECT_LT(static_cast<size_t>(r.position(0)), output.find("Shift over: Lobby_1"));
+    EXPECT_EQ(std::stoi(r[1]), stars);
+    EXPECT_EQ(r[2], r[3]);
+    const GameParameters* parameters = GameParameters::Instance();
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_EQ(std::stoi(r[2]), stars * parameters->moneyForEachStarReached);
+    EXPECT_EQ(r[4], "1");
+    EXPECT_EQ(r[5], "1");
 }
 
 // The objective's gauge from its opening, each new value, then its end; the desk trigger at its minute;

@@ -190,11 +190,11 @@ TEST_F(CookingTest, ADecayingPotFliesCooksWaitsDecaysAndSoundsSpoiled) {
         mark("decay", !heard.empty());
         mark("spoiled sound", SpoiledSoundPlaying());
     }
-    EXPECT_EQ(timeline, (std::vector<std::pair<std::string, int>>{{"cooking", 200},
-                                                                  {"ready", 1700},
-                                                                  {"decaying", 4700},
-                                                                  {"decay", 6200},
-                                                                  {"spoiled sound", 6700}}));
+    EXPECT_EQ(timeline, (std::vector<std::pair<std::string, int>>{{"cooking", 250},
+                                                                  {"ready", 1750},
+                                                                  {"decaying", 4750},
+                                                                  {"decay", 6250},
+                                                                  {"spoiled sound", 6750}}));
     EXPECT_EQ(heard, (std::vector<std::string>{"decay Coffee"}));
     EXPECT_EQ(machine->CurrentQuantity(), 1) << "the decay freed the cooker";
     EXPECT_FALSE(pot->isCooking || pot->isReady || pot->isDecayed);
@@ -268,8 +268,8 @@ TEST_F(CookingTest, AStockedPotThatSpoilsKeepsItsUnitAndZeroCookingIsReadyOnArri
         b.selfCookingDuration = 0;
     });
     CookingItem(coffee()).Execute();
-    runtime->StepFrames(4, kFrame);
-    EXPECT_TRUE(stocked->isReady) << "ready as soon as the 200 ms flight arrives";
+    runtime->StepFrames(5, kFrame);
+    EXPECT_TRUE(stocked->isReady) << "ready in the first frame after the 200 ms flight";
     EXPECT_EQ(stocked->CurrentQuantity(), 1);
     runtime->StepFrames(100, kFrame);
     EXPECT_FALSE(stocked->isReady || stocked->isDecayed);

@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/AnimationCurve.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/TypeInfo.h"
+#include "framework/AutoDespawnPool.h"
+
+namespace engine {
+class Image;
+class Material;
+class ParticleRenderer;
+class ParticleSystem;
+class Sprite;
+class Transform;
+}  // namespace engine
+
+// The pooled heart image the feedback manager flies: it spins by squeezing its width, swells and shrinks
+// along a curve over its life, has a normal and a golden look and may trail particles.
+class SpinningHeart_UI : public KTN::AutoDespawnPoolableComponent {
+public:
+    ENGINE_TYPE(SpinningHeart_UI, KTN::AutoDespawnPoolableComponent)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    void SetForGoldenHeart();
+    void SetForNormalHeart();
+    // Plays the trail's particles when shown, stops them otherwise.
+    void SetTrailVisibility(bool visible);
+    void OnSpawn() override;
+    void OnDespawn() override;
+    // A heart waiting in its pool shows nothing.
+    engine::Routine OnFirstFrame() override;
+    // While active: the spin restarts every rotateDuration; the size follows scaleCurve over the life.
+    void OnFrame() override;
+
+    float rotateDuration = 0.3f;
+    engine::AnimationCurve spinCurve;
+    engine::AnimationCurve scaleCurve;
+    engine::Ref<engine::Sprite> goldenImage;
+    engine::Ref<engine::Sprite> normalImage;
+    engine::Ref<engine::Material> goldenParticleMaterial;
+    engine::Ref<engine::Material> normalParticleMaterial;
+    engine::Ref<engine::ParticleRenderer> uiParticleSystem;
+    bool isActive = false;
+    float rotateFactor = 0.0f;
+    float timeElapsed = 0.0f;
+
+private:
+    void SetLook(engine::Sprite* sprite, engine::Material* material);
+    engine::ParticleSystem* Particles();
+    engine::ParticleRenderer* ParticleRendererOf();
+    engine::Image* ImageOf();
+
+    engine::Ref<engine::ParticleSystem> _particles;
+    engine::Ref<engine::ParticleRenderer> _renderer;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::Transform> _imageTransform;
+    bool particlesLookedUp = false, rendererLookedUp = false, imageLookedUp = false;
+};

@@ -104,12 +104,13 @@ TEST_F(CoctailControllerTest, ASecondQuickTapDiscardsAfterTheFirstTapsEffect) {
     StepMs(1000);
     UnfinishedCoctail* ready = Cocktail(1);
     ASSERT_EQ(ready->CurrentState, UnfinishedCoctail::State::Ready);
+    const engine::Ref<UnfinishedCoctail> readyRef = ready;
     Record<ProductClicked, ProductButton*>(events().productClicked, "clicked");
     ready->OnClicked();
     ready->OnClicked();
     StepMs(250);
     EXPECT_EQ(heard, (std::vector<std::string>{"clicked"}));
-    EXPECT_FALSE(engine::IsAlive(ready));
+    EXPECT_FALSE(readyRef.IsAlive());
 }
 
 TEST_F(CoctailControllerTest, AReadyCocktailRefusedForAFullInventoryIsTappableAgainAfterADeletion) {

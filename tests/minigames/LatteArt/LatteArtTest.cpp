@@ -71,8 +71,9 @@ TEST_F(LatteArtTest, AStrokeShowsFromNinetyFivePercentAndAtTheLatestWhenTheNextB
     EXPECT_FALSE(Shown(drawing->erasingPart[0]));
     EXPECT_EQ(drawing->currentImage, drawing->drawingPart[1]);
     Popup()->Complete();
-    runtime->StepFrames(10, kFrame);
+    runtime->StepFrames(1, kFrame);
     EXPECT_TRUE(Shown(drawing->drawingPart[1])) << "the end shows the last stroke";
+    runtime->StepFrames(9, kFrame);  // the finish destroys the window and its drawing
     // The end took the window through its victory to the finish: two hearts left, 25.
     ASSERT_FALSE(events.log.empty());
     EXPECT_EQ(events.log.back(), "finished 25");

@@ -175,9 +175,10 @@ TEST_F(SearchTest, TheCursorHidesWhileSearchingAndTheLastFindWins) {
     HoldNear(open, at, 1, {0, 0}, 0.7f);
     EXPECT_TRUE(open->ToFind.empty());
     EXPECT_EQ(effects, 2);
+    const engine::Ref<SearchMiniGameWindow> window = open;
     Step(1);
     EXPECT_TRUE(Cursor()) << "shown once the search phase ends";
-    EXPECT_TRUE(open->stopUpdate);
+    EXPECT_TRUE(!window || window->stopUpdate) << "stopped, or already closed";
     Step(4);
     EXPECT_EQ(won, 1);
 

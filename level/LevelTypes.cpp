@@ -26,6 +26,8 @@
 #include "level/objectives/ObjectiveBallon.h"
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
+#include "level/objectives/ConsoleFriendObjective.h"
+#include "level/objectives/TellStoryObjective.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<HintManager>();
@@ -41,6 +43,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<PhoneObjective>();
     registry.Register<ScoreSystem>();
     registry.Register<TellStoryUIFader>();
+    registry.Register<TellStoryObjective>();
+    registry.Register<ConsoleFriendObjective>();
     registry.Register<TutorialHintBalloon>();
     registry.Register<LevelTimeTrigger>();
     // Objectives, their settings, gauge, balloon and trackers.

@@ -19,6 +19,7 @@
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/ConditionTrackers.h"
+#include "level/objectives/ConsoleFriendObjective.h"
 #include "level/objectives/CountingObjectiveSettings.h"
 #include "level/objectives/CountingObjectives.h"
 #include "level/objectives/CountingTrackers.h"
@@ -26,7 +27,6 @@
 #include "level/objectives/ObjectiveBallon.h"
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
-#include "level/objectives/ConsoleFriendObjective.h"
 #include "level/objectives/TellStoryObjective.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {

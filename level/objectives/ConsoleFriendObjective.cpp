@@ -58,7 +58,8 @@ void ConsoleFriendObjective::OnDisabled() {
 
 void ConsoleFriendObjective::StartOfShift(LevelComposition* /*composition*/) {
     if (friendTemplate == nullptr) {
-        engine::Debug::LogError(fmt::format("ConsoleFriendObjective '{}': friendTemplate is not set", name()));
+        engine::Debug::LogError(
+            fmt::format("ConsoleFriendObjective '{}': friendTemplate is not set", name()));
     } else if (Customer* made = engine::Instantiate(friendTemplate)) {
         friendCharacter = made;
         made->GetTransform()->SetPosition(SpawnPlace.WorldPosition());
@@ -68,7 +69,8 @@ void ConsoleFriendObjective::StartOfShift(LevelComposition* /*composition*/) {
             made->MoveTo(std::make_shared<MoveToParam>(*seat));
             made->EnqueueStateParam(std::make_shared<ParamForState<IdleState>>());
         } else {
-            engine::Debug::LogError(fmt::format("ConsoleFriendObjective '{}': FriendPoint has no point", name()));
+            engine::Debug::LogError(
+                fmt::format("ConsoleFriendObjective '{}': FriendPoint has no point", name()));
         }
     }
     fillAmount = 1.0f;
@@ -78,7 +80,8 @@ void ConsoleFriendObjective::StartOfShift(LevelComposition* /*composition*/) {
 
 void ConsoleFriendObjective::CustomerArrivedAtPoint(CharacterBehaviour* character) {
     if (character == nullptr || character != friendCharacter.Get() || IsFinished()) return;
-    KTN::CustomInvoke::Invoke(this, [this] { StartDropping(); }, dropTimeDelay);
+    KTN::CustomInvoke::Invoke(
+        this, [this] { StartDropping(); }, dropTimeDelay);
 }
 
 bool ConsoleFriendObjective::ShouldUpdate() {
@@ -136,7 +139,8 @@ engine::Routine ConsoleFriendObjective::Work(CharacterBehaviour* worker) {
             fillAmount = 1.0f;
             ShowOnGauge(1.0f);
             UpdateFacialExpression(1.0f);
-            KTN::CustomInvoke::Invoke(this, [this] { StartDropping(); }, dropTimeDelay);
+            KTN::CustomInvoke::Invoke(
+                this, [this] { StartDropping(); }, dropTimeDelay);
             co_return;
         }
     }

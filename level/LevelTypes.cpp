@@ -27,6 +27,7 @@
 #include "level/objectives/ObjectiveBallon.h"
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
+#include "level/objectives/SimpleGameObjective.h"
 #include "level/objectives/TellStoryObjective.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
@@ -45,6 +46,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<TellStoryUIFader>();
     registry.Register<TellStoryObjective>();
     registry.Register<ConsoleFriendObjective>();
+    registry.Register<SimpleGameObjective>();
     registry.Register<TutorialHintBalloon>();
     registry.Register<LevelTimeTrigger>();
     // Objectives, their settings, gauge, balloon and trackers.

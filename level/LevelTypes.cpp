@@ -29,6 +29,7 @@
 #include "level/objectives/ObjectiveGaugeActivator.h"
 #include "level/objectives/SimpleGameObjective.h"
 #include "level/objectives/TellStoryObjective.h"
+#include "level/objectives/VIPCustomerObjective.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<HintManager>();
@@ -47,6 +48,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<TellStoryObjective>();
     registry.Register<ConsoleFriendObjective>();
     registry.Register<SimpleGameObjective>();
+    registry.Register<VIPCustomerObjective>();
+    registry.Register<VIPCustomerObjectiveSettings>();
     registry.Register<TutorialHintBalloon>();
     registry.Register<LevelTimeTrigger>();
     // Objectives, their settings, gauge, balloon and trackers.

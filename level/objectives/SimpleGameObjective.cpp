@@ -6,10 +6,8 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
-#include "characters/AnchorPoint.h"
 #include "characters/Hero.h"
 #include "characters/TimedAnimationPlayer.h"
-#include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -19,6 +17,7 @@
 #include "level/WorkOnObjectiveState.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "minigames/gestures/BaseGesture.h"
+#include "minigames/gestures/CustomerSimpleGameDataProvider.h"
 #include "minigames/gestures/SimpleGame.h"
 #include "story/dialogues/BalloonManager.h"
 
@@ -96,13 +95,7 @@ void SimpleGameObjective::OnEndGame(int /*quickActionDeadLine*/) {
 }
 
 void SimpleGameObjective::OnNewGesture(int index, BaseGesture* gesture) {
-    if (gesture == nullptr || simpleGamePosition.Count() == 0) return;
-    const AnchorPoint* point = simpleGamePosition.Modulo(index);
-    engine::Camera* camera = engine::Camera::main();
-    if (point == nullptr || camera == nullptr) return;
-    const glm::vec3 screen = camera->WorldToScreenPoint(point->WorldPosition());
-    engine::Transform* popup = gesture->GetTransform();
-    popup->SetPosition({screen.x, screen.y, popup->GetPosition().z});
+    CustomerSimpleGameDataProvider::PlaceGesture(gesture, simpleGamePosition, index);
 }
 
 BaseGesture* SimpleGameObjective::GetTemplate(GestureType type) {

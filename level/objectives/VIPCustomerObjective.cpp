@@ -79,6 +79,8 @@ void VIPCustomerObjective::StartOfShift(LevelComposition* /*composition*/) {
         customerArriveDelay = objectiveSettings->ArriveDelay;
     }
     servesMaxCount = static_cast<int>(vipProductInfos.size());
+    // A shift started again without a cleared level writes over the VIP's times, not the requests' own.
+    RestoreRequestTimes();
     Station* at = station.Get();
     bool ready = true;
     for (const VipProductInfo& info : vipProductInfos)

@@ -24,6 +24,7 @@
 #include "level/objectives/CatchPetObjective.h"
 #include "level/objectives/CollectingScatteredItemsObjective.h"
 #include "level/objectives/ConditionTrackers.h"
+#include "level/objectives/ConsoleFriendObjective.h"
 #include "level/objectives/CountingObjectiveSettings.h"
 #include "level/objectives/CountingObjectives.h"
 #include "level/objectives/CountingTrackers.h"
@@ -35,7 +36,10 @@
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
 #include "level/objectives/RequestAttentionObjective.h"
+#include "level/objectives/SimpleGameObjective.h"
 #include "level/objectives/StockObjectives.h"
+#include "level/objectives/TellStoryObjective.h"
+#include "level/objectives/VIPCustomerObjective.h"
 #include "level/objectives/WhackAMoleObjective.h"
 #include "level/objectives/ZozuzerObjectives.h"
 
@@ -53,6 +57,11 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<PhoneObjective>();
     registry.Register<ScoreSystem>();
     registry.Register<TellStoryUIFader>();
+    registry.Register<TellStoryObjective>();
+    registry.Register<ConsoleFriendObjective>();
+    registry.Register<SimpleGameObjective>();
+    registry.Register<VIPCustomerObjective>();
+    registry.Register<VIPCustomerObjectiveSettings>();
     registry.Register<TutorialHintBalloon>();
     registry.Register<LevelTimeTrigger>();
     // Objectives, their settings, gauge, balloon and trackers.

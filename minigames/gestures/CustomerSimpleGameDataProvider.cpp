@@ -31,8 +31,13 @@ void CustomerSimpleGameDataProvider::OnEndGame(int quickActionDeadLine) {
 void CustomerSimpleGameDataProvider::OnNewGesture(int index, BaseGesture* gesture) {
     Customer* client = _customer.Get();
     Station* station = client ? client->currentStation() : nullptr;
-    if (gesture == nullptr || station == nullptr || station->simpleGamePoint.Count() == 0) return;
-    AnchorPoint* point = station->simpleGamePoint.Modulo(index);
+    if (station != nullptr) PlaceGesture(gesture, station->simpleGamePoint, index);
+}
+
+void CustomerSimpleGameDataProvider::PlaceGesture(BaseGesture* gesture, const AnchorReference& points,
+                                                  int index) {
+    if (gesture == nullptr || points.Count() == 0) return;
+    const AnchorPoint* point = points.Modulo(index);
     engine::Camera* camera = engine::Camera::main();
     if (point == nullptr || camera == nullptr) return;
     const glm::vec3 screen = camera->WorldToScreenPoint(point->WorldPosition());

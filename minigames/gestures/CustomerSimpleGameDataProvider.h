@@ -2,6 +2,7 @@
 #include "engine/Object.h"
 #include "minigames/gestures/ISimpleGameDataProvider.h"
 
+class AnchorReference;
 class Customer;
 
 // The customer's side of a simple game at a station: the customer does not update while it plays; a
@@ -20,6 +21,9 @@ public:
     BaseGesture* GetTemplate(GestureType type) override;
 
     Customer* customer() const { return _customer.Get(); }
+    // Moves the popup to the main camera's screen point of the points' point `index` (modulo the count);
+    // nothing without points or a camera.
+    static void PlaceGesture(BaseGesture* gesture, const AnchorReference& points, int index);
 
 private:
     engine::Ref<Customer> _customer;

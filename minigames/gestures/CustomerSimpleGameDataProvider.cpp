@@ -30,7 +30,11 @@ void CustomerSimpleGameDataProvider::OnEndGame(int quickActionDeadLine) {
 
 void CustomerSimpleGameDataProvider::OnNewGesture(int index, BaseGesture* gesture) {
     Customer* client = _customer.Get();
-    Station* station = client ? client->currentStation() : nullptr;
+    PlaceAtSimpleGamePoint(client ? client->currentStation() : nullptr, index, gesture);
+}
+
+void CustomerSimpleGameDataProvider::PlaceAtSimpleGamePoint(const Station* station, int index,
+                                                            BaseGesture* gesture) {
     if (gesture == nullptr || station == nullptr || station->simpleGamePoint.Count() == 0) return;
     AnchorPoint* point = station->simpleGamePoint.Modulo(index);
     engine::Camera* camera = engine::Camera::main();

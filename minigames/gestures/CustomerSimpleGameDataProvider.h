@@ -3,6 +3,7 @@
 #include "minigames/gestures/ISimpleGameDataProvider.h"
 
 class Customer;
+class Station;
 
 // The customer's side of a simple game at a station: the customer does not update while it plays; a
 // sequence finished before the quick-action deadline gives it one heart and raises quickAction. The
@@ -20,6 +21,9 @@ public:
     BaseGesture* GetTemplate(GestureType type) override;
 
     Customer* customer() const { return _customer.Get(); }
+    // Moves the popup to the screen point of the station's simple-game point at this index (modulo);
+    // nothing without a station, a point or a main camera.
+    static void PlaceAtSimpleGamePoint(const Station* station, int index, BaseGesture* gesture);
 
 private:
     engine::Ref<Customer> _customer;

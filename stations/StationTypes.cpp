@@ -50,12 +50,18 @@
 #include "stations/bar/UnfinishedCoctail.h"
 #include "stations/hotel/DeliveryGuy.h"
 #include "stations/hotel/DeliveryManager.h"
+#include "stations/hotel/DepositStation.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<DeliveryStationParameters>();
     registry.Register<DeliveryStation>();
     registry.Register<DeliveryGuy>();
     registry.Register<DeliveryManager>();
+    registry.Register<Deposit>();
+    registry.Register<ServiceDepositList>();
+    registry.Register<DespositSettings>();
+    registry.Register<PickupSettings>();
+    registry.Register<DepositStation>();
     registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();

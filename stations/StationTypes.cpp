@@ -51,6 +51,7 @@
 #include "stations/hotel/DeliveryGuy.h"
 #include "stations/hotel/DeliveryManager.h"
 #include "stations/hotel/DepositStation.h"
+#include "stations/office/OfficeButtons.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<DeliveryStationParameters>();
@@ -62,6 +63,11 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<DespositSettings>();
     registry.Register<PickupSettings>();
     registry.Register<DepositStation>();
+    registry.Register<OfficeRequestButton>();
+    registry.Register<Flower>();
+    registry.Register<LandlinePhone>();
+    registry.Register<Printer>();
+    registry.Register<Phone>();
     registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();

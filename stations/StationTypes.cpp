@@ -52,6 +52,7 @@
 #include "stations/hotel/DeliveryManager.h"
 #include "stations/hotel/DepositStation.h"
 #include "stations/office/OfficeButtons.h"
+#include "stations/office/PhotoStations.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<DeliveryStationParameters>();
@@ -68,6 +69,9 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<LandlinePhone>();
     registry.Register<Printer>();
     registry.Register<Phone>();
+    registry.Register<PhotoCorner>();
+    registry.Register<DesktopPCStation>();
+    registry.Register<DesktopPC>();
     registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();

@@ -16,6 +16,18 @@
 #include "level/objectives/ObjectiveBallon.h"
 #include "meta/SmcManager.h"
 
+ObjectiveBallon* OpenRequestBalloon(const ObjectiveBallon* balloonTemplate, engine::Transform* canvas,
+                                    const AnchorReference& point, float zFix, int fillTime) {
+    if (balloonTemplate == nullptr) return nullptr;
+    ObjectiveBallon* created = engine::Instantiate(balloonTemplate, canvas);
+    created->GetSceneObject()->SetActive(true);
+    const glm::vec3 at = point.WorldPosition();
+    const float z = canvas ? canvas->GetPosition().z : 0.0f;
+    created->GetTransform()->SetPosition({at.x, at.y, z + zFix});
+    created->InitFillAnimation(fillTime);
+    return created;
+}
+
 // Timed requests.
 
 void OfficeRequestButton::Describe(engine::FieldVisitor& visitor) {
@@ -58,13 +70,9 @@ void OfficeRequestButton::SetBalloon(bool open, int fillTime) {
         blocked = true;
         return;
     }
-    if (balloonTemplate == nullptr) return;
-    ObjectiveBallon* created = engine::Instantiate(balloonTemplate, canvas.Get());
-    created->GetSceneObject()->SetActive(true);
-    const glm::vec3 at = balloonPoint.WorldPosition();
-    const float z = canvas.Get() ? canvas.Get()->GetPosition().z : 0.0f;
-    created->GetTransform()->SetPosition({at.x, at.y, z + BalloonZFix()});
-    created->InitFillAnimation(fillTime);
+    ObjectiveBallon* created =
+        OpenRequestBalloon(balloonTemplate, canvas.Get(), balloonPoint, BalloonZFix(), fillTime);
+    if (created == nullptr) return;
     balloon = created;
     closeRoutine = KTN::CustomInvoke::Invoke(
         this,

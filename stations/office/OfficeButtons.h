@@ -13,6 +13,11 @@ class LevelComposition;
 class ObjectiveBallon;
 class WorkClock_Gameplay;
 
+// A switched-on copy of the balloon template under the canvas, at the x and y of the point and the canvas's
+// z plus zFix, its fill draining over fillTime level ms; none without a template.
+ObjectiveBallon* OpenRequestBalloon(const ObjectiveBallon* balloonTemplate, engine::Transform* canvas,
+                                    const AnchorReference& point, float zFix, int fillTime);
+
 // An office button that makes timed requests: after a wait a balloon drains over it; a tap in time sends
 // the hero; a time-out or the finished work starts the next wait.
 class OfficeRequestButton : public ProductButton {

@@ -235,10 +235,11 @@ void DepositStation::OnCustomerFinishedWork(Customer* customer) {
         const bool shown = !hideAfterWork;
         if (unspawnPosition.Count() > 0 && gotoUnspawnTime > 0) {
             engine::Ref<Deposit> parked = basket;
-            engine::Tweens::MoveTo(basket->GetTransform(),
-                                   unspawnPosition.Modulo(basket->index)->WorldPosition(),
-                                   static_cast<float>(gotoUnspawnTime) / 1000.0f)
-                ->OnComplete([parked, shown] {
+            engine::TweenHandle move = engine::Tweens::MoveTo(
+                basket->GetTransform(), unspawnPosition.Modulo(basket->index)->WorldPosition(),
+                static_cast<float>(gotoUnspawnTime) / 1000.0f);
+            if (move)
+                move->OnComplete([parked, shown] {
                     if (Deposit* done = parked.Get()) done->Show(shown);
                 });
         } else {

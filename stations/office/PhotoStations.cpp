@@ -147,13 +147,14 @@ void DesktopPCStation::FillImage() {
         if (engine::Text* text = progressText.Get())
             text->text = std::to_string(static_cast<int>(value * 100.0f)) + "%";
     });
-    engine::Tweens::Value(this, 0.0f, 1.0f, delay, [this](float value) {
-        Fill(indicator, value);
-    })->OnComplete([this] {
-        ShowUploadButton(true);
-        Show(pcNotif, false);
-        filling = false;
-    });
+    engine::TweenHandle fill =
+        engine::Tweens::Value(this, 0.0f, 1.0f, delay, [this](float value) { Fill(indicator, value); });
+    if (fill)
+        fill->OnComplete([this] {
+            ShowUploadButton(true);
+            Show(pcNotif, false);
+            filling = false;
+        });
     EnableHitbox(true);
 }
 

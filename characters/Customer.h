@@ -160,6 +160,8 @@ public:
     bool TestRequireHeroFlag = false;
     // A group companion or a story extra: the end of the shift does not wait for it.
     bool IsDummy = false;
+    // A tap on its service balloon validates its order directly.
+    bool IsMoneyDeliveryGuy = false;
     CustomerParameters* parameters = nullptr;
     int currentOrderIndex = 0;
     Luggage* _luggage = nullptr;

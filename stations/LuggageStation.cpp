@@ -28,8 +28,10 @@
 #include "framework/WaitForLevelTime.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
+#include "level/objectives/ObjectiveBallon.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
+#include "story/dialogues/BalloonManager.h"
 
 namespace {
 struct LuggageStationLocal {
@@ -60,7 +62,10 @@ void LuggageStation::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("workClockTemplate", workClockTemplate);
     visitor.Field("timerCanvas", timerCanvas);
     visitor.Field("zozuzerTravelCrutchTime", zozuzerTravelCrutchTime);
+    visitor.Field("balloonPoint", balloonPoint);
     visitor.Field("luggageMinigame", luggageMinigame);
+    visitor.Field("balloonCanvas", balloonCanvas);
+    visitor.Field("balloonTemplate", balloonTemplate);
     visitor.Field("minigameAppearBalancings", minigameAppearBalancings);
 }
 
@@ -149,6 +154,7 @@ engine::Routine LuggageStation::ProcessCustomerArrived(engine::Ref<Customer> cus
 
 engine::Routine LuggageStation::CustomerLeaveLuggage(engine::Ref<Customer> customer) {
     ++stackCounter;
+    SetBalloon(StackOverflow());
     Character* character = customer->GetCharacter();
     if (Params != nullptr && character != nullptr)
         TimedAnimationPlayer::StartPlayOn(Params->LeaveLuggageAnimation, character);
@@ -217,6 +223,7 @@ void LuggageStation::SendCustomerToLuggageDrop(Customer* customer) {
 void LuggageStation::TakeBackLuggage(Customer* customer) {
     if (customer == nullptr) return;
     --stackCounter;
+    SetBalloon(StackOverflow());
     // It is no longer waiting for the porter: a tap on the station must not serve it on its way out.
     std::erase_if(queueForOnZozuzerClickAction,
                   [customer](const engine::Ref<Customer>& c) { return !c || c.Get() == customer; });
@@ -270,7 +277,22 @@ void LuggageStation::PlayMinigame() {
 
 void LuggageStation::OnMinigameFinished(MiniGame* miniGame) {
     if (miniGame == nullptr || minigamePlayed.empty() || miniGame->GetName() != minigamePlayed) return;
-    if (miniGame->SucceedEventScore > 0) stackCounter = 0;
+    if (miniGame->SucceedEventScore <= 0) return;
+    stackCounter = 0;
+    SetBalloon(false);
+}
+
+void LuggageStation::SetBalloon(bool open) {
+    ObjectiveBallon* shown = balloon.Get();
+    if (!open) {
+        if (shown != nullptr) shown->Close(false);
+        balloon = nullptr;
+        return;
+    }
+    if (shown != nullptr) return;
+    engine::RectTransform* parent = balloonCanvas.Get();
+    balloon = BalloonManager::CreateBalloonFromTemplate(
+        balloonTemplate, parent ? parent->GetTransform() : nullptr, balloonPoint.WorldPosition(), 0);
 }
 
 void LuggageStation::StartTimer(int endTime) {

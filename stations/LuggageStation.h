@@ -19,6 +19,7 @@ class Customer;
 class LevelBalancing;
 class LevelComposition;
 class MiniGame;
+class ObjectiveBallon;
 class WorkClock_Gameplay;
 namespace engine {
 class RectTransform;
@@ -83,6 +84,8 @@ public:
     void PlayMinigame();
     // A won luggage minigame empties the stack count; the pieces and the list of customers stay.
     void OnMinigameFinished(MiniGame* miniGame);
+    // Opens the stack balloon at balloonPoint when none is open (no fill), or closes the open one.
+    void SetBalloon(bool open);
     // The porter's trip clock over the station, and the pick-up sound at its end (level milliseconds).
     void StartTimer(int endTime);
 
@@ -92,7 +95,10 @@ public:
     engine::Ref<engine::RectTransform> timerCanvas;
     // Level milliseconds of a porter trip at speed 1; his clock is this divided by his speed.
     int zozuzerTravelCrutchTime = 0;
+    AnchorReference balloonPoint;
     StartGame luggageMinigame;
+    engine::Ref<engine::RectTransform> balloonCanvas;
+    ObjectiveBallon* balloonTemplate = nullptr;
     // The levels in which the luggage minigame is offered.
     std::vector<LevelBalancing*> minigameAppearBalancings;
 
@@ -108,6 +114,8 @@ public:
     std::string minigamePlayed;
     LuggageStationParameters* Params = nullptr;
     bool pointableOn = true;
+    // The open stack balloon.
+    engine::Ref<ObjectiveBallon> balloon;
 
 private:
     engine::Routine ProcessCustomerArrived(engine::Ref<Customer> customer);

@@ -228,6 +228,10 @@ void ServiceBalloon::OnClicked() {
         engine::Debug::LogError("Station balloon was clicked but it has no customer");
         return;
     }
+    if (customer->IsMoneyDeliveryGuy) {
+        customer->ValidateCurrentOrder();
+        return;
+    }
     KTN::GameEventSystem::Events().serviceBalloonClicked.Invoke(customer);
 }
 

@@ -61,7 +61,8 @@ public:
     void Close(bool isForced) override;
     // Stops a running error blink and starts a new one from its first blink.
     void DisplayMistake();
-    // serviceBalloonClicked with its customer; an error line without one.
+    // serviceBalloonClicked with its customer (a money delivery guy's order is validated instead); an error
+    // line without one.
     void OnClicked();
     // The filler, except while an in-level cinematic pauses the level.
     void OnFrame() override;

@@ -9,6 +9,7 @@
 #include "stations/CompoundBalloon.h"
 #include "stations/CookerButton.h"
 #include "stations/DecorGameButton.h"
+#include "stations/DeliveryStation.h"
 #include "stations/FakeTutorialTray.h"
 #include "stations/FroggyOffice.h"
 #include "stations/GameButton.h"
@@ -47,8 +48,30 @@
 #include "stations/bar/GlassGameButton.h"
 #include "stations/bar/SingleColorCocktailGameButton.h"
 #include "stations/bar/UnfinishedCoctail.h"
+#include "stations/hotel/DeliveryGuy.h"
+#include "stations/hotel/DeliveryManager.h"
+#include "stations/hotel/DepositStation.h"
+#include "stations/office/OfficeButtons.h"
+#include "stations/office/PhotoStations.h"
 
 void RegisterStationTypes(engine::TypeRegistry& registry) {
+    registry.Register<DeliveryStationParameters>();
+    registry.Register<DeliveryStation>();
+    registry.Register<DeliveryGuy>();
+    registry.Register<DeliveryManager>();
+    registry.Register<Deposit>();
+    registry.Register<ServiceDepositList>();
+    registry.Register<DespositSettings>();
+    registry.Register<PickupSettings>();
+    registry.Register<DepositStation>();
+    registry.Register<OfficeRequestButton>();
+    registry.Register<Flower>();
+    registry.Register<LandlinePhone>();
+    registry.Register<Printer>();
+    registry.Register<Phone>();
+    registry.Register<PhotoCorner>();
+    registry.Register<DesktopPCStation>();
+    registry.Register<DesktopPC>();
     registry.Register<CleanTableStation>();
     registry.Register<CoctailController>();
     registry.Register<CompoundAssembler>();

@@ -27,6 +27,7 @@
 #include "hud/RetractableHandle.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
+#include "level/objectives/ObjectiveBallon.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/LuggageStation.h"
 #include "stations/Service.h"
@@ -428,6 +429,30 @@ TEST_F(LuggageTest, AnOverflowingStackTurnsTheStationTapIntoTheMinigameAndTheBal
     luggage->OnClicked();
     EXPECT_TRUE(porter->Busy());
     EXPECT_TRUE(Asks(customer, checkIn));
+}
+
+TEST_F(LuggageTest, TheStackBalloonOpensWithTheSecondWaitingPieceInListedLevelsAndClosesOnAWonGame) {
+    auto* level = Add<LevelBalancing>("Levels/LuggageLevel");
+    LevelScheduler::Instance()->CurrentLevel = level;
+    luggage->minigameAppearBalancings = {level};
+    auto* game = Add<MiniGame>("Games/LuggageTetris");
+    luggage->luggageMinigame.gameTemplate = game;
+    engine::SceneObject* shape = engine::SceneObject::Create("StackBalloon");
+    shape->SetActive(false);
+    luggage->balloonTemplate = shape->AddComponent<ObjectiveBallon>();
+
+    Customer* first = Arriving("First", {5, 1});
+    ASSERT_TRUE(Until([&] { return !Carries(first); }));
+    EXPECT_EQ(luggage->balloon.Get(), nullptr) << "one piece";
+    Customer* second = Arriving("Second", {5, 1});
+    ASSERT_TRUE(Until([&] { return !Carries(second); }));
+    ASSERT_NE(luggage->balloon.Get(), nullptr);
+    EXPECT_TRUE(luggage->balloon.Get()->GetSceneObject()->ActiveSelf());
+
+    luggage->PlayMinigame();
+    game->SucceedEventScore = 1;
+    KTN::GameEventSystem::Events().miniGameFinished.Invoke(game);
+    EXPECT_EQ(luggage->balloon.Get(), nullptr);
 }
 
 TEST_F(LuggageTest, TheStationIsNoHeroDestinationAndWantsLuggageParameters) {

@@ -28,6 +28,7 @@
 #include "minigames/gestures/SimpleGame.h"
 #include "stations/Inventory.h"
 #include "stations/LootObject.h"
+#include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
@@ -474,6 +475,24 @@ TEST_F(StationTest, PointerGoesToAnOccupantAskingForAStationElseToTheStation) {
                   c.customerHighlighted ? std::vector<std::string>{} : fades)
             << c.name;
     }
+}
+
+TEST_F(StationTest, AQueueSpotPointsAtItsCustomerAndNeverAtItself) {
+    auto* spot = MakeButton<QueueStation>("Spot", [&](QueueStation& s) { s.parameters = desk; });
+    spot->OnPointerEnter();
+    spot->OnPointerExit();
+    EXPECT_TRUE(spot->GetMaterialControler()->requests.empty());
+    Customer* guest = MakeCustomer("Guest", massage);
+    auto* guestControl = guest->GetSceneObject()->AddComponent<SimpleInstancedMaterialControl>();
+    guest->LinkParameters();
+    Seat(spot, guest);
+    guest->ChangeState(std::make_shared<AskForStationParam>(records.back()->orderList[0]));
+    spot->OnPointerEnter();
+    spot->OnPointerExit();
+    EXPECT_EQ(guestControl->requests, (std::vector<std::string>{"FadeInEmission", "FadeOutEmission"}));
+    EXPECT_TRUE(spot->GetMaterialControler()->requests.empty());
+    EXPECT_FALSE(spot->AccessibleByHero());
+    EXPECT_FALSE(spot->CanHostSimpleGames());
 }
 
 TEST_F(StationTest, AKindThatHidesMoodsMakesTheArrivingCustomersHeartsTransparent) {

@@ -35,6 +35,7 @@
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
 #include "level/objectives/RequestAttentionObjective.h"
+#include "level/objectives/StayAlertObjective.h"
 #include "level/objectives/StockObjectives.h"
 #include "level/objectives/WhackAMoleObjective.h"
 #include "level/objectives/ZozuzerObjectives.h"
@@ -111,4 +112,5 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<CatchPetObjectiveSettings>();
     registry.Register<CatchPetObjective>();
     registry.Register<FixCreateObjective>();
+    registry.Register<StayAlertObjective>();
 }

@@ -247,6 +247,11 @@ void StayAlertObjective::RunAway() {
 
 void StayAlertObjective::RanAway() {
     End(false);
+    // The escape never ends as a state: its tap listener and balloon go here.
+    if (machine)
+        if (SKState<CharacterBehaviour>* escape = machine->currentState())
+            KTN::GameEventSystem::UnregisterFromAllEvents(escape);
+    SetInteractible(false);
     droppedMachine = std::move(machine);
     if (CinematicCharacter* runner = character.Get()) runner->GetSceneObject()->SetActive(false);
 }

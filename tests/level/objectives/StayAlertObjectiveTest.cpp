@@ -154,6 +154,8 @@ TEST_F(StayAlertObjectiveTest, ReachingTheLastEscapePointFailsAndHidesTheRunner)
     EXPECT_EQ(objective->CurrentState(), nullptr);
     EXPECT_FALSE(objective->character->GetSceneObject()->ActiveSelf());
     EXPECT_NEAR(Screen(objective).y, 8.0f, 0.01f);
+    engine::DestroyImmediate(objective->GetSceneObject());
+    Events().objectiveClicked.Invoke(MakeObjective<StepsObjective>("Other"));
     Frames(10);
 }
 

@@ -37,6 +37,7 @@
 #include "level/objectives/ObjectiveGaugeActivator.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "level/objectives/SimpleGameObjective.h"
+#include "level/objectives/StayAlertObjective.h"
 #include "level/objectives/StockObjectives.h"
 #include "level/objectives/TellStoryObjective.h"
 #include "level/objectives/VIPCustomerObjective.h"
@@ -120,4 +121,5 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<CatchPetObjectiveSettings>();
     registry.Register<CatchPetObjective>();
     registry.Register<FixCreateObjective>();
+    registry.Register<StayAlertObjective>();
 }

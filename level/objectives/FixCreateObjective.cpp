@@ -5,6 +5,7 @@
 #include "characters/AnchorPoint.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/Hero.h"
+#include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -12,6 +13,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForLevelTime.h"
+#include "hud/WorkGauge.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "story/dialogues/BalloonManager.h"
@@ -106,6 +108,15 @@ engine::Routine FixCreateObjective::Work(CharacterBehaviour* worker) {
         if (Hero* hero = Hero::Instance()) hero->RemoveGreenMark(this);
     if (!workBegun) {
         workBegun = true;
+        const AnchorPoint* point = gaugePoint.First();
+        const glm::vec3 at = point ? point->WorldPosition() : GetTransform()->GetPosition();
+        workGauge = WorkGauge::Create(at.x, at.y, at.z, gaugeWorldZPosition);
+        if (WorkGauge* gauge = workGauge.Get()) {
+            if (engine::Canvas* canvas = gauge->Canvas.Get())
+                canvas->GetTransform()->SetParent(GetTransform(), true);
+            gauge->GetTransform()->SetPosition(glm::vec3(at.x, at.y, gaugeWorldZPosition));
+            gauge->SetProgress(0.0f);
+        }
         currentState(0);
         workedTime = 0;
     }
@@ -115,11 +126,14 @@ engine::Routine FixCreateObjective::Work(CharacterBehaviour* worker) {
         workedTime += static_cast<int>(engine::Time::DeltaTime() * 1000.0f);
         const float progress = static_cast<float>(workedTime) / static_cast<float>(workDuration);
         currentState(static_cast<int>(progress * static_cast<float>(stageCount - 1)));
+        if (WorkGauge* gauge = workGauge.Get()) gauge->SetProgress(progress);
         SetProgress(progress);
         // Another action queued: the hero leaves, the work done stays.
         if (CharacterBehaviour* still = working.Get(); still && still->StateQueueCount() > 1) co_return;
     }
     currentState(stageCount - 1);
+    if (WorkGauge* gauge = workGauge.Get()) engine::DestroyImmediate(gauge->GetSceneObject());
+    workGauge.Reset();
     ShowObjects(true);
     End(true);
 }

@@ -12,10 +12,12 @@ class SceneObject;
 }
 class LevelComposition;
 class ObjectiveBallon;
+class WorkGauge;
 
 // An object the hero repairs or builds by working on it for `workDuration` game ms in total, in stints
 // that add up: its stages advance with the work, and the last one succeeds. Its balloon shows
-// `startDelay` level ms into the shift and it can be tapped `waitBalloonDelay` later.
+// `startDelay` level ms into the shift and it can be tapped `waitBalloonDelay` later. A world-space gauge
+// made at the first work shows the work done until it is complete.
 class FixCreateObjective : public BaseObjective {
 public:
     ENGINE_TYPE(FixCreateObjective, BaseObjective)
@@ -51,6 +53,7 @@ public:
     AnchorReference balloonPoint;
     AnchorReference checkmarkPoint;
     int workedTime = 0;
+    engine::Ref<WorkGauge> workGauge;
     engine::Ref<ObjectiveBallon> balloon;
     int _cu = -1;
 

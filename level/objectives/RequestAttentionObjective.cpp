@@ -2,14 +2,19 @@
 
 #include <memory>
 
+#include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/FacialExpression.h"
+#include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForLevelTime.h"
+#include "hud/WorkGauge.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/clock/LevelClock.h"
 #include "story/cinematics/CinematicCharacter.h"
@@ -42,6 +47,16 @@ void RequestAttentionObjective::OnStartOfShift(LevelComposition* /*composition*/
 
 void RequestAttentionObjective::Initialize() {
     BaseObjective::Initialize();
+    // The gauge stands at the anchor (the objective without one), under the objective, hidden until the
+    // drain starts.
+    const AnchorPoint* point = gaugePoint.First();
+    const glm::vec3 at = point ? point->WorldPosition() : GetTransform()->GetPosition();
+    if (!workGauge) workGauge = WorkGauge::Create(at.x, at.y, at.z, 0.0f);
+    if (WorkGauge* gauge = workGauge.Get()) {
+        if (engine::Canvas* canvas = gauge->Canvas.Get())
+            canvas->GetTransform()->SetParent(GetTransform(), true);
+        gauge->Hide(true);
+    }
     previousProgress = 1.0f;
     Attention(1.0f);
     StartLoosing();
@@ -58,6 +73,12 @@ void RequestAttentionObjective::SetProgress(float progress) {
     SetGaugeProgess(progress);
     PlaySFXProgress(progress);
     InvokeProgressEvents(progress);
+    if (WorkGauge* gauge = workGauge.Get()) gauge->SetProgress(Attention());
+}
+
+void RequestAttentionObjective::End(bool success) {
+    BaseObjective::End(success);
+    if (WorkGauge* gauge = workGauge.Get()) gauge->Hide(false);
 }
 
 void RequestAttentionObjective::StartLoosing() {
@@ -77,6 +98,7 @@ engine::Routine RequestAttentionObjective::Loose() {
     previousProgress = 1.0f;
     Attention(1.0f);
     co_await KTN::WaitForDurationInLevel(looseAgainDelay);
+    if (WorkGauge* gauge = workGauge.Get()) gauge->Show();
     const int start = LevelClock::levelTime();
     // A duration of 0 or less would divide by zero: the attention runs out at once instead.
     const float duration = emptyTime > 0 ? static_cast<float>(emptyTime) : 1.0f;
@@ -105,6 +127,7 @@ engine::Routine RequestAttentionObjective::Work(CharacterBehaviour* worker) {
     // The worker may be gone by the end of the work: its character is held weakly.
     engine::Ref<Character> character = worker ? worker->GetCharacter() : nullptr;
     if (!isFinished) {
+        if (WorkGauge* gauge = workGauge.Get()) gauge->Hide(false);
         if (Character* working = character.Get()) working->work(true);
         if (CinematicCharacter* asking = receiver.Get()) asking->StopHighlightBlink();
         co_await KTN::WaitForDurationInLevel(workAnimation.duration);

@@ -7,11 +7,12 @@
 
 class CinematicCharacter;
 class LevelComposition;
+class WorkGauge;
 
 // A character asking for attention: from full, after `looseAgainDelay` level ms, the attention drains to
 // 0 over `emptyTime` level ms and then fails the objective. A tap freezes it and sends the hero, whose
 // work there brings it back to full and starts the drain again after the pause. Attention left when the
-// level finishes succeeds.
+// level finishes succeeds. A world-space gauge at `gaugePoint` shows the attention while it drains.
 class RequestAttentionObjective : public BaseObjective {
 public:
     ENGINE_TYPE(RequestAttentionObjective, BaseObjective)
@@ -28,6 +29,8 @@ public:
     void Initialize() override;
     // The gauge, the progress sound and the progress events, without `objectiveProgress`.
     void SetProgress(float progress) override;
+    // The base's end, then the work gauge fades out.
+    void End(bool success) override;
 
     float Attention() const { return _attention; }
     // A new value, at least 0, is stored, given to the receiver and shown as progress.
@@ -44,6 +47,7 @@ public:
     int emptyTime = 10000;
     int looseAgainDelay = 1000;
     engine::Ref<CinematicCharacter> receiver;
+    engine::Ref<WorkGauge> workGauge;
     float _attention = 0.0f;
 
 private:

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "ObjectiveFixture.h"
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
+#include "engine/Transform.h"
+#include "hud/WorkGauge.h"
 #include "level/objectives/FixCreateObjective.h"
 
 namespace {
@@ -33,11 +37,25 @@ protected:
     int clicked = 0;
 };
 
-// 4000 then 6000 game ms complete the 10000 without starting over; stage k shows from k/4 on.
+// 4000 then 6000 game ms complete the 10000 without starting over; stage k shows from k/4 on. The
+// work gauge, made at the first work under the objective at its depth, keeps its fill between stints
+// and goes at completion.
 TEST_F(FixCreateObjectiveTest, TwoStintsOfWorkAddUpAndTheStagesFollowTheProgress) {
+    WorkGaugeTemplate();
     auto* objective = Ready();
+    objective->GetTransform()->SetPosition(glm::vec3(1.0f, 2.0f, 3.0f));
+    objective->gaugeWorldZPosition = 0.5f;
     EXPECT_EQ(Stage(objective), 0);
+    EXPECT_FALSE(objective->workGauge) << "none before the first work";
     engine::RoutineHandle stint = objective->StartRoutine(objective->Work(nullptr));
+    engine::Ref<WorkGauge> gauge = objective->workGauge;
+    ASSERT_TRUE(gauge);
+    EXPECT_EQ(gauge->Canvas->GetTransform()->GetParent(), objective->GetTransform());
+    const glm::vec3 at = gauge->GetTransform()->GetPosition();
+    EXPECT_FLOAT_EQ(at.x, 1.0f);
+    EXPECT_FLOAT_EQ(at.y, 2.0f);
+    EXPECT_FLOAT_EQ(at.z, 0.5f);
+    EXPECT_FLOAT_EQ(gauge->progressImage->fillAmount(), 0.0f);
     Frames(200);
     objective->StopRoutine(stint);
     EXPECT_EQ(objective->workedTime, 4000);
@@ -47,6 +65,8 @@ TEST_F(FixCreateObjectiveTest, TwoStintsOfWorkAddUpAndTheStagesFollowTheProgress
     objective->StartRoutine(objective->Work(nullptr));
     Frames(26);
     EXPECT_EQ(objective->workedTime, 4520);
+    EXPECT_EQ(objective->workGauge.Get(), gauge.Get()) << "the same gauge";
+    EXPECT_FLOAT_EQ(gauge->progressImage->fillAmount(), 0.452f);
     std::vector<int> stages;
     for (int i = 0; i < 300 && !objective->IsFinished(); ++i) {
         Frames(1);
@@ -62,6 +82,7 @@ TEST_F(FixCreateObjectiveTest, TwoStintsOfWorkAddUpAndTheStagesFollowTheProgress
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(objective->workedTime, 10000);
     EXPECT_TRUE(objective->IsSuccessfull());
+    EXPECT_FALSE(gauge) << "the gauge goes at completion";
 
     objective->Clicked();
     EXPECT_EQ(clicked, 0) << "a tap after completion sends nobody";

@@ -16,6 +16,7 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
@@ -27,6 +28,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "hud/WorkGauge.h"
 #include "level/BaseObjective.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
@@ -154,6 +156,16 @@ protected:
         gauge->fillTip = child("Tip")->AddComponent<engine::RectTransform>();
         gauge->bracket = child("Bracket");
         return gauge;
+    }
+    // An inactive work-gauge template with a fill image and a canvas group, set in the game parameters.
+    void WorkGaugeTemplate() {
+        engine::SceneObject* root = engine::SceneObject::Create("WorkGauge");
+        root->SetActive(false);
+        auto* gauge = root->AddComponent<WorkGauge>();
+        gauge->progressImage =
+            engine::SceneObject::Create("Fill", root->GetTransform())->AddComponent<engine::Image>();
+        gauge->canvasGroup = root->AddComponent<engine::CanvasGroup>();
+        parameters->workGauge = root;
     }
     // Whether the opened gauge's animator holds the trigger set.
     static bool Trigger(ObjectiveGauge* gauge, const char* name) {

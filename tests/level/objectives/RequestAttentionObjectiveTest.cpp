@@ -3,7 +3,11 @@
 #include "ObjectiveFixture.h"
 #include "characters/Character.h"
 #include "characters/FacialExpression.h"
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
+#include "hud/WorkGauge.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "story/cinematics/CinematicCharacter.h"
 
@@ -66,6 +70,36 @@ TEST_F(RequestAttentionObjectiveTest, ATapFreezesTheAttentionUntilTheWorkRefills
     EXPECT_LT(objective->Attention(), 1.0f);
     Events().levelFinished.Invoke();
     EXPECT_TRUE(objective->IsSuccessfull());
+}
+
+// The gauge stands under the objective, hidden until the drain starts, shows the attention, fades out
+// for the hero's work, shows again with the next drain and fades out at the end.
+TEST_F(RequestAttentionObjectiveTest, TheWorkGaugeShowsTheDrainAndHidesForTheWorkAndTheEnd) {
+    WorkGaugeTemplate();
+    auto* objective = Started();
+    engine::Ref<WorkGauge> gauge = objective->workGauge;
+    ASSERT_TRUE(gauge);
+    EXPECT_EQ(gauge->Canvas->GetTransform()->GetParent(), objective->GetTransform());
+    EXPECT_FALSE(gauge->GetSceneObject()->ActiveSelf());
+    UntilLevelTime(1100);
+    EXPECT_TRUE(gauge->GetSceneObject()->ActiveSelf());
+    UntilLevelTime(6000);
+    EXPECT_NEAR(gauge->progressImage->fillAmount(), 0.5f, 0.01f);
+    objective->OnClicked();
+    objective->StartRoutine(objective->Work(nullptr));
+    UntilLevelTime(7500);
+    EXPECT_FALSE(gauge->GetSceneObject()->ActiveSelf()) << "faded out for the work";
+    UntilLevelTime(8100);
+    EXPECT_FLOAT_EQ(gauge->progressImage->fillAmount(), 1.0f);
+    EXPECT_FALSE(gauge->GetSceneObject()->ActiveSelf()) << "hidden through the pause";
+    UntilLevelTime(9100);
+    EXPECT_TRUE(gauge->GetSceneObject()->ActiveSelf());
+    UntilLevelTime(19200);
+    ASSERT_TRUE(objective->IsFinished());
+    UntilLevelTime(20300);
+    EXPECT_FLOAT_EQ(gauge->progressImage->fillAmount(), 0.0f);
+    EXPECT_FALSE(gauge->GetSceneObject()->ActiveSelf()) << "faded out at the end";
+    EXPECT_EQ(objective->workGauge.Get(), gauge.Get()) << "kept, not made twice";
 }
 
 TEST_F(RequestAttentionObjectiveTest, ASecondDrainStopsTheFirstWithAnErrorLine) {

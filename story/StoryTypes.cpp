@@ -17,6 +17,7 @@
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
 #include "story/dialogues/OverlayDialogPopup.h"
+#include "story/dialogues/PhoneBalloon.h"
 #include "story/phone/PhoneDereziva.h"
 #include "story/phone/PhonePopup.h"
 #include "story/phone/PhoneRurodoz.h"
@@ -33,6 +34,11 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<AnimaticInfo>();
     registry.Register<Balloon>();
     registry.Register<DialogBalloon>();
+    registry.Register<PostBalloon>();
+    registry.Register<PhoneDialogBalloon>();
+    registry.Register<PhoneBalloon>();
+    registry.Register<BalloonDestroyedState>();
+    registry.Register<BalloonParameters>();
     registry.Register<BalloonManager>();
     registry.Register<CineDirectorController>();
     registry.Register<CinematicsHolder>();

@@ -7,12 +7,14 @@
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CineDirectorController.h"
 #include "story/cinematics/CinematicCharacter.h"
+#include "story/cinematics/CinematicDialogTrack.h"
 #include "story/cinematics/CinematicWaypoint.h"
 #include "story/cinematics/CinematicsHolder.h"
 #include "story/cinematics/DirectorController.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/cinematics/PlayableSettingsAsset.h"
 #include "story/cinematics/Skip.h"
+#include "story/cinematics/SubtitleManager.h"
 #include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
@@ -74,6 +76,9 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CineCameraShakerTrack>();
     registry.Register<CineCameraShakerClip>();
     registry.Register<Cine3DCamera>();
+    registry.Register<CinematicDialogTrack>();
+    registry.Register<CinematicDialogClip>();
+    registry.Register<SubtitleManager>();
     registry.Register<CineLookAtTrack>();
     registry.Register<CineLookAtClip>();
     registry.Register<NavMeshCharacterControlTrack>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BalloonTemplates.h"
 #include "GameTestFixture.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -22,70 +23,27 @@
 #include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
-#include "support/InterfaceBuilder.h"
 
 namespace {
 
 constexpr float kFrame = 0.02f;
 
-// A balloon manager and dialog balloon templates whose animator opens, closes on "Close" and leaves its
-// closing state (which carries the BalloonDestroyedState) after 0.1 s.
-class BalloonsTest : public GameTestFixture, protected InterfaceBuilder {
+// A balloon manager and dialog balloon templates.
+class BalloonsTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
         manager = engine::SceneObject::Create("Balloons")->AddComponent<BalloonManager>();
-        controller = std::make_unique<engine::AnimatorController>();
-        for (const char* trigger : {"Open", "OpenWobble", "Close"}) {
-            engine::AnimatorControllerParameter parameter;
-            parameter.name = trigger;
-            parameter.type = engine::AnimatorControllerParameterType::Trigger;
-            controller->parameters.push_back(parameter);
-        }
-        auto& layer = controller->layers.emplace_back();
-        auto& idle = layer.states.emplace_back();
-        idle.name = "Idle";
-        auto& toClosing = idle.transitions.emplace_back();
-        toClosing.destinationState = "Closing";
-        toClosing.conditions.push_back({engine::AnimatorConditionMode::If, "Close"});
-        auto& closing = layer.states.emplace_back();
-        closing.name = "Closing";
-        closing.length = 0.1f;
-        closing.behaviours.push_back({"BalloonDestroyedState", std::make_shared<BalloonDestroyedState>()});
-        auto& toGone = closing.transitions.emplace_back();
-        toGone.destinationState = "Gone";
-        toGone.hasExitTime = true;
-        layer.states.emplace_back().name = "Gone";
+        templates = std::make_unique<BalloonTemplates>();
     }
-
-    // An inactive dialog balloon template with an animator, a text, its area, fitter, body and pointer.
     template <class T = DialogBalloon>
     T* MakeTemplate(const char* name) {
-        T* balloon = Template<T>(name);
-        balloon->GetSceneObject()->template AddComponent<engine::RectTransform>();
-        balloon->GetSceneObject()->template AddComponent<engine::Animator>()->runtimeAnimatorController =
-            controller.get();
-        balloon->balloonRect = ChildWith<engine::RectTransform>(balloon, "Body");
-        balloon->sizeFitter = ChildWith<engine::RectTransform>(balloon, "Fitter");
-        balloon->sizeFitter->sizeDelta = {300.0f, 80.0f};
-        engine::SceneObject* area = Child(balloon->sizeFitter.Get(), "Text");
-        balloon->textRect = area->AddComponent<engine::RectTransform>();
-        balloon->textRect->sizeDelta = {200.0f, 60.0f};
-        balloon->textRect->pivot = {0.0f, 1.0f};
-        balloon->dialogText = area->AddComponent<engine::RichText>();
-        engine::SceneObject* tail = Child(balloon, "Pointer");
-        tail->AddComponent<engine::RectTransform>();
-        balloon->pointerImage = tail->AddComponent<engine::Image>();
-        balloon->balloonMargins = {20.0f, 10.0f};
-        // A template as the resources hold one: active in the hidden template scene, so copies are active.
-        balloon->GetSceneObject()->SetScene(runtime->Scenes().TemplateScene());
-        balloon->GetSceneObject()->SetActive(true);
-        return balloon;
+        return templates->Make<T>(name);
     }
     void Frames(int count) { runtime->StepFrames(count, kFrame); }
 
     BalloonManager* manager = nullptr;
-    std::unique_ptr<engine::AnimatorController> controller;
+    std::unique_ptr<BalloonTemplates> templates;
 };
 
 TEST_F(BalloonsTest, ADialogBalloonWithoutTemplateOpensOnItsOwnCanvasAndGoesWithItWhenClosed) {

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../dialogues/BalloonTemplates.h"
+#include "app/LocalizationFixture.h"
+#include "app/localization/Localization.h"
+#include "characters/Character.h"
+#include "engine/PlayableDirector.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/TimelineAsset.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "story/cinematics/CineDirectorController.h"
+#include "story/cinematics/CinematicCharacter.h"
+#include "story/cinematics/CinematicDialogTrack.h"
+#include "story/cinematics/SubtitleManager.h"
+#include "story/dialogues/BalloonManager.h"
+
+namespace {
+
+constexpr float kFrame = 0.1f;
+
+// A 10 s timeline on the director "CinematicDirector" with a dialogue track in the group "Froggy", the
+// character Froggy, a balloon manager with its dialog template, a subtitle window and the localization
+// tables of tests/app/fixtures ("greeting" is "Hello", "shared" is "Second").
+class DialogueTrackTest : public LocalizationFixture {
+protected:
+    void SetUp() override {
+        LocalizationFixture::SetUp();
+        AddLocalization();
+        KTN::Localization::Localize("greeting");  // loads the tables, as the game's start does
+        timeline.SetName("Cine");
+        timeline.duration = 10.0;
+        engine::SceneObject* directorObject = engine::SceneObject::Create("CinematicDirector");
+        director = directorObject->AddComponent<engine::PlayableDirector>();
+        director->playableAsset = &timeline;
+        engine::SceneObject* froggy = engine::SceneObject::Create("Froggy");
+        character = froggy->AddComponent<Character>();
+        froggy->AddComponent<CinematicCharacter>();
+        manager = engine::SceneObject::Create("Balloons")->AddComponent<BalloonManager>();
+        manager->Parameters.dialogBalloonTemplate = templates.Make("Dialog");
+        engine::SceneObject* window = engine::SceneObject::Create("Subtitles");
+        subtitles = window->AddComponent<SubtitleManager>();
+        subtitles->subtitleWindow = engine::SceneObject::Create("Window", window->GetTransform());
+        subtitles->text = subtitles->subtitleWindow->AddComponent<engine::RichText>();
+        subtitles->subtitleWindow->SetActive(false);
+        track = timeline.CreateTrack<CinematicDialogTrack>(
+            "Talk", timeline.CreateTrack<engine::GroupTrack>("Froggy"));
+        track->Bind(froggy, director);
+        auto context = KTN::GameEventSystem::Context(this);
+        CinematicDialogBehaviour::LineShown().AddListener(
+            [this](const std::string& speaker, const std::string& line) {
+                lines.emplace_back(speaker, line);
+            });
+    }
+    CinematicDialogClip* Line(double start, const std::string& text, const std::string& key = "",
+                              double duration = 0.5) {
+        auto* clip = track->CreateClip<CinematicDialogClip>(start, duration).Asset<CinematicDialogClip>();
+        clip->textToDisplay = text;
+        clip->localizationId = key;
+        return clip;
+    }
+    void Play() {
+        director->Play();
+        runtime->StepFrames(1, kFrame);
+    }
+    void Frames(int count) { runtime->StepFrames(count, kFrame); }
+    DialogBalloon* Shown() const { return dynamic_cast<DialogBalloon*>(character->GetBalloon()); }
+    static bool Closing(const DialogBalloon* balloon) {
+        return balloon != nullptr && balloon->BalloonAnimator()->GetBool("Close");
+    }
+
+    BalloonTemplates templates;
+    engine::TimelineAsset timeline;
+    engine::PlayableDirector* director = nullptr;
+    Character* character = nullptr;
+    BalloonManager* manager = nullptr;
+    SubtitleManager* subtitles = nullptr;
+    CinematicDialogTrack* track = nullptr;
+    std::vector<std::pair<std::string, std::string>> lines;
+};
+
+TEST_F(DialogueTrackTest, APausingLineHoldsTheTimelineUntilTheTap) {
+    Line(1.0, "", "greeting");
+    Play();
+    Frames(10);
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->GetText(), "Hello");
+    EXPECT_EQ(lines, (std::vector<std::pair<std::string, std::string>>{{"Froggy", "Hello"}}));
+    EXPECT_EQ(director->state(), engine::PlayState::Paused);
+    const double held = director->time;
+    Frames(20);
+    EXPECT_EQ(director->time, held) << "held past the clip's end";
+    EXPECT_FALSE(Closing(Shown()));
+
+    KTN::GameEventSystem::Events().dialogSkipped.Invoke();
+    EXPECT_TRUE(Closing(Shown()));
+    EXPECT_EQ(director->state(), engine::PlayState::Playing);
+    Frames(10);
+    EXPECT_GT(director->time, held + 0.5);
+    EXPECT_EQ(lines.size(), 1u) << "a closed line never shows again";
+}
+
+TEST_F(DialogueTrackTest, AnInGameLineGoesOnWithTheTimelineAndClosesAtItsClipsEnd) {
+    auto* controller = engine::SceneObject::Create("Cinematics")->AddComponent<CineDirectorController>();
+    controller->inGameCine = true;
+    Line(1.0, "", "greeting");
+    Play();
+    Frames(11);
+    engine::Ref<DialogBalloon> shown = Shown();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(director->state(), engine::PlayState::Playing);
+    EXPECT_FALSE(shown->pausesGame);
+    Frames(3);
+    EXPECT_TRUE(shown) << "open while its clip lasts";
+    Frames(6);
+    EXPECT_FALSE(shown) << "closed at the clip's end";
+}
+
+TEST_F(DialogueTrackTest, TextsAreLocalizedAndAMissingKeyIsMarked) {
+    Line(0.5, "Raw words", "no.such.key");
+    auto* multi = Line(2.0, "greeting%shared", "greeting");
+    multi->multiBalloon = true;
+    Play();
+    Frames(5);
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->GetText(), "Raw words {loca error}");
+    KTN::GameEventSystem::Events().dialogSkipped.Invoke();
+    Frames(20);
+    CinematicDialogBehaviour* behaviour = multi->theBehaviour;
+    ASSERT_NE(behaviour, nullptr);
+    EXPECT_EQ(behaviour->MultiBalloonTexts, (std::vector<std::string>{"Hello", "Second"}));
+    EXPECT_TRUE(behaviour->isMultiText);
+    EXPECT_EQ(Shown()->GetText(), "Hello") << "the balloon opens with the first text";
+}
+
+TEST_F(DialogueTrackTest, DestroyingTheTimelinePropsClosesEveryLineAndSubtitle) {
+    auto* subtitle = Line(0.5, "", "greeting", 2.0);
+    subtitle->TypeOfDialog = DialogBalloon::eTypeOfDialog::subtitle;
+    subtitle->doesntPause = true;
+    Line(0.8, "", "shared")->doesntPause = true;
+    Play();
+    Frames(9);
+    EXPECT_TRUE(subtitles->IsOpened());
+    EXPECT_EQ(subtitles->text->text, "Hello");
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->GetText(), "Second");
+
+    KTN::GameEventSystem::Events().destroyTimelineProps.Invoke();
+    EXPECT_FALSE(subtitles->IsOpened());
+    EXPECT_TRUE(Closing(Shown()));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "story/StoryTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "story/AnimaticEvent.h"
 #include "story/AnimaticInfo.h"
 #include "story/AnimationProp.h"
 #include "story/AnimationsManifest.h"
@@ -47,6 +48,10 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<DirectorController>();
     registry.Register<InGameCinematicSceneLoader>();
     registry.Register<TestAnimaticPlayer>();
+    registry.Register<AnimaticEvent>();
+    registry.Register<AnimaticTap>();
+    registry.Register<AnimaticSwipe>();
+    registry.Register<AnimaticEventController>();
     registry.Register<PlayableSettingsAsset>();
     registry.Register<CinematicWaypoint>();
     registry.Register<OverlayDialogPopup>();

@@ -7,6 +7,7 @@
 #include "story/AnimationsManifest.h"
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CineDirectorController.h"
+#include "story/cinematics/CinematicAnimaticTrack.h"
 #include "story/cinematics/CinematicCharacter.h"
 #include "story/cinematics/CinematicDialogTrack.h"
 #include "story/cinematics/CinematicWaypoint.h"
@@ -82,6 +83,8 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CineCameraShakerClip>();
     registry.Register<Cine3DCamera>();
     registry.Register<CinematicDialogTrack>();
+    registry.Register<CinematicAnimaticTrack>();
+    registry.Register<CinematicAnimaticClip>();
     registry.Register<CinematicDialogClip>();
     registry.Register<SubtitleManager>();
     registry.Register<CineLookAtTrack>();

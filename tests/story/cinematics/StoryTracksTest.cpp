@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "../dialogues/BalloonTemplates.h"
+#include "GameTestFixture.h"
+#include "app/GameStart.h"
 #include "app/LocalizationFixture.h"
 #include "app/localization/Localization.h"
 #include "characters/Character.h"
@@ -14,7 +16,9 @@
 #include "engine/TimelineAsset.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CineDirectorController.h"
+#include "story/cinematics/CinematicAnimaticTrack.h"
 #include "story/cinematics/CinematicCharacter.h"
 #include "story/cinematics/CinematicDialogTrack.h"
 #include "story/cinematics/SubtitleManager.h"
@@ -153,6 +157,69 @@ TEST_F(DialogueTrackTest, DestroyingTheTimelinePropsClosesEveryLineAndSubtitle) 
     KTN::GameEventSystem::Events().destroyTimelineProps.Invoke();
     EXPECT_FALSE(subtitles->IsOpened());
     EXPECT_TRUE(Closing(Shown()));
+}
+
+}  // namespace
+
+namespace {
+
+// A 10 s timeline with an animatic clip at 1 s playing the 2 s "Videos/Clip.mp4" through the game's player.
+class AnimaticTrackTest : public GameTestFixture {
+protected:
+    AnimaticTrackTest() {
+        WriteContent("StreamingAssets/Videos/Clip.mp4", "video");
+        WriteContent("StreamingAssets/Videos/Clip.mp4.video.json", R"({"duration": 2})");
+    }
+    void SetUp() override {
+        GameTestFixture::SetUp();
+        timeline.SetName("Intro");
+        timeline.duration = 10.0;
+        engine::SceneObject* object = engine::SceneObject::Create("CinematicDirector");
+        director = object->AddComponent<engine::PlayableDirector>();
+        director->playableAsset = &timeline;
+        controller = object->AddComponent<CineDirectorController>();
+        auto* track = timeline.CreateTrack<CinematicAnimaticTrack>("Video");
+        clip = track->CreateClip<CinematicAnimaticClip>(1.0, 0.5).Asset<CinematicAnimaticClip>();
+        clip->animaticName = "Videos/Clip.mp4";
+        player = GameStart::Instance()->test;
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::GameEventSystem::Events().introFinished.AddListener(KTN::Listener::Of([this] { ++introEnds; }));
+    }
+    void Seconds(float seconds) { runtime->StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+
+    engine::TimelineAsset timeline;
+    engine::PlayableDirector* director = nullptr;
+    CineDirectorController* controller = nullptr;
+    CinematicAnimaticClip* clip = nullptr;
+    TestAnimaticPlayer* player = nullptr;
+    int introEnds = 0;
+};
+
+TEST_F(AnimaticTrackTest, TheClipHoldsTheTimelineWhileItsVideoPlaysOnce) {
+    ASSERT_NE(player, nullptr);
+    director->Play();
+    Seconds(1.2f);
+    EXPECT_EQ(director->state(), engine::PlayState::Paused);
+    EXPECT_EQ(player->CurrentFile(), "Videos/Clip.mp4");
+    Seconds(2.0f);
+    EXPECT_EQ(director->state(), engine::PlayState::Paused) << "the video and its 0.5 s end";
+    Seconds(1.0f);
+    EXPECT_EQ(director->state(), engine::PlayState::Playing);
+    EXPECT_TRUE(clip->theBehaviour->animaticPlayed);
+    Seconds(3.0f);
+    EXPECT_FALSE(player->IsPlaying()) << "played once";
+    EXPECT_EQ(introEnds, 0);
+}
+
+TEST_F(AnimaticTrackTest, AfterASkipTheVideosEndReportsTheCinematicsEnd) {
+    controller->skipped = true;
+    controller->playedCinematic = eCinematicToPlay::intro;
+    director->Play();
+    Seconds(1.2f);
+    EXPECT_TRUE(controller->AnimaticIsPlayingDuringTimeline);
+    Seconds(3.0f);
+    EXPECT_FALSE(controller->AnimaticIsPlayingDuringTimeline);
+    EXPECT_EQ(introEnds, 1);
 }
 
 }  // namespace

@@ -107,8 +107,10 @@ void TestAnimaticPlayer::SetUp(const AnimaticInfo* subtitlesInfo,
     });
     if (engine::Button* skip = skipButton.Get()) {
         skip->onClick.RemoveListener(skipListener);
-        skipListener = skip->onClick.AddListener([this, onEndCallback] {
-            if (!ending) StartRoutine(SkipRoutine(onEndCallback));
+        engine::Ref<TestAnimaticPlayer> self = this;
+        skipListener = skip->onClick.AddListener([self, onEndCallback] {
+            if (TestAnimaticPlayer* player = self.Get(); player && !player->ending)
+                player->StartRoutine(player->SkipRoutine(onEndCallback));
         });
         skip->GetSceneObject()->SetActive(true);
     }

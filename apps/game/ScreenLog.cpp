@@ -43,7 +43,7 @@ ScreenLog::ScreenLog(engine::Runtime& runtime, std::ostream& out) : runtime(runt
     events.startingLocationLoad.AddListener(KTN::Listener::Of(this, &ScreenLog::OnLocationLoad));
     events.levelReady.AddListener(KTN::Listener::Of(this, &ScreenLog::OnLevelReady));
     events.animaticStart.AddListener(KTN::Listener::Of(this, &ScreenLog::OnAnimaticStart));
-    CinematicDialogBehaviour::LineShown().AddListener(
+    dialogueListener = CinematicDialogBehaviour::LineShown().AddListener(
         [this](const std::string& speaker, const std::string& line) { OnDialogueLine(speaker, line); });
 }
 
@@ -67,6 +67,7 @@ void ScreenLog::AnimaticFrame() {
 
 ScreenLog::~ScreenLog() {
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    CinematicDialogBehaviour::LineShown().RemoveListener(dialogueListener);
 }
 
 void ScreenLog::Show(const std::string& screen) {

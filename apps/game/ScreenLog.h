@@ -46,4 +46,5 @@ private:
     const void* topWindow = nullptr;
     engine::Ref<TestAnimaticPlayer> animaticPlayer;
     std::string animaticSubtitle;
+    size_t dialogueListener = 0;
 };

@@ -72,6 +72,7 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<TimelineMusicTrack>();
     registry.Register<TimelineMusicClip>();
     registry.Register<Skip>();
+    registry.Register<StoryTellingStarter>();
     registry.Register<CinematicCharacter>();
     registry.Register<AnimationsManifest>();
     registry.Register<AnimationTagList>();

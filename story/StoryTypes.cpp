@@ -32,6 +32,7 @@
 #include "story/tracks/LookAtTrack.h"
 #include "story/tracks/MaterialTracks.h"
 #include "story/tracks/NavMeshCharacterControlTrack.h"
+#include "story/tracks/PresentationTracks.h"
 #include "story/tracks/SoundTracks.h"
 
 void RegisterStoryTypes(engine::TypeRegistry& registry) {
@@ -88,6 +89,10 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CinematicAnimaticClip>();
     registry.Register<CinematicDialogClip>();
     registry.Register<SubtitleManager>();
+    registry.Register<CineUnflattenTrack>();
+    registry.Register<CineUnflattenClip>();
+    registry.Register<PauseAnimationSetterTrack>();
+    registry.Register<PauseAnimationSetterClip>();
     registry.Register<CineLookAtTrack>();
     registry.Register<CineLookAtClip>();
     registry.Register<NavMeshCharacterControlTrack>();

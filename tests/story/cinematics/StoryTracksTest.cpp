@@ -10,10 +10,13 @@
 #include "app/LocalizationFixture.h"
 #include "app/localization/Localization.h"
 #include "characters/Character.h"
+#include "engine/AnimationClip.h"
+#include "engine/Material.h"
 #include "engine/PlayableDirector.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/TimelineAsset.h"
+#include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "story/TestAnimaticPlayer.h"
@@ -23,6 +26,7 @@
 #include "story/cinematics/CinematicDialogTrack.h"
 #include "story/cinematics/SubtitleManager.h"
 #include "story/dialogues/BalloonManager.h"
+#include "story/tracks/PresentationTracks.h"
 
 namespace {
 
@@ -220,6 +224,82 @@ TEST_F(AnimaticTrackTest, AfterASkipTheVideosEndReportsTheCinematicsEnd) {
     Seconds(3.0f);
     EXPECT_FALSE(controller->AnimaticIsPlayingDuringTimeline);
     EXPECT_EQ(introEnds, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A 10 s timeline whose tracks in the group "Froggy" drive the character Froggy.
+class PresentationTracksTest : public GameTestFixture {
+protected:
+    void SetUp() override {
+        GameTestFixture::SetUp();
+        timeline.SetName("Cine");
+        timeline.duration = 10.0;
+        director = engine::SceneObject::Create("CinematicDirector")->AddComponent<engine::PlayableDirector>();
+        director->playableAsset = &timeline;
+        froggy = engine::SceneObject::Create("Froggy");
+        character = froggy->AddComponent<Character>();
+        froggy->AddComponent<CinematicCharacter>();
+        group = timeline.CreateTrack<engine::GroupTrack>("Froggy");
+    }
+    void At(double time) {
+        if (director->state() != engine::PlayState::Playing) director->Play();
+        director->SetTime(time);
+    }
+
+    engine::TimelineAsset timeline;
+    engine::PlayableDirector* director = nullptr;
+    engine::SceneObject* froggy = nullptr;
+    Character* character = nullptr;
+    engine::TrackAsset* group = nullptr;
+};
+
+// The clip's weight is set on the mixer as a blend would give it.
+TEST_F(PresentationTracksTest, UnflattenGivesDepthOnlyAboveNinetyPercent) {
+    auto* track = timeline.CreateTrack<CineUnflattenTrack>("Depth", group);
+    engine::Material material;
+    auto* asset = track->CreateClip<CineUnflattenClip>(0.0, 5.0).Asset<CineUnflattenClip>();
+    asset->template_.isUnflatten = true;
+    asset->template_.characterMaterial = &material;
+    track->Bind(froggy, director);
+    At(1.0);
+    engine::Playable* mixer = director->GetMixer(track);
+    ASSERT_NE(mixer, nullptr);
+    struct Case {
+        float weight;
+        float depth;
+        float outline;
+    };
+    for (const Case& c : {Case{0.95f, 1.0f, 0.0f}, Case{0.9f, 0.0005f, 0.03f}, Case{0.0f, 0.0005f, 0.03f}}) {
+        mixer->SetInputWeight(0, c.weight);
+        mixer->GetBehaviour()->MixFrame(*mixer, engine::FrameData{}, director->GetGenericBinding(track));
+        EXPECT_FLOAT_EQ(froggy->GetTransform()->localScale.z, c.depth) << c.weight;
+        EXPECT_FLOAT_EQ(material.GetFloat("_OutlineWidth"), c.outline) << c.weight;
+    }
+    EXPECT_TRUE(character->autoEyeBlinkEnabled) << "no clip weighs: blinking comes back";
+}
+
+TEST_F(PresentationTracksTest, TheLastPauseAnimationClipPlaysOnAfterItsEnd) {
+    auto* track = timeline.CreateTrack<PauseAnimationSetterTrack>("Pose", group);
+    engine::AnimationClip wave, bow, sit;
+    auto* first = track->CreateClip<PauseAnimationSetterClip>(1.0, 1.0).Asset<PauseAnimationSetterClip>();
+    first->AnimationToPlay = &wave;
+    first->extraAnimations = {&bow};
+    auto* second = track->CreateClip<PauseAnimationSetterClip>(3.0, 1.0).Asset<PauseAnimationSetterClip>();
+    second->AnimationToPlay = &sit;
+    track->Bind(froggy, director);
+    At(1.5);
+    EXPECT_TRUE(first->template_.hasMigrated);
+    EXPECT_EQ(first->template_.clips, (std::vector<const engine::AnimationClip*>{&wave, &bow}));
+    auto* mixer = director->GetMixer(track)->GetBehaviour<PauseAnimationSetterMixerBehaviour>();
+    ASSERT_NE(mixer->lastInputPlayed, nullptr);
+    EXPECT_EQ(mixer->lastInputPlayed->clips.front(), &wave);
+    At(3.5);
+    EXPECT_EQ(mixer->lastInputPlayed->clips.front(), &sit);
+    At(8.0);
+    EXPECT_EQ(mixer->inputToPlay->clips.front(), &sit) << "the last clip plays on";
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include "story/tracks/PresentationTracks.h"
+
+#include <memory>
+
+#include "characters/Character.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/HeadGroup.h"
+#include "engine/AnimationClip.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Material.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+
+namespace {
+constexpr float kUnflattenWeight = 0.9f;
+constexpr float kFlatDepth = 0.0005f;
+constexpr float kFlatOutline = 0.03f;
+constexpr float kNoWeight = 0.001f;
+}  // namespace
+
+void CineUnflattenBehaviour::Describe(engine::FieldVisitor& v) {
+    v.Field("placeHolderAutoBlink", placeHolderAutoBlink);
+    v.Field("isUnflatten", isUnflatten);
+    v.Field("characterMaterial", characterMaterial);
+}
+
+int CineUnflattenTrack::outlineWidthHash() {
+    return engine::Material::PropertyToId("_OutlineWidth");
+}
+
+void CineUnflattenMixerBehaviour::MixFrame(engine::Playable& playable, const engine::FrameData&,
+                                           engine::Object* bound) {
+    if (!BindCharacter(bound)) return;
+    CharacterBehaviour* behaviour = characterBehaviour.Get();
+    Character* character = behaviour->GetCharacter();
+    if (character == nullptr) return;
+    if (!headGroup) headGroup = character->GetSceneObject()->GetComponentInChildren<HeadGroup>();
+    engine::Material* material = nullptr;
+    bool unflatten = false;
+    float total = 0.0f;
+    for (int i = 0; i < playable.GetInputCount(); ++i) {
+        const engine::Playable* input = playable.GetInput(i);
+        const auto* clip = input ? input->GetBehaviour<CineUnflattenBehaviour>() : nullptr;
+        if (clip == nullptr) continue;
+        const float weight = playable.GetInputWeight(i);
+        material = clip->characterMaterial.Get();
+        if (weight > kUnflattenWeight && clip->isUnflatten) unflatten = true;
+        character->SetAutoEyeBlink(clip->placeHolderAutoBlink);
+        total += weight;
+    }
+    if (total < kNoWeight) character->SetAutoEyeBlink(true);
+    character->GetTransform()->localScale = {1.0f, 1.0f, unflatten ? 1.0f : kFlatDepth};
+    if (material != nullptr) {
+        _material = material;
+        material->SetFloat(CineUnflattenTrack::outlineWidthHash(), unflatten ? 0.0f : kFlatOutline);
+        if (HeadGroup* head = headGroup.Get()) head->AutoCorrectHeadOutlineWidth();
+    }
+}
+
+bool CineUnflattenTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
+    return dynamic_cast<const CineUnflattenClip*>(&asset) != nullptr;
+}
+
+engine::Playable* CineUnflattenTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
+                                                  int inputCount) {
+    return graph.Create<CineUnflattenMixerBehaviour>(inputCount);
+}
+
+void PauseAnimationSetterBehaviour::Describe(engine::FieldVisitor& v) {
+    v.Field("hasMigrated", hasMigrated);
+}
+
+void PauseAnimationSetterClip::Describe(engine::FieldVisitor& v) {
+    CharacterClip::Describe(v);
+    if (v.BeginRecord("template")) {
+        template_.Describe(v);
+        v.EndRecord();
+    }
+    v.Field("AnimationToPlay", AnimationToPlay);
+    v.Field("extraAnimations", extraAnimations);
+    v.Field("options", options);
+}
+
+engine::Playable* PauseAnimationSetterClip::CreateClipBehaviour(engine::PlayableGraph& graph,
+                                                                engine::SceneObject*) {
+    template_.options = options;
+    if (!template_.hasMigrated) {
+        template_.clips.clear();
+        if (AnimationToPlay) template_.clips.push_back(AnimationToPlay.Get());
+        for (const engine::Ref<engine::AnimationClip>& extra : extraAnimations)
+            template_.clips.push_back(extra.Get());
+        template_.hasMigrated = true;
+    }
+    auto behaviour = std::make_unique<PauseAnimationSetterBehaviour>(template_);
+    behaviour->options = options;
+    return graph.Create(std::move(behaviour), 0);
+}
+
+void PauseAnimationSetterMixerBehaviour::MixFrame(engine::Playable& playable, const engine::FrameData&,
+                                                  engine::Object* bound) {
+    BindCharacter(bound);
+    CharacterBehaviour* behaviour = characterBehaviour.Get();
+    Character* character = behaviour ? behaviour->GetCharacter() : nullptr;
+    const int strongest = MixRules::GreatestWeightInput(playable);
+    if (strongest >= 0) {
+        const engine::Playable* input = playable.GetInput(strongest);
+        inputToPlay = input ? input->GetBehaviour<PauseAnimationSetterBehaviour>() : nullptr;
+        if (character != nullptr) character->SetCineAnimationOutputWeight(playable.GetInputWeight(strongest));
+    }
+    if (inputToPlay == lastInputPlayed) return;
+    lastInputPlayed = inputToPlay;
+    if (character != nullptr && inputToPlay != nullptr)
+        character->ChangeCinematicAnimation(inputToPlay->clips, inputToPlay->options);
+}
+
+bool PauseAnimationSetterTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
+    return dynamic_cast<const PauseAnimationSetterClip*>(&asset) != nullptr;
+}
+
+engine::Playable* PauseAnimationSetterTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
+                                                         int inputCount) {
+    return graph.Create<PauseAnimationSetterMixerBehaviour>(inputCount);
+}

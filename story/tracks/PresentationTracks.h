@@ -1,0 +1,85 @@
+#pragma once
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Playable.h"
+#include "engine/TypeInfo.h"
+#include "story/cinematics/CineAnimClipInfo.h"
+#include "story/tracks/CustomTrack.h"
+
+namespace engine {
+class AnimationClip;
+class Material;
+}  // namespace engine
+class HeadGroup;
+
+// A clip of the unflatten track: the character drawn with depth (and no outline) while `isUnflatten`.
+class CineUnflattenBehaviour : public engine::PlayableBehaviour {
+public:
+    void Describe(engine::FieldVisitor& visitor) override;
+    bool placeHolderAutoBlink = false;
+    bool isUnflatten = false;
+    engine::Ref<engine::Material> characterMaterial;
+};
+
+class CineUnflattenClip : public engine::PlayableAssetOf<CineUnflattenBehaviour> {
+public:
+    ENGINE_TYPE(CineUnflattenClip, engine::PlayableAsset)
+};
+
+// Draws the bound character flat (z scale 0.0005, outline 0.03) or, while a clip above 0.9 unflattens it,
+// with depth (z scale 1, outline 0).
+class CineUnflattenMixerBehaviour : public CharacterTrackBehaviour {
+public:
+    void MixFrame(engine::Playable& playable, const engine::FrameData& info, engine::Object* bound) override;
+    engine::Ref<engine::Material> _material;
+    engine::Ref<HeadGroup> headGroup;
+};
+
+class CineUnflattenTrack : public CharacterTrack {
+public:
+    ENGINE_TYPE(CineUnflattenTrack, CharacterTrack)
+    static int outlineWidthHash();
+    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
+    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
+                                  int inputCount) override;
+};
+
+// A clip of the pause-animation track: the cinematic animations the character plays while it is the
+// strongest clip, and after it until another one is.
+class PauseAnimationSetterBehaviour : public CharacterTrackBehaviour {
+public:
+    void Describe(engine::FieldVisitor& visitor) override;
+    std::vector<const engine::AnimationClip*> clips;
+    bool hasMigrated = false;
+    std::vector<CineAnimClipInfo> options;
+};
+
+class PauseAnimationSetterClip : public CharacterClip {
+public:
+    ENGINE_TYPE(PauseAnimationSetterClip, CharacterClip)
+    void Describe(engine::FieldVisitor& visitor) override;
+    engine::ClipCaps clipCaps() const override { return engine::ClipCaps::Blending; }
+    // Moves the single-animation fields into the template's list once, then copies the template.
+    engine::Playable* CreateClipBehaviour(engine::PlayableGraph& graph, engine::SceneObject* owner) override;
+
+    PauseAnimationSetterBehaviour template_;
+    engine::Ref<engine::AnimationClip> AnimationToPlay;
+    std::vector<engine::Ref<engine::AnimationClip>> extraAnimations;
+    std::vector<CineAnimClipInfo> options;
+};
+
+class PauseAnimationSetterMixerBehaviour : public CharacterTrackBehaviour {
+public:
+    void MixFrame(engine::Playable& playable, const engine::FrameData& info, engine::Object* bound) override;
+    PauseAnimationSetterBehaviour* lastInputPlayed = nullptr;
+    PauseAnimationSetterBehaviour* inputToPlay = nullptr;
+};
+
+class PauseAnimationSetterTrack : public CharacterTrack {
+public:
+    ENGINE_TYPE(PauseAnimationSetterTrack, CharacterTrack)
+    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
+    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
+                                  int inputCount) override;
+};

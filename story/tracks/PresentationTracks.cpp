@@ -8,8 +8,11 @@
 #include "engine/AnimationClip.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Material.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
 
 namespace {
 constexpr float kUnflattenWeight = 0.9f;
@@ -64,6 +67,64 @@ bool CineUnflattenTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
 engine::Playable* CineUnflattenTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
                                                   int inputCount) {
     return graph.Create<CineUnflattenMixerBehaviour>(inputCount);
+}
+
+void CineCharacterPropsBehaviour::Describe(engine::FieldVisitor& v) {
+    v.Field("leftHandProp", leftHandProp);
+    v.Field("rightHandProp", rightHandProp);
+}
+
+void CineCharacterPropsMixerBehaviour::OnBehaviourCreated(engine::Playable&) {
+    auto block = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = block;
+    events.cinematicSkipped.AddListener(KTN::Listener::Of([this] { DestroyAllProps(); }));
+    events.destroyTimelineProps.AddListener(KTN::Listener::Of([this] { DestroyAllProps(); }));
+}
+
+void CineCharacterPropsMixerBehaviour::OnBehaviourDestroyed(engine::Playable&) {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void CineCharacterPropsMixerBehaviour::DestroyProps() {
+    if (engine::SceneObject* left = _currentLeftHandProp.Get()) engine::DestroyImmediate(left);
+    if (engine::SceneObject* right = _currentRightHandProp.Get()) engine::DestroyImmediate(right);
+    _currentLeftHandProp = nullptr;
+    _currentRightHandProp = nullptr;
+}
+
+void CineCharacterPropsMixerBehaviour::DestroyAllProps() {
+    destroyed = true;
+    DestroyProps();
+}
+
+void CineCharacterPropsMixerBehaviour::MixFrame(engine::Playable& playable, const engine::FrameData&,
+                                                engine::Object* bound) {
+    if (destroyed) return;
+    auto* behaviour = dynamic_cast<CharacterBehaviour*>(bound);
+    Character* character = behaviour ? behaviour->GetCharacter() : nullptr;
+    if (character == nullptr) return;
+    const int full = MixRules::FullWeightInput(playable);
+    const engine::Playable* input = playable.GetInput(full);
+    const auto* candidate = input ? input->GetBehaviour<CineCharacterPropsBehaviour>() : nullptr;
+    if (candidate != nullptr && (candidate->leftHandProp || candidate->rightHandProp)) {
+        if (candidate->leftHandProp && !_currentLeftHandProp)
+            _currentLeftHandProp =
+                engine::Instantiate(candidate->leftHandProp.Get(), character->leftHand.Get());
+        if (candidate->rightHandProp && !_currentRightHandProp)
+            _currentRightHandProp =
+                engine::Instantiate(candidate->rightHandProp.Get(), character->rightHand.Get());
+        return;
+    }
+    DestroyProps();
+}
+
+bool CineCharacterPropsTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
+    return dynamic_cast<const CineCharacterPropsClip*>(&asset) != nullptr;
+}
+
+engine::Playable* CineCharacterPropsTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
+                                                       int inputCount) {
+    return graph.Create<CineCharacterPropsMixerBehaviour>(inputCount);
 }
 
 void PauseAnimationSetterBehaviour::Describe(engine::FieldVisitor& v) {

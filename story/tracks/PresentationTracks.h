@@ -45,6 +45,44 @@ public:
                                   int inputCount) override;
 };
 
+// A clip of the props track: the templates shown in the character's hands while it weighs exactly 1.
+class CineCharacterPropsBehaviour : public engine::PlayableBehaviour {
+public:
+    void Describe(engine::FieldVisitor& visitor) override;
+    engine::Ref<engine::SceneObject> leftHandProp;
+    engine::Ref<engine::SceneObject> rightHandProp;
+};
+
+class CineCharacterPropsClip : public engine::PlayableAssetOf<CineCharacterPropsBehaviour> {
+public:
+    ENGINE_TYPE(CineCharacterPropsClip, engine::PlayableAsset)
+};
+
+// Shows the props of the clip at full weight in the bound character's hands and takes them away on the
+// first frame below; a skip or the end of the timeline's props ends it for the graph's life.
+class CineCharacterPropsMixerBehaviour : public engine::PlayableBehaviour {
+public:
+    void OnBehaviourCreated(engine::Playable& playable) override;
+    void OnBehaviourDestroyed(engine::Playable& playable) override;
+    void MixFrame(engine::Playable& playable, const engine::FrameData& info, engine::Object* bound) override;
+    void DestroyAllProps();
+
+    engine::Ref<engine::SceneObject> _currentLeftHandProp;
+    engine::Ref<engine::SceneObject> _currentRightHandProp;
+    bool destroyed = false;
+
+private:
+    void DestroyProps();
+};
+
+class CineCharacterPropsTrack : public CustomTrackOf<CharacterBehaviour> {
+public:
+    ENGINE_TYPE(CineCharacterPropsTrack, CustomTrack)
+    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
+    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
+                                  int inputCount) override;
+};
+
 // A clip of the pause-animation track: the cinematic animations the character plays while it is the
 // strongest clip, and after it until another one is.
 class PauseAnimationSetterBehaviour : public CharacterTrackBehaviour {

@@ -13,6 +13,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/Material.h"
 #include "engine/PlayableDirector.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/TimelineAsset.h"
@@ -279,6 +280,37 @@ TEST_F(PresentationTracksTest, UnflattenGivesDepthOnlyAboveNinetyPercent) {
         EXPECT_FLOAT_EQ(material.GetFloat("_OutlineWidth"), c.outline) << c.weight;
     }
     EXPECT_TRUE(character->autoEyeBlinkEnabled) << "no clip weighs: blinking comes back";
+}
+
+TEST_F(PresentationTracksTest, PropsShowOnlyAtFullWeightAndGoWithTheTimelinesProps) {
+    character->leftHand = engine::SceneObject::Create("LeftHand", froggy->GetTransform())->GetTransform();
+    engine::SceneObject* cup = engine::SceneObject::Create("Cup");
+    cup->SetScene(runtime->Scenes().TemplateScene());
+    auto* track = timeline.CreateTrack<CineCharacterPropsTrack>("Hands", group);
+    track->CreateClip<CineCharacterPropsClip>(0.0, 5.0)
+        .Asset<CineCharacterPropsClip>()
+        ->template_.leftHandProp = cup;
+    track->Bind(froggy, director);
+    At(1.0);
+    engine::Playable* mixer = director->GetMixer(track);
+    ASSERT_NE(mixer, nullptr);
+    auto* props = mixer->GetBehaviour<CineCharacterPropsMixerBehaviour>();
+    const auto mix = [&](float weight) {
+        mixer->SetInputWeight(0, weight);
+        props->MixFrame(*mixer, engine::FrameData{}, director->GetGenericBinding(track));
+        return props->_currentLeftHandProp.Get();
+    };
+    EXPECT_EQ(mix(0.99f), nullptr) << "easing in";
+    engine::Ref<engine::SceneObject> shown = mix(1.0f);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetTransform()->GetParent(), character->leftHand.Get());
+    EXPECT_EQ(mix(1.0f), shown.Get()) << "one prop a hand";
+    EXPECT_EQ(mix(0.99f), nullptr);
+    EXPECT_FALSE(shown) << "gone on the first frame below";
+    ASSERT_NE(mix(1.0f), nullptr);
+    KTN::GameEventSystem::Events().destroyTimelineProps.Invoke();
+    EXPECT_EQ(props->_currentLeftHandProp.Get(), nullptr);
+    EXPECT_EQ(mix(1.0f), nullptr) << "no more props for this graph";
 }
 
 TEST_F(PresentationTracksTest, TheLastPauseAnimationClipPlaysOnAfterItsEnd) {

@@ -89,6 +89,8 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CinematicAnimaticClip>();
     registry.Register<CinematicDialogClip>();
     registry.Register<SubtitleManager>();
+    registry.Register<CineCharacterExpressionTrack>();
+    registry.Register<CineCharacterExpressionClip>();
     registry.Register<CineCharacterPropsTrack>();
     registry.Register<CineCharacterPropsClip>();
     registry.Register<CineUnflattenTrack>();

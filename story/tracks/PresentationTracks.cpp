@@ -7,6 +7,7 @@
 #include "characters/HeadGroup.h"
 #include "engine/AnimationClip.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -67,6 +68,80 @@ bool CineUnflattenTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
 engine::Playable* CineUnflattenTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
                                                   int inputCount) {
     return graph.Create<CineUnflattenMixerBehaviour>(inputCount);
+}
+
+void CineCharacterExpressionBehaviour::Describe(engine::FieldVisitor& v) {
+    v.Field("facialExpression", facialExpression);
+}
+
+void CineCharacterExpressionMixerBehaviour::OnTimelineStarted(engine::Playable& playable) {
+    weights.clear();
+    weights.reserve(static_cast<size_t>(playable.GetInputCount()));
+}
+
+void CineCharacterExpressionMixerBehaviour::OnBehaviourCreated(engine::Playable&) {
+    auto block = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = block;
+    events.cinematicSkipped.AddListener(KTN::Listener::Of([this] {
+        CharacterBehaviour* behaviour = characterBehaviour.Get();
+        if (Character* character = behaviour ? behaviour->GetCharacter() : nullptr)
+            character->ClearCurrentFacialExpression();
+    }));
+}
+
+void CineCharacterExpressionMixerBehaviour::OnBehaviourDestroyed(engine::Playable&) {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void CineCharacterExpressionMixerBehaviour::MixFrame(engine::Playable& playable, const engine::FrameData&,
+                                                     engine::Object* bound) {
+    if (!BindCharacter(bound)) return;
+    Character* character = characterBehaviour->GetCharacter();
+    if (character == nullptr) return;
+    weights.clear();
+    for (int i = 0; i < playable.GetInputCount(); ++i) {
+        const float weight = playable.GetInputWeight(i);
+        if (weight <= 0.0f) continue;
+        engine::Playable* input = playable.GetInput(i);
+        auto* clip = input ? input->GetBehaviour<CineCharacterExpressionBehaviour>() : nullptr;
+        const FacialExpression* expression = clip ? clip->facialExpression.Get() : nullptr;
+        if (expression == nullptr || !expression->settings) {
+            character->ClearCurrentFacialExpression();
+            return;
+        }
+        // The start face is captured once, on the clip's first active frame.
+        if (!clip->fromExpression) clip->fromExpression = character->GetCurrentFacialExpressionSettings();
+        if (!clip->fromExpression)
+            clip->fromExpression = character->GenerateFacialExpressionSettingsFromSkinnedMesh();
+        if (!clip->fromExpression) clip->fromExpression = std::make_shared<FacialExpression::Settings>();
+        weights.push_back({weight, clip->fromExpression, expression->settings});
+    }
+    if (weights.empty()) {
+        character->ClearCurrentFacialExpression();
+        return;
+    }
+    if (weights.size() == 1) {
+        const WeightFacial& only = weights.front();
+        character->SetCurrentFacialExpressionSettings(
+            FacialExpression::Settings::Lerp(*only.from, *only.expression, only.weight));
+        return;
+    }
+    if (weights.size() > 2)
+        engine::Debug::LogError("More than two expressions to blend on character " +
+                                character->GetSceneObject()->GetName());
+    const WeightFacial& first = weights[0];
+    const WeightFacial& second = weights[1];
+    character->SetCurrentFacialExpressionSettings(FacialExpression::Settings::Lerp(
+        *first.expression, *second.expression, second.weight / (first.weight + second.weight)));
+}
+
+bool CineCharacterExpressionTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
+    return dynamic_cast<const CineCharacterExpressionClip*>(&asset) != nullptr;
+}
+
+engine::Playable* CineCharacterExpressionTrack::CreateMixer(engine::PlayableGraph& graph,
+                                                            engine::SceneObject*, int inputCount) {
+    return graph.Create<CineCharacterExpressionMixerBehaviour>(inputCount);
 }
 
 void CineCharacterPropsBehaviour::Describe(engine::FieldVisitor& v) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <vector>
 
+#include "characters/FacialExpression.h"
 #include "engine/Object.h"
 #include "engine/Playable.h"
 #include "engine/TypeInfo.h"
@@ -40,6 +42,45 @@ class CineUnflattenTrack : public CharacterTrack {
 public:
     ENGINE_TYPE(CineUnflattenTrack, CharacterTrack)
     static int outlineWidthHash();
+    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
+    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
+                                  int inputCount) override;
+};
+
+// A clip of the expression track: the face it blends the character to, from the face it found on its
+// first active frame.
+class CineCharacterExpressionBehaviour : public engine::PlayableBehaviour {
+public:
+    void Describe(engine::FieldVisitor& visitor) override;
+    engine::Ref<FacialExpression> facialExpression;
+    std::shared_ptr<FacialExpression::Settings> fromExpression;
+};
+
+class CineCharacterExpressionClip : public engine::PlayableAssetOf<CineCharacterExpressionBehaviour> {
+public:
+    ENGINE_TYPE(CineCharacterExpressionClip, engine::PlayableAsset)
+    engine::ClipCaps clipCaps() const override { return engine::ClipCaps::All; }
+};
+
+// Blends the bound character's face: one clip from its start face by its weight, two from the first's
+// face to the second's by their weights; a skip clears the face.
+class CineCharacterExpressionMixerBehaviour : public CharacterTrackBehaviour {
+public:
+    struct WeightFacial {
+        float weight = 0.0f;
+        std::shared_ptr<FacialExpression::Settings> from;
+        std::shared_ptr<FacialExpression::Settings> expression;
+    };
+    void OnTimelineStarted(engine::Playable& playable) override;
+    void OnBehaviourCreated(engine::Playable& playable) override;
+    void OnBehaviourDestroyed(engine::Playable& playable) override;
+    void MixFrame(engine::Playable& playable, const engine::FrameData& info, engine::Object* bound) override;
+    std::vector<WeightFacial> weights;
+};
+
+class CineCharacterExpressionTrack : public CharacterTrack {
+public:
+    ENGINE_TYPE(CineCharacterExpressionTrack, CharacterTrack)
     bool AcceptsClip(const engine::PlayableAsset& asset) const override;
     engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
                                   int inputCount) override;

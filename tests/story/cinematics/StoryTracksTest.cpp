@@ -282,6 +282,42 @@ TEST_F(PresentationTracksTest, UnflattenGivesDepthOnlyAboveNinetyPercent) {
     EXPECT_TRUE(character->autoEyeBlinkEnabled) << "no clip weighs: blinking comes back";
 }
 
+TEST_F(PresentationTracksTest, ExpressionsBlendFromTheStartFaceOrBetweenTwoClips) {
+    auto* track = timeline.CreateTrack<CineCharacterExpressionTrack>("Face", group);
+    FacialExpression smile, frown, surprise;
+    smile.settings->mouthSmile = 100.0f;
+    frown.settings->mouthSulk = 100.0f;
+    for (FacialExpression* face : {&smile, &frown, &surprise})
+        track->CreateClip<CineCharacterExpressionClip>(0.0, 5.0)
+            .Asset<CineCharacterExpressionClip>()
+            ->template_.facialExpression = face;
+    track->Bind(froggy, director);
+    auto start = std::make_shared<FacialExpression::Settings>();
+    start->mouthSulk = 40.0f;
+    character->SetCurrentFacialExpressionSettings(start);
+    At(1.0);
+    engine::Playable* mixer = director->GetMixer(track);
+    ASSERT_NE(mixer, nullptr);
+    const auto mix = [&](float a, float b, float c) {
+        mixer->SetInputWeight(0, a);
+        mixer->SetInputWeight(1, b);
+        mixer->SetInputWeight(2, c);
+        mixer->GetBehaviour()->MixFrame(*mixer, engine::FrameData{}, director->GetGenericBinding(track));
+        return character->GetCurrentFacialExpressionSettings();
+    };
+    auto face = mix(0.5f, 0.0f, 0.0f);
+    ASSERT_TRUE(face);
+    EXPECT_FLOAT_EQ(face->mouthSmile, 50.0f) << "halfway from the start face";
+    EXPECT_FLOAT_EQ(face->mouthSulk, 20.0f);
+    face = mix(0.25f, 0.75f, 0.0f);
+    EXPECT_FLOAT_EQ(face->mouthSmile, 25.0f) << "75 % of the way from the first clip's face to the second's";
+    EXPECT_FLOAT_EQ(face->mouthSulk, 75.0f);
+    engine::LogCapture log;
+    mix(0.2f, 0.2f, 0.2f);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "More than two expressions to blend on character Froggy"), 1);
+    EXPECT_FALSE(mix(0.0f, 0.0f, 0.0f)) << "no clip: no face";
+}
+
 TEST_F(PresentationTracksTest, PropsShowOnlyAtFullWeightAndGoWithTheTimelinesProps) {
     character->leftHand = engine::SceneObject::Create("LeftHand", froggy->GetTransform())->GetTransform();
     engine::SceneObject* cup = engine::SceneObject::Create("Cup");

@@ -20,6 +20,8 @@
 #include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
+#include "story/dialogues/OverlayDialog.h"
+#include "story/dialogues/OverlayDialogManager.h"
 #include "story/dialogues/OverlayDialogPopup.h"
 #include "story/dialogues/PhoneBalloon.h"
 #include "story/phone/PhoneDereziva.h"
@@ -57,6 +59,12 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<PlayableSettingsAsset>();
     registry.Register<CinematicWaypoint>();
     registry.Register<OverlayDialogPopup>();
+    registry.Register<OverlayDialog>();
+    registry.Register<OverlayDialogCharacter>();
+    registry.Register<OverlayDialogCharacterScene>();
+    registry.Register<OverlayDialogManager>();
+    registry.Register<OverlayDialogStarter>();
+    registry.Register<ClickToContinue>();
     registry.Register<ZEVPhone::PhoneDereziva>();
     registry.Register<ZEVPhone::PhoneStorybook>();
     registry.Register<ZEVPhone::PhoneRurodoz>();

@@ -17,6 +17,8 @@
 #include "level/Location.h"
 #include "level/clock/LevelClock.h"
 #include "story/cinematics/CineDirectorController.h"
+#include "story/dialogues/OverlayDialog.h"
+#include "story/dialogues/OverlayDialogManager.h"
 
 void InGameCinematicSceneLoader::OnEnabled() {
     GetSceneObject()->KeepAcrossLoads();
@@ -122,6 +124,7 @@ void StoryTellingStarter::Describe(engine::FieldVisitor& visitor) {
     Component::Describe(visitor);
     visitor.Field("InGameTimeline", InGameTimeline);
     visitor.Field("InGameCinematicScene", InGameCinematicScene);
+    visitor.Field("OverlayDialog", OverlayDialog);
 }
 
 engine::Routine StoryTellingStarter::OnFirstFrame() {
@@ -131,5 +134,7 @@ engine::Routine StoryTellingStarter::OnFirstFrame() {
     } else if (LevelBalancing* level = InGameCinematicScene.Get()) {
         if (InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance())
             co_await loader->StartCinematic(level);
+    } else if (::OverlayDialog* dialog = OverlayDialog.Get()) {
+        if (OverlayDialogManager* manager = OverlayDialogManager::Instance()) manager->SummonDialog(dialog);
     }
 }

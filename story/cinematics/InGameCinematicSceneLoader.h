@@ -9,6 +9,7 @@
 #include "engine/TypeInfo.h"
 
 class LevelBalancing;
+class OverlayDialog;
 namespace engine {
 class TimelineAsset;
 }
@@ -68,4 +69,5 @@ public:
 
     engine::Ref<engine::TimelineAsset> InGameTimeline;
     engine::Ref<LevelBalancing> InGameCinematicScene;
+    engine::Ref<::OverlayDialog> OverlayDialog;
 };

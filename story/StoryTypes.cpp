@@ -10,6 +10,7 @@
 #include "story/cinematics/CinematicAnimaticTrack.h"
 #include "story/cinematics/CinematicCharacter.h"
 #include "story/cinematics/CinematicDialogTrack.h"
+#include "story/cinematics/CinematicOverlayDialogBehaviour.h"
 #include "story/cinematics/CinematicWaypoint.h"
 #include "story/cinematics/CinematicsHolder.h"
 #include "story/cinematics/DirectorController.h"
@@ -96,6 +97,8 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CinematicAnimaticTrack>();
     registry.Register<CinematicAnimaticClip>();
     registry.Register<CinematicDialogClip>();
+    registry.Register<CinematicOverlayDialogTrack>();
+    registry.Register<CinematicOverlayDialogClip>();
     registry.Register<SubtitleManager>();
     registry.Register<CineCharacterExpressionTrack>();
     registry.Register<CineCharacterExpressionClip>();

@@ -20,6 +20,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "hud/CameraGroup.h"
+#include "story/cinematics/CinematicOverlayDialogBehaviour.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/dialogues/OverlayDialog.h"
 #include "story/dialogues/OverlayDialogManager.h"
@@ -276,6 +277,52 @@ TEST_F(OverlayDialogTest, TheKeyHPlaysTheTestDialogueInDevelopmentBuilds) {
 #else
     EXPECT_TRUE(said.empty());
 #endif
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay dialogue fixture with a 10 s timeline on "CinematicDirector" holding one overlay-dialogue
+// clip from 1 s to 1.5 s.
+class OverlayDialogTrackTest : public OverlayDialogTest {
+protected:
+    void SetUp() override {
+        OverlayDialogTest::SetUp();
+        timeline.duration = 10.0;
+        director = engine::SceneObject::Create("CinematicDirector")->AddComponent<engine::PlayableDirector>();
+        director->playableAsset = &timeline;
+        auto* track = timeline.CreateTrack<CinematicOverlayDialogTrack>("Overlay");
+        clip = track->CreateClip<CinematicOverlayDialogClip>(1.0, 0.5).Asset<CinematicOverlayDialogClip>();
+        clip->SetName("Talk");
+    }
+    engine::TimelineAsset timeline;
+    engine::PlayableDirector* director = nullptr;
+    CinematicOverlayDialogClip* clip = nullptr;
+};
+
+TEST_F(OverlayDialogTrackTest, TheClipHoldsTheTimelineUntilTheDialogueCloses) {
+    Cast({OverlayCharacterType::Vinna});
+    Line(OverlayCharacterType::Vinna, "From the timeline.");
+    clip->Dialog = &dialog;
+    director->Play();
+    ASSERT_TRUE(StepUntil([this] { return Shown() == "From the timeline."; }));
+    EXPECT_EQ(director->state(), engine::PlayState::Paused);
+    EXPECT_FALSE(loader->Pause) << "a timeline's dialogue leaves the level's pause alone";
+    Popup()->FastForward();
+    ASSERT_TRUE(StepUntil([this] { return Closed(); }));
+    EXPECT_EQ(director->state(), engine::PlayState::Playing);
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"overlayDialog(false)", "overlayDialog(true)", "freeze(false)"}));
+}
+
+TEST_F(OverlayDialogTrackTest, AClipWithNothingToPlayIsAnErrorAndTheTimelinePlaysOn) {
+    engine::LogCapture log;
+    director->Play();
+    runtime->StepFrames(15, 0.1f);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "The overlay dialog clip Talk has no dialog or minigame"), 1);
+    EXPECT_EQ(director->state(), engine::PlayState::Playing);
+    EXPECT_GT(director->time, 1.2);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "story/cinematics/Skip.h"
 #include "story/cinematics/SubtitleManager.h"
 #include "story/dialogues/Balloon.h"
+#include "story/dialogues/BalloonDebugger.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
 #include "story/dialogues/OverlayDialog.h"
@@ -60,6 +61,7 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<PlayableSettingsAsset>();
     registry.Register<CinematicWaypoint>();
     registry.Register<OverlayDialogPopup>();
+    registry.Register<BalloonDebugger>();
     registry.Register<OverlayDialog>();
     registry.Register<OverlayDialogCharacter>();
     registry.Register<OverlayDialogCharacterScene>();

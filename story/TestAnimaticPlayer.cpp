@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/localization/Localization.h"
+#include "app/localization/LocalizedFontOverrider.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
@@ -33,6 +34,7 @@ void TestAnimaticPlayer::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("skipButton", skipButton);
     visitor.Field("loadingCanvas", loadingCanvas);
     visitor.Field("subtitleText", subtitleText);
+    visitor.Field("subtitleFontOverride", subtitleFontOverride);
     visitor.Field("animaticEventController", animaticEventController);
     visitor.Field("globalMusicVolumeParameter", globalMusicVolumeParameter);
 }
@@ -205,6 +207,8 @@ void TestAnimaticPlayer::OnFrame() {
     text->text = localized.empty() ? first.Text : localized;
     if (first.FontOverride != nullptr && first.FontMaterial != nullptr) {
         text->font = first.FontOverride;
+        text->material = first.FontMaterial;
         text->sharedMaterial = first.FontMaterial;
+        if (LocalizedFontOverrider* overrider = subtitleFontOverride.Get()) overrider->OnLocalizationLoaded();
     }
 }

@@ -19,6 +19,7 @@ class SceneObject;
 class VideoPlayer;
 }  // namespace engine
 class AnimaticEventController;
+class LocalizedFontOverrider;
 
 // The game's one player of video animatics, on the persistent start object: it plays a file of the
 // streaming-assets folder full screen with the animatic's music, timed subtitles and prompts, and reports
@@ -56,6 +57,8 @@ public:
     engine::Ref<engine::Button> skipButton;
     engine::Ref<engine::CanvasGroup> loadingCanvas;
     engine::Ref<engine::RichText> subtitleText;
+    // Applies the language's font rules again after a subtitle changes the text's font.
+    engine::Ref<LocalizedFontOverrider> subtitleFontOverride;
     engine::Ref<AnimaticEventController> animaticEventController;
     std::deque<Subtitle> subtitles;
     float subtitleTime = 0.0f;

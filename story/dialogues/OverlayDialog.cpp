@@ -26,6 +26,20 @@ void OverlayDialog::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("Background", Background);
 }
 
+std::vector<OverlayDialogCharacterInfo> OverlayDialog::ValidCharacters() const {
+    std::vector<OverlayDialogCharacterInfo> valid;
+    for (size_t i = 0; i < Characters.size(); ++i) {
+        const OverlayDialogCharacterInfo& info = Characters[i];
+        if (info.Scene.path.empty() || OverlayCharacterName(info.Character) == "Unknown") {
+            engine::Debug::LogError(GetName() + ": character " + std::to_string(i) +
+                                    " left out: it needs a scene and a known character");
+            continue;
+        }
+        valid.push_back(info);
+    }
+    return valid;
+}
+
 void OverlayCharacterStateInfo::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("Sprite", Sprite);
     visitor.Field("State", State);

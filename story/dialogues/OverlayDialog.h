@@ -29,6 +29,10 @@ public:
     ENGINE_TYPE(OverlayDialog, PlayableSettingsAsset)
     void Describe(engine::FieldVisitor& visitor) override;
 
+    // The characters with a scene and a known kind; each other one is an error line naming the asset
+    // and the entry, and is left out.
+    std::vector<OverlayDialogCharacterInfo> ValidCharacters() const;
+
     std::vector<OverlayDialogCharacterInfo> Characters;
     std::vector<CharacterDialogStep> DialogTimeline;
     // Shown on the blurred backdrop; optional.

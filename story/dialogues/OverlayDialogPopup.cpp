@@ -54,14 +54,15 @@ engine::Routine OverlayDialogPopup::Init(OverlayDialog* overlayDialog, engine::P
         co_return;
     }
     const engine::Ref<OverlayDialog> played = overlayDialog;
-    if (played->Characters.size() > uiCharacters.size()) {
+    const std::vector<OverlayDialogCharacterInfo> characters = played->ValidCharacters();
+    if (characters.size() > uiCharacters.size()) {
         engine::Debug::LogError(
-            "You set too many initial characters for dialog = " + std::to_string(played->Characters.size()) +
+            "You set too many initial characters for dialog = " + std::to_string(characters.size()) +
             ". Maximun characters = " + std::to_string(uiCharacters.size()) + " ");
         co_return;
     }
-    for (size_t i = 0; i < played->Characters.size(); ++i) {
-        const OverlayDialogCharacterInfo info = played->Characters[i];
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const OverlayDialogCharacterInfo& info = characters[i];
         engine::RectTransform* anchor = uiCharacters[i].NamePanelAnchor.Get();
         if (const engine::RectTransform* panelTemplate = characterNameRect.Get(); panelTemplate && anchor) {
             engine::RectTransform* panel = engine::Instantiate(panelTemplate, anchor->GetTransform());

@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
@@ -323,6 +325,35 @@ TEST_F(OverlayDialogTrackTest, AClipWithNothingToPlayIsAnErrorAndTheTimelinePlay
     EXPECT_EQ(log.Count(engine::LogType::Error, "The overlay dialog clip Talk has no dialog or minigame"), 1);
     EXPECT_EQ(director->state(), engine::PlayState::Playing);
     EXPECT_GT(director->time, 1.2);
+}
+
+}  // namespace
+
+namespace {
+
+class OverlayDialogAssetTest : public GameTestFixture {
+protected:
+    OverlayDialogAssetTest() {
+        WriteContent("Resources/Dialogs/Bad.asset.json",
+                     R"({"type": "OverlayDialog", "fields": {"Characters": [
+                        {"Scene": {"path": "Scenes/Froggy"}, "Character": 1}, {"Scene": 7, "Character": "nobody"}],
+                        "DialogTimeline": [{"Character": 0, "Text": "ok"}, {"Text": 5}]}})");
+    }
+};
+
+TEST_F(OverlayDialogAssetTest, ABadEntryIsAnErrorLineNamingTheFileAndABadCharacterIsLeftOut) {
+    engine::LogCapture log;
+    auto* dialog =
+        dynamic_cast<OverlayDialog*>(engine::Runtime::Current().GetResources().LoadAsset("Dialogs/Bad"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_GE(log.Count(engine::LogType::Error, "Bad.asset.json"), 3);
+    const std::vector<OverlayDialogCharacterInfo> characters = dialog->ValidCharacters();
+    ASSERT_EQ(characters.size(), 1u);
+    EXPECT_EQ(characters[0].Scene.path, "Scenes/Froggy");
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Bad: character 1 left out"), 1);
+    // A line with a bad text keeps its place, without text.
+    ASSERT_EQ(dialog->DialogTimeline.size(), 2u);
+    EXPECT_EQ(dialog->DialogTimeline[0].Text, "ok");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "story/dialogues/BalloonDebugger.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
+#include "story/dialogues/DialogObjectiveInfo.h"
 #include "story/dialogues/OverlayDialog.h"
 #include "story/dialogues/OverlayDialogManager.h"
 #include "story/dialogues/OverlayDialogPopup.h"
@@ -62,6 +63,7 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CinematicWaypoint>();
     registry.Register<OverlayDialogPopup>();
     registry.Register<BalloonDebugger>();
+    registry.Register<DialogObjectiveInfo>();
     registry.Register<OverlayDialog>();
     registry.Register<OverlayDialogCharacter>();
     registry.Register<OverlayDialogCharacterScene>();

@@ -1,6 +1,7 @@
 #pragma once
 // The demo as the benchmarks play it: the demo's lobby level started from its first scenes with 30
 // customers and at least 10 stations in it (the store around it: DemoStore.h).
+#include <string>
 #include <vector>
 
 #include "DemoStore.h"
@@ -10,9 +11,12 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
 #include "stations/Station.h"
+#include "story/dialogues/CinematicDialogBehaviour.h"
 
 namespace benchdemo {
 
@@ -25,8 +29,17 @@ inline bool StartDemoLobby(engine::Runtime& runtime, int tourists = 30) {
     runtime.Scenes().LoadScene(0);
     runtime.StepFrames(10, kFrame);
     LevelsManifest::StartLevel(LevelsManifest::GetLevelByName("Lobby_1"), false);
-    for (int i = 0; i < 600 && !(LevelScheduler::Instance() && LevelScheduler::Instance()->gameStarted); ++i)
+    // The intro's lines hold it until tapped on, as the demo's script does.
+    bool lineShown = false;
+    const size_t listener = CinematicDialogBehaviour::LineShown().AddListener(
+        [&lineShown](const std::string&, const std::string&) { lineShown = true; });
+    for (int i = 0; i < 600 && !(LevelScheduler::Instance() && LevelScheduler::Instance()->gameStarted);
+         ++i) {
         runtime.Step(kFrame);
+        if (lineShown) KTN::GameEventSystem::Events().dialogSkipped.Invoke();
+        lineShown = false;
+    }
+    CinematicDialogBehaviour::LineShown().RemoveListener(listener);
     if (!LevelScheduler::Instance() || !LevelScheduler::Instance()->gameStarted) return false;
     std::vector<Station*> stations = runtime.FindObjectsOfType<Station>();
     while (!stations.empty() && stations.size() < 10) {

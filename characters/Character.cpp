@@ -161,7 +161,7 @@ void Character::UpdateBalloonPosition() {
     canvasTransform->SetPosition({anchor.x, anchor.y, z});
 }
 
-DialogBalloon* Character::CreateDialogBalloon(BalloonParameters::BalloonPointer pointer,
+DialogBalloon* Character::CreateDialogBalloon(const BalloonParameters::BalloonPointer& pointer,
                                               const std::string& textValue, const std::string& overrideAnchor,
                                               DialogBalloon* balloonTemplate) {
     balloonAnchorOverrideTransform = nullptr;

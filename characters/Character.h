@@ -96,7 +96,7 @@ public:
     // Moves the balloon's canvas to the anchor's x and y; z is the anchor's for a balloon over the
     // character and the canvas's own for one on the camera.
     void UpdateBalloonPosition();
-    DialogBalloon* CreateDialogBalloon(BalloonParameters::BalloonPointer pointer,
+    DialogBalloon* CreateDialogBalloon(const BalloonParameters::BalloonPointer& pointer,
                                        const std::string& textValue, const std::string& overrideAnchor,
                                        DialogBalloon* balloonTemplate);
     // The transform of that name in the character's hierarchy becomes the balloon anchor.

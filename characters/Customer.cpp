@@ -62,6 +62,7 @@
 #include "stations/StationParameters.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/dialogues/BalloonManager.h"
+#include "story/dialogues/DialogBalloon.h"
 
 void Customer::Describe(engine::FieldVisitor& visitor) {
     CharacterBehaviour::Describe(visitor);
@@ -200,7 +201,7 @@ void Customer::CreateServiceBalloon(Service* theService) {
     character->SetBalloon(balloon);
 }
 
-DialogBalloon* Customer::CreatePostBallon(BalloonParameters::BalloonPointer pointer,
+DialogBalloon* Customer::CreatePostBallon(const BalloonParameters::BalloonPointer& pointer,
                                           const std::string& textValue) {
     BalloonManager* manager = BalloonManager::Instance();
     Character* character = GetCharacter();

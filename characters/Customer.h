@@ -178,7 +178,8 @@ public:
     // The last station balloon created for it.
     engine::Ref<StationBalloon> CurrentStationBalloon;
     // A post balloon from the balloon manager at the character's balloon anchor, with its default template.
-    DialogBalloon* CreatePostBallon(BalloonParameters::BalloonPointer pointer, const std::string& textValue);
+    DialogBalloon* CreatePostBallon(const BalloonParameters::BalloonPointer& pointer,
+                                    const std::string& textValue);
     // Selected by the player; drives the animator bool "handUp".
     bool handUp = false;
 

@@ -144,7 +144,7 @@ engine::Routine CustomerMoodExpression::AngryPost() {
     const BalloonManager* manager = BalloonManager::Instance();
     const auto pointer = manager && !manager->Parameters.pointers.empty()
                              ? manager->Parameters.pointers[0]
-                             : BalloonParameters::BalloonPointer::None;
+                             : BalloonParameters::BalloonPointer{};
     engine::Ref<DialogBalloon> balloon = own->CreatePostBallon(pointer, "#waiting !");
     // The phone in the right hand, shown at once at its own size.
     AnimationPropsSettings phone;

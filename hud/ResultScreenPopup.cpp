@@ -143,8 +143,7 @@ void ResultScreenPopup::OnTryAgainButtonClicked() {
 
 engine::Routine ResultScreenPopup::ClickFade() {
     if (CameraGroup* camera = CameraGroup::Instance()) camera->FadeCamera(true, 0.5f);
-    const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
-    co_await engine::WaitForSeconds{loader ? loader->FadeInTime : 0.5f};
+    co_await engine::WaitForSeconds{InGameCinematicSceneLoader::FadeInTime};
     OnContnue();
 }
 

@@ -63,7 +63,7 @@ void MinigameTutorial::ShowHint(MinigameHintInfo* info) {
     }
     const auto& pointers = manager->Parameters.pointers;
     const BalloonParameters::BalloonPointer pointer =
-        pointers.empty() ? BalloonParameters::BalloonPointer::None : pointers.front();
+        pointers.empty() ? BalloonParameters::BalloonPointer{} : pointers.front();
     DialogBalloon* made =
         manager->CreateDialogBalloon(glm::vec3(0.0f), pointer, KTN::Localization::Localize(info->HintText),
                                      engine::CanvasOf(GetSceneObject()), minigameTutorialBalloonTemplate);

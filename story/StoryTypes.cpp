@@ -1,22 +1,32 @@
 #include "story/StoryTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "story/AnimaticEvent.h"
 #include "story/AnimaticInfo.h"
 #include "story/AnimationProp.h"
 #include "story/AnimationsManifest.h"
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CineDirectorController.h"
+#include "story/cinematics/CinematicAnimaticTrack.h"
 #include "story/cinematics/CinematicCharacter.h"
+#include "story/cinematics/CinematicDialogTrack.h"
+#include "story/cinematics/CinematicOverlayDialogBehaviour.h"
 #include "story/cinematics/CinematicWaypoint.h"
 #include "story/cinematics/CinematicsHolder.h"
 #include "story/cinematics/DirectorController.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/cinematics/PlayableSettingsAsset.h"
 #include "story/cinematics/Skip.h"
+#include "story/cinematics/SubtitleManager.h"
 #include "story/dialogues/Balloon.h"
+#include "story/dialogues/BalloonDebugger.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
+#include "story/dialogues/DialogObjectiveInfo.h"
+#include "story/dialogues/OverlayDialog.h"
+#include "story/dialogues/OverlayDialogManager.h"
 #include "story/dialogues/OverlayDialogPopup.h"
+#include "story/dialogues/PhoneBalloon.h"
 #include "story/phone/DerezivaManager.h"
 #include "story/phone/PhoneAppButton.h"
 #include "story/phone/PhoneDereziva.h"
@@ -31,18 +41,28 @@
 #include "story/tracks/LookAtTrack.h"
 #include "story/tracks/MaterialTracks.h"
 #include "story/tracks/NavMeshCharacterControlTrack.h"
+#include "story/tracks/PresentationTracks.h"
 #include "story/tracks/SoundTracks.h"
 
 void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<AnimaticInfo>();
     registry.Register<Balloon>();
     registry.Register<DialogBalloon>();
+    registry.Register<PostBalloon>();
+    registry.Register<PhoneDialogBalloon>();
+    registry.Register<PhoneBalloon>();
+    registry.Register<BalloonDestroyedState>();
+    registry.Register<BalloonParameters>();
     registry.Register<BalloonManager>();
     registry.Register<CineDirectorController>();
     registry.Register<CinematicsHolder>();
     registry.Register<DirectorController>();
     registry.Register<InGameCinematicSceneLoader>();
     registry.Register<TestAnimaticPlayer>();
+    registry.Register<AnimaticEvent>();
+    registry.Register<AnimaticTap>();
+    registry.Register<AnimaticSwipe>();
+    registry.Register<AnimaticEventController>();
     registry.Register<PlayableSettingsAsset>();
     registry.Register<CinematicWaypoint>();
     registry.Register<OverlayDialogPopup>();
@@ -50,6 +70,14 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVPhone::PhoneAppButton>();
     registry.Register<ZEVPhone::RurodozManager>();
     registry.Register<ZEVPhone::StorybookManager>();
+    registry.Register<BalloonDebugger>();
+    registry.Register<DialogObjectiveInfo>();
+    registry.Register<OverlayDialog>();
+    registry.Register<OverlayDialogCharacter>();
+    registry.Register<OverlayDialogCharacterScene>();
+    registry.Register<OverlayDialogManager>();
+    registry.Register<OverlayDialogStarter>();
+    registry.Register<ClickToContinue>();
     registry.Register<ZEVPhone::PhoneDereziva>();
     registry.Register<ZEVPhone::PhoneStorybook>();
     registry.Register<ZEVPhone::PhoneRurodoz>();
@@ -66,6 +94,7 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<TimelineMusicTrack>();
     registry.Register<TimelineMusicClip>();
     registry.Register<Skip>();
+    registry.Register<StoryTellingStarter>();
     registry.Register<CinematicCharacter>();
     registry.Register<AnimationsManifest>();
     registry.Register<AnimationTagList>();
@@ -76,6 +105,21 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CineCameraShakerTrack>();
     registry.Register<CineCameraShakerClip>();
     registry.Register<Cine3DCamera>();
+    registry.Register<CinematicDialogTrack>();
+    registry.Register<CinematicAnimaticTrack>();
+    registry.Register<CinematicAnimaticClip>();
+    registry.Register<CinematicDialogClip>();
+    registry.Register<CinematicOverlayDialogTrack>();
+    registry.Register<CinematicOverlayDialogClip>();
+    registry.Register<SubtitleManager>();
+    registry.Register<CineCharacterExpressionTrack>();
+    registry.Register<CineCharacterExpressionClip>();
+    registry.Register<CineCharacterPropsTrack>();
+    registry.Register<CineCharacterPropsClip>();
+    registry.Register<CineUnflattenTrack>();
+    registry.Register<CineUnflattenClip>();
+    registry.Register<PauseAnimationSetterTrack>();
+    registry.Register<PauseAnimationSetterClip>();
     registry.Register<CineLookAtTrack>();
     registry.Register<CineLookAtClip>();
     registry.Register<NavMeshCharacterControlTrack>();

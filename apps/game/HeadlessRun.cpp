@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <streambuf>
 
 #include "InputRecorder.h"
 #include "InputScript.h"
@@ -21,9 +23,42 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 
+namespace {
+// Passes what the logs print on to the run's stream and tells each whole line to the script player, whose
+// `on` steps wait for printed lines.
+class PrintedLines : public std::streambuf {
+public:
+    PrintedLines(std::ostream& out, std::function<void(const std::string&)> told)
+        : target(out.rdbuf()), told(std::move(told)) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        if (ch == '\n') {
+            if (told) told(line);
+            line.clear();
+        } else if (line.size() < kLongestLine) {
+            line.push_back(ch);
+        }
+        return target->sputc(ch);
+    }
+    int sync() override { return target->pubsync(); }
+
+private:
+    // A printed line longer than this is matched on its start only.
+    static constexpr size_t kLongestLine = 4096;
+    std::streambuf* target;
+    std::function<void(const std::string&)> told;
+    std::string line;
+};
+}  // namespace
+
 // What lives from Start to Finish; members end in reverse order, the runtime last.
 struct HeadlessRun::State {
     std::ostream* out = nullptr;
+    std::unique_ptr<PrintedLines> printedLines;
+    std::unique_ptr<std::ostream> logOut;  // the logs' stream, through printedLines
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<ShiftLog> shift;
     std::unique_ptr<ScreenLog> screens;
@@ -91,9 +126,13 @@ bool HeadlessRun::Start(std::ostream& out) {
     if (!record.empty() &&
         !s.recorder.emplace().Open(record, engine::Screen::width(), engine::Screen::height()))
         return false;
-    s.shift = std::make_unique<ShiftLog>(out);
-    s.screens = std::make_unique<ScreenLog>(runtime, out);
-    s.tray = std::make_unique<TrayLog>(out);
+    s.printedLines = std::make_unique<PrintedLines>(out, [&s](const std::string& line) {
+        if (s.player) s.player->Printed(line);
+    });
+    s.logOut = std::make_unique<std::ostream>(s.printedLines.get());
+    s.shift = std::make_unique<ShiftLog>(*s.logOut);
+    s.screens = std::make_unique<ScreenLog>(runtime, *s.logOut);
+    s.tray = std::make_unique<TrayLog>(*s.logOut);
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);

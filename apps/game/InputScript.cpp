@@ -41,11 +41,31 @@ std::string Rest(std::istringstream& in) {
     return rest.substr(first, last - first + 1);
 }
 
+std::string ParseLine(const std::string& text, InputStep& step);
+
+// `on "<text>" <action>`: the quoted start of a printed line, then the action as any step takes it.
+std::string ParseOnPrinted(const std::string& text, InputStep& step) {
+    const size_t open = text.find('"');
+    if (open == std::string::npos || text.find_first_not_of(" \t", text.find("on") + 2) != open)
+        return "'on' needs a quoted text, then an action";
+    const size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) return "the quoted text after 'on' is not terminated";
+    if (close == open + 1) return "the quoted text after 'on' is empty";
+    const std::string reason = ParseLine("after 0 " + text.substr(close + 1), step);
+    if (!reason.empty()) return reason;
+    step.when = InputStep::When::OnPrinted;
+    step.at = 0;
+    step.printed = text.substr(open + 1, close - open - 1);
+    return {};
+}
+
 // Fills the step from one line; the reason it cannot, else empty.
 std::string ParseLine(const std::string& text, InputStep& step) {
     std::istringstream in(text);
     std::string when, at, action;
-    in >> when >> at >> action;
+    in >> when;
+    if (when == "on") return ParseOnPrinted(text, step);
+    in >> at >> action;
     if (when == "frame")
         step.when = InputStep::When::Frame;
     else if (when == "at")
@@ -53,7 +73,7 @@ std::string ParseLine(const std::string& text, InputStep& step) {
     else if (when == "after")
         step.when = InputStep::When::AfterPrevious;
     else
-        return fmt::format("'{}' is neither 'frame', 'at' nor 'after'", when);
+        return fmt::format("'{}' is neither 'frame', 'at', 'after' nor 'on'", when);
     if (!ReadNumber(at, step.at)) return fmt::format("'{}' is not a whole number of 0 or more", at);
     if (step.when == InputStep::When::Frame && step.at > InputScript::kMaxFrame)
         return fmt::format("frame {} is past the last a script may name, {}", at, InputScript::kMaxFrame);

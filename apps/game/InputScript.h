@@ -7,7 +7,7 @@
 
 // One step of an input script: when it runs and what it does.
 struct InputStep {
-    enum class When { Frame, LevelTime, AfterPrevious };
+    enum class When { Frame, LevelTime, AfterPrevious, OnPrinted };
     enum class Action {
         StartLevel,
         TapObject,
@@ -29,6 +29,7 @@ struct InputStep {
     glm::vec2 to{0.0f};  // DragScreen: where the drag ends; DragObject: the move in pixels
     long long durationMs = 0;  // DragScreen, DragObject: game milliseconds from press to the end point
     float seconds = 0.0f;      // FrameTime
+    std::string printed;       // OnPrinted: the start of the line it waits for
     int line = 0;              // its line in the file, for error lines
 };
 
@@ -37,6 +38,8 @@ struct InputStep {
 //   at <ms> <action>     runs once the shift has started and the level clock reaches ms
 //   after <ms> <action>  runs once ms of game time have passed since the step before ran (the level
 //                        clock holds while a minigame is open, so `at` cannot reach inside one)
+//   on "<text>" <action> runs once the game has printed a line starting with <text> since the step before
+//                        ran
 // with <action> one of: start <level>, tap <object name or path>, tap-at <x> <y>, drag-at <x1> <y1> <x2> <y2>
 // <ms> (press at the first point, move straight to the second over ms of game time, release there in the
 // next frame), drag <object name or path> <dx> <dy> <ms> (the same from the object's tap point), key <name>,

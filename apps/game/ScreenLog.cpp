@@ -18,6 +18,8 @@
 #include "framework/GameEventSystem.h"
 #include "level/LevelComposition.h"
 #include "level/Location.h"
+#include "story/TestAnimaticPlayer.h"
+#include "story/dialogues/CinematicDialogBehaviour.h"
 
 namespace {
 
@@ -40,10 +42,32 @@ ScreenLog::ScreenLog(engine::Runtime& runtime, std::ostream& out) : runtime(runt
     auto context = KTN::GameEventSystem::Context(this);
     events.startingLocationLoad.AddListener(KTN::Listener::Of(this, &ScreenLog::OnLocationLoad));
     events.levelReady.AddListener(KTN::Listener::Of(this, &ScreenLog::OnLevelReady));
+    events.animaticStart.AddListener(KTN::Listener::Of(this, &ScreenLog::OnAnimaticStart));
+    dialogueListener = CinematicDialogBehaviour::LineShown().AddListener(
+        [this](const std::string& speaker, const std::string& line) { OnDialogueLine(speaker, line); });
+}
+
+void ScreenLog::OnDialogueLine(const std::string& speaker, const std::string& line) {
+    out << "Dialogue: " << speaker << ": " << line << "\n" << std::flush;
+}
+
+void ScreenLog::OnAnimaticStart() {
+    if (!animaticPlayer) animaticPlayer = runtime.FindObjectOfType<TestAnimaticPlayer>();
+}
+
+void ScreenLog::AnimaticFrame() {
+    const TestAnimaticPlayer* player = animaticPlayer.Get();
+    if (player == nullptr || !player->IsPlaying()) return;
+    const std::string file = player->CurrentFile();
+    if (!file.empty()) Show("animatic " + file);
+    const std::string line = player->CurrentSubtitle();
+    if (line != animaticSubtitle && !line.empty()) out << "Subtitle: " << line << "\n" << std::flush;
+    animaticSubtitle = line;
 }
 
 ScreenLog::~ScreenLog() {
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    CinematicDialogBehaviour::LineShown().RemoveListener(dialogueListener);
 }
 
 void ScreenLog::Show(const std::string& screen) {
@@ -65,6 +89,7 @@ void ScreenLog::OnLevelReady(LevelComposition* composition) {
 
 void ScreenLog::Frame() {
     SplashFrame();
+    AnimaticFrame();
     const std::vector<KTN::PopupBaseWindow*>& stack = KTN::PopupManager::stack();
     const KTN::PopupBaseWindow* top = stack.empty() ? nullptr : stack.back();
     if (top != topWindow && top != nullptr) Show("popup " + WindowName(*top));

@@ -2,8 +2,11 @@
 #include <ostream>
 #include <string>
 
+#include "engine/Object.h"
+
 class LevelComposition;
 class Location;
+class TestAnimaticPlayer;
 namespace engine {
 class Runtime;
 }
@@ -12,7 +15,8 @@ class Runtime;
 // pictures, videos, intro and its subtitles, then every location and level that loads and every window
 // that comes on top of the popup stack ("Screen: ..." and "Subtitle: ..." lines). It listens to the
 // catalogue from construction to destruction; Frame() looks at the splash manager made last (while its
-// object is active) and the popups after every frame.
+// object is active), the animatic playing and the popups after every frame. Timeline dialogue lines print
+// as they show ("Dialogue: <speaker>: <text>").
 class ScreenLog {
 public:
     ScreenLog(engine::Runtime& runtime, std::ostream& out);
@@ -30,10 +34,17 @@ private:
     // Prints the screen when it differs from the one shown last.
     void Show(const std::string& screen);
     void SplashFrame();
+    // The animatic playing and its subtitles; the player is found when an animatic starts.
+    void AnimaticFrame();
+    void OnAnimaticStart();
+    void OnDialogueLine(const std::string& speaker, const std::string& line);
 
     engine::Runtime& runtime;
     std::ostream& out;
     std::string shown;
     std::string subtitle;
     const void* topWindow = nullptr;
+    engine::Ref<TestAnimaticPlayer> animaticPlayer;
+    std::string animaticSubtitle;
+    size_t dialogueListener = 0;
 };

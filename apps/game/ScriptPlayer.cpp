@@ -46,6 +46,7 @@ void ScriptPlayer::Before(long long frame) {
     // Each step that runs marks the game time that the next `after` counts from.
     const auto run = [&] {
         lastStepTime = engine::Time::TimeSinceStart();
+        printedSeen = false;
         Run(script.steps[next++]);
     };
     while (next < script.steps.size() && setting(script.steps[next]) && Due(script.steps[next], frame)) run();
@@ -53,8 +54,16 @@ void ScriptPlayer::Before(long long frame) {
     if (next < script.steps.size() && Due(script.steps[next], frame)) run();
 }
 
+void ScriptPlayer::Printed(const std::string& line) {
+    if (next >= script.steps.size()) return;
+    const InputStep& step = script.steps[next];
+    if (step.when == InputStep::When::OnPrinted && line.starts_with(step.printed)) printedSeen = true;
+}
+
 bool ScriptPlayer::Due(const InputStep& step, long long frame) const {
-    if (step.when == InputStep::When::Frame) {
+    if (step.when == InputStep::When::OnPrinted) {
+        if (!printedSeen) return false;
+    } else if (step.when == InputStep::When::Frame) {
         if (frame < step.at) return false;
     } else if (step.when == InputStep::When::AfterPrevious) {
         // Whole milliseconds of game time, with room for the rounding of summed frame times.

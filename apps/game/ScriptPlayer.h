@@ -28,6 +28,8 @@ public:
     // played, from 0.
     void Before(long long frame);
     bool Done() const { return next >= script.steps.size() && pending == Pending::None && !drag; }
+    // A line the game printed: an `on` step waiting for a line that starts so becomes due.
+    void Printed(const std::string& line);
     // The service duration of the level the script started, in ms; none before.
     std::optional<int> StartedServiceDuration() const { return serviceDuration; }
     // A step could not be played (its error line is written): the run stops.
@@ -70,6 +72,8 @@ private:
     InputScript script;
     std::string where;
     size_t next = 0;
+    // The waiting `on` step's line has been printed since the step before ran.
+    bool printedSeen = false;
     // What to release at the next frame: a pointer up at `pendingAt`, or a key up.
     Pending pending = Pending::None;
     glm::vec2 pendingAt{0.0f};

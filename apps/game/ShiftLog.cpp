@@ -84,6 +84,9 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.introFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("intro"); }));
     events.outroFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("outro"); }));
     events.inGameCinematicFinished.AddListener(KTN::Listener::Of([this] { OnCinematicFinished("in-game"); }));
+    events.cinematicSkipped.AddListener(KTN::Listener::Of([this] {
+        this->out << "Cinematic: skipped\n" << std::flush;
+    }));
     events.miniGameStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameStarted));
     events.miniGameSuccess.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameSuccess));
     events.miniGameFailed.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFailed));

@@ -13,7 +13,8 @@ public:
     ENGINE_TYPE(PlayableSettingsAsset, engine::Asset)
 
     // Plays the asset by its exact kind: a TimelineSettingsAsset through the level's director, a
-    // LevelBalancing through the in-level cinematic loader. Any other kind throws std::logic_error.
+    // LevelBalancing through the in-level cinematic loader, an OverlayDialog through the overlay dialogue
+    // manager (an error line without one). Any other kind throws std::logic_error.
     virtual void SummonPlayable();
 };
 

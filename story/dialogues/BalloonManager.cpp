@@ -3,11 +3,15 @@
 #include "app/ui/UI_Helper.h"
 #include "characters/PlaneProjHelper.h"
 #include "engine/Canvas.h"
+#include "engine/FieldCopy.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
 #include "framework/TransformExtensions.h"
 #include "level/BaseObjective.h"
 #include "level/objectives/ObjectiveBallon.h"
@@ -17,6 +21,7 @@
 #include "stations/Tray.h"
 #include "stations/TrayHintBalloon.h"
 #include "story/dialogues/DialogBalloon.h"
+#include "story/dialogues/PhoneBalloon.h"
 
 void BalloonManager::ClearAllBalloons() {
     if (BalloonManager* manager = Instance())
@@ -40,75 +45,131 @@ TrayHintBalloon* BalloonManager::CreateTrayHintBalloon(glm::vec3 /*position*/) {
     return KTN::UI_Helper::PopUITemplateWithAnchors(hint, anchor);
 }
 
-DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
-                                                   BalloonParameters::BalloonPointer pointer,
-                                                   const std::string& textValue,
-                                                   DialogBalloon* balloonTemplate) {
-    if (balloonTemplate == nullptr) {
-        engine::Debug::LogError("No dialog balloon template to show \"" + textValue + "\"");
-        return nullptr;
-    }
-    engine::Canvas* canvas = PlaneProjHelper::AddWorldCanvas(worldPosition, false, false);
-    auto* balloon = engine::Instantiate(balloonTemplate, canvas->GetTransform());
-    balloon->parentCanvas = canvas;
-    balloon->pointer = pointer;
-    balloon->text = textValue;
-    return balloon;
-}
-
-DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
-                                                   BalloonParameters::BalloonPointer pointer,
-                                                   const std::string& textValue, engine::Canvas* parentCanvas,
-                                                   DialogBalloon* balloonTemplate) {
-    if (balloonTemplate == nullptr) balloonTemplate = Parameters.dialogBalloonTemplate;
-    if (parentCanvas == nullptr)
-        return CreateDialogBalloon(worldPosition, pointer, textValue, balloonTemplate);
-    if (balloonTemplate == nullptr) {
-        engine::Debug::LogError("No dialog balloon template to show \"" + textValue + "\"");
-        return nullptr;
-    }
-    auto* balloon = engine::Instantiate(balloonTemplate, parentCanvas->GetTransform());
-    balloon->GetTransform()->SetPosition(worldPosition);
-    balloon->parentCanvas = parentCanvas;
-    balloon->pointer = pointer;
-    balloon->text = textValue;
-    return balloon;
-}
-
-void BalloonParameters::Describe(engine::FieldVisitor& visitor) {
-    visitor.Field("pointers", pointers);
-    visitor.Field("dialogBalloonTemplate", dialogBalloonTemplate);
-    visitor.Field("postBalloonTemplate", postBalloonTemplate);
-    visitor.Field("serviceBalloonTemplate", serviceBalloonTemplate);
-    visitor.Field("stationBalloonTemplate", stationBalloonTemplate);
-    visitor.Field("barBalloonTemplate", barBalloonTemplate);
-    visitor.Field("TrayHintBalloon", TrayHintBalloon);
-    visitor.Field("objectiveBalloonTemplate", objectiveBalloonTemplate);
-    visitor.Field("compoundBalloonTemplate", compoundBalloonTemplate);
-    visitor.Field("barCompoundBalloonTemplate", barCompoundBalloonTemplate);
-}
-
 void BalloonManager::Describe(engine::FieldVisitor& visitor) {
     Singleton::Describe(visitor);
-    visitor.Field("Parameters", Parameters);
 }
 
-DialogBalloon* BalloonManager::CreatePostBalloon(glm::vec3 worldPosition,
-                                                 BalloonParameters::BalloonPointer pointer,
-                                                 const std::string& textValue,
-                                                 DialogBalloon* balloonTemplate) {
-    return CreateDialogBalloon(worldPosition, pointer, textValue,
-                               balloonTemplate ? balloonTemplate : Parameters.postBalloonTemplate);
+void BalloonManager::OnCreated() {
+    Singleton::OnCreated();
+    engine::Object* loaded =
+        engine::Runtime::Current().GetResources().LoadAsset(BalloonParameters::kResourcePath);
+    if (auto* asset = dynamic_cast<BalloonParameters*>(loaded)) engine::CopyFields(*asset, Parameters);
+}
+
+void BalloonManager::OnEnabled() {
+    Singleton::OnEnabled();
+    auto block = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = block;
+    ListenToCompounds(events);
+    events.introFinished.AddListener(KTN::Listener::Of(this, &BalloonManager::OnStoryEnded));
+    events.outroFinished.AddListener(KTN::Listener::Of(this, &BalloonManager::OnStoryEnded));
+    events.tellStoryFinished.AddListener(KTN::Listener::Of(this, &BalloonManager::OnStoryEnded));
+    events.outroStarted.AddListener(KTN::Listener::Of(this, &BalloonManager::OnOutroStarted));
+    block.Dispose();
+    KTN::TransformExtensions::DestroyAllChildren(GetTransform());
+}
+
+void BalloonManager::OnDisabled() {
+    if (KTN::GameEventSystem::TryInstance()) KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    Singleton::OnDisabled();
+}
+
+const BalloonParameters* BalloonManager::CurrentParameters() {
+    const BalloonManager* manager = Instance();
+    return manager ? &manager->Parameters : nullptr;
+}
+
+void BalloonManager::CloseAllChildrenDialogBalloons() {
+    BalloonManager* manager = Instance();
+    if (manager == nullptr) return;
+    for (DialogBalloon* balloon : manager->GetSceneObject()->GetComponentsInChildren<DialogBalloon>(false))
+        balloon->Close(false);
+}
+
+void BalloonManager::OnStoryEnded() {
+    CloseAllChildrenDialogBalloons();
+}
+
+void BalloonManager::OnOutroStarted(bool /*isVideo*/) {
+    // Every balloon but the first child goes, from the last one down.
+    engine::Transform* own = GetTransform();
+    for (int i = own->ChildCount(); i > 1; --i) engine::Destroy(own->GetChild(i - 1)->GetSceneObject());
+}
+
+DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
+                                                   const BalloonParameters::BalloonPointer& pointer,
+                                                   const std::string& textValue,
+                                                   DialogBalloon* balloonTemplate) {
+    DialogBalloon* balloon = CreateBalloonInNewCanvas(
+        worldPosition, balloonTemplate ? balloonTemplate : Parameters.dialogBalloonTemplate, false);
+    if (balloon == nullptr) return nullptr;
+    balloon->SetText(textValue);
+    balloon->SetPointer(pointer);
+    return balloon;
+}
+
+DialogBalloon* BalloonManager::CreateDialogBalloon(glm::vec3 worldPosition,
+                                                   const BalloonParameters::BalloonPointer& pointer,
+                                                   const std::string& textValue, engine::Canvas* parentCanvas,
+                                                   DialogBalloon* balloonTemplate) {
+    if (parentCanvas == nullptr)
+        return CreateDialogBalloon(worldPosition, pointer, textValue, balloonTemplate);
+    DialogBalloon* balloon = CreateBalloonInExistingCanvas(
+        balloonTemplate ? balloonTemplate : Parameters.dialogBalloonTemplate, parentCanvas);
+    if (balloon == nullptr) return nullptr;
+    balloon->SetText(textValue);
+    balloon->SetPointer(pointer);
+    return balloon;
+}
+
+PostBalloon* BalloonManager::CreatePostBalloon(glm::vec3 worldPosition,
+                                               const BalloonParameters::BalloonPointer& pointer,
+                                               const std::string& textValue, PostBalloon* balloonTemplate) {
+    PostBalloon* balloon = CreateBalloonInNewCanvas(
+        worldPosition, balloonTemplate ? balloonTemplate : Parameters.PostBalloon, false);
+    if (balloon == nullptr) return nullptr;
+    balloon->SetText(textValue);
+    balloon->SetPointer(pointer);
+    return balloon;
+}
+
+PhoneBalloon* BalloonManager::CreatePhoneBalloon(glm::vec3 worldPosition, const std::string& textValue,
+                                                 PhoneBalloonType phoneBalloonType) {
+    return CreatePhoneBalloon(worldPosition, textValue, phoneBalloonType, nullptr);
+}
+
+PhoneBalloon* BalloonManager::CreatePhoneBalloon(glm::vec3 worldPosition, const std::string& textValue,
+                                                 PhoneBalloonType phoneBalloonType,
+                                                 engine::Canvas* parentCanvas) {
+    PhoneBalloon* balloonTemplate = phoneBalloonType == PhoneBalloonType::Reciver
+                                        ? Parameters.phoneBalloonReceiveTemplate
+                                        : Parameters.phoneBalloonSendTemplate;
+    PhoneBalloon* balloon = parentCanvas ? CreateBalloonInExistingCanvas(balloonTemplate, parentCanvas)
+                                         : CreateBalloonInNewCanvas(worldPosition, balloonTemplate, false);
+    if (balloon != nullptr) balloon->SetText(textValue);
+    return balloon;
 }
 
 template <class T>
-T* BalloonManager::CreateBalloonInNewCanvas(glm::vec3 worldPosition, T* balloonTemplate, bool hideInStories) {
+T* BalloonManager::CreateBalloonInExistingCanvas(T* balloonTemplate, engine::Canvas* parentCanvas) {
     if (balloonTemplate == nullptr) {
         engine::Debug::LogError(std::string("No ") + T::StaticTypeName() +
                                 " template in the balloon parameters");
         return nullptr;
     }
-    engine::Canvas* canvas = PlaneProjHelper::AddBalloonCanvas(worldPosition, hideInStories, 0.0f);
+    return KTN::UI_Helper::PopUITemplateWithAnchors(balloonTemplate, parentCanvas->GetTransform());
+}
+
+template <class T>
+T* BalloonManager::CreateBalloonInNewCanvas(glm::vec3 worldPosition, T* balloonTemplate, bool hideInStories,
+                                            float balloonZPosition) {
+    if (balloonTemplate == nullptr) {
+        engine::Debug::LogError(std::string("No ") + T::StaticTypeName() +
+                                " template in the balloon parameters");
+        return nullptr;
+    }
+    engine::Canvas* canvas =
+        PlaneProjHelper::AddBalloonCanvas(worldPosition, hideInStories, balloonZPosition);
     canvas->GetSceneObject()->SetName(std::string(T::StaticTypeName()) + "Canvas");
     T* balloon = engine::Instantiate(balloonTemplate, canvas->GetTransform());
     balloon->parentCanvas = canvas;
@@ -139,7 +200,7 @@ StationBalloon* BalloonManager::CreateStationBalloon(glm::vec3 worldPosition,
 }
 
 ObjectiveBallon* BalloonManager::CreateObjectiveBalloon(glm::vec3 worldPosition, BaseObjective* objective) {
-    ObjectiveBallon* balloonTemplate = Parameters.objectiveBalloonTemplate;
+    ObjectiveBallon* balloonTemplate = Parameters.objectiveBallonTemplate;
     if (balloonTemplate == nullptr) {
         engine::Debug::LogError("No ObjectiveBallon template in the balloon parameters");
         return nullptr;

@@ -24,10 +24,7 @@ void PlayMerge() {
 }
 }  // namespace
 
-void BalloonManager::OnEnabled() {
-    KTN::Singleton<BalloonManager>::OnEnabled();
-    auto context = KTN::GameEventSystem::Context(this);
-    KTN::EventHolder& events = context;
+void BalloonManager::ListenToCompounds(KTN::EventHolder& events) {
     using KTN::Listener;
     events.compoundStarting.AddListener(Listener::Of(this, &BalloonManager::OnCompoundStarting));
     events.compoundFirstStep.AddListener(Listener::Of(this, &BalloonManager::OnCompoundFirstStep));
@@ -36,11 +33,6 @@ void BalloonManager::OnEnabled() {
     events.compoundCancelled.AddListener(Listener::Of(this, &BalloonManager::OnCompoundCancelled));
     events.allCompoundsCancelled.AddListener(Listener::Of(this, &BalloonManager::OnAllCompoundsCancelled));
     events.workFinished.AddListener(Listener::Of(this, &BalloonManager::OnCompoundWorkFinished));
-}
-
-void BalloonManager::OnDisabled() {
-    if (KTN::GameEventSystem::TryInstance()) KTN::GameEventSystem::UnregisterFromAllEvents(this);
-    KTN::Singleton<BalloonManager>::OnDisabled();
 }
 
 void BalloonManager::CloseCompoundBalloon() {

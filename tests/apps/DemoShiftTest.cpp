@@ -70,13 +70,14 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     // From the splash, past the scripted accept of the consent screen, to the world map and into the level;
     // the objective's gauge shows again once the minigame's window, then the simple game's popups, have
     // closed over it.
-    EXPECT_EQ(Screens(output), (std::vector<std::string>{
-                                   "consent", "splash picture Splash/Studio.png",
-                                   "splash video Videos/Logo.mp4", "intro video Videos/Intro.mp4",
-                                   "world map WorldMap", "level Lobby_1", "popup ObjectiveGauge",
-                                   "popup FindKeyWindow", "popup ObjectiveGauge", "popup CheckLobbyWindow",
-                                   "popup ObjectiveGauge", "popup SwipePopup", "popup ObjectiveGauge",
-                                   "popup StampFormsWindow", "popup ObjectiveGauge", "popup EndOfShift"}))
+    EXPECT_EQ(
+        Screens(output),
+        (std::vector<std::string>{
+            "consent", "splash picture Splash/Studio.png", "splash video Videos/Logo.mp4",
+            "intro video Videos/Intro.mp4", "world map WorldMap", "level Lobby_1",
+            "animatic Videos/Lobby_1_Flashback.mp4", "popup ObjectiveGauge", "popup FindKeyWindow",
+            "popup ObjectiveGauge", "popup CheckLobbyWindow", "popup ObjectiveGauge", "popup SwipePopup",
+            "popup ObjectiveGauge", "popup StampFormsWindow", "popup ObjectiveGauge", "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
@@ -150,6 +151,24 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
 
 // The objective's gauge from its opening, each new value, then its end; the desk trigger at its minute;
 // all of it time-stamped like the course and before the summary.
+// The intro's characters speak and a flashback plays inside it; the dialogue skip taps hand on each line.
+TEST_F(DemoShift, TheIntroSpeaksAndPlaysItsFlashbackInOrder) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    size_t at = 0;
+    for (const char* line :
+         {"Cinematic: intro Lobby_1_Intro\n", "Dialogue: Froggy: Morning! The guests are on their way.\n",
+          "Screen: animatic Videos/Lobby_1_Flashback.mp4\n", "Subtitle: The day the hotel opened.\n",
+          "Dialogue: Hero: Then let's open the desks.\n", "Cinematic: intro finished\n",
+          "Shift started: Lobby_1\n"}) {
+        const size_t found = output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << output;
+        at = found + 1;
+    }
+}
+
 TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
     int exitCode = -1;
     const std::string output = Play(exitCode);

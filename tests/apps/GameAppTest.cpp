@@ -87,8 +87,9 @@ TEST(GameApp, ScriptErrorsNameTheAlternativesAndStopTheRun) {
         const char* text;
         const char* said;
     } cases[] = {
-        {"frame 3 tap-at 540 200\nframe 40 start Lobby_1\nat 500 tap KeyBx\n",
-         "line 3: no active object 'KeyBx' to tap; active tappable objects: KeyBox"},
+        {"frame 3 tap-at 540 200\nframe 40 start Lobby_1\non \"Dialogue: Froggy\" tap SkipDialog\n"
+         "on \"Dialogue: Hero\" tap SkipDialog\nat 500 tap KeyBx\n",
+         "line 5: no active object 'KeyBx' to tap; active tappable objects: KeyBox"},
         {"frame 40 start Lobby_9\n",
          "line 1: no level named 'Lobby_9' in the levels manifest; its levels: Lobby_1"},
     };
@@ -190,7 +191,7 @@ TEST(GameApp, UnusableInputScriptsAreErrorLines) {
         {"unknown level", "# a comment\n\nframe 2 start NoSuchLevel\n",
          ", line 3: no level named 'NoSuchLevel'"},
         {"bad time", "frame soon tap Lobby\n", ", line 1: 'soon' is not a whole number"},
-        {"bad when", "later 3 key Escape\n", ", line 1: 'later' is neither 'frame', 'at' nor 'after'"},
+        {"bad when", "later 3 key Escape\n", ", line 1: 'later' is neither 'frame', 'at', 'after' nor 'on'"},
         {"bad delay", "after -5 key Escape\n", ", line 1: '-5' is not a whole number of 0 or more"},
         {"delay without action", "after 500\n", ", line 1: '' is not an action"},
         {"bad action", "frame 3 poke Lobby\n", ", line 1: 'poke' is not an action"},

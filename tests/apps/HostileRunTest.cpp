@@ -87,7 +87,10 @@ const char* const kLevel = "Resources/Levels/Lobby_1.asset.json";
 const char* const kScript = "Scripts/Demo.txt";
 // A script that only accepts the consent and starts the level: for cases about loading and playing, where
 // the demo's taps would meet a course the damage changed.
-constexpr const char* kIntoTheShift = "frame 3 tap-at 540 200\nframe 10 start Lobby_1\n";
+// Into the shift: past the consent, into the level, and on through the intro's two lines.
+constexpr const char* kIntoTheShift =
+    "frame 3 tap-at 540 200\nframe 10 start Lobby_1\non \"Dialogue: Froggy\" tap SkipDialog\n"
+    "on \"Dialogue: Hero\" tap SkipDialog\n";
 
 struct Case {
     const char* name;

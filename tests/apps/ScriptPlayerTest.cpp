@@ -137,6 +137,50 @@ TEST_F(ScriptPlayerTest, AfterStepsWaitOnGameTimeAndNamedTapsReachInterfaceButto
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
+// An `on` step waits for a printed line starting with its text, printed after the step before ran.
+TEST_F(ScriptPlayerTest, AnOnStepRunsOnceItsLinePrintedSinceTheStepBefore) {
+    std::optional<InputScript> script =
+        InputScript::Parse("frame 1 key Space\non \"Dialogue: Froggy\" tap Desk\n", "test.txt");
+    ASSERT_TRUE(script.has_value());
+    EXPECT_EQ(script->steps[1].when, InputStep::When::OnPrinted);
+    EXPECT_EQ(script->steps[1].printed, "Dialogue: Froggy");
+    ScriptPlayer player(*runtime, std::move(*script), "test.txt");
+    player.Printed("Dialogue: Froggy: too early");  // before the step before ran
+    for (int frame = 0; frame < 6; ++frame) {
+        player.Before(frame);
+        runtime->Step(1.0f / 30.0f);
+    }
+    EXPECT_EQ(clicks, 0);
+    player.Printed("Dialogue: Hero: not this one");
+    player.Before(6);
+    runtime->Step(1.0f / 30.0f);
+    EXPECT_EQ(clicks, 0);
+    player.Printed("Dialogue: Froggy: Morning!");
+    for (int frame = 7; frame < 12; ++frame) {
+        player.Before(frame);
+        runtime->Step(1.0f / 30.0f);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(player.Done());
+}
+
+TEST(InputScriptOn, ABadOnStepIsAnErrorLineWithFileAndLine) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    for (const Case& c : {Case{"on \"Dialogue: Froggy tap Desk",
+                               "test.txt, line 2: the quoted text after 'on' is not terminated"},
+                          Case{"on Dialogue tap Desk", "test.txt, line 2: 'on' needs a quoted text"},
+                          Case{"on \"\" tap Desk", "test.txt, line 2: the quoted text after 'on' is empty"},
+                          Case{"on \"Dialogue\" wave", "test.txt, line 2: 'wave' is not an action"}}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(InputScript::Parse(std::string("frame 1 key Space\n") + c.line + "\n", "test.txt"))
+            << c.line;
+        EXPECT_EQ(log.Count(engine::LogType::Error, c.says), 1) << c.line;
+    }
+}
+
 // Before the game has started its first location (during the splash), a due start step waits: starting a
 // level then would make a start object of its own in the splash scene.
 class ScriptStartTest : public GameTestFixture {

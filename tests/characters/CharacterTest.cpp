@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -286,24 +287,26 @@ TEST_F(CharacterFixture, ReactsToLevelAndCinematicEvents) {
 TEST_F(CharacterFixture, DialogBalloonAppearsAtTheNamedAnchorAfterClosingTheOldOne) {
     engine::SceneObject::Create("Balloons")->AddComponent<BalloonManager>();
     auto* balloonTemplate = engine::SceneObject::Create("DialogTemplate")->AddComponent<DialogBalloon>();
+    balloonTemplate->dialogText = balloonTemplate->GetSceneObject()->AddComponent<engine::RichText>();
     root->GetTransform()->localPosition = {1.0f, 0.0f, 4.0f};
     auto* old = AttachBalloon();
 
-    DialogBalloon* dialog = character->CreateDialogBalloon(BalloonParameters::BalloonPointer::Left, "Hello",
-                                                           "Chin", balloonTemplate);
+    BalloonParameters::BalloonPointer left;
+    left.name = "Left";
+    DialogBalloon* dialog = character->CreateDialogBalloon(left, "Hello", "Chin", balloonTemplate);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(old->closes, std::vector<bool>{false});
     EXPECT_EQ(character->GetBalloon(), dialog);
-    EXPECT_EQ(dialog->text, "Hello");
-    EXPECT_EQ(dialog->pointer, BalloonParameters::BalloonPointer::Left);
+    EXPECT_EQ(dialog->GetText(), "Hello");
     ASSERT_NE(dialog->parentCanvas.Get(), nullptr);
-    EXPECT_EQ(dialog->parentCanvas->GetTransform()->GetPosition(), glm::vec3(1.5f, 1.5f, 4.0f));
+    // A balloon canvas at the anchor's x and y, in front of the camera.
+    EXPECT_EQ(glm::vec2(dialog->parentCanvas->GetTransform()->GetPosition()), glm::vec2(1.5f, 1.5f));
 
     // The next dialog without an anchor name goes back to the default anchor.
     DialogBalloon* next =
-        character->CreateDialogBalloon(BalloonParameters::BalloonPointer::None, "Bye", "", balloonTemplate);
+        character->CreateDialogBalloon(BalloonParameters::BalloonPointer{}, "Bye", "", balloonTemplate);
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->parentCanvas->GetTransform()->GetPosition(), glm::vec3(1.0f, 2.0f, 4.0f));
+    EXPECT_EQ(glm::vec2(next->parentCanvas->GetTransform()->GetPosition()), glm::vec2(1.0f, 2.0f));
 }
 
 }  // namespace

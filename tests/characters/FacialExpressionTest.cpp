@@ -284,10 +284,10 @@ protected:
         auto* asset = runtime->GetResources().Add("Animation/Customer", std::move(controller));
 
         manager = engine::SceneObject::Create("Balloons")->AddComponent<BalloonManager>();
-        auto* balloonTemplate = engine::SceneObject::Create("PostTemplate")->AddComponent<DialogBalloon>();
+        auto* balloonTemplate = engine::SceneObject::Create("PostTemplate")->AddComponent<PostBalloon>();
         balloonTemplate->GetSceneObject()->SetActive(false);
-        manager->Parameters.postBalloonTemplate = balloonTemplate;
-        manager->Parameters.pointers = {BalloonParameters::BalloonPointer::Right};
+        manager->Parameters.PostBalloon = balloonTemplate;
+        manager->Parameters.pointers = {BalloonParameters::BalloonPointer{"Right"}};
 
         character = MakeCharacter("Guest");
         animator = character->GetSceneObject()->AddComponent<engine::Animator>();

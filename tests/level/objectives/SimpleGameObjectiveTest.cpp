@@ -26,7 +26,7 @@ protected:
         engine::SceneObject* balloonTemplate = engine::SceneObject::Create("BalloonTemplate");
         balloonTemplate->SetActive(false);
         auto* manager = engine::SceneObject::Create("Balloons")->AddComponent<BalloonManager>();
-        manager->Parameters.objectiveBalloonTemplate = balloonTemplate->AddComponent<ObjectiveBallon>();
+        manager->Parameters.objectiveBallonTemplate = balloonTemplate->AddComponent<ObjectiveBallon>();
         game = static_cast<SimpleGame*>(
             runtime->GetResources().Add("Games/Objective", std::make_unique<SimpleGame>()));
         game->gesturesParameters = {gesturetest::Gesture(GestureType::SingleSwipe)};

@@ -10,6 +10,7 @@
 #include "characters/Hero.h"
 #include "characters/PlaneProj.h"
 #include "characters/PlaneProjHelper.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
@@ -31,6 +32,7 @@
 #include "hud/ParticleVFX.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/SpinningHeart_UI.h"
+#include "hud/VFXPosition.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "meta/SmcParticleDestination.h"
@@ -76,11 +78,18 @@ void VFXManager::OnEnabled() {
         events.customerStartedWork.AddListener(KTN::Listener::Of(this, &VFXManager::OnCustomerWorkStarted));
         events.miniGameStarted.AddListener(KTN::Listener::Of([this](MiniGame*) { StopAllVFX(); }));
         events.moodDecreased.AddListener(KTN::Listener::Of(this, &VFXManager::OnMoodDrop));
+        auto onClick = [this](auto*) { CreateParticlesOnClick(clickParticlesPool.get()); };
+        events.gameButtonClicked.AddListener(KTN::Listener::Of([onClick](GameButton* b) { onClick(b); }));
+        events.serviceBalloonClicked.AddListener(KTN::Listener::Of([onClick](Customer* c) { onClick(c); }));
+        events.stationBalloonClicked.AddListener(KTN::Listener::Of([onClick](Customer* c) { onClick(c); }));
+        events.miniGameProgress.AddListener(KTN::Listener::Of(
+            [this](MiniGame*) { CreateParticlesOnClick(minigameClickParticlesPool.get()); }));
         events.miniGameButtonClick.AddListener(KTN::Listener::Of([this](glm::vec3 position) {
             CreateParticlesOnPosition(minigameClickParticlesPool.get(), position);
         }));
         events.miniGameSuccess.AddListener(KTN::Listener::Of([this](int) { OnMinigameSuccess(); }));
         events.phoneMiniGameSuccess.AddListener(KTN::Listener::Of(this, &VFXManager::OnMinigameSuccess));
+        events.vfx.AddListener(KTN::Listener::Of(this, &VFXManager::CreateParticlesOnTransform));
     }
     engine::RectTransform* overlay = overlayVFXCanvas.Get();
     engine::RectTransform* hearts = heartsVFXCanvas.Get();
@@ -334,6 +343,24 @@ void VFXManager::PopSmcParticle(SmcParticleDestination destination) {
     MoveTransformWithCMR::MoveRectTransform(rect, from, to, TravelDuration(), 1.0f, [] {
         KTN::GameEventSystem::Events().SmcParticleReachedScore.Invoke();
     });
+}
+
+void VFXManager::CreateParticlesOnClick(KTN::AutoDespawnPool* pool) {
+    engine::Camera* camera = PlaneProj::GetMainCamera();
+    const glm::vec2 pointer = engine::Runtime::Current().GetInput().PointerPosition();
+    SpawnAt(pool, camera ? camera->ScreenToWorldPoint({pointer, 0.0f}) : glm::vec3(pointer, 0.0f));
+}
+
+void VFXManager::CreateParticlesOnTransform(VFXPosition position) {
+    KTN::AutoDespawnPool* pool =
+        position.particle == "minigameClickParticlesPool"     ? minigameClickParticlesPool.get()
+        : position.particle == "minigameSuccessParticlesPool" ? minigameSuccessParticlesPool.get()
+                                                              : nullptr;
+    if (pool && engine::IsAlive(position.target)) SpawnAt(pool, position.target->GetPosition());
+}
+
+void VFXManager::OnEventProgress(glm::vec2 position) {
+    CreateParticlesOnPosition(minigameClickParticlesPool.get(), {position, 0.0f});
 }
 
 void VFXManager::CreateParticlesOnPosition(KTN::AutoDespawnPool* pool, glm::vec3 position) {

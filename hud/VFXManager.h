@@ -21,6 +21,7 @@ class Station;
 class WorkClock_UI;
 struct CustomerAndAnimation;
 struct SmcParticleDestination;
+struct VFXPosition;
 
 namespace engine {
 class RectTransform;
@@ -87,7 +88,12 @@ public:
     void PopHeartsFromPos(glm::vec3 position);
     // A likes particle to the likes meter, arriving as `SmcParticleReachedScore`.
     void PopSmcParticle(SmcParticleDestination destination);
+    // An object of the pool at the world point under the pointer.
+    void CreateParticlesOnClick(KTN::AutoDespawnPool* pool);
     void CreateParticlesOnPosition(KTN::AutoDespawnPool* pool, glm::vec3 position);
+    // Minigame click or success particles where the target is now; another pool name shows nothing.
+    void CreateParticlesOnTransform(VFXPosition position);
+    void OnEventProgress(glm::vec2 position);
     void OnMinigameSuccess();
     void OnMoodDrop(Customer* customer);
     // After 0.1 s of game time every flying heart, likes particle and confetti goes back to its pool; the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "GameTestFixture.h"
@@ -27,7 +28,9 @@
 #include "hud/ParticleVFX.h"
 #include "hud/SpinningHeart_UI.h"
 #include "hud/VFXManager.h"
+#include "hud/VFXPosition.h"
 #include "hud/WorkClock_Gameplay.h"
+#include "stations/GameButton.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
@@ -164,6 +167,9 @@ protected:
         vfx->spinningHeartFeedback = heart;
         vfx->SmcParticle = heart;
         vfx->inWorldHeartVFX = burst;
+        vfx->clickVFX = burst;
+        vfx->minigameClickVFX = burst;
+        vfx->minigameSuccessVFX = burst;
         vfx->workClock = clock;
         vfx->overlayVFXCanvas = canvas;
         vfx->heartsVFXCanvas = canvas;
@@ -300,6 +306,61 @@ TEST_F(VFXManagerFlightTest, HeartsAtAPointComeOneAfterAnotherAndQualityDecidesT
         vfx->OnQualitySet(c.quality);
         EXPECT_EQ(vfx->VFXEnabled, c.enabled);
     }
+}
+
+// Taps and minigames take particles from their pools; a `vfx` event names its pool and leaves the particles
+// where its target was; another name shows nothing.
+TEST_F(VFXManagerFlightTest, TapsAndMinigamesTakeParticlesFromTheirPools) {
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    engine::Transform* target = engine::SceneObject::Create("Target")->GetTransform();
+    target->SetPosition({3.0f, 4.0f, 0.0f});
+    GameButton* button = engine::SceneObject::Create("Oven")->AddComponent<GameButton>();
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        KTN::AutoDespawnPool* pool;
+    } cases[] = {
+        {"button", [&] { events.gameButtonClicked.Invoke(button); }, vfx->clickParticlesPool.get()},
+        {"service balloon", [&] { events.serviceBalloonClicked.Invoke(customer); },
+         vfx->clickParticlesPool.get()},
+        {"station balloon", [&] { events.stationBalloonClicked.Invoke(customer); },
+         vfx->clickParticlesPool.get()},
+        {"minigame click", [&] { events.miniGameButtonClick.Invoke(glm::vec3(1, 2, 3)); },
+         vfx->minigameClickParticlesPool.get()},
+        {"minigame success", [&] { events.miniGameSuccess.Invoke(1); },
+         vfx->minigameSuccessParticlesPool.get()},
+        {"phone success", [&] { events.phoneMiniGameSuccess.Invoke(); },
+         vfx->minigameSuccessParticlesPool.get()},
+        {"vfx",
+         [&] {
+             events.vfx.Invoke(VFXPosition{target, "minigameSuccessParticlesPool"});
+         },
+         vfx->minigameSuccessParticlesPool.get()},
+        {"vfx of another pool",
+         [&] {
+             events.vfx.Invoke(VFXPosition{target, "clickParticlesPool"});
+         },
+         nullptr},
+    };
+    auto spawned = [&] {
+        return vfx->clickParticlesPool->ActiveObjects() + vfx->minigameClickParticlesPool->ActiveObjects() +
+               vfx->minigameSuccessParticlesPool->ActiveObjects();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.pool ? c.pool->ActiveObjects() : 0;
+        const int all = spawned();
+        c.raise();
+        EXPECT_EQ(spawned(), all + (c.pool ? 1 : 0));
+        if (c.pool) {
+            EXPECT_EQ(c.pool->ActiveObjects(), before + 1);
+        }
+    }
+    target->SetPosition({9.0f, 9.0f, 0.0f});
+    int atTarget = 0;
+    for (ParticleVFX* effect : runtime->FindObjectsOfType<ParticleVFX>(true))
+        if (effect->GetTransform()->GetPosition() == glm::vec3(3, 4, 0)) ++atTarget;
+    EXPECT_EQ(atTarget, 1) << "where the target was";
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ void VFXManager::Describe(engine::FieldVisitor& v) {
     v.Field("minigameSuccessVFX", minigameSuccessVFX);
     v.Field("confettiVFX", confettiVFX);
     v.Field("confettiRainVFX", confettiRainVFX);
+    v.Field("photoVFX", photoVFX);
+    v.Field("upgradedVFX", upgradedVFX);
     v.Field("workClock", workClock);
     v.Field("minimumTimeForClock", minimumTimeForClock);
     v.Field("VFXEnabled", VFXEnabled);
@@ -417,9 +419,40 @@ void VFXManager::OnCustomerWorkStarted(CustomerAndAnimation work) {
     clock->EndTime = clock->StartTime + work.animation.duration;
 }
 
-void VFXManager::PopUpgradedParticles(glm::vec3 position, glm::vec3 /*scale*/) {
+void VFXManager::PopUpgradedParticles(glm::vec3 position, glm::vec3 scale) {
     ++upgradedParticlesPopped;
     lastUpgradedParticlesPosition = position;
+    if (!upgradedVFX.Get()) return;
+    engine::SceneObject* burst = engine::Instantiate(upgradedVFX.Get());
+    burst->GetTransform()->SetPosition(position);
+    if (auto* rect = burst->GetComponent<engine::RectTransform>()) rect->GetTransform()->localScale = scale;
+    engine::Destroy(burst, 1.0f);
+}
+
+void VFXManager::PopParticleVFX(engine::SceneObject* particleTemplate, glm::vec2 position, float liveTime) {
+    if (!engine::IsAlive(particleTemplate)) return;
+    engine::SceneObject* effect = engine::Instantiate(particleTemplate);
+    effect->GetTransform()->SetPosition({position, 0.0f});
+    engine::RectTransform* canvas = overlayVFXCanvas.Get();
+    effect->GetTransform()->SetParent(canvas ? canvas->GetTransform() : nullptr, true);
+    effect->GetTransform()->localScale = glm::vec3(1.0f);
+    engine::Destroy(effect, liveTime);
+}
+
+void VFXManager::PhotoParticles(glm::vec2 from, glm::vec2 to) {
+    if (!photoVFX.Get()) {
+        engine::Debug::LogError("photoVFX is not set in VFX manager");
+        return;
+    }
+    engine::RectTransform* overlay = overlayVFXCanvas.Get();
+    const glm::vec2 start = ToCanvas({from, 0.0f}, overlay);
+    const glm::vec2 end = ToCanvas({to, 0.0f}, overlay);
+    engine::SceneObject* photo = engine::Instantiate(photoVFX.Get());
+    engine::RectTransform* hearts = heartsVFXCanvas.Get();
+    photo->GetTransform()->SetParent(hearts ? hearts->GetTransform() : nullptr, true);
+    photo->GetTransform()->localScale = glm::vec3(1.0f);
+    MoveTransformWithCMR::MoveRectTransform(photo->GetComponent<engine::RectTransform>(), start, end,
+                                            TravelDuration(), 1.0f, nullptr);
 }
 
 void VFXManager::ShowStartOfService() {

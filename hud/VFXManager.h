@@ -25,7 +25,8 @@ struct VFXPosition;
 
 namespace engine {
 class RectTransform;
-}
+class SceneObject;
+}  // namespace engine
 namespace KTN {
 class AutoDespawnPool;
 class AutoDespawnPoolableComponent;
@@ -103,8 +104,12 @@ public:
     void OnQualitySet(PerformanceQuality quality);
     // A clock over the customer for work longer than `minimumTimeForClock`.
     void OnCustomerWorkStarted(CustomerAndAnimation work);
-    // The burst that marks a just-upgraded object; counted, drawn by the particle layer when it has one.
+    // A copy of the burst template over a just-upgraded object, scaled, gone after 1 second; counted.
     void PopUpgradedParticles(glm::vec3 position, glm::vec3 scale);
+    // A copy of the template at (x, y, 0) under the overlay canvas at scale 1, gone after `liveTime` seconds.
+    void PopParticleVFX(engine::SceneObject* particleTemplate, glm::vec2 position, float liveTime);
+    // The photo flash flies between two world points under the hearts canvas; it removes itself.
+    void PhotoParticles(glm::vec2 from, glm::vec2 to);
 
     engine::Ref<SpinningHeart_UI> spinningHeartFeedback;
     engine::Ref<SpinningHeart_UI> SmcParticle;
@@ -118,6 +123,8 @@ public:
     engine::Ref<ParticleVFX> minigameSuccessVFX;
     engine::Ref<ParticleVFX> confettiVFX;
     engine::Ref<ParticleVFX> confettiRainVFX;
+    engine::Ref<engine::SceneObject> photoVFX;
+    engine::Ref<engine::SceneObject> upgradedVFX;
     engine::Ref<WorkClock_UI> workClock;
     int minimumTimeForClock = 500;
     bool VFXEnabled = true;

@@ -363,4 +363,53 @@ TEST_F(VFXManagerFlightTest, TapsAndMinigamesTakeParticlesFromTheirPools) {
     EXPECT_EQ(atTarget, 1) << "where the target was";
 }
 
+// Placed effects are copies at (x, y, 0) under the overlay at scale 1, gone after their time; the upgrade
+// burst takes its scale and goes after a second; the photo flash flies under the hearts canvas and stays.
+TEST_F(VFXManagerFlightTest, OneOffEffectsAreCopiesThatGoAfterTheirTime) {
+    auto effectTemplate = [](const char* name) {
+        engine::SceneObject* object = engine::SceneObject::Create(name);
+        object->AddComponent<engine::RectTransform>();
+        object->GetTransform()->localScale = glm::vec3(2.0f);
+        return object;
+    };
+    engine::SceneObject* sparkle = effectTemplate("Sparkle");
+    vfx->upgradedVFX = effectTemplate("Upgrade");
+    vfx->photoVFX = effectTemplate("Photo");
+    auto copies = [this](const std::string& name) {
+        std::vector<engine::RectTransform*> found;
+        for (engine::RectTransform* rect : runtime->FindObjectsOfType<engine::RectTransform>(true))
+            if (rect->GetSceneObject()->GetName().rfind(name, 0) == 0 &&
+                rect->GetTransform()->GetParent() != nullptr)
+                found.push_back(rect);
+        return found;
+    };
+
+    vfx->PopParticleVFX(sparkle, {1.0f, 2.0f}, 0.5f);
+    vfx->PopUpgradedParticles({4.0f, 5.0f, 6.0f}, glm::vec3(3.0f));
+    vfx->PhotoParticles({0.0f, 0.0f}, {10.0f, 0.0f});
+    std::vector<engine::RectTransform*> placed = copies("Sparkle");
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0]->GetTransform()->GetParent(), canvas->GetTransform());
+    EXPECT_EQ(placed[0]->GetTransform()->GetPosition(), glm::vec3(1, 2, 0));
+    EXPECT_EQ(placed[0]->GetTransform()->localScale, glm::vec3(1.0f));
+    std::vector<engine::RectTransform*> photo = copies("Photo");
+    ASSERT_EQ(photo.size(), 1u);
+    auto scaledUpgrades = [this] {
+        int count = 0;
+        for (engine::RectTransform* rect : runtime->FindObjectsOfType<engine::RectTransform>(true))
+            if (rect->GetSceneObject()->GetName().rfind("Upgrade", 0) == 0 &&
+                rect->GetTransform()->localScale == glm::vec3(3.0f))
+                ++count;
+        return count;
+    };
+    EXPECT_EQ(scaledUpgrades(), 1);
+
+    runtime->StepFrames(6, 0.1f);
+    EXPECT_TRUE(copies("Sparkle").empty()) << "gone after half a second";
+    EXPECT_EQ(photo[0]->anchoredPosition(), glm::vec2(10.0f, 0.0f)) << "landed";
+    runtime->StepFrames(5, 0.1f);
+    EXPECT_EQ(scaledUpgrades(), 0) << "gone after a second";
+    EXPECT_EQ(copies("Photo").size(), 1u) << "the photo removes itself";
+}
+
 }  // namespace

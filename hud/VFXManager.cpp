@@ -2,6 +2,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/localization/Localization.h"
+#include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/Customer.h"
@@ -37,8 +38,10 @@
 #include "level/LevelScheduler.h"
 #include "meta/SmcParticleDestination.h"
 #include "stations/GameButton.h"
+#include "stations/SelfCookingItemButton.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
+#include "stations/TimerPreparaition.h"
 
 VFXManager::VFXManager() = default;
 VFXManager::~VFXManager() = default;
@@ -60,6 +63,7 @@ void VFXManager::Describe(engine::FieldVisitor& v) {
     v.Field("photoVFX", photoVFX);
     v.Field("upgradedVFX", upgradedVFX);
     v.Field("workClock", workClock);
+    v.Field("decayClock", decayClock);
     v.Field("minimumTimeForClock", minimumTimeForClock);
     v.Field("VFXEnabled", VFXEnabled);
 }
@@ -84,6 +88,7 @@ void VFXManager::OnEnabled() {
         events.gameButtonClicked.AddListener(KTN::Listener::Of([onClick](GameButton* b) { onClick(b); }));
         events.serviceBalloonClicked.AddListener(KTN::Listener::Of([onClick](Customer* c) { onClick(c); }));
         events.stationBalloonClicked.AddListener(KTN::Listener::Of([onClick](Customer* c) { onClick(c); }));
+        events.selfCookingStarted.AddListener(KTN::Listener::Of(this, &VFXManager::OnSelfCookingStarted));
         events.miniGameProgress.AddListener(KTN::Listener::Of(
             [this](MiniGame*) { CreateParticlesOnClick(minigameClickParticlesPool.get()); }));
         events.miniGameButtonClick.AddListener(KTN::Listener::Of([this](glm::vec3 position) {
@@ -458,4 +463,23 @@ void VFXManager::PhotoParticles(glm::vec2 from, glm::vec2 to) {
 void VFXManager::ShowStartOfService() {
     KTN::GameEventSystem::Events().showFeedbackMessage.Invoke(
         FeedbackSimpleText{KTN::Localization::Localize("gamePlay_vfxText_startOfService"), 1000});
+}
+
+void VFXManager::OnSelfCookingStarted(SelfCookingItemButton* button) {
+    if (!engine::IsAlive(button) || !button->decays || button->clockPoint.Count() < 1) return;
+    if (!decayClock.Get()) {
+        engine::Debug::LogError("decayClock is not set in VFX manager");
+        return;
+    }
+    engine::Canvas* canvas =
+        PlaneProjHelper::AddBalloonCanvas(button->clockPoint.First()->WorldPosition(), true, 0.0f);
+    if (canvas == nullptr) return;
+    canvas->GetSceneObject()->SetName(button->GetSceneObject()->GetName() + "_DecayCanvas");
+    DecayClock_UI* clock = engine::Instantiate(decayClock.Get(), canvas->GetTransform());
+    if (clock == nullptr) return;
+    clock->parentButton = button;
+    clock->StartTime = LevelScheduler::levelTime();
+    clock->CookingDuration = button->selfCookingDuration;
+    clock->ReadyDuration = button->readyDuration;
+    clock->DecayDuration = button->decayDuration;
 }

@@ -16,6 +16,8 @@ class GameButton;
 class Hero;
 class ParticleVFX;
 class ScoreBar_UI;
+class SelfCookingItemButton;
+class DecayClock_UI;
 class SpinningHeart_UI;
 class Station;
 class WorkClock_UI;
@@ -104,6 +106,8 @@ public:
     void OnQualitySet(PerformanceQuality quality);
     // A clock over the customer for work longer than `minimumTimeForClock`.
     void OnCustomerWorkStarted(CustomerAndAnimation work);
+    // A decay clock over a button that decays and has a clock point.
+    void OnSelfCookingStarted(SelfCookingItemButton* button);
     // A copy of the burst template over a just-upgraded object, scaled, gone after 1 second; counted.
     void PopUpgradedParticles(glm::vec3 position, glm::vec3 scale);
     // A copy of the template at (x, y, 0) under the overlay canvas at scale 1, gone after `liveTime` seconds.
@@ -126,6 +130,7 @@ public:
     engine::Ref<engine::SceneObject> photoVFX;
     engine::Ref<engine::SceneObject> upgradedVFX;
     engine::Ref<WorkClock_UI> workClock;
+    engine::Ref<DecayClock_UI> decayClock;
     int minimumTimeForClock = 500;
     bool VFXEnabled = true;
     std::unique_ptr<KTN::AutoDespawnPool> clickParticlesPool;

@@ -5,6 +5,7 @@
 
 #include "GameTestFixture.h"
 #include "app/data/PerformanceQuality.h"
+#include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerAndAnimation.h"
@@ -31,9 +32,11 @@
 #include "hud/VFXPosition.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "stations/GameButton.h"
+#include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
+#include "stations/TimerPreparaition.h"
 
 namespace {
 
@@ -410,6 +413,39 @@ TEST_F(VFXManagerFlightTest, OneOffEffectsAreCopiesThatGoAfterTheirTime) {
     runtime->StepFrames(5, 0.1f);
     EXPECT_EQ(scaledUpgrades(), 0) << "gone after a second";
     EXPECT_EQ(copies("Photo").size(), 1u) << "the photo removes itself";
+}
+
+// A decay clock shows only over a button that decays and has a clock point, on "<button>_DecayCanvas", with
+// the button's durations.
+TEST_F(VFXManagerFlightTest, DecayClocksNeedDecayAndAClockPoint) {
+    engine::SceneObject* clockObject = engine::SceneObject::Create("DecayTemplate");
+    clockObject->SetActive(false);
+    vfx->decayClock = clockObject->AddComponent<DecayClock_UI>();
+    struct Case {
+        const char* name;
+        bool decays;
+        bool point;
+        bool shown;
+    } cases[] = {
+        {"Steady", false, true, false}, {"Pointless", true, false, false}, {"Grill", true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* button = engine::SceneObject::Create(c.name)->AddComponent<SelfCookingItemButton>();
+        button->decays = c.decays;
+        button->readyDuration = 2000;
+        if (c.point) button->clockPoint.Add(button, AnchorPoint(), "clockPoint");
+        KTN::GameEventSystem::Events().selfCookingStarted.Invoke(button);
+        DecayClock_UI* shown = nullptr;
+        for (DecayClock_UI* clock : runtime->FindObjectsOfType<DecayClock_UI>(true))
+            if (clock->parentButton == button) shown = clock;
+        ASSERT_EQ(shown != nullptr, c.shown);
+        if (!shown) continue;
+        EXPECT_EQ(shown->GetTransform()->GetParent()->GetSceneObject()->GetName(),
+                  std::string(c.name) + "_DecayCanvas");
+        EXPECT_EQ(shown->CookingDuration, button->selfCookingDuration);
+        EXPECT_EQ(shown->ReadyDuration, 2000);
+        EXPECT_EQ(shown->DecayDuration, button->decayDuration);
+    }
 }
 
 }  // namespace

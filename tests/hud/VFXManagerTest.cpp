@@ -31,6 +31,7 @@
 #include "hud/VFXManager.h"
 #include "hud/VFXPosition.h"
 #include "hud/WorkClock_Gameplay.h"
+#include "meta/SmcParticleDestination.h"
 #include "stations/GameButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
@@ -446,6 +447,23 @@ TEST_F(VFXManagerFlightTest, DecayClocksNeedDecayAndAClockPoint) {
         EXPECT_EQ(shown->ReadyDuration, 2000);
         EXPECT_EQ(shown->DecayDuration, button->decayDuration);
     }
+}
+
+// A likes particle flies from its pool and arrives as `SmcParticleReachedScore` after the travel time.
+TEST_F(VFXManagerFlightTest, LikesParticlesArriveAsTheirEvent) {
+    int arrived = 0;
+    {
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::GameEventSystem::Events().SmcParticleReachedScore.AddListener(
+            KTN::Listener::Of([&] { ++arrived; }));
+    }
+    KTN::GameEventSystem::Events().SmcParticleSpawn.Invoke(
+        SmcParticleDestination{{0.0f, 0.0f}, {5.0f, 5.0f}});
+    EXPECT_EQ(vfx->smcParticlesPool->ActiveObjects(), 1);
+    runtime->StepFrames(14, 1.0f / 30.0f);
+    EXPECT_EQ(arrived, 0);
+    runtime->StepFrames(2, 1.0f / 30.0f);
+    EXPECT_EQ(arrived, 1);
 }
 
 }  // namespace

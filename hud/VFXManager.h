@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 
+#include "app/data/PerformanceQuality.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
@@ -9,18 +12,32 @@
 #include "framework/Singleton.h"
 
 class Customer;
+class GameButton;
+class Hero;
 class ParticleVFX;
+class ScoreBar_UI;
+class SelfCookingItemButton;
+class DecayClock_UI;
+class SpinningHeart_UI;
+class Station;
+class WorkClock_UI;
+struct CustomerAndAnimation;
+struct SmcParticleDestination;
+struct VFXPosition;
 
 namespace engine {
 class RectTransform;
-}
+class SceneObject;
+}  // namespace engine
 namespace KTN {
 class AutoDespawnPool;
-}
+class AutoDespawnPoolableComponent;
+}  // namespace KTN
 
-// The shift's visual feedback. For now only the hearts' way to the score: a checkout or quick-assign
-// heart "flies" for GameParameters.heartFXTravelDuration ms of game time, then its arrival event carries
-// the customer's heart point multiplier to the score.
+// The shift's visual feedback. Hearts fly along curves for GameParameters.heartFXTravelDuration ms of game
+// time: to the score bar, where their arrival event carries the heart's multiplier to the score, or to a
+// customer's mood display. Pooled particles answer taps, minigames, confetti and mood drops; clocks count
+// down timed work.
 class VFXManager : public KTN::Singleton<VFXManager> {
 public:
     ENGINE_TYPE(VFXManager, KTN::Singleton<VFXManager>)
@@ -49,14 +66,83 @@ public:
     void OnQuickAssign(Customer* customer);
     // A heart from the customer to the score bar; nothing for a missing customer.
     void PopHeartFromCustomerToScore(Customer* customer, bool upsideDown, KTN::GameEvent<float>* reached);
-    // The burst that marks a just-upgraded object; counted, drawn by the particle layer when it has one.
+    // A normal heart from the button's world position to the score bar with multiplier 1.
+    void PopHeartFromGameButtoToScore(GameButton* button, bool upsideDown, KTN::GameEvent<float>* reached);
+    // A score heart from a position in the overlay canvas to the score bar's fill front, trail on.
+    void PopHeartFromPositionToScore(bool isGolden, glm::vec2 position, bool upsideDown,
+                                     KTN::GameEvent<float>* reached, float heartMultiplier);
+    // A pooled heart under the overlay canvas flying from `from` to `to`; on arrival the event (when set)
+    // gets the multiplier, then the action (when set) runs. Without a heart template the flight still runs.
+    void PopHeartScore(bool isGolden, glm::vec2 from, glm::vec2 to, float upFactor, bool showTrail,
+                       KTN::GameEvent<float>* reached, std::function<void()> action, float heartMultiplier);
+    // A heart under the hearts canvas to a fixed point or to one asked every frame; the trail shows only
+    // when asked and effects are enabled.
+    void PopHeart(bool isGolden, glm::vec2 from, glm::vec2 to, float upFactor, bool showTrail,
+                  KTN::GameEvent<>* reached, std::function<void()> action);
+    void PopHeart(bool isGolden, glm::vec2 from, std::function<glm::vec2()> to, float upFactor,
+                  bool showTrail, KTN::GameEvent<>* reached, std::function<void()> action);
+    // Mood hearts that follow the customer and land on its mood display.
+    void PopHeartFromHeroToCustomer(Customer* customer);
+    void PopHeartFromStationToCustomer(Station* station, Customer* customer);
+    // A mood heart from the station or the hero, and hearts over the customer.
+    void OnMoodIncreased(Customer* customer);
+    // `heartCount` score hearts from the world position, each followed by a wait of `delay` game seconds.
+    engine::Routine ShowHeartsAtPos(glm::vec3 position, int heartCount, float delay);
+    void PopHeartsFromPos(glm::vec3 position);
+    // A likes particle to the likes meter, arriving as `SmcParticleReachedScore`.
+    void PopSmcParticle(SmcParticleDestination destination);
+    // An object of the pool at the world point under the pointer.
+    void CreateParticlesOnClick(KTN::AutoDespawnPool* pool);
+    void CreateParticlesOnPosition(KTN::AutoDespawnPool* pool, glm::vec3 position);
+    // Minigame click or success particles where the target is now; another pool name shows nothing.
+    void CreateParticlesOnTransform(VFXPosition position);
+    void OnEventProgress(glm::vec2 position);
+    void OnMinigameSuccess();
+    void OnMoodDrop(Customer* customer);
+    // After 0.1 s of game time every flying heart, likes particle and confetti goes back to its pool; the
+    // flights keep running and still arrive.
+    void StopAllVFX();
+    void DeactivateGameplayVFX();
+    void OnQualitySet(PerformanceQuality quality);
+    // A clock over the customer for work longer than `minimumTimeForClock`.
+    void OnCustomerWorkStarted(CustomerAndAnimation work);
+    // A decay clock over a button that decays and has a clock point.
+    void OnSelfCookingStarted(SelfCookingItemButton* button);
+    // A copy of the burst template over a just-upgraded object, scaled, gone after 1 second; counted.
     void PopUpgradedParticles(glm::vec3 position, glm::vec3 scale);
+    // A copy of the template at (x, y, 0) under the overlay canvas at scale 1, gone after `liveTime` seconds.
+    void PopParticleVFX(engine::SceneObject* particleTemplate, glm::vec2 position, float liveTime);
+    // The photo flash flies between two world points under the hearts canvas; it removes itself.
+    void PhotoParticles(glm::vec2 from, glm::vec2 to);
 
+    engine::Ref<SpinningHeart_UI> spinningHeartFeedback;
+    engine::Ref<SpinningHeart_UI> SmcParticle;
+    engine::Ref<KTN::AutoDespawnPoolableComponent> inWorldHeartVFX;
     engine::Ref<engine::RectTransform> overlayVFXCanvas;
+    engine::Ref<engine::RectTransform> heartsVFXCanvas;
+    engine::Ref<KTN::AutoDespawnPoolableComponent> moodDropVFX;
+    engine::Ref<KTN::AutoDespawnPoolableComponent> moodDropParticles;
+    engine::Ref<ParticleVFX> clickVFX;
+    engine::Ref<ParticleVFX> minigameClickVFX;
+    engine::Ref<ParticleVFX> minigameSuccessVFX;
     engine::Ref<ParticleVFX> confettiVFX;
     engine::Ref<ParticleVFX> confettiRainVFX;
+    engine::Ref<engine::SceneObject> photoVFX;
+    engine::Ref<engine::SceneObject> upgradedVFX;
+    engine::Ref<WorkClock_UI> workClock;
+    engine::Ref<DecayClock_UI> decayClock;
+    int minimumTimeForClock = 500;
+    bool VFXEnabled = true;
+    std::unique_ptr<KTN::AutoDespawnPool> clickParticlesPool;
+    std::unique_ptr<KTN::AutoDespawnPool> minigameClickParticlesPool;
+    std::unique_ptr<KTN::AutoDespawnPool> minigameSuccessParticlesPool;
     std::unique_ptr<KTN::AutoDespawnPool> confettiParticlesPool;
     std::unique_ptr<KTN::AutoDespawnPool> confettiRainParticlesPool;
+    std::unique_ptr<KTN::AutoDespawnPool> moodDropPool;
+    std::unique_ptr<KTN::AutoDespawnPool> moodDropParticlesPool;
+    std::unique_ptr<KTN::AutoDespawnPool> inWorldHeartVFXPool;
+    std::unique_ptr<KTN::AutoDespawnPool> spinningHeartsPool;
+    std::unique_ptr<KTN::AutoDespawnPool> smcParticlesPool;
 
     int upgradedParticlesPopped = 0;
     glm::vec3 lastUpgradedParticlesPosition{0.0f};
@@ -66,8 +152,17 @@ public:
 private:
     // A pool of `size` clones of the template under the canvas; none, with an error line naming the field,
     // without a template.
-    std::unique_ptr<KTN::AutoDespawnPool> BuildPool(const char* field, ParticleVFX* poolTemplate, int size,
+    std::unique_ptr<KTN::AutoDespawnPool> BuildPool(const char* field,
+                                                    KTN::AutoDespawnPoolableComponent* poolTemplate, int size,
                                                     engine::RectTransform* parent);
     static void SpawnAt(KTN::AutoDespawnPool* pool, glm::vec3 position);
-    engine::Routine HeartFlight(KTN::GameEvent<float>* reached, float multiplier);
+    // A pooled heart under `parent` with the flight's time to live and look; none without a pool.
+    engine::RectTransform* SpawnHeart(KTN::AutoDespawnPool* pool, engine::RectTransform* parent,
+                                      bool isGolden, bool showTrail);
+    void PopMoodHeart(Customer* customer, glm::vec3 fromWorld, engine::RectTransform* canvas);
+    engine::Routine StopVFXAfterDelay();
+    static glm::vec2 ToCanvas(glm::vec3 world, const engine::RectTransform* canvas);
+    static int TravelDuration();
+    ScoreBar_UI* ScoreBar();
+    engine::Ref<ScoreBar_UI> _scoreBar;
 };

@@ -10,6 +10,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/WaitForLevelTime.h"
+#include "hud/VFXManager.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/ScoreSystem.h"
 #include "level/clock/LevelClock.h"
@@ -111,6 +112,7 @@ void Flower::OnClicked() {
 void Flower::OnWorkFinished(GameButton* button) {
     if (button != this) return;
     if (ScoreSystem* score = ScoreSystem::Instance()) score->IncreaseScore(points);
+    if (VFXManager* vfx = VFXManager::Instance()) vfx->PopHeartFromGameButtoToScore(this, false, nullptr);
     RestartRequests();
     blocked = true;
 }

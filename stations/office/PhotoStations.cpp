@@ -17,6 +17,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "hud/ScalePulse.h"
+#include "hud/VFXManager.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/office/OfficeButtons.h"
@@ -78,8 +79,18 @@ void PhotoCorner::ShowEffectFromTutorial() {
     RunPhotoParticles(this, [this] { Particles(); });
 }
 
+namespace {
+// The photo particles fly from one point to the other; nothing without either point or an effects manager.
+void FlyPhotoParticles(const engine::Transform* from, const engine::Transform* to) {
+    VFXManager* vfx = VFXManager::Instance();
+    if (vfx == nullptr || from == nullptr || to == nullptr) return;
+    const glm::vec3 start = from->GetPosition(), end = to->GetPosition();
+    vfx->PhotoParticles({start.x, start.y}, {end.x, end.y});
+}
+}  // namespace
+
 void PhotoCorner::Particles() {
-    // The photo's flight from particlesPoint2 to particlesPoint is drawn by the effects manager.
+    FlyPhotoParticles(particlesPoint2.Get(), particlesPoint.Get());
 }
 
 // Desktop PC station.
@@ -192,7 +203,7 @@ void DesktopPCStation::OnRageQuit(Customer* customer) {
 }
 
 void DesktopPCStation::Particles() {
-    // The upload's flight from particlesPoint2 to particlesPoint is drawn by the effects manager.
+    FlyPhotoParticles(particlesPoint2.Get(), particlesPoint.Get());
 }
 
 // Desktop PC screen.

@@ -34,6 +34,7 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/MethodBinding.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeLocal.h"
@@ -46,6 +47,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/StringExtensions.h"
 #include "framework/WaitForLevelTime.h"
+#include "framework/debug/CheatFunction.h"
 #include "hud/CustomerMoodUI.h"
 #include "hud/RetractableHandle.h"
 #include "hud/SimpleInstancedMaterialControl.h"
@@ -833,5 +835,12 @@ void Customer::ServeEveryone() {
             customer->ValidateCurrentOrder();
         }
     }
+}
+#endif
+
+#if GAME_DEVELOPMENT
+void Customer::Reflect(engine::Reflection<Customer>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("ServeEveryone", &Customer::ServeEveryone),
+                     KTN::CheatCategory::InGame, false));
 }
 #endif

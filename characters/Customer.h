@@ -6,6 +6,7 @@
 #include "characters/CharacterBehaviour.h"
 #include "characters/CustomerParameters.h"
 #include "engine/Object.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "stations/CheckoutStation.h"  // Required for: CheckoutStation::Spot
 #include "story/dialogues/BalloonParameters.h"
@@ -33,6 +34,9 @@ class Transform;
 class Customer : public CharacterBehaviour {
 public:
     ENGINE_TYPE(Customer, CharacterBehaviour)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<Customer>& r);
+#endif
     void Describe(engine::FieldVisitor& visitor) override;
 
     // Advances the state machine by the level's frame time.
@@ -49,7 +53,9 @@ public:
     // A plain customer enters the exit state.
     virtual void OnEmptyQueueAfterActionFinished();
     // Tick does nothing while false (a simple game plays with this customer).
-    void SetUpdatable(bool value) { notInSimpleGame = value; }
+    void SetUpdatable(bool value) {
+        notInSimpleGame = value;
+    }
     // Switches to the parameter; the queue is untouched.
     void ChangeState(std::shared_ptr<KTN::Core::BaseParam> param);
     // The next order, advancing the index; none (index kept) after the last.
@@ -81,7 +87,9 @@ public:
 
     // Walks to the angry exit farthest from it (nearest by path when asked) and leaves.
     void MoveToExit(bool nearestExitPoint);
-    void EndOfService() { endOfService = true; }
+    void EndOfService() {
+        endOfService = true;
+    }
 
     // The visit.
     // Placement, at the end of the frame: the luggage drop, the order's waiting queue, a free station of
@@ -115,11 +123,17 @@ public:
     static std::vector<Customer*>& customers();
 
     // The scheduled record.
-    CustomerParameters* Parameters() const { return parameters; }
+    CustomerParameters* Parameters() const {
+        return parameters;
+    }
 
     // A luggage has been handed to it (none counts too).
-    bool LuggageHasBeenSet() const { return _luggageSet; }
-    Luggage* GetLuggage() const { return _luggage; }
+    bool LuggageHasBeenSet() const {
+        return _luggageSet;
+    }
+    Luggage* GetLuggage() const {
+        return _luggage;
+    }
     // Hands it a luggage (or none), carried in the character's right hand; a second one throws.
     void SetLuggage(Luggage* value);
     // Re-parents the carried luggage (keeping its local placement) now, or after that many frame ends.

@@ -20,6 +20,7 @@
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/NavMesh.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeLocal.h"
@@ -30,6 +31,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/WaitForLevelTime.h"
+#include "framework/debug/CheatFunction.h"
 #include "level/BaseObjective.h"
 #include "level/Delivery.h"
 #include "level/LevelComposition.h"
@@ -456,3 +458,10 @@ engine::Routine Hero::DeliveryHandOver(Delivery* delivery) {
         parcel->GetTransform()->SetParent(hand ? hand : GetTransform(), false);
     }
 }
+
+#if GAME_DEVELOPMENT
+void Hero::Reflect(engine::Reflection<Hero>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("ReplaceHeroOnNavMesh", &Hero::ReplaceHeroOnNavMesh),
+                     KTN::CheatCategory::InGame, false));
+}
+#endif

@@ -5,6 +5,7 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "engine/Object.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ class Station;
 class Hero : public CharacterBehaviour {
 public:
     ENGINE_TYPE(Hero, CharacterBehaviour)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<Hero>& r);
+#endif
     // One green check mark: the button it belongs to (a customer's station for a customer) and the mark.
     struct GreenCheckMarkData {
         engine::Ref<GameButton> Button;
@@ -58,7 +62,9 @@ public:
     static Hero* Instance();
     // The shop's hero-speed factor, one for the whole class.
     static float& speedBonus();
-    ::Inventory* GetInventory() const { return _inventory.get(); }
+    ::Inventory* GetInventory() const {
+        return _inventory.get();
+    }
 
     // Taps.
     void OnStationClickReceived(Station* theStation);
@@ -73,11 +79,15 @@ public:
     void OnHeroMistake(GameButton* button);
     void FakeMistake();
     void StopCurrentState();
-    void ForceHeroStateReset() { StopCurrentState(); }
+    void ForceHeroStateReset() {
+        StopCurrentState();
+    }
     // Clears the queue and queues an idle parameter; stops the clip player; looks toward the camera.
     void ToIdleState();
     void IncreaseServiceChainCombo();
-    void ResetServiceChainCombo() { serviceChainCombo = 0; }
+    void ResetServiceChainCombo() {
+        serviceChainCombo = 0;
+    }
     void MoveHeroToGameButton(GameButton* button);
     // The hand-over of a delivery: after its give time, the product consumed, the success, the parcel
     // in the right hand.

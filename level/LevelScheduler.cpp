@@ -9,6 +9,7 @@
 #include "app/ui/PopupManager.h"
 #include "characters/CustomerParameters.h"
 #include "characters/PersistentCustomer.h"
+#include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/Time.h"
@@ -18,6 +19,7 @@
 #include "framework/WaitForEvent.h"
 #include "framework/WaitForLevelTime.h"
 #include "framework/WaitForMilliseconds.h"
+#include "framework/debug/CheatFunction.h"
 #include "hud/CameraGroup.h"
 #include "hud/ResultScreenPopup.h"
 #include "level/LevelComposition.h"
@@ -525,4 +527,22 @@ void LevelScheduler::FinishLevelWith3Stars() {
     FinishLevelCheat();
 }
 
+#endif
+
+#if GAME_DEVELOPMENT
+void LevelScheduler::Reflect(engine::Reflection<LevelScheduler>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("ToggleIntros", &LevelScheduler::ToggleIntros),
+                     KTN::CheatCategory::Global, true, "SkipIntroMenu"));
+    r.Add(engine::StaticMethod("SkipIntroMenu", &LevelScheduler::SkipIntroMenu));
+    r.Add(KTN::Cheat(engine::StaticMethod("ToggleShop", &LevelScheduler::ToggleShop),
+                     KTN::CheatCategory::Global, true, "SkipShopMenu"));
+    r.Add(engine::StaticMethod("SkipShopMenu", &LevelScheduler::SkipShopMenu));
+    r.Add(KTN::Cheat(engine::StaticMethod("FinishLevelWith3Stars", &LevelScheduler::FinishLevelWith3Stars),
+                     KTN::CheatCategory::InGame));
+    r.Add(KTN::Cheat(engine::StaticMethod("FinishLevelCheat", &LevelScheduler::FinishLevelCheat),
+                     KTN::CheatCategory::InGame));
+    r.Add(KTN::Cheat(engine::StaticMethod("Restart", &LevelScheduler::Restart), KTN::CheatCategory::InGame,
+                     true, "GetCurrentLevel"));
+    r.Add(engine::StaticMethod("GetCurrentLevel", &LevelScheduler::GetCurrentLevel));
+}
 #endif

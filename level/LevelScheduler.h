@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/RuntimeLocal.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 #include "level/LevelFinishedEventData.h"
@@ -26,6 +27,9 @@ class ResultScreenPopup;
 class LevelScheduler : public KTN::Singleton<LevelScheduler> {
 public:
     ENGINE_TYPE(LevelScheduler, KTN::Singleton<LevelScheduler>)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<LevelScheduler>& r);
+#endif
 
     static constexpr const char* PREFS_TUTORIAL_KEY = "Tutorial_Watched";
 
@@ -50,12 +54,24 @@ public:
     };
 
     // The level clock (level/clock/LevelClock.h), class-wide.
-    static int levelTime() { return LevelClock::levelTime(); }
-    static void levelTime(int value) { LevelClock::levelTime(value); }
-    static float floatLevelTime() { return LevelClock::floatLevelTime(); }
-    static void floatLevelTime(float value) { LevelClock::floatLevelTime(value); }
-    static float floatLevelDeltaTime() { return LevelClock::floatLevelDeltaTime(); }
-    static void floatLevelDeltaTime(float value) { LevelClock::floatLevelDeltaTime(value); }
+    static int levelTime() {
+        return LevelClock::levelTime();
+    }
+    static void levelTime(int value) {
+        LevelClock::levelTime(value);
+    }
+    static float floatLevelTime() {
+        return LevelClock::floatLevelTime();
+    }
+    static void floatLevelTime(float value) {
+        LevelClock::floatLevelTime(value);
+    }
+    static float floatLevelDeltaTime() {
+        return LevelClock::floatLevelDeltaTime();
+    }
+    static void floatLevelDeltaTime(float value) {
+        LevelClock::floatLevelDeltaTime(value);
+    }
     // Debug switches: no timeline intro and no intro scenes; the shop switch is only reported.
     static bool skipIntro();
     static void skipIntro(bool value);
@@ -65,18 +81,34 @@ public:
     // The clock over the service duration: 0 at the start of the shift, 1 at its end.
     float GetLevelProgressPercentage() const;
 
-    bool IsInMinigame() const { return _isInMinigame != nullptr; }
-    bool IsPlayingCinematic() const { return _isPlayingCine; }
-    bool IsPlauingInGameCine() const { return _inGameCinePlaying; }
-    bool IsPlayingGameplayEvent() const { return _isPlayingGameplayEvent; }
-    bool IsLevelEnd() const { return isLevelEnd; }
-    ResultScreenPopup* GetResultPopup() const { return resultScreenPopup.Get(); }
-    bool IsRunning() const { return static_cast<bool>(playRoutine); }
+    bool IsInMinigame() const {
+        return _isInMinigame != nullptr;
+    }
+    bool IsPlayingCinematic() const {
+        return _isPlayingCine;
+    }
+    bool IsPlauingInGameCine() const {
+        return _inGameCinePlaying;
+    }
+    bool IsPlayingGameplayEvent() const {
+        return _isPlayingGameplayEvent;
+    }
+    bool IsLevelEnd() const {
+        return isLevelEnd;
+    }
+    ResultScreenPopup* GetResultPopup() const {
+        return resultScreenPopup.Get();
+    }
+    bool IsRunning() const {
+        return static_cast<bool>(playRoutine);
+    }
     bool IsLastCustomer() const;
     // The tutorial key of CurrentLevel is stored as 1.
     bool WasTutorialWatched() const;
     // True when no scheduler exists.
-    static bool CheckInstance() { return Instance() == nullptr; }
+    static bool CheckInstance() {
+        return Instance() == nullptr;
+    }
     // "Tutorial_Watched" followed by the balancing's text form: its asset name, a blank and
     // "(LevelBalancing)".
     static std::string TutorialKey(const LevelBalancing* level);

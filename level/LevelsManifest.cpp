@@ -7,12 +7,14 @@
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneManager.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
+#include "framework/debug/CheatFunction.h"
 #include "level/LevelScheduler.h"
 #include "level/Location.h"
 
@@ -194,3 +196,12 @@ SanityCheckResult LevelsManifest::SanityCheckInstance(const ErrorReporterDelegat
     }
     return result;
 }
+
+#if GAME_DEVELOPMENT
+void LevelsManifest::Reflect(engine::Reflection<LevelsManifest>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("GotoLocation", &LevelsManifest::GotoLocation, {"location"}),
+                     KTN::CheatCategory::Global));
+    r.Add(KTN::Cheat(engine::StaticMethod("GotoLevel", &LevelsManifest::GotoLevel, {"balancing"}),
+                     KTN::CheatCategory::Global));
+}
+#endif

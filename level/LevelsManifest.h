@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/data/ScenePath.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/SettingsAssetSingleton.h"
 #include "level/SanityCheckResult.h"
@@ -19,6 +20,9 @@ class Location;
 class LevelsManifest : public KTN::SettingsAssetSingleton<LevelsManifest> {
 public:
     ENGINE_TYPE(LevelsManifest, KTN::SettingsAssetSingleton<LevelsManifest>)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<LevelsManifest>& r);
+#endif
     void Describe(engine::FieldVisitor& visitor) override;
 
     using ErrorReporterDelegate = ::ErrorReporterDelegate;
@@ -37,10 +41,16 @@ public:
     static void StartLocation(std::string_view locationName);
     // Starts locations[index]; nothing for an index out of range.
     static void StartLocation(int index);
-    static void LoadWorldMap() { StartLocation(0); }
+    static void LoadWorldMap() {
+        StartLocation(0);
+    }
     static void LoadFirstLocation();
-    static void GotoLocation(Location* location) { StartLocation(location); }
-    static void GotoLevel(LevelBalancing* balancing) { StartLevel(balancing, false); }
+    static void GotoLocation(Location* location) {
+        StartLocation(location);
+    }
+    static void GotoLevel(LevelBalancing* balancing) {
+        StartLevel(balancing, false);
+    }
 
     // Every location when the predicate is none, else the matching ones in order.
     static std::vector<Location*> GetLocations(const std::function<bool(Location*)>& predicate = {});

@@ -6,10 +6,12 @@
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
+#include "engine/MethodBinding.h"
 #include "engine/RuntimeLocal.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
+#include "framework/debug/CheatFunction.h"
 #include "level/BaseObjective.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
@@ -297,5 +299,15 @@ void ScoreSystem::IncreaseScoreBy100() {
 void ScoreSystem::CheatAdd10Diamonds() {
     KTN::PlayerData::SaveInt(totalDiamondsKey, GetTotalDiamonds() + 10);
     KTN::GameEventSystem::Events().diamondsCountChanged.Invoke();
+}
+#endif
+
+#if GAME_DEVELOPMENT
+void ScoreSystem::Reflect(engine::Reflection<ScoreSystem>& r) {
+    r.Add(
+        KTN::Cheat(engine::StaticMethod("IncreaseScoreBy", &ScoreSystem::IncreaseScoreBy, {"scoreIncrease"}),
+                   KTN::CheatCategory::InGame));
+    r.Add(KTN::Cheat(engine::StaticMethod("CheatAdd10Diamonds", &ScoreSystem::CheatAdd10Diamonds),
+                     KTN::CheatCategory::Data, false));
 }
 #endif

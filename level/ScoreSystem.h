@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
@@ -22,6 +23,9 @@ class Transform;
 class ScoreSystem : public KTN::AutoSingleton<ScoreSystem> {
 public:
     ENGINE_TYPE(ScoreSystem, KTN::AutoSingleton<ScoreSystem>)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<ScoreSystem>& r);
+#endif
 
     // The stored result of one level: a fixed record whose field names and order are its stored form,
     // kept only in the checked record form of the player data.
@@ -63,14 +67,22 @@ public:
     // Adds a positive value to the score, counted under its source, and raises `scoreChanged` with the new
     // total; 0 or less is ignored.
     void IncreaseScore(int value, ScoreSource source = ScoreSource::Other);
-    int GetScore() const { return currentScore; }
+    int GetScore() const {
+        return currentScore;
+    }
     // The shift's points by source; they sum to the score.
-    int GetScoreFrom(ScoreSource source) const { return scoreBySource[static_cast<size_t>(source)]; }
+    int GetScoreFrom(ScoreSource source) const {
+        return scoreBySource[static_cast<size_t>(source)];
+    }
     // The index of the first star threshold of the current level the score is below; the threshold
     // count when all are reached; 0 without a current level or thresholds.
     int GetStarsReached() const;
-    bool HasFoundMouse() const { return hasFoundMouse; }
-    bool HasCompletedObjective() const { return hasCompletedObjective; }
+    bool HasFoundMouse() const {
+        return hasFoundMouse;
+    }
+    bool HasCompletedObjective() const {
+        return hasCompletedObjective;
+    }
     // The shift values of a new level: points from the game parameters, flags off, score 0.
     void Reinitialize();
     void ClearPointsMultiplier(LevelComposition* level);
@@ -99,7 +111,9 @@ public:
     static int GetTotalStars();
     static int GetTotalDiamonds();
     static int GetDiamondsSpent();
-    static int GetAvailableDiamonds() { return GetTotalDiamonds() - GetDiamondsSpent(); }
+    static int GetAvailableDiamonds() {
+        return GetTotalDiamonds() - GetDiamondsSpent();
+    }
     // Adds to the stored spent diamonds, raises `diamondsCountChanged`, answers the new spent total.
     static int SpendDiamonds(int diamondsSpent);
     // The plain number below 1000, else grouped by three digits with ",": "1,234,567".

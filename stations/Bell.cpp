@@ -10,12 +10,14 @@
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "framework/debug/CheatFunction.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "minigames/StartGameWithClient.h"
@@ -253,3 +255,12 @@ void Washer::EndTimer() {
     if (!restock.itemButtons.empty() && engine::IsAlive(restock.itemButtons.front()))
         restock.itemButtons.front()->FlickBlink();
 }
+
+#if GAME_DEVELOPMENT
+void KeyProduct::Reflect(engine::Reflection<KeyProduct>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("RestockKeys", &KeyProduct::RestockKeys),
+                     KTN::CheatCategory::InGame));
+    r.Add(
+        KTN::Cheat(engine::StaticMethod("RestockAll", &KeyProduct::RestockAll), KTN::CheatCategory::InGame));
+}
+#endif

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "stations/ProductButton.h"
 #include "stations/RestockButton.h"
@@ -76,6 +77,9 @@ private:
 class KeyProduct : public ProductButton {
 public:
     ENGINE_TYPE(KeyProduct, ProductButton)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<KeyProduct>& r);
+#endif
     void Describe(engine::FieldVisitor& visitor) override;
     void OnClicked() override;
     // The refill, and a flick blink at once when the restock is for this rack.

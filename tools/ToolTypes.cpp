@@ -8,5 +8,6 @@ void RegisterToolTypes(engine::TypeRegistry& registry) {
 #if GAME_DEVELOPMENT
     registry.Register<KTN::BaseCheatManager>();
     registry.Register<CheatManager>();
+    registry.Register<KTN::CheatSettings>();
 #endif
 }

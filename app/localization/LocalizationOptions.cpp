@@ -3,6 +3,7 @@
 #include "app/localization/Localization.h"
 #include "engine/MethodBinding.h"
 #include "framework/CollectionsExtensions.h"
+#include "framework/debug/CheatFunction.h"
 
 namespace {
 void MakeCurrent(engine::SystemLanguage language) {
@@ -31,7 +32,16 @@ void LocalizationOptions::FrenchLanguage() {
 
 void LocalizationOptions::Reflect(engine::Reflection<LocalizationOptions>& r) {
     r.Add(engine::Method("OnButtonPressed", &LocalizationOptions::OnButtonPressed));
+#if GAME_DEVELOPMENT
+    r.Add(KTN::Cheat(engine::StaticMethod("ChineseLanguage", &LocalizationOptions::ChineseLanguage),
+                     KTN::CheatCategory::Global));
+    r.Add(KTN::Cheat(engine::StaticMethod("EnglishLanguage", &LocalizationOptions::EnglishLanguage),
+                     KTN::CheatCategory::Global));
+    r.Add(KTN::Cheat(engine::StaticMethod("FrenchLanguage", &LocalizationOptions::FrenchLanguage),
+                     KTN::CheatCategory::Global));
+#else
     r.Add(engine::StaticMethod("ChineseLanguage", &LocalizationOptions::ChineseLanguage));
     r.Add(engine::StaticMethod("EnglishLanguage", &LocalizationOptions::EnglishLanguage));
     r.Add(engine::StaticMethod("FrenchLanguage", &LocalizationOptions::FrenchLanguage));
+#endif
 }

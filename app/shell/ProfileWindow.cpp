@@ -11,6 +11,7 @@
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -19,6 +20,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
+#include "framework/debug/CheatFunction.h"
 
 using KTN::PlayerData;
 
@@ -302,3 +304,10 @@ bool ProfileButton::HasProfile() const {
 void ProfileButton::SetProfileIndicatorActive(bool active) {
     if (currentProfileIndicator) currentProfileIndicator->SetActive(active);
 }
+
+#if GAME_DEVELOPMENT
+void ProfileWindow::Reflect(engine::Reflection<ProfileWindow>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("SelectProfile", &ProfileWindow::SelectProfile),
+                     KTN::CheatCategory::Data));
+}
+#endif

@@ -6,6 +6,7 @@
 #include "app/ui/PopupBaseWindow.h"
 #include "engine/Color.h"
 #include "engine/Listeners.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 
@@ -28,6 +29,9 @@ class RichTextInputDialog;
 class ProfileWindow : public KTN::PopupBaseWindow {
 public:
     ENGINE_TYPE(ProfileWindow, KTN::PopupBaseWindow)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<ProfileWindow>& r);
+#endif
     void Describe(engine::FieldVisitor& visitor) override;
 
 #if GAME_DEVELOPMENT

@@ -11,12 +11,14 @@
 #include "engine/DebugGui.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
+#include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/Screen.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "framework/TransformExtensions.h"
+#include "framework/debug/CheatFunction.h"
 #include "framework/debug/CheatMessages.h"
 
 namespace KTN {
@@ -200,3 +202,10 @@ void PointerManager::PointableStatus() {
 #endif
 
 }  // namespace KTN
+
+#if GAME_DEVELOPMENT
+void KTN::PointerManager::Reflect(engine::Reflection<KTN::PointerManager>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("PointableStatus", &KTN::PointerManager::PointableStatus),
+                     KTN::CheatCategory::Global));
+}
+#endif

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 
@@ -21,6 +22,9 @@ class Pointable;
 class PointerManager : public Singleton<PointerManager> {
 public:
     ENGINE_TYPE(PointerManager, Singleton<PointerManager>)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<PointerManager>& r);
+#endif
     PointerManager();
     void Describe(engine::FieldVisitor& visitor) override;
 
@@ -50,11 +54,21 @@ public:
     static void ClearPointableList();
 
     // Sets the bits when `value`, else clears them.
-    void SetBlockTo(int blocker, bool value) { value ? BlockedBy |= blocker : BlockedBy &= ~blocker; }
-    void BlockFor(int blocker) { SetBlockTo(blocker, true); }
-    void UnblockFor(int blocker) { SetBlockTo(blocker, false); }
-    bool IsBlocked() const { return BlockedBy != 0; }
-    bool IsBlockedBy(int blocker) const { return (BlockedBy & blocker) != 0; }
+    void SetBlockTo(int blocker, bool value) {
+        value ? BlockedBy |= blocker : BlockedBy &= ~blocker;
+    }
+    void BlockFor(int blocker) {
+        SetBlockTo(blocker, true);
+    }
+    void UnblockFor(int blocker) {
+        SetBlockTo(blocker, false);
+    }
+    bool IsBlocked() const {
+        return BlockedBy != 0;
+    }
+    bool IsBlockedBy(int blocker) const {
+        return (BlockedBy & blocker) != 0;
+    }
     // A blank and the name of each named bit that is set, in bit order.
     virtual std::string GetBlockerList() const;
 

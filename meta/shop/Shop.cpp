@@ -24,6 +24,7 @@
 #include "framework/PlayerData.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "framework/debug/CheatFunction.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelVisibility.h"
 #include "level/Location.h"
@@ -110,6 +111,12 @@ void Shop::Reflect(engine::Reflection<Shop>& r) {
     r.Add(engine::Method("OnShopPlayButtonPressed", &Shop::OnShopPlayButtonPressed));
     r.Add(engine::Method("SummonShopPopup", &Shop::SummonShopPopup));
     r.Add(engine::Method("OnShopButtonPressed", &Shop::OnShopButtonPressed));
+#if GAME_DEVELOPMENT
+    r.Add(KTN::Cheat(engine::StaticMethod("GiveMoney", &Shop::GiveMoney), KTN::CheatCategory::Data, false));
+    r.Add(KTN::Cheat(engine::StaticMethod("UnlockShop", &Shop::UnlockShop), KTN::CheatCategory::Data));
+    r.Add(KTN::Cheat(engine::StaticMethod("SetMoneyTo", &Shop::SetMoneyTo, {"money"}),
+                     KTN::CheatCategory::Data));
+#endif
 }
 
 void Shop::Describe(engine::FieldVisitor& visitor) {

@@ -3,9 +3,11 @@
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/Sprite.h"
 #include "framework/PlayerData.h"
+#include "framework/debug/CheatFunction.h"
 #include "level/ScoreSystem.h"
 #include "meta/shop/Bonus.h"
 
@@ -107,3 +109,10 @@ void AllShopUpgrades::Describe(engine::FieldVisitor& visitor) {
     Asset::Describe(visitor);
     visitor.Field("Upgrades", Upgrades);
 }
+
+#if GAME_DEVELOPMENT
+void UpgradeInfo::Reflect(engine::Reflection<UpgradeInfo>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("UnlockAllShopUpgrades", &UpgradeInfo::UnlockAllShopUpgrades),
+                     KTN::CheatCategory::Global));
+}
+#endif

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "meta/shop/ShopUpgrade.h"
 
@@ -19,16 +20,23 @@ class Sprite;
 class UpgradeInfo : public engine::Asset {
 public:
     ENGINE_TYPE(UpgradeInfo, engine::Asset)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<UpgradeInfo>& r);
+#endif
     void Describe(engine::FieldVisitor& visitor) override;
 
-    bool IsMaxed() const { return Level >= static_cast<int>(ShopUpgrades.size()); }
+    bool IsMaxed() const {
+        return Level >= static_cast<int>(ShopUpgrades.size());
+    }
     // The level number of the first unlock level; 0 without one.
     int UnlockAfterLevelNumber() const;
     // The level to buy next, or the last one for a maxed item; none (with an error line) without levels.
     ShopUpgrade* GetUpgrade();
     engine::Sprite* GetLastItemSpriteBefore() const;
     engine::Sprite* GetLastItemSpriteAfter() const;
-    bool IsCurrentLevelFreeUpgrade() const { return FreeUpgrade; }
+    bool IsCurrentLevelFreeUpgrade() const {
+        return FreeUpgrade;
+    }
     bool IsJustUpgraded() const;
     void SetJustUpgraded(bool upgraded) const;
     bool IsReached() const;

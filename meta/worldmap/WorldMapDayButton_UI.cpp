@@ -24,6 +24,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "framework/debug/CheatFunction.h"
 #include "hud/ScalePulse.h"
 #include "level/Location.h"
 #include "meta/MainScreenController.h"
@@ -55,6 +56,16 @@ void PlayOnWorldMap(KTN::SFX* GameParameters::*sound) {
 void WorldMapDayButton_UI::Reflect(engine::Reflection<WorldMapDayButton_UI>& r) {
     r.Add(engine::Method("OnButtonClicked", &WorldMapDayButton_UI::OnButtonClicked));
     r.Add(engine::Method("OnButtonLockedClicked", &WorldMapDayButton_UI::OnButtonLockedClicked));
+#if GAME_DEVELOPMENT
+    r.Add(KTN::Cheat(engine::StaticMethod("UnlockAllLevels", &WorldMapDayButton_UI::UnlockAllLevels),
+                     KTN::CheatCategory::Data));
+    r.Add(
+        KTN::Cheat(engine::StaticMethod("UnlockCurrentChapter", &WorldMapDayButton_UI::UnlockCurrentChapter),
+                   KTN::CheatCategory::Data));
+    r.Add(KTN::Cheat(engine::StaticMethod("UnlockLevelsUpToNumber",
+                                          &WorldMapDayButton_UI::UnlockLevelsUpToNumber, {"levelNumber"}),
+                     KTN::CheatCategory::Data));
+#endif
 }
 
 void WorldMapDayButton_UI::Describe(engine::FieldVisitor& v) {

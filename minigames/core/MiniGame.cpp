@@ -6,9 +6,11 @@
 #include "app/ui/PopupManager.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/SceneObject.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/debug/CheatFunction.h"
 #include "framework/debug/CheatMessages.h"
 #include "minigames/core/MiniGameWindow.h"
 
@@ -91,5 +93,16 @@ void MiniGame::LuggageMinigame(MiniGame* gameToStart, Luggage* luggage) {
         return gameToStart->CannotStart(opened, e.what());
     }
     KTN::GameEventSystem::Events().miniGameStarted.Invoke(gameToStart);
+}
+#endif
+
+#if GAME_DEVELOPMENT
+void MiniGame::Reflect(engine::Reflection<MiniGame>& r) {
+    r.Add(KTN::Cheat(
+        engine::StaticMethod("CheatLaunchMinigame", &MiniGame::CheatLaunchMinigame, {"gameToStart"}),
+        KTN::CheatCategory::InGame));
+    r.Add(KTN::Cheat(
+        engine::StaticMethod("LuggageMinigame", &MiniGame::LuggageMinigame, {"gameToStart", "luggage"}),
+        KTN::CheatCategory::InGame));
 }
 #endif

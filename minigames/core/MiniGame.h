@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "minigames/core/ResultGame.h"
 
@@ -15,10 +16,15 @@ class Product;
 class MiniGame : public ResultGame {
 public:
     ENGINE_TYPE(MiniGame, ResultGame)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<MiniGame>& r);
+#endif
     void Describe(engine::FieldVisitor& visitor) override;
     // The game parameters' maxMoodGainForMiniGame.
     int GetMaxMoodGain() const override;
-    MiniGameWindow* GetWindow() const { return window; }
+    MiniGameWindow* GetWindow() const {
+        return window;
+    }
     // One game is another when their asset names are equal (variants of a game share the name).
     static bool SameGame(const MiniGame* a, const MiniGame* b);
 

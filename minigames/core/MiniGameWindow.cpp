@@ -12,6 +12,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
@@ -25,6 +26,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "framework/debug/CheatFunction.h"
 #include "hud/VFXPosition.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameHost.h"
@@ -383,5 +385,14 @@ void MiniGameWindow::FinishMiniGame() {
 
 void MiniGameWindow::AlwaysSuccessMinigames() {
     cheatMinigameSuccess() = true;
+}
+#endif
+
+#if GAME_DEVELOPMENT
+void MiniGameWindow::Reflect(engine::Reflection<MiniGameWindow>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("FinishMiniGame", &MiniGameWindow::FinishMiniGame),
+                     KTN::CheatCategory::InGame));
+    r.Add(KTN::Cheat(engine::StaticMethod("AlwaysSuccessMinigames", &MiniGameWindow::AlwaysSuccessMinigames),
+                     KTN::CheatCategory::InGame));
 }
 #endif

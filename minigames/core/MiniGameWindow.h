@@ -8,6 +8,7 @@
 #include "engine/Listeners.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "minigames/core/MiniGamePreset.h"
 #include "minigames/core/MinigameHintInfo.h"
@@ -41,6 +42,9 @@ struct TimedAnimation;
 class MiniGameWindow : public KTN::PopupBaseWindow {
 public:
     ENGINE_TYPE(MiniGameWindow, KTN::PopupBaseWindow)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<MiniGameWindow>& r);
+#endif
     void Describe(engine::FieldVisitor& visitor) override;
 
     static constexpr const char* MINIGAME_PLAYED_PREFS_KEY = "Minigame_played_";
@@ -89,7 +93,9 @@ public:
     virtual void ShowHint();
     virtual void HideHint();
     // The luggage debug start's slot: none but in the luggage minigames.
-    virtual Luggage** CheatLuggageSlot() { return nullptr; }
+    virtual Luggage** CheatLuggageSlot() {
+        return nullptr;
+    }
 
     // The preset for the current level: a random one of the first entry for that level that gives a T
     // ("Selected preset <name>"), else the first preset (a T) of the first entry. Throws "Wrong preset type
@@ -122,9 +128,15 @@ public:
 
     // OnGameIncorrect, then the time left less that share of the duration (never below 0).
     void LooseTime(float timeRatio);
-    void StopUpdate() { stopUpdate = true; }
-    void ResumeUpdate() { stopUpdate = false; }
-    void ResetTimeLeftToGameDuration() { timeLeft = gameDuration; }
+    void StopUpdate() {
+        stopUpdate = true;
+    }
+    void ResumeUpdate() {
+        stopUpdate = false;
+    }
+    void ResetTimeLeftToGameDuration() {
+        timeLeft = gameDuration;
+    }
     // Shows the time left and times out below 0, unless a story cinematic plays, there is no top bar or the
     // minigame has infinite time.
     void UpdateTopBar();
@@ -138,12 +150,24 @@ public:
     engine::Routine FillScore();
     void OnClearLevel();
 
-    MiniGamePreset::eMiniGameDifficulty GetPresetDifficulty() const { return selectedPresetDifficulty; }
-    const std::string& GetPresetName() const { return selectedPresetName; }
-    int GetTimeSpent() const { return timeSpent; }
-    int GetTimeLeft() const { return timeLeft; }
-    MiniGame* GetOwner() const { return owner; }
-    bool IsFinished() const { return finished; }
+    MiniGamePreset::eMiniGameDifficulty GetPresetDifficulty() const {
+        return selectedPresetDifficulty;
+    }
+    const std::string& GetPresetName() const {
+        return selectedPresetName;
+    }
+    int GetTimeSpent() const {
+        return timeSpent;
+    }
+    int GetTimeLeft() const {
+        return timeLeft;
+    }
+    MiniGame* GetOwner() const {
+        return owner;
+    }
+    bool IsFinished() const {
+        return finished;
+    }
 
     // Set by the debug command AlwaysSuccessMinigames: windows that honour it score every heart.
     static bool& cheatMinigameSuccess();

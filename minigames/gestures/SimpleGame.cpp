@@ -7,8 +7,10 @@
 #include "app/data/GameParameters.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "framework/debug/CheatFunction.h"
 #include "minigames/gestures/BaseGesture.h"
 #include "minigames/gestures/ISimpleGameDataProvider.h"
 #include "minigames/gestures/SimpleGameRunner.h"
@@ -66,3 +68,10 @@ void SimpleGame::FinishSimpleGame() {
     for (BaseGesture* gesture : engine::Runtime::Current().FindObjectsOfType<BaseGesture>())
         gesture->CheatFinish();
 }
+
+#if GAME_DEVELOPMENT
+void SimpleGame::Reflect(engine::Reflection<SimpleGame>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("FinishSimpleGame", &SimpleGame::FinishSimpleGame),
+                     KTN::CheatCategory::InGame));
+}
+#endif

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "minigames/GestureParameters.h"
 #include "minigames/core/ResultGame.h"
@@ -12,6 +13,9 @@ class SimpleGameRunner;
 class SimpleGame : public ResultGame {
 public:
     ENGINE_TYPE(SimpleGame, ResultGame)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<SimpleGame>& r);
+#endif
     // Checks the gestures when read: one error line per fault, naming the asset and the gesture.
     void Describe(engine::FieldVisitor& visitor) override;
     // The game parameters' simple-game gain.

@@ -19,6 +19,7 @@
 #include "level/TutorialHintBalloon.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/HintManager.h"
+#include "level/hints/TutorialGameButton.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/CatchPetObjective.h"
@@ -45,6 +46,8 @@
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<HintManager>();
+    registry.Register<TutorialGameButton>();
+    registry.Register<TutorialManager>();
     registry.Register<BaseObjective>();
     registry.Register<DeliveryObjective>();
     registry.Register<RequestAttentionObjective>();

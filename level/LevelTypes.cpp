@@ -19,6 +19,7 @@
 #include "level/TutorialHintBalloon.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/HintManager.h"
+#include "level/hints/TextLineLimitFitter.h"
 #include "level/hints/TutorialGameButton.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
@@ -47,6 +48,7 @@
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<HintManager>();
     registry.Register<TutorialGameButton>();
+    registry.Register<TextLineLimitFitter>();
     registry.Register<TutorialManager>();
     registry.Register<BaseObjective>();
     registry.Register<DeliveryObjective>();

@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "level/BaseObjective.h"
+#include "level/CarlsNests.h"
 #include "level/ChallengeBase.h"
 #include "level/ChallengeBrokenStation.h"
 #include "level/ChallengeWhackAMole.h"
@@ -49,6 +50,9 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<HintManager>();
     registry.Register<TutorialGameButton>();
     registry.Register<TextLineLimitFitter>();
+    registry.Register<CarlsNests>();
+    registry.Register<DiveAnimatorActivator>();
+    registry.Register<DiveTutorialScript>();
     registry.Register<TutorialManager>();
     registry.Register<BaseObjective>();
     registry.Register<DeliveryObjective>();

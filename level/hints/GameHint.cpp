@@ -28,6 +28,10 @@ void RequestHide(GameHint* hint) {
 
 // GameHint
 
+GameHint::~GameHint() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
 void GameHint::OnDisabled() {
     const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
     if (loader != nullptr && loader->Pause) return;

@@ -15,7 +15,8 @@ class RestockButton;
 // and shows the arrow for the one of highest priority.
 class GameHint {
 public:
-    virtual ~GameHint() = default;
+    // Its listeners go with it, kept ones included.
+    virtual ~GameHint();
 
     virtual int Priority() const = 0;
     // The earliest level time (ms) at which the hint may show.

@@ -20,6 +20,7 @@
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
+#include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {
 
@@ -209,6 +210,21 @@ TEST_F(HintManagerTest, ASelectedCustomerAskingForAStationGetsTheArrowOnAFreeOne
     EXPECT_EQ(Arrow(), "");
     At(9000);
     EXPECT_EQ(Arrow(), "");
+}
+
+TEST_F(HintManagerTest, AnInLevelCinematicPauseKeepsTheHintsListeningUntilTheManagerGoes) {
+    auto* loader = engine::SceneObject::Create("Loader")->AddComponent<InGameCinematicSceneLoader>();
+    loader->Pause = true;
+    hints->SetEnabled(false);
+    cup->ConsumeItem();
+    EXPECT_EQ(hints->restockHint()->futureHints.size(), 1u) << "still listening while paused";
+    hints->SetEnabled(true);
+    saucer->ConsumeItem();
+    EXPECT_EQ(hints->restockHint()->futureHints.size(), 2u) << "registered once";
+    engine::Destroy(hints->GetSceneObject());
+    runtime->Step(kFrame);
+    cup->CurrentQuantity(1);
+    cup->ConsumeItem();  // no hint is left to hear it
 }
 
 }  // namespace

@@ -125,6 +125,12 @@ bool Customer::IsAskingForStation() const {
     return state == typeid(AskForStationState) || state == typeid(AutomaticAssignStationState);
 }
 
+StationParameters* Customer::IsAskingForWhichStation() const {
+    if (!IsAskingForStation() || !_machine) return nullptr;
+    const auto* asking = dynamic_cast<const AskForStationState*>(_machine->currentState());
+    return asking != nullptr && asking->myParams ? asking->myParams->order.station : nullptr;
+}
+
 void Customer::OnPointerEnter() {
     if (IsAskingForStation()) HighlightFade();
 }

@@ -155,6 +155,8 @@ public:
     void DisplayMistake();
     // The current state asks for a station (automatic assignment included).
     bool IsAskingForStation() const;
+    // The station kind of the order asked for while asking for a station; none otherwise.
+    StationParameters* IsAskingForWhichStation() const;
     // While asking for a station: every material control of the customer fades its highlight in or out.
     virtual void OnPointerEnter();
     virtual void OnPointerExit();

@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "level/BaseObjective.h"
+#include "level/CarlsNests.h"
 #include "level/ChallengeBase.h"
 #include "level/ChallengeBrokenStation.h"
 #include "level/ChallengeWhackAMole.h"
@@ -19,6 +20,8 @@
 #include "level/TutorialHintBalloon.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/HintManager.h"
+#include "level/hints/TextLineLimitFitter.h"
+#include "level/hints/TutorialGameButton.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/CatchPetObjective.h"
@@ -46,6 +49,12 @@
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<HintManager>();
+    registry.Register<TutorialGameButton>();
+    registry.Register<TextLineLimitFitter>();
+    registry.Register<CarlsNests>();
+    registry.Register<DiveAnimatorActivator>();
+    registry.Register<DiveTutorialScript>();
+    registry.Register<TutorialManager>();
     registry.Register<BaseObjective>();
     registry.Register<DeliveryObjective>();
     registry.Register<RequestAttentionObjective>();

@@ -51,6 +51,7 @@
 #include "stations/hotel/DeliveryGuy.h"
 #include "stations/hotel/DeliveryManager.h"
 #include "stations/hotel/DepositStation.h"
+#include "stations/hotel/Keypad.h"
 #include "stations/office/OfficeButtons.h"
 #include "stations/office/PhotoStations.h"
 
@@ -128,6 +129,9 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<LuggageStationParameters>();
     registry.Register<LiftSettings>();
     registry.Register<LiftStation>();
+    registry.Register<Lift>();
+    registry.Register<LiftWaitingStation>();
+    registry.Register<Keypad>();
     registry.Register<Tray>();
     registry.Register<TrayHintBalloon>();
     registry.Register<FakeTutorialTray>();

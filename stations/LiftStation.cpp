@@ -190,7 +190,7 @@ void LiftStation::OnClicked() {
     }
     const ::LiftWaitingStation* waiting = LiftWaitingStation.Get();
     if (waiting == nullptr || !waiting->IsOccupied()) return;
-    if (Keypad* pad = keypad.Get()) pad->Open();
+    if (Keypad* pad = keypad.Get()) pad->OpenKeypad();
 }
 
 void LiftStation::CustomerHasArrived(Customer* customer) {
@@ -241,7 +241,7 @@ void LiftStation::LiftDelayElevate() {
     if (!reserveQueue.empty()) return;
     PlayOnStationGroup(LiftIsMovingSFX);
     isBlocked = true;
-    if (Keypad* pad = keypad.Get()) pad->Close(true);
+    if (Keypad* pad = keypad.Get()) pad->CloseKeypad(true);
     DisableCustomersInLift();
     if (objectiveCounter > 1)
         KTN::GameEventSystem::Events().liftTravelObjective.Invoke(static_cast<int>(liftQueue.size()));

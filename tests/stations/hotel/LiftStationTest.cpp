@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "characters/CustomersFixture.h"
 #include "characters/ExitState.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -240,6 +245,54 @@ TEST_F(LiftStationTest, RidersTakeTheStandingPointsInOrderUntilTheDeparture) {
     ASSERT_TRUE(lift->isBlocked);
     EXPECT_TRUE(lift->liftCustomerPoints[0].IsFree);
     EXPECT_EQ(lift->liftCustomerPoints[0].CustomerOnPoint.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The lift scene that seeds the scene fuzzer: no trip data, no settings, no standing points, a keypad
+// selecting a floor outside its short floors list.
+class LiftSceneDataTest : public GameTestFixture {
+protected:
+    LiftSceneDataTest() {
+        // The fixture folder is tests/fixtures of the source tree; the seed lies beside tests/.
+        std::ifstream in(std::filesystem::path(TEST_FIXTURE_DIR).parent_path().parent_path() / "fuzz" /
+                         "seeds" / "fuzz_scene" / "Lift.scene.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteContent("Scenes/Lift.scene.json", text.str());
+    }
+};
+
+TEST_F(LiftSceneDataTest, BadLiftDataIsReportedAndTravelsWithoutHarm) {
+    engine::LogCapture log;
+    runtime->Scenes().LoadScene("Scenes/Lift");
+    runtime->StepFrames(2, 0.05f);
+    LiftStation* lift = LiftStation::Instance();
+    ASSERT_NE(lift, nullptr);
+    EXPECT_THROW(lift->GetNearestCharacterPoint(nullptr), std::runtime_error);
+
+    engine::SceneObject* object = engine::SceneObject::Create("Rider");
+    object->AddComponent<Character>();
+    Customer* rider = object->AddComponent<Customer>();
+    CustomerParameters record;
+    record.FloorRequest = 4;
+    rider->parameters = &record;
+    lift->LiftWaitingStation->occupant = rider;
+    lift->keypad->OnFloorClick(4);
+    EXPECT_EQ(
+        log.Count(engine::LogType::Error, "Keypad 'Keypad': value 4 is outside floors; trip data 0 is used"),
+        1);
+    EXPECT_EQ(lift->keypad->SelectedFloor, 0);
+
+    lift->ReserveStation(rider);
+    lift->CustomerHasArrived(rider);
+    runtime->StepFrames(2, 0.05f);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "LiftStation 'Lift' has no LiftFloorsDataValues"), 1);
+    runtime->StepFrames(2, 0.05f);
+    EXPECT_FALSE(lift->isBlocked) << "a trip of no time is over at once";
+    lift->LiftWaitingStation->occupant.Reset();
 }
 
 }  // namespace

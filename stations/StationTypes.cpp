@@ -48,6 +48,7 @@
 #include "stations/bar/GlassGameButton.h"
 #include "stations/bar/SingleColorCocktailGameButton.h"
 #include "stations/bar/UnfinishedCoctail.h"
+#include "stations/hotel/Conveyor.h"
 #include "stations/hotel/DeliveryGuy.h"
 #include "stations/hotel/DeliveryManager.h"
 #include "stations/hotel/DepositStation.h"
@@ -132,6 +133,9 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<Lift>();
     registry.Register<LiftWaitingStation>();
     registry.Register<Keypad>();
+    registry.Register<ConveyorPoint>();
+    registry.Register<MovingLuggage>();
+    registry.Register<LuggageConveyor>();
     registry.Register<Tray>();
     registry.Register<TrayHintBalloon>();
     registry.Register<FakeTutorialTray>();

@@ -180,13 +180,16 @@ void Station::FreeStation() {
 
 void Station::CustomerHasArrived(Customer* customer) {
     if (customer == nullptr || customerReservation.Get() != customer) return;
-    if (engine::IsAlive(parameters) && parameters->IsHidingCustomersMood) {
-        CustomerMoodUI* moodUI = customer->GetSceneObject()->GetComponent<CustomerMoodUI>();
-        if (engine::CanvasGroup* group = moodUI ? moodUI->canvasGroup.Get() : nullptr) group->alpha = 0.0f;
-    }
+    HideMoodWhenKindHides(customer);
     occupant = customer;
     customerReservation.Reset();
     customer->currentStation(this);
+}
+
+void Station::HideMoodWhenKindHides(Customer* customer) const {
+    if (!engine::IsAlive(parameters) || !parameters->IsHidingCustomersMood) return;
+    CustomerMoodUI* moodUI = customer->GetSceneObject()->GetComponent<CustomerMoodUI>();
+    if (engine::CanvasGroup* group = moodUI ? moodUI->canvasGroup.Get() : nullptr) group->alpha = 0.0f;
 }
 
 bool Station::CanHeroWorkOnButton(Hero* /*hero*/) {

@@ -104,6 +104,10 @@ public:
     bool accessibleByHero = true;
     bool IsOutOfOrder = false;
 
+protected:
+    // A kind that hides moods makes the customer's hearts display fully transparent.
+    void HideMoodWhenKindHides(Customer* customer) const;
+
 private:
     void OnStartOfShift(LevelComposition* composition);
     Customer* OccupantAskingForAStation() const;

@@ -1,6 +1,7 @@
 #include "stations/StationBalloon.h"
 
 #include "characters/Customer.h"
+#include "characters/CustomerParameters.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -9,7 +10,10 @@
 #include "engine/Text.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/WaitForLevelTime.h"
 #include "level/LevelScheduler.h"
+#include "stations/LiftStation.h"
+#include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
@@ -42,9 +46,42 @@ void StationBalloon::InitWithStationParameters(StationParameters* parameters) {
 void StationBalloon::CheckTextRequest() {
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     if (scheduler != nullptr && (scheduler->IsBar || scheduler->IsOffice)) return;
+    ::Customer* customer = Customer.Get();
+    const LiftStation* lift = LiftStation::Instance();
+    const Station* secondLine =
+        lift ? static_cast<const Station*>(lift->SecondLineQueueStation.Get()) : nullptr;
+    if (customer != nullptr && secondLine != nullptr && secondLine->GetOccupant() == customer) {
+        StartAnimation(true);
+        StartRoutine(ShowFloorAfterThinking());
+        return;
+    }
     if (stationsParams == nullptr || !stationsParams->textRequest) return;
     if (engine::Image* picture = stationImage.Get()) picture->GetSceneObject()->SetActive(false);
-    StartAnimation(true);
+    const Station* waiting = lift ? static_cast<const Station*>(lift->LiftWaitingStation.Get()) : nullptr;
+    if (customer == nullptr || waiting == nullptr || waiting->GetOccupant() != customer) {
+        StartAnimation(true);
+        return;
+    }
+    CustomerParameters* record = customer->Parameters();
+    if (record != nullptr && record->FloorRequest == 0)
+        record->FloorRequest = LiftStation::GenerateRandomFloorRequest();
+    ShowFloor(record ? record->FloorRequest : 0);
+}
+
+engine::Routine StationBalloon::ShowFloorAfterThinking() {
+    co_await KTN::WaitForDurationInLevel(kSecondLineThinkingMs);
+    StartAnimation(false);
+    const int floor = LiftStation::GenerateRandomFloorRequest();
+    if (::Customer* customer = Customer.Get())
+        if (CustomerParameters* record = customer->Parameters()) record->FloorRequest = floor;
+    ShowFloor(floor);
+}
+
+void StationBalloon::ShowFloor(int floor) {
+    engine::Text* text = textRequest.Get();
+    if (text == nullptr) return;
+    text->GetSceneObject()->SetActive(true);
+    text->text = std::to_string(floor);
 }
 
 void StationBalloon::ChangeBalloonDisplayedSprite(engine::Sprite* newSprite) {

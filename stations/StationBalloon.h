@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/TypeInfo.h"
 #include "story/dialogues/Balloon.h"
 
@@ -23,8 +24,9 @@ public:
     // The kind's picture (its upgrade picture when the best station of the kind is upgraded and the kind
     // has one), the filler on and its window starting now; tappable at its canvas.
     void InitWithStationParameters(StationParameters* parameters);
-    // Outside the bar and the office, a kind that asks by text hides its picture and shows the thinking
-    // dots.
+    // Lift floors, outside the bar and the office: on the lift's second line the thinking dots, then after
+    // 2500 level ms a newly drawn floor; otherwise a kind that asks by text hides its picture and shows
+    // the dots, or, at the lift's waiting station, the customer's floor (drawn when still 0).
     void CheckTextRequest();
     // Shows the sprite as the station picture; none also hides the filler.
     void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite);
@@ -45,4 +47,11 @@ public:
     int serviceEndTime = 0;
     bool fillIsEmpty = false;
     StationParameters* stationsParams = nullptr;
+
+    // Level milliseconds the second-line customer thinks before its floor shows.
+    static constexpr int kSecondLineThinkingMs = 2500;
+
+private:
+    engine::Routine ShowFloorAfterThinking();
+    void ShowFloor(int floor);
 };

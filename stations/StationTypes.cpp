@@ -48,9 +48,11 @@
 #include "stations/bar/GlassGameButton.h"
 #include "stations/bar/SingleColorCocktailGameButton.h"
 #include "stations/bar/UnfinishedCoctail.h"
+#include "stations/hotel/Conveyor.h"
 #include "stations/hotel/DeliveryGuy.h"
 #include "stations/hotel/DeliveryManager.h"
 #include "stations/hotel/DepositStation.h"
+#include "stations/hotel/Keypad.h"
 #include "stations/office/OfficeButtons.h"
 #include "stations/office/PhotoStations.h"
 
@@ -128,6 +130,12 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<LuggageStationParameters>();
     registry.Register<LiftSettings>();
     registry.Register<LiftStation>();
+    registry.Register<Lift>();
+    registry.Register<LiftWaitingStation>();
+    registry.Register<Keypad>();
+    registry.Register<ConveyorPoint>();
+    registry.Register<MovingLuggage>();
+    registry.Register<LuggageConveyor>();
     registry.Register<Tray>();
     registry.Register<TrayHintBalloon>();
     registry.Register<FakeTutorialTray>();

@@ -6,10 +6,13 @@
 
 #include "StationsFixture.h"
 #include "characters/Customer.h"
+#include "characters/CustomerParameters.h"
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "level/LevelScheduler.h"
+#include "stations/LiftStation.h"
 #include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/ServiceBalloon.h"
@@ -49,8 +52,13 @@ protected:
         };
         if constexpr (std::is_same_v<T, ServiceBalloon>)
             balloon->serviceImage = image("Picture");
-        else
+        else {
             balloon->stationImage = image("Picture");
+            balloon->thinkingDotAnimation = engine::SceneObject::Create("Dots", object->GetTransform());
+            balloon->textRequest =
+                engine::SceneObject::Create("Floor", object->GetTransform())->AddComponent<engine::Text>();
+            balloon->textRequest->GetSceneObject()->SetActive(false);
+        }
         balloon->quickServiceFiller = image("Filler");
         return balloon;
     }
@@ -160,4 +168,46 @@ TEST_F(CustomerBalloonsTest, SelectionBlinksTheCustomersMaterialControlsUntilDes
     EXPECT_EQ(hat->requests, both);
     EXPECT_TRUE(spare->requests.empty()) << "an inactive child is not linked";
     EXPECT_EQ(heard, (std::vector<std::string>{"selected", "deselected"}));
+}
+
+// A customer on the lift's second line thinks, then asks for a newly drawn floor 2500 level ms later; at the
+// waiting station it shows its floor, drawn when it had none.
+TEST_F(CustomerBalloonsTest, LiftRidersShowTheirFloorInTheStationBalloon) {
+    auto* lift = engine::SceneObject::Create("Lift")->AddComponent<LiftStation>();
+    lift->SecondLineQueueStation = engine::SceneObject::Create("Second")->AddComponent<QueueStation>();
+    lift->LiftWaitingStation = engine::SceneObject::Create("Wait")->AddComponent<LiftWaitingStation>();
+    CustomerParameters record;
+    customer->parameters = &record;
+    kind->textRequest = true;
+
+    lift->SecondLineQueueStation->occupant = customer;
+    LevelScheduler::levelTime(1000);
+    customer->CreateStationBalloon(kind);
+    auto* balloon = Shown<StationBalloon>();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_TRUE(balloon->thinkingDotAnimation->ActiveSelf());
+    LevelScheduler::levelTime(3490);
+    runtime->Step(0.02f);
+    EXPECT_FALSE(balloon->textRequest->GetSceneObject()->ActiveSelf());
+    LevelScheduler::levelTime(3500);
+    runtime->Step(0.02f);
+    EXPECT_FALSE(balloon->thinkingDotAnimation->ActiveSelf());
+    ASSERT_TRUE(balloon->textRequest->GetSceneObject()->ActiveSelf());
+    EXPECT_GE(record.FloorRequest, 2);
+    EXPECT_LE(record.FloorRequest, 4);
+    EXPECT_EQ(balloon->textRequest->text, std::to_string(record.FloorRequest));
+
+    lift->SecondLineQueueStation->occupant.Reset();
+    lift->LiftWaitingStation->occupant = customer;
+    for (const int stored : {0, 3}) {
+        record.FloorRequest = stored;
+        customer->CreateStationBalloon(kind);
+        balloon = Shown<StationBalloon>();
+        ASSERT_TRUE(balloon->textRequest->GetSceneObject()->ActiveSelf());
+        EXPECT_FALSE(balloon->stationImage->GetSceneObject()->ActiveSelf());
+        if (stored != 0) {
+            EXPECT_EQ(record.FloorRequest, stored);
+        }
+        EXPECT_EQ(balloon->textRequest->text, std::to_string(record.FloorRequest));
+    }
 }

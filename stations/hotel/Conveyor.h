@@ -1,0 +1,91 @@
+#pragma once
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "framework/KTNComponent.h"
+#include "framework/MinMaxRange.h"
+#include "framework/Singleton.h"
+
+class LevelComposition;
+namespace engine {
+class Transform;
+}
+
+// A point of a belt: its own world position and the local rotation of its rotator.
+class ConveyorPoint : public KTN::KTNComponent {
+public:
+    ENGINE_TYPE(ConveyorPoint, KTN::KTNComponent)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    glm::vec3 position() const;
+    glm::quat rotatorRotation() const;
+
+    engine::Ref<engine::Transform> rotator;
+};
+
+// A piece travelling a belt segment on game time; it stops while a station is broken.
+class MovingLuggage : public KTN::KTNComponent {
+public:
+    ENGINE_TYPE(MovingLuggage, KTN::KTNComponent)
+    void Describe(engine::FieldVisitor& visitor) override;
+    void OnEnabled() override;
+    void OnFrame() override;
+
+    using ArrivedCallback = std::function<void(MovingLuggage*, ConveyorPoint*)>;
+    void SetPath(ConveyorPoint* from, ConveyorPoint* to, float speed, ArrivedCallback arrived);
+    // Moves when both points exist, from the start of the segment.
+    void StartMoving();
+    void StopMoving() { shouldUpdate = false; }
+    bool IsMoving() const { return shouldUpdate; }
+    // One step of `seconds` along the segment; at its end the piece stops and OnArrived is called.
+    void Advance(float seconds);
+
+    engine::Ref<ConveyorPoint> from;
+    engine::Ref<ConveyorPoint> to;
+    ArrivedCallback OnArrived;
+    float distance = 0.0f;
+    float traveledDistance = 0.0f;
+    float speed = 0.0f;
+    bool shouldUpdate = false;
+
+private:
+    void OnStationFixed();
+};
+
+// The level's main luggage conveyor: pieces ride it point after point and are removed at its end; it may
+// spawn pieces of its own while the shift runs.
+class LuggageConveyor : public KTN::Singleton<LuggageConveyor> {
+public:
+    ENGINE_TYPE(LuggageConveyor, KTN::Singleton<LuggageConveyor>)
+    void Describe(engine::FieldVisitor& visitor) override;
+    void OnEnabled() override;
+    void OnFrame() override;
+
+    // A random template on the first segment; the next spawn is drawn from spawnDelay.
+    void SpawnRandomLuggage();
+    void SetupMovingLuggage(MovingLuggage* movingLuggage, ConveyorPoint* p0, ConveyorPoint* p1);
+    void AddMovingLuggage(MovingLuggage* movingLuggage, ConveyorPoint* entryPoint);
+    // The point after the given one; the last point for the last one or one not on the conveyor.
+    ConveyorPoint* GetNextConveyorPoint(const ConveyorPoint* conveyorPoint) const;
+    void OnMovingLuggageArrived(MovingLuggage* movingLuggage, ConveyorPoint* conveyorPoint);
+    const std::vector<engine::Ref<MovingLuggage>>& GetMovingLuggages() const { return movingLuggages; }
+    void SetSpawnAutomatically(bool value) { spawnAutomatically = value; }
+
+    std::vector<engine::Ref<ConveyorPoint>> conveyorPoints;
+    std::vector<engine::Ref<MovingLuggage>> luggageTemplates;
+    float luggagesSpeed = 1.0f;
+    bool spawnAutomatically = true;
+    KTN::Core::MinMaxRangeInt spawnDelay;
+    std::vector<engine::Ref<MovingLuggage>> movingLuggages;
+    int spawnTimeDelay = 0;
+    bool shouldUpdate = false;
+
+private:
+    void OnStartOfShift(LevelComposition*) { shouldUpdate = true; }
+    MovingLuggage::ArrivedCallback ArrivalHandler();
+    bool reportedNoTemplates = false;
+};

@@ -65,14 +65,14 @@ void CleanTableStation::OnEnabled() {
         events.startOfShift.AddListener(KTN::Listener::Of(this, &CleanTableStation::OnStartOfShift));
         events.workStarting.AddListener(KTN::Listener::Of(this, &CleanTableStation::WorkStarted));
     }
-    for (Station* station : cleanStations)
-        if (engine::IsAlive(station)) station->OnLeave.push_back(LeaveHandler{this});
+    for (const engine::Ref<Station>& linked : cleanStations)
+        if (Station* station = linked.Get()) station->OnLeave.push_back(LeaveHandler{this});
 }
 
 void CleanTableStation::OnDisabled() {
     Station::OnDisabled();
-    for (Station* station : cleanStations)
-        if (engine::IsAlive(station))
+    for (const engine::Ref<Station>& linked : cleanStations)
+        if (Station* station = linked.Get())
             std::erase_if(station->OnLeave, [this](const std::function<void(Service*)>& handler) {
                 const auto* leave = handler.target<LeaveHandler>();
                 return leave != nullptr && leave->table.Raw() == this;
@@ -103,7 +103,7 @@ void CleanTableStation::LeaveAtStation(Service* lastService) {
 
 bool CleanTableStation::IsStationsFree() const {
     return std::all_of(cleanStations.begin(), cleanStations.end(),
-                       [](Station* station) { return !engine::IsAlive(station) || station->IsFree(); });
+                       [](const engine::Ref<Station>& linked) { return !linked || linked->IsFree(); });
 }
 
 void CleanTableStation::SetBalloon(bool open) {
@@ -120,8 +120,9 @@ void CleanTableStation::SetBalloon(bool open) {
 }
 
 void CleanTableStation::SetStationsBlock(bool block) {
-    for (Station* station : cleanStations) {
-        if (!engine::IsAlive(station)) continue;
+    for (const engine::Ref<Station>& linked : cleanStations) {
+        Station* station = linked.Get();
+        if (station == nullptr) continue;
         if (WaitingQueue::QueueNode* node = WaitingQueue::GetQueueNodeByStationParams(station))
             node->Taken = block;
         if (station->Blocked && !block && !station->IsOccupied()) {

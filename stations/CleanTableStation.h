@@ -56,7 +56,7 @@ public:
     void Randomize(const std::vector<int>& /*indexes*/) override {}
     BaseGesture* GetTemplate(GestureType paramGestureType) override;
 
-    std::vector<Station*> cleanStations;
+    std::vector<engine::Ref<Station>> cleanStations;
     int cleanValue = 0;
     engine::Ref<engine::SceneObject> trash;
     engine::Ref<engine::Transform> balloonCanvas;

@@ -126,7 +126,7 @@ TEST_F(ResultScreenPopupTest, ContinueIsTakenOnceAndRaisesAfterTheClose) {
         EXPECT_TRUE(log.empty()) << "nothing before the fade and wait";
         ASSERT_TRUE(StepUntil([this] { return !log.empty(); }, 0.05f, 100));
         EXPECT_EQ(Names(), std::vector<std::string>{expected});
-        EXPECT_FALSE(popup->IsOnStack() && object && object->ActiveSelf()) << "closed before the event";
+        EXPECT_FALSE(object && popup->IsOnStack() && object->ActiveSelf()) << "closed before the event";
         runtime->Step(1.0f);
         EXPECT_EQ(log.size(), 1u);
         if (engine::SceneObject* left = object.Get()) engine::DestroyImmediate(left);

@@ -26,7 +26,7 @@ protected:
         for (const char* name : {"SeatA", "SeatB"}) seats.push_back(MakeButton<Station>(name));
         trash = engine::SceneObject::Create("Trash");
         table = MakeButton<CleanTableStation>("Table", [&](CleanTableStation& t) {
-            t.cleanStations = seats;
+            t.cleanStations.assign(seats.begin(), seats.end());
             t.cleanValue = 3;
             t.trash = trash;
             t.ignoreServices = {glance};

@@ -2,8 +2,8 @@
 #include "engine/TypeInfo.h"
 #include "stations/Station.h"
 
-// The office's frog station: the factors the shop sets on its fill duration and points, and which pet the level
-// has. Its gameplay comes with its own subsystem.
+// The office's frog station: the factors the shop sets on its fill duration and points, and which pet the
+// level has. Its gameplay comes with its own subsystem.
 class FroggyOffice : public Station {
 public:
     ENGINE_TYPE(FroggyOffice, Station)

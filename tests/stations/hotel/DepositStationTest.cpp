@@ -70,7 +70,9 @@ protected:
     void StartWork(Customer* customer) {
         events().customerStartedWork.Invoke(CustomerAndAnimation{{}, customer});
     }
-    void Order(Customer* /*customer*/, StationParameters* kind) { records.back()->orderList[0].station = kind; }
+    void Order(Customer* /*customer*/, StationParameters* kind) {
+        records.back()->orderList[0].station = kind;
+    }
 
     Treatment* spa = nullptr;
     Treatment* tea = nullptr;

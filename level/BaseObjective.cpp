@@ -182,3 +182,14 @@ void BaseObjective::SummonPlayable(int index) {
     if (CineDirectorController* director = CineDirectorController::Instance())
         director->SummonEventPlayable(index);
 }
+
+void BaseObjective::InvokeFirstProgressEvent() {
+    if (!progressEvents.empty()) progressEvents.front().OnReachedPercentage.Invoke();
+}
+
+int BaseObjective::CheckedCountdown(int duration, const char* field) const {
+    if (duration > 0) return duration;
+    engine::Debug::LogError(GetSceneObject()->GetName() + ": " + TypeName() + " " + field +
+                            " must be above 0, 10000 used");
+    return 10000;
+}

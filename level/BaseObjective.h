@@ -121,6 +121,12 @@ public:
     int curSequencialEvent = 0;
 
 protected:
+    // The first progress event, when there is one: what the kinds without steps raise on success.
+    void InvokeFirstProgressEvent();
+    // A count-down of 0 or less would end at once (or divide by zero): an error line naming the object and
+    // the field, and 10,000 ms in its place.
+    int CheckedCountdown(int duration, const char* field) const;
+
     bool isSuccessfull = false;
     bool isFinished = false;
 };

@@ -169,5 +169,5 @@ void CatchPetObjective::ResumeObjective() {
 
 void CatchPetObjective::End(bool success) {
     BaseObjective::End(success);
-    if (success && !progressEvents.empty()) progressEvents.front().OnReachedPercentage.Invoke();
+    if (success) InvokeFirstProgressEvent();
 }

@@ -95,5 +95,5 @@ void CollectingScatteredItemsObjective::DeactivateAll() {
 
 void CollectingScatteredItemsObjective::End(bool success) {
     BaseObjective::End(success);
-    if (success && !progressEvents.empty()) progressEvents.front().OnReachedPercentage.Invoke();
+    if (success) InvokeFirstProgressEvent();
 }

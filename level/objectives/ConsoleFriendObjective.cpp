@@ -149,7 +149,7 @@ engine::Routine ConsoleFriendObjective::Work(CharacterBehaviour* worker) {
 void ConsoleFriendObjective::End(bool success) {
     UpdateFacialExpression(success ? 1.0f : 0.0f);
     BaseObjective::End(success);
-    if (success && !progressEvents.empty()) progressEvents.front().OnReachedPercentage.Invoke();
+    if (success) InvokeFirstProgressEvent();
 }
 
 void ConsoleFriendObjective::UpdateFacialExpression(float progress) {

@@ -56,7 +56,7 @@ void CountingObjective::CountStep(int& count) {
 
 void CountingObjective::End(bool success) {
     BaseObjective::End(success);
-    if (success && !progressEvents.empty()) progressEvents.front().OnReachedPercentage.Invoke();
+    if (success) InvokeFirstProgressEvent();
 }
 
 // ServeProductsObjective

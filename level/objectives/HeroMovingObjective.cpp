@@ -39,13 +39,7 @@ void HeroMovingObjective::OnDisabled() {
 }
 
 void HeroMovingObjective::StartOfShift(LevelComposition* /*composition*/) {
-    if (objectiveCountdownDuration <= 0) {
-        // A meter of no duration would empty at once: the default keeps the objective playable.
-        engine::Debug::LogError(
-            GetSceneObject()->GetName() +
-            ": HeroMovingObjective objectiveCountdownDuration must be above 0, 10000 used");
-        objectiveCountdownDuration = 10000;
-    }
+    objectiveCountdownDuration = CheckedCountdown(objectiveCountdownDuration, "objectiveCountdownDuration");
     fillSpeed = 1.0f / (static_cast<float>(objectiveCountdownDuration) / 1000.0f);
     Initialize();
     blocked = false;
@@ -89,5 +83,5 @@ engine::Routine HeroMovingObjective::Grace() {
 
 void HeroMovingObjective::End(bool success) {
     BaseObjective::End(success);
-    if (success && !progressEvents.empty()) progressEvents.front().OnReachedPercentage.Invoke();
+    if (success) InvokeFirstProgressEvent();
 }

@@ -241,7 +241,7 @@ bool VIPCustomerObjective::ServeProduct(Product* product) {
 
 void VIPCustomerObjective::End(bool success) {
     BaseObjective::End(success);
-    if (success && !progressEvents.empty()) progressEvents.front().OnReachedPercentage.Invoke();
+    if (success) InvokeFirstProgressEvent();
 }
 
 void VIPCustomerObjective::EndOfShift() {

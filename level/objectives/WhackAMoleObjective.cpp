@@ -216,5 +216,5 @@ void WhackAMoleObjective::End(bool success) {
     for (const std::unique_ptr<WhackAMoleObject>& object : whackAMoleObjects) object->Hide(true);
     KTN::CustomInvoke::StopAllRoutines(this);
     BaseObjective::End(success);
-    if (success && !progressEvents.empty()) progressEvents.front().OnReachedPercentage.Invoke();
+    if (success) InvokeFirstProgressEvent();
 }

@@ -18,18 +18,6 @@ void ShowOnGauge(BaseObjective* objective, float value) {
     if (ObjectiveGauge* opened = objective->Gauge()) opened->SetProgress(value);
 }
 
-void InvokeFirstProgressEvent(BaseObjective* objective) {
-    if (!objective->progressEvents.empty()) objective->progressEvents.front().OnReachedPercentage.Invoke();
-}
-
-// A countdown of 0 or less would end at once (or divide by zero): an error line and a default of 10 s.
-int CheckedDuration(const BaseObjective* objective, int duration) {
-    if (duration > 0) return duration;
-    engine::Debug::LogError(objective->GetSceneObject()->GetName() +
-                            ": objectiveCountdownDuration must be above 0, 10000 used");
-    return 10000;
-}
-
 }  // namespace
 
 // ZozuzerObjective
@@ -66,7 +54,7 @@ void ZozuzerObjective::OnDisabled() {
 }
 
 void ZozuzerObjective::StartOfShift(LevelComposition* /*composition*/) {
-    objectiveCountdownDuration = CheckedDuration(this, objectiveCountdownDuration);
+    objectiveCountdownDuration = CheckedCountdown(objectiveCountdownDuration, "objectiveCountdownDuration");
     Initialize();
 }
 
@@ -96,7 +84,7 @@ void ZozuzerObjective::OnFrame() {
 
 void ZozuzerObjective::End(bool success) {
     BaseObjective::End(success);
-    if (success) InvokeFirstProgressEvent(this);
+    if (success) InvokeFirstProgressEvent();
 }
 
 // ZozuzerRestingObjective
@@ -129,7 +117,7 @@ void ZozuzerRestingObjective::OnDisabled() {
 }
 
 void ZozuzerRestingObjective::StartOfShift(LevelComposition* /*composition*/) {
-    objectiveCountdownDuration = CheckedDuration(this, objectiveCountdownDuration);
+    objectiveCountdownDuration = CheckedCountdown(objectiveCountdownDuration, "objectiveCountdownDuration");
     fillAmount = 0.0f;
     fillSpeed = 1.0f / (static_cast<float>(objectiveCountdownDuration) / 1000.0f);
     Initialize();
@@ -167,5 +155,5 @@ void ZozuzerRestingObjective::EndOfShift() {
 void ZozuzerRestingObjective::End(bool success) {
     BaseObjective::End(success ? fillAmount > 0.0f : false);
     ended = true;
-    if (success) InvokeFirstProgressEvent(this);
+    if (success) InvokeFirstProgressEvent();
 }

@@ -11,22 +11,26 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "characters/CustomerConstraint.h"
 #include "minigames/core/MiniGame.h"
+#include "stations/hotel/Conveyor.h"
 
 void Luggage::Describe(engine::FieldVisitor& visitor) {
     Asset::Describe(visitor);
+    visitor.Field("luggageType", luggageType);
     visitor.Field("template3D", template3D);
-    visitor.Field("miniGameForms", miniGameForms, ContentBounds::kMaxMinigameItems);
+    visitor.Field("templateConveyor", templateConveyor);
+    visitor.Field("miniGames", miniGames, ContentBounds::kMaxMinigameItems);
 }
 
-void Luggage::MiniGameForm::Describe(engine::FieldVisitor& visitor) {
+void Luggage::MiniGameRepresentation::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("miniGame", miniGame);
     visitor.Field("template", template_);
 }
 
 engine::SceneObject* Luggage::InstantiateForMiniGame(engine::Transform* parent,
                                                      const MiniGame* miniGame) const {
-    for (const MiniGameForm& form : miniGameForms)
+    for (const MiniGameRepresentation& form : miniGames)
         if (form.template_ != nullptr && MiniGame::SameGame(form.miniGame, miniGame)) {
             engine::SceneObject* instance = engine::Instantiate(form.template_, parent);
             instance->SetActive(true);
@@ -41,6 +45,14 @@ engine::SceneObject* Luggage::InstantiateForMiniGame(engine::Transform* parent,
         if (auto* dialog = KTN::PopupManager::PopWindow(list->dialogVerticalPopup))
             dialog->Init([](int) {}, "Error", message, {"Ok"});
     return nullptr;
+}
+
+MovingLuggage* Luggage::InstantiateForConveyor(engine::Transform* parent) const {
+    const MovingLuggage* piece = templateConveyor.Get();
+    if (piece == nullptr) return nullptr;
+    MovingLuggage* instance = engine::Instantiate(piece, parent);
+    instance->GetSceneObject()->SetActive(true);  // templates lie inactive in the scene
+    return instance;
 }
 
 engine::SceneObject* Luggage::InstantiateForGameIn3D(engine::Transform* parent) const {

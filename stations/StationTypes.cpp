@@ -136,6 +136,7 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<ConveyorPoint>();
     registry.Register<MovingLuggage>();
     registry.Register<LuggageConveyor>();
+    registry.Register<ConveyorEntry>();
     registry.Register<Tray>();
     registry.Register<TrayHintBalloon>();
     registry.Register<FakeTutorialTray>();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "characters/Customer.h"
+#include "characters/CustomerParameters.h"
+#include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -12,6 +15,9 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "stations/Luggage.h"
+#include "stations/Service.h"
+#include "stations/Station.h"
 
 void ConveyorPoint::Describe(engine::FieldVisitor& visitor) {
     KTN::KTNComponent::Describe(visitor);
@@ -165,4 +171,138 @@ void LuggageConveyor::OnMovingLuggageArrived(MovingLuggage* movingLuggage, Conve
     }
     movingLuggage->SetPath(conveyorPoint, GetNextConveyorPoint(conveyorPoint), luggagesSpeed,
                            ArrivalHandler());
+}
+
+void ConveyorEntry::Describe(engine::FieldVisitor& visitor) {
+    KTN::KTNComponent::Describe(visitor);
+    visitor.Field("parentStation", parentStation);
+    visitor.Field("path", path);
+    visitor.Field("conveyorPoint", conveyorPoint);
+    visitor.Field("conveyorBackground", conveyorBackground);
+    visitor.Field("delay", delay);
+    visitor.Field("luggageSpeed", luggageSpeed);
+    visitor.Field("minimalDistanceLeft", minimalDistanceLeft);
+    visitor.Field("minimalDistanceRight", minimalDistanceRight);
+}
+
+void ConveyorEntry::OnEnabled() {
+    KTN::KTNComponent::OnEnabled();
+    SetBeltAnimation(false);
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    events.customerLuggageWeighted.AddListener(
+        KTN::Listener::Of(this, &ConveyorEntry::OnCustomerLuggageWeighted), this);
+    events.customerFinishedWork.AddListener(KTN::Listener::Of(this, &ConveyorEntry::OnCustomerFinishedWork),
+                                            this);
+    events.stationBreak.AddListener(KTN::Listener::Of([this] { conveyorBeltBroken = true; }), this);
+    events.stationFixed.AddListener(KTN::Listener::Of([this] { conveyorBeltBroken = false; }), this);
+}
+
+void ConveyorEntry::OnDisabled() {
+    SetBeltAnimation(false);
+    KTN::KTNComponent::OnDisabled();
+}
+
+void ConveyorEntry::SetBeltAnimation(bool on) {
+    if (engine::Animator* animator = conveyorBackground.Get()) animator->SetEnabled(on);
+}
+
+void ConveyorEntry::OnCustomerFinishedWork(Customer* customer) {
+    if (customer == nullptr) return;
+    const CustomerParameters::Order* order = customer->currentOrder();
+    if (order == nullptr || dynamic_cast<const TreatmentWithLuggage*>(order->service) == nullptr) return;
+    KTN::GameEventSystem::Events().customerLuggageWeighted.Invoke(customer);
+}
+
+void ConveyorEntry::OnCustomerLuggageWeighted(Customer* customer) {
+    if (customer == nullptr || customer->GetLuggage() == nullptr) return;
+    if (customer->currentStation() == nullptr || customer->currentStation() != parentStation.Get()) return;
+    SpawnLuggage(customer->GetLuggage());
+}
+
+void ConveyorEntry::SpawnLuggage(const Luggage* luggage) {
+    if (currentLuggageState != LuggageState::None || luggage == nullptr) return;
+    if (path.size() < 2 || !path[0]) {
+        if (!reportedShortPath)
+            engine::Debug::LogError("ConveyorEntry '" + GetSceneObject()->GetName() +
+                                    "': path has under two points; no piece is put on it");
+        reportedShortPath = true;
+        return;
+    }
+    LuggageConveyor* conveyor = LuggageConveyor::Instance();
+    MovingLuggage* piece =
+        luggage->InstantiateForConveyor(conveyor ? conveyor->GetTransform() : GetTransform());
+    if (piece == nullptr) {
+        engine::Debug::LogError("Luggage '" + luggage->GetName() + "' has no templateConveyor");
+        return;
+    }
+    engine::Transform* transform = piece->GetTransform();
+    transform->SetPosition(path[0]->position());
+    transform->localRotation = path[0]->rotatorRotation();
+    currentLuggage = piece;
+    currentDelay = delay;
+    currentLuggageState = LuggageState::Spawned;
+}
+
+void ConveyorEntry::OnFrame() {
+    Advance(static_cast<int>(engine::Time::DeltaTime() * 1000.0f));
+}
+
+void ConveyorEntry::Advance(int milliseconds) {
+    if (currentLuggageState == LuggageState::Spawned) {
+        currentDelay -= milliseconds;
+        if (currentDelay <= 0) currentLuggageState = LuggageState::Ready;
+    } else if (currentLuggageState == LuggageState::Ready && IsAbleToMove()) {
+        MoveCurrentLuggage();
+    }
+}
+
+bool ConveyorEntry::IsAbleToMove() const {
+    if (conveyorBeltBroken) return false;
+    const MovingLuggage* piece = currentLuggage.Get();
+    const LuggageConveyor* conveyor = LuggageConveyor::Instance();
+    if (piece == nullptr || conveyor == nullptr) return true;
+    const glm::vec3 own = piece->GetTransform()->GetPosition();
+    for (const engine::Ref<MovingLuggage>& other : conveyor->GetMovingLuggages()) {
+        const MovingLuggage* riding = other.Get();
+        if (riding == nullptr) continue;
+        const glm::vec3 position = riding->GetTransform()->GetPosition();
+        const float clearance = position.x > own.x ? minimalDistanceRight : minimalDistanceLeft;
+        if (glm::distance(position, own) < clearance) return false;
+    }
+    return true;
+}
+
+void ConveyorEntry::MoveCurrentLuggage() {
+    MovingLuggage* piece = currentLuggage.Get();
+    if (piece == nullptr) {
+        // The piece went (its scene unloaded or it was destroyed): the entry is free again.
+        currentLuggageState = LuggageState::None;
+        return;
+    }
+    piece->SetPath(
+        path[0].Get(), path[1].Get(), luggageSpeed,
+        [this](MovingLuggage* moving, ConveyorPoint* point) { OnMovingLuggageArrived(moving, point); });
+    currentLuggageState = LuggageState::Moving;
+    SetBeltAnimation(true);
+}
+
+void ConveyorEntry::OnMovingLuggageArrived(MovingLuggage* movingLuggage, ConveyorPoint* arrivalPoint) {
+    if (movingLuggage == nullptr || arrivalPoint == nullptr) return;
+    if (arrivalPoint != conveyorPoint.Get()) {
+        movingLuggage->SetPath(
+            arrivalPoint, GetNextPathPoint(arrivalPoint), luggageSpeed,
+            [this](MovingLuggage* moving, ConveyorPoint* point) { OnMovingLuggageArrived(moving, point); });
+        return;
+    }
+    if (LuggageConveyor* conveyor = LuggageConveyor::Instance())
+        conveyor->AddMovingLuggage(movingLuggage, conveyorPoint.Get());
+    currentLuggageState = LuggageState::None;
+    currentLuggage = nullptr;
+    SetBeltAnimation(false);
+}
+
+ConveyorPoint* ConveyorEntry::GetNextPathPoint(const ConveyorPoint* pathPoint) const {
+    for (size_t i = 0; i + 1 < path.size(); ++i)
+        if (path[i].Get() == pathPoint) return path[i + 1].Get();
+    return conveyorPoint.Get();
 }

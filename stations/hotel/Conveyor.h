@@ -10,10 +10,14 @@
 #include "framework/MinMaxRange.h"
 #include "framework/Singleton.h"
 
+class Customer;
 class LevelComposition;
+class Luggage;
+class Station;
 namespace engine {
+class Animator;
 class Transform;
-}
+}  // namespace engine
 
 // A point of a belt: its own world position and the local rotation of its rotator.
 class ConveyorPoint : public KTN::KTNComponent {
@@ -88,4 +92,47 @@ private:
     void OnStartOfShift(LevelComposition*) { shouldUpdate = true; }
     MovingLuggage::ArrivedCallback ArrivalHandler();
     bool reportedNoTemplates = false;
+};
+
+// The entry belt beside one desk: a weighed customer's piece waits there for `delay` ms, rides the belt when
+// the main conveyor has room on either side, and joins the main conveyor at `conveyorPoint`.
+class ConveyorEntry : public KTN::KTNComponent {
+public:
+    ENGINE_TYPE(ConveyorEntry, KTN::KTNComponent)
+    void Describe(engine::FieldVisitor& visitor) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
+
+    enum class LuggageState { None = 0, Spawned = 1, Ready = 2, Moving = 3 };
+
+    // Puts the luggage's belt piece on the first path point; only while the entry is free.
+    void SpawnLuggage(const Luggage* luggage);
+    // False while the belt is broken or a main-conveyor piece lies within the clearance on its side.
+    bool IsAbleToMove() const;
+    void MoveCurrentLuggage();
+    void OnMovingLuggageArrived(MovingLuggage* movingLuggage, ConveyorPoint* arrivalPoint);
+    // The path point after the given one; conveyorPoint after the last or for one not on the path.
+    ConveyorPoint* GetNextPathPoint(const ConveyorPoint* pathPoint) const;
+    // One step of `milliseconds` of game time through the states.
+    void Advance(int milliseconds);
+
+    engine::Ref<Station> parentStation;
+    std::vector<engine::Ref<ConveyorPoint>> path;
+    engine::Ref<ConveyorPoint> conveyorPoint;
+    engine::Ref<engine::Animator> conveyorBackground;
+    int delay = 1000;
+    float luggageSpeed = 1.0f;
+    float minimalDistanceLeft = 0.0f;
+    float minimalDistanceRight = 0.0f;
+    engine::Ref<MovingLuggage> currentLuggage;
+    int currentDelay = 0;
+    LuggageState currentLuggageState = LuggageState::None;
+    bool conveyorBeltBroken = false;
+
+private:
+    void OnCustomerFinishedWork(Customer* customer);
+    void OnCustomerLuggageWeighted(Customer* customer);
+    void SetBeltAnimation(bool on);
+    bool reportedShortPath = false;
 };

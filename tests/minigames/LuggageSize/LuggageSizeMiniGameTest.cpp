@@ -87,7 +87,7 @@ protected:
             manager->objectsToTap.push_back(object);
         }
         luggage = static_cast<Luggage*>(resources.Add("Luggage/Suitcase", std::make_unique<Luggage>()));
-        luggage->miniGameForms = {{game, form}};
+        luggage->miniGames = {{game, form}};
         window->cheatLuggage = luggage;
         KTN::GameEventSystem::Events().miniGameFinished.AddListener(
             KTN::Listener::Of([this](MiniGame*) { ++finished; }), this);
@@ -192,7 +192,7 @@ TEST_F(LuggageSizeTest, ALuggageWithoutAFormOrAPresetWithoutTiltsFailsTheStartAn
     int failed = 0;
     KTN::GameEventSystem::Events().miniGameFailed.AddListener(KTN::Listener::Of([&](MiniGame*) { ++failed; }),
                                                               this);
-    luggage->miniGameForms.clear();
+    luggage->miniGames.clear();
     {
         engine::LogCapture log;
         EXPECT_EQ(Play(), nullptr);

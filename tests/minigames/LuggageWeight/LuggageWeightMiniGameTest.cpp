@@ -98,7 +98,7 @@ protected:
         auto* onScale = bag->AddComponent<AnimatedWeightLuggage>();
         onScale->stampImage = Child("Stamp", bag, {20, 20}, {60, 30})->AddComponent<engine::Image>();
         luggage = static_cast<Luggage*>(resources.Add("Luggage/Bag", std::make_unique<Luggage>()));
-        luggage->miniGameForms = {{game, bag}};
+        luggage->miniGames = {{game, bag}};
         window->cheatLuggage = luggage;
         auto& events = KTN::GameEventSystem::Events();
         events.customerLuggageWeighted.AddListener(KTN::Listener::Of([this](Customer*) { ++weighed; }), this);
@@ -224,7 +224,7 @@ TEST_F(LuggageWeightTest, BadContentFailsTheStartAndEndsThePlay) {
     };
     // Each spoil fails the set-up one step earlier than the one before it.
     const Case cases[] = {
-        {"no form", [](LuggageWeightTest& t) { t.luggage->miniGameForms.clear(); },
+        {"no form", [](LuggageWeightTest& t) { t.luggage->miniGames.clear(); },
          "Could not find a luggage representation of Bag for minigame Weigh"},
         {"no gauge curve", [](LuggageWeightTest& t) { t.window->weightGauge->gaugeMovements.resize(2); },
          "the weight class WeightC has no associated gauge curve"},

@@ -5,6 +5,7 @@
 
 #include "../StationsFixture.h"
 #include "engine/Log.h"
+#include "stations/Luggage.h"
 #include "stations/hotel/Conveyor.h"
 
 namespace {
@@ -62,6 +63,95 @@ TEST_F(ConveyorTest, AConveyorWithoutTemplatesSpawnsNothingAndSaysSoOnce) {
     EXPECT_EQ(conveyor->GetNextConveyorPoint(nullptr), conveyor->conveyorPoints.back().Get());
     EXPECT_EQ(conveyor->GetNextConveyorPoint(conveyor->conveyorPoints[0].Get()),
               conveyor->conveyorPoints[1].Get());
+}
+
+// An entry belt of two points below the main conveyor's middle point (1 unit a segment, speed 1), fed by a
+// luggage whose belt form is an inactive template; the main conveyor spawns nothing by itself.
+class ConveyorEntryTest : public ConveyorTest {
+protected:
+    void SetUp() override {
+        ConveyorTest::SetUp();
+        conveyor->SetSpawnAutomatically(false);
+        entry = engine::SceneObject::Create("Entry")->AddComponent<ConveyorEntry>();
+        for (int i = 0; i < 2; ++i) {
+            engine::SceneObject* object = engine::SceneObject::Create("EntryPoint" + std::to_string(i));
+            object->GetTransform()->SetPosition(glm::vec3(1.0f, static_cast<float>(i) - 2.0f, 0.0f));
+            entry->path.emplace_back(object->AddComponent<ConveyorPoint>());
+        }
+        entry->conveyorPoint = conveyor->conveyorPoints[1];
+        entry->minimalDistanceLeft = 0.5f;
+        entry->minimalDistanceRight = 1.5f;
+        engine::SceneObject* piece = engine::SceneObject::Create("Bag");
+        piece->SetActive(false);
+        luggage = static_cast<Luggage*>(
+            runtime->GetResources().Add("Luggage/Suitcase", std::make_unique<Luggage>()));
+        luggage->templateConveyor = piece->AddComponent<MovingLuggage>();
+    }
+    // A piece riding the main conveyor, placed at x.
+    MovingLuggage* MainPieceAt(float x) {
+        auto* piece = engine::SceneObject::Create("Riding")->AddComponent<MovingLuggage>();
+        conveyor->SetupMovingLuggage(piece, conveyor->conveyorPoints[0].Get(),
+                                     conveyor->conveyorPoints[1].Get());
+        piece->StopMoving();
+        piece->GetTransform()->SetPosition(glm::vec3(x, 0.0f, 0.0f));
+        return piece;
+    }
+    ConveyorEntry* entry = nullptr;
+    Luggage* luggage = nullptr;
+};
+
+// A weighed piece waits its delay, rides the entry when the main conveyor has room and joins it at the
+// entry's point; a second piece while the entry is busy is not spawned.
+TEST_F(ConveyorEntryTest, APieceWaitsRidesTheEntryAndJoinsTheMainConveyor) {
+    entry->SpawnLuggage(luggage);
+    ASSERT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::Spawned);
+    engine::Ref<MovingLuggage> piece = entry->currentLuggage;
+    EXPECT_EQ(piece->GetTransform()->GetPosition(), glm::vec3(1.0f, -2.0f, 0.0f));
+    entry->SpawnLuggage(luggage);
+    EXPECT_EQ(entry->currentLuggage.Get(), piece.Get()) << "the busy entry takes no second piece";
+
+    runtime->StepFrames(19, 0.05f);
+    EXPECT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::Spawned) << "950 ms";
+    runtime->StepFrames(1, 0.05f);
+    EXPECT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::Ready) << "1000 ms";
+    runtime->StepFrames(1, 0.05f);
+    EXPECT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::Moving);
+
+    runtime->StepFrames(41, 0.05f);  // two segments of a second each, and one frame
+    EXPECT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::None);
+    EXPECT_FALSE(entry->currentLuggage);
+    ASSERT_EQ(conveyor->GetMovingLuggages().size(), 1u);
+    EXPECT_EQ(conveyor->GetMovingLuggages()[0].Get(), piece.Get());
+    EXPECT_EQ(piece->to.Get(), conveyor->conveyorPoints[2].Get()) << "on the main conveyor's next segment";
+}
+
+// The clearance is taken on the side the main-conveyor piece lies; a broken station holds the ready piece
+// and fixing it lets it go.
+TEST_F(ConveyorEntryTest, AReadyPieceWaitsForClearanceAndForTheStationToBeFixed) {
+    entry->SpawnLuggage(luggage);
+    entry->Advance(1000);
+    ASSERT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::Ready);
+    // The entry's piece is at (1, -2); a main piece on its right needs 2.5 units, on its left 0.5.
+    entry->minimalDistanceRight = 2.5f;
+    MovingLuggage* other = MainPieceAt(0.0f);
+    struct Case {
+        float x;
+        bool able;
+    };
+    for (const Case& c : {Case{1.5f, false}, Case{0.5f, true}, Case{4.0f, true}, Case{1.0f, true}}) {
+        other->GetTransform()->SetPosition(glm::vec3(c.x, 0.0f, 0.0f));
+        EXPECT_EQ(entry->IsAbleToMove(), c.able) << "main piece at x " << c.x;
+    }
+    other->GetTransform()->SetPosition(glm::vec3(1.5f, 0.0f, 0.0f));
+    runtime->StepFrames(5, 0.05f);
+    EXPECT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::Ready) << "no room yet";
+    other->GetTransform()->SetPosition(glm::vec3(4.0f, 0.0f, 0.0f));
+    events().stationBreak.Invoke();
+    runtime->StepFrames(10, 0.05f);
+    EXPECT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::Ready) << "held while broken";
+    events().stationFixed.Invoke();
+    runtime->StepFrames(1, 0.05f);
+    EXPECT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::Moving);
 }
 
 }  // namespace

@@ -63,7 +63,12 @@ void MovingLuggage::StartMoving() {
         shouldUpdate = false;
         return;
     }
-    distance = glm::distance(from->position(), to->position());
+    fromPosition = from->position();
+    toPosition = to->position();
+    fromRotation = from->rotatorRotation();
+    toRotation = to->rotatorRotation();
+    turns = fromRotation != toRotation;
+    distance = glm::distance(fromPosition, toPosition);
     traveledDistance = 0.0f;
     shouldUpdate = true;
 }
@@ -73,17 +78,16 @@ void MovingLuggage::OnFrame() {
 }
 
 void MovingLuggage::Advance(float seconds) {
-    const ConveyorPoint* start = from.Get();
     ConveyorPoint* end = to.Get();
-    if (start == nullptr || end == nullptr) {
+    if (end == nullptr || !from) {
         shouldUpdate = false;
         return;
     }
     traveledDistance += seconds * speed;
     const float t = distance > 0.0f ? std::clamp(traveledDistance / distance, 0.0f, 1.0f) : 1.0f;
     engine::Transform* transform = GetTransform();
-    transform->SetPosition(glm::mix(start->position(), end->position(), t));
-    transform->localRotation = glm::slerp(start->rotatorRotation(), end->rotatorRotation(), t);
+    transform->SetPosition(glm::mix(fromPosition, toPosition, t));
+    transform->localRotation = turns ? glm::slerp(fromRotation, toRotation, t) : fromRotation;
     if (traveledDistance < distance) return;
     shouldUpdate = false;
     if (OnArrived) {
@@ -267,7 +271,8 @@ bool ConveyorEntry::IsAbleToMove() const {
         if (riding == nullptr) continue;
         const glm::vec3 position = riding->GetTransform()->GetPosition();
         const float clearance = position.x > own.x ? minimalDistanceRight : minimalDistanceLeft;
-        if (glm::distance(position, own) < clearance) return false;
+        const glm::vec3 apart = position - own;
+        if (clearance > 0.0f && glm::dot(apart, apart) < clearance * clearance) return false;
     }
     return true;
 }

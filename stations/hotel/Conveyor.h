@@ -58,6 +58,13 @@ public:
 
 private:
     void OnStationFixed();
+    // The segment's ends as they were when it started: belt points stand still, and reading them once
+    // keeps a frame of many pieces cheap.
+    glm::vec3 fromPosition{0.0f};
+    glm::vec3 toPosition{0.0f};
+    glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat toRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool turns = false;
 };
 
 // The level's main luggage conveyor: pieces ride it point after point and are removed at its end; it may

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../StationsFixture.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "stations/Luggage.h"
 #include "stations/hotel/Conveyor.h"
 
@@ -152,6 +156,46 @@ TEST_F(ConveyorEntryTest, AReadyPieceWaitsForClearanceAndForTheStationToBeFixed)
     events().stationFixed.Invoke();
     runtime->StepFrames(1, 0.05f);
     EXPECT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::Moving);
+}
+
+// The hotel scene that seeds the scene fuzzer: a conveyor of one point without templates and with a reversed
+// spawn range, an entry whose path is one point, a money delivery station without parameters or buttons.
+class HotelSceneDataTest : public StationsTest {
+protected:
+    HotelSceneDataTest() {
+        // The fixture folder is tests/fixtures of the source tree; the seed lies beside tests/.
+        std::ifstream in(std::filesystem::path(TEST_FIXTURE_DIR).parent_path().parent_path() / "fuzz" /
+                         "seeds" / "fuzz_scene" / "Hotel.scene.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteContent("Scenes/Hotel.scene.json", text.str());
+    }
+};
+
+TEST_F(HotelSceneDataTest, BadBeltAndDeliveryDataIsReportedAndNothingRides) {
+    engine::LogCapture log;
+    runtime->Scenes().LoadScene("Scenes/Hotel");
+    runtime->StepFrames(2, 0.05f);
+    events().startOfShift.Invoke(nullptr);
+    runtime->StepFrames(5, 0.05f);
+    LuggageConveyor* conveyor = LuggageConveyor::Instance();
+    ASSERT_NE(conveyor, nullptr);
+    EXPECT_TRUE(conveyor->GetMovingLuggages().empty());
+    EXPECT_EQ(log.Count(engine::LogType::Error, "LuggageConveyor 'Conveyor': luggageTemplates is empty"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Delivery Station Parameters should be assigned"), 1);
+
+    auto* entry = runtime->FindObjectOfType<ConveyorEntry>();
+    ASSERT_NE(entry, nullptr);
+    Luggage luggage;
+    luggage.SetName("Suitcase");
+    engine::SceneObject* piece = engine::SceneObject::Create("Bag");
+    piece->SetActive(false);
+    luggage.templateConveyor = piece->AddComponent<MovingLuggage>();
+    entry->SpawnLuggage(&luggage);
+    entry->SpawnLuggage(&luggage);
+    runtime->StepFrames(3, 0.05f);
+    EXPECT_EQ(entry->currentLuggageState, ConveyorEntry::LuggageState::None);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "ConveyorEntry 'Entry': path has under two points"), 1);
 }
 
 }  // namespace

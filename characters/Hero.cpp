@@ -37,8 +37,9 @@
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/Location.h"
-#include "level/StockDeliveryState.h"
 #include "level/WorkOnObjectiveState.h"
+#include "level/objectives/DeliveryMan.h"
+#include "level/objectives/DeliveryObjective.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"
@@ -145,7 +146,7 @@ engine::Routine Hero::Init() {
     _machine->addState(std::make_shared<WorkOnObjectiveState>());
     _machine->addState(std::make_shared<WorkState<DeliveryObjective>>());
     _machine->addState(std::make_shared<WorkState<RequestAttentionObjective>>());
-    _machine->addState(std::make_shared<StockDeliveryState>());
+    _machine->addState(std::make_shared<DeliveryStates::StockDeliveryState>());
     _stateQueue.clear();
     co_await engine::WaitForNextFrame();
 }

@@ -11,6 +11,7 @@
 #include "framework/WaitForLevelTime.h"
 #include "level/BaseObjective.h"
 #include "level/WorkOnObjectiveState.h"
+#include "level/objectives/DeliveryObjective.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CookerButton.h"

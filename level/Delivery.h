@@ -1,20 +1,44 @@
 #pragma once
+#include <string>
+
+#include "characters/AnchorPoint.h"
+#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 
 namespace engine {
+class FieldVisitor;
 class SceneObject;
-}
+}  // namespace engine
+class DeliveryMan;
+class DeliveryObjective;
 class ProductRequest;
 
-// A delivery record, one per parcel kind. What the hero's hand-over reads so far.
+// One parcel kind of a delivery objective: who brings it, what the hero hands over for it, the
+// animations of the exchange and where the parcel is put down.
 class Delivery {
 public:
-    // Level milliseconds the hand-over takes.
+    void Describe(engine::FieldVisitor& visitor);
+    // Binds the delivery to its objective for a shift: a cancel delay of 0 becomes the schedule's
+    // appearance duration, the parcel is made ("Parcel " + index, inactive) and the stock object hidden.
+    void Init(DeliveryObjective* objective, int index);
+
+    TimedAnimation deliveryManExchangeAnimation;
+    TimedAnimation heroExchangeAnimation;
+    TimedAnimation stockAnimation;
+    // Level milliseconds from the start of the exchange until the parcel changes hands.
     int giveTime = 0;
-    // What the delivered customer asked for; its first product is consumed from the inventory.
-    ProductRequest* productRequest = nullptr;
-    // The stock the delivery refills; none for a delivery that succeeds on hand-over.
+    // The parcel (an object template), instantiated once at initialisation.
+    engine::Ref<engine::SceneObject> carriedObjectTemplate;
+    // Shown where the parcel was put down; none: the delivery ends at the hand-over.
     engine::Ref<engine::SceneObject> stockObject;
-    // The parcel's scene object, taken into the hero's hand.
+    engine::Ref<DeliveryMan> deliveryManTemplate;
+    // Level milliseconds the delivery man waits for a tap; 0: the schedule's appearance duration.
+    int cancelDelay = 0;
+    // Where the hero puts the parcel down; set when the delivery starts.
+    AnchorPoint stockPosition;
+    engine::Ref<DeliveryObjective> owner;
+    // The parcel's instance, taken into the hero's hand.
     engine::Ref<engine::SceneObject> instanciedObject;
+    // What the hero must hand over in exchange; none: nothing is asked.
+    ProductRequest* productRequest = nullptr;
 };

@@ -32,6 +32,8 @@
 #include "level/objectives/CountingObjectives.h"
 #include "level/objectives/CountingTrackers.h"
 #include "level/objectives/DataObjective.h"
+#include "level/objectives/DeliveryMan.h"
+#include "level/objectives/DeliveryObjective.h"
 #include "level/objectives/FixCreateObjective.h"
 #include "level/objectives/HeroMovingObjective.h"
 #include "level/objectives/HiddenObjectObjective.h"
@@ -57,6 +59,7 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<TutorialManager>();
     registry.Register<BaseObjective>();
     registry.Register<DeliveryObjective>();
+    registry.Register<DeliveryMan>();
     registry.Register<RequestAttentionObjective>();
     registry.Register<FindTheMouseGame>();
     registry.Register<LevelCustomerList>();

@@ -24,9 +24,3 @@ public:
     engine::Routine WaitForEndOfWork() override;
 };
 
-// An objective of deliveries that the hero works on.
-class DeliveryObjective : public BaseObjective {
-public:
-    ENGINE_TYPE(DeliveryObjective, BaseObjective)
-    int MaxCount() const override { return 0; }
-};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/shell/GameTypes.h"
@@ -48,6 +49,16 @@ protected:
         store.Close();
         ASSERT_TRUE(store.Open(file));
         runtime = std::make_unique<engine::Runtime>(contentDir, seed);
+    }
+
+    // Writes the scene seed of the scene fuzzer with that file name (fuzz/seeds/fuzz_scene, beside tests/)
+    // as "Scenes/<file>" of the test's own content; called from a fixture's constructor.
+    void WriteSeedScene(const std::string& file) {
+        std::ifstream in(std::filesystem::path(TEST_FIXTURE_DIR).parent_path().parent_path() / "fuzz" /
+                         "seeds" / "fuzz_scene" / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteContent("Scenes/" + file, text.str());
     }
 
     // Writes `json` to `path` (relative, such as "Resources/Parameters/GameParameters.asset.json") in a

@@ -21,14 +21,7 @@ namespace {
 // decoration lists, an empty scramble list and negative times.
 class BarSceneDataTest : public GameTestFixture {
 protected:
-    BarSceneDataTest() {
-        // The fixture folder is tests/fixtures of the source tree; the seed lies beside tests/.
-        std::ifstream in(std::filesystem::path(TEST_FIXTURE_DIR).parent_path().parent_path() / "fuzz" /
-                         "seeds" / "fuzz_scene" / "Bar.scene.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        WriteContent("Scenes/Bar.scene.json", text.str());
-    }
+    BarSceneDataTest() { WriteSeedScene("Bar.scene.json"); }
 };
 
 TEST_F(BarSceneDataTest, BadBarDataIsReportedAndPlaysWithoutHarm) {

@@ -162,14 +162,7 @@ TEST_F(ConveyorEntryTest, AReadyPieceWaitsForClearanceAndForTheStationToBeFixed)
 // spawn range, an entry whose path is one point, a money delivery station without parameters or buttons.
 class HotelSceneDataTest : public StationsTest {
 protected:
-    HotelSceneDataTest() {
-        // The fixture folder is tests/fixtures of the source tree; the seed lies beside tests/.
-        std::ifstream in(std::filesystem::path(TEST_FIXTURE_DIR).parent_path().parent_path() / "fuzz" /
-                         "seeds" / "fuzz_scene" / "Hotel.scene.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        WriteContent("Scenes/Hotel.scene.json", text.str());
-    }
+    HotelSceneDataTest() { WriteSeedScene("Hotel.scene.json"); }
 };
 
 TEST_F(HotelSceneDataTest, BadBeltAndDeliveryDataIsReportedAndNothingRides) {

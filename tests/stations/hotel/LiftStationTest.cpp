@@ -255,14 +255,7 @@ namespace {
 // selecting a floor outside its short floors list.
 class LiftSceneDataTest : public GameTestFixture {
 protected:
-    LiftSceneDataTest() {
-        // The fixture folder is tests/fixtures of the source tree; the seed lies beside tests/.
-        std::ifstream in(std::filesystem::path(TEST_FIXTURE_DIR).parent_path().parent_path() / "fuzz" /
-                         "seeds" / "fuzz_scene" / "Lift.scene.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        WriteContent("Scenes/Lift.scene.json", text.str());
-    }
+    LiftSceneDataTest() { WriteSeedScene("Lift.scene.json"); }
 };
 
 TEST_F(LiftSceneDataTest, BadLiftDataIsReportedAndTravelsWithoutHarm) {

@@ -43,9 +43,10 @@ void HintManager::OnEnabled() {
     if (!restock) {
         restock = std::make_unique<RestockHint>();
         stationAsked = std::make_unique<StationAskedHint>();
+        productAsked = std::make_unique<ProductAskedHint>();
     }
-    for (GameHint* hint :
-         {static_cast<GameHint*>(restock.get()), static_cast<GameHint*>(stationAsked.get())}) {
+    for (GameHint* hint : {static_cast<GameHint*>(restock.get()), static_cast<GameHint*>(stationAsked.get()),
+                           static_cast<GameHint*>(productAsked.get())}) {
         hint->showingHint = false;
         gameHints.push_back(hint);
         Enable(hint);

@@ -22,6 +22,7 @@
 #include "level/hints/HintManager.h"
 #include "level/hints/TextLineLimitFitter.h"
 #include "level/hints/TutorialGameButton.h"
+#include "level/hints/TutorialMood.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/CatchPetObjective.h"
@@ -55,6 +56,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<DiveAnimatorActivator>();
     registry.Register<DiveTutorialScript>();
     registry.Register<TutorialManager>();
+    registry.Register<TutorialMood>();
+    registry.Register<GiveScoreTutorial>();
     registry.Register<BaseObjective>();
     registry.Register<DeliveryObjective>();
     registry.Register<RequestAttentionObjective>();

@@ -21,8 +21,10 @@
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/HintManager.h"
 #include "level/hints/TextLineLimitFitter.h"
+#include "level/hints/TutorialBalloons.h"
 #include "level/hints/TutorialGameButton.h"
 #include "level/hints/TutorialMood.h"
+#include "level/hints/TutorialPopup.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/CatchPetObjective.h"
@@ -76,6 +78,11 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<VIPCustomerObjective>();
     registry.Register<VIPCustomerObjectiveSettings>();
     registry.Register<TutorialHintBalloon>();
+    registry.Register<TutorialMultiTextBalloon>();
+    registry.Register<TutorialTapBalloon>();
+    registry.Register<TutorialBalloon>();
+    registry.Register<TutorialServiceBalloon>();
+    registry.Register<TutorialPopup>();
     registry.Register<LevelTimeTrigger>();
     // Objectives, their settings, gauge, balloon and trackers.
     registry.Register<BaseObjectiveSettings>();

@@ -25,6 +25,7 @@
 #include "level/hints/TutorialGameButton.h"
 #include "level/hints/TutorialMood.h"
 #include "level/hints/TutorialPopup.h"
+#include "level/hints/TutorialUIGenerator.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/CatchPetObjective.h"
@@ -83,6 +84,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<TutorialBalloon>();
     registry.Register<TutorialServiceBalloon>();
     registry.Register<TutorialPopup>();
+    registry.Register<TutorialUIGenerator>();
+    registry.Register<TutorialUIResolutionChecker>();
     registry.Register<LevelTimeTrigger>();
     // Objectives, their settings, gauge, balloon and trackers.
     registry.Register<BaseObjectiveSettings>();

@@ -109,6 +109,7 @@ void HintManager::ShowSprites(bool show) {
 void HintManager::HideHint() {
     ShowSprites(false);
     showingHint = false;
+    shownButton.Reset();
     if (currentHint != nullptr) currentHint->HidingHint();
     currentHint = nullptr;
 }
@@ -131,9 +132,12 @@ bool HintManager::PlaceArrow(GameButton* gameButton) {
 }
 
 void HintManager::ShowHint() {
-    if (currentHint == nullptr || !PlaceArrow(currentHint->GetGameButtonHint())) return;
+    if (currentHint == nullptr) return;
+    GameButton* button = currentHint->GetGameButtonHint();
+    if (!PlaceArrow(button)) return;
     ShowSprites(true);
     showingHint = true;
+    shownButton = button;
     currentHint->ShowingHint();
 }
 
@@ -148,6 +152,7 @@ void HintManager::ForceShowHint(GameButton* gameButton) {
     }
     ShowSprites(true);
     showingHint = true;
+    shownButton = gameButton;
 }
 
 void HintManager::RecomputeArrowPosition() {

@@ -48,6 +48,8 @@ public:
     std::vector<GameHint*> gameHints;
     std::vector<GameHint*> hintRequests;
     GameHint* currentHint = nullptr;
+    // The button the shown arrow points at; none while it is hidden.
+    engine::Ref<GameButton> shownButton;
     bool active = true;
     bool showingHint = false;
     bool tutorialActivated = false;

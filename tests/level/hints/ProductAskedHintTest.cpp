@@ -21,6 +21,7 @@
 #include "level/hints/HintManager.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"
+#include "stations/DeliveryStation.h"
 #include "stations/IngredientButton.h"
 #include "stations/Inventory.h"
 #include "stations/ProductButton.h"
@@ -28,6 +29,8 @@
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
 #include "stations/bar/GlassGameButton.h"
+#include "stations/hotel/DeliveryGuy.h"
+#include "stations/hotel/DeliveryManager.h"
 
 namespace {
 
@@ -43,7 +46,8 @@ struct Case {
     // "ask Ann Tea 2": Ann asks for tea with 2 of 3 hearts; "at 4000": the level clock and a frame;
     // "tap X", "start X", "work X": a tap on, a start and an end of work on button X; "carry Tea",
     // "reserve Tea"; "heroAt Ann": the hero works at Ann's desk; "select Ann"; "die Ann"; "full": every
-    // glass slot holds a glass; "arrow X": the arrow shows at X ("" hidden).
+    // glass slot holds a glass; "deliveries ready" (or "busy"): ingredient A is delivered and out, and the
+    // delivery guy is ready to give items (or not); "arrow X": the arrow shows at X ("" hidden).
     std::vector<std::string> actions;
 };
 
@@ -204,6 +208,19 @@ protected:
                     slot.ObjectSpawned =
                         Button<ProductButton>("GlassInSlot" + std::to_string(i))->GetSceneObject();
                 }
+            } else if (verb == "deliveries") {
+                // A is delivered and out; the delivery guy, never switched on, waits at the dock.
+                auto* a = static_cast<IngredientButton*>(buttons.at("A"));
+                a->Delivery = true;
+                a->CurrentQuantity(0);
+                auto* dock = Button<DeliveryStation>("Dock");
+                engine::SceneObject* guyObject = engine::SceneObject::Create("DeliveryGuy");
+                guyObject->SetActive(false);
+                guyObject->AddComponent<Character>();
+                auto* guy = guyObject->AddComponent<DeliveryGuy>();
+                guy->deliveryStation = dock;
+                guy->ReadyToGiveItems = what == "ready";
+                DeliveryManager::Instance()->delivery.push_back({guy, dock});
             } else if (verb == "arrow") {
                 EXPECT_EQ(Arrow(), what);
             } else {
@@ -255,6 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"ask Ann Cake", "at 4000", "arrow A", "tap A", "arrow", "work A", "arrow B", "work C",
               "arrow A", "work A", "arrow B", "work Teapot", "arrow", "at 8000", "arrow A", "work A",
               "arrow B", "work B", "arrow"}},
+        Case{"a delivered ingredient that is out sends the arrow to the ready delivery station",
+             false,
+             {"deliveries ready", "ask Ann Cake", "at 4000", "arrow Dock"}},
+        Case{"a delivery guy not ready gives no arrow",
+             false,
+             {"deliveries busy", "ask Ann Cake", "at 4000", "arrow"}},
         Case{"the helped customer's death hides the arrow at once",
              false,
              {"ask Ann Tea", "ask Bob Coffee 3", "at 4000", "arrow Teapot", "die Ann", "arrow", "at 4100",

@@ -21,7 +21,11 @@
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/HintManager.h"
 #include "level/hints/TextLineLimitFitter.h"
+#include "level/hints/TutorialBalloons.h"
 #include "level/hints/TutorialGameButton.h"
+#include "level/hints/TutorialMood.h"
+#include "level/hints/TutorialPopup.h"
+#include "level/hints/TutorialUIGenerator.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/CatchPetObjective.h"
@@ -57,6 +61,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<DiveAnimatorActivator>();
     registry.Register<DiveTutorialScript>();
     registry.Register<TutorialManager>();
+    registry.Register<TutorialMood>();
+    registry.Register<GiveScoreTutorial>();
     registry.Register<BaseObjective>();
     registry.Register<DeliveryObjective>();
     registry.Register<DeliveryMan>();
@@ -76,6 +82,13 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<VIPCustomerObjective>();
     registry.Register<VIPCustomerObjectiveSettings>();
     registry.Register<TutorialHintBalloon>();
+    registry.Register<TutorialMultiTextBalloon>();
+    registry.Register<TutorialTapBalloon>();
+    registry.Register<TutorialBalloon>();
+    registry.Register<TutorialServiceBalloon>();
+    registry.Register<TutorialPopup>();
+    registry.Register<TutorialUIGenerator>();
+    registry.Register<TutorialUIResolutionChecker>();
     registry.Register<LevelTimeTrigger>();
     // Objectives, their settings, gauge, balloon and trackers.
     registry.Register<BaseObjectiveSettings>();

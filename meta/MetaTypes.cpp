@@ -4,6 +4,7 @@
 #include "app/ui/ScrollObject.h"
 #include "engine/TypeRegistry.h"
 #include "meta/CreditsPopup.h"
+#include "meta/CurrencyCounter.h"
 #include "meta/MainMenuWindow.h"
 #include "meta/MainScreenController.h"
 #include "meta/NewLocationPopup.h"
@@ -44,6 +45,7 @@
 
 void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<SmcManager>();
+    registry.Register<CurrencyCounter>();
     registry.Register<TierIcon>();
     registry.Register<Achievements::AchievementDefinition>();
     registry.Register<Bonus>();

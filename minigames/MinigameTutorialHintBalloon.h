@@ -17,6 +17,3 @@ public:
 
     glm::vec2 HintPoint{0.0f};
 };
-
-// The name of a balloon side ("TopLeft").
-const char* TutorialBalloonSideName(TutorialBalloonSide side);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <streambuf>
 
+#include "HintLog.h"
 #include "InputRecorder.h"
 #include "InputScript.h"
 #include "ScreenLog.h"
@@ -63,6 +64,7 @@ struct HeadlessRun::State {
     std::unique_ptr<ShiftLog> shift;
     std::unique_ptr<ScreenLog> screens;
     std::unique_ptr<TrayLog> tray;
+    std::unique_ptr<HintLog> hints;
     std::unique_ptr<ScriptPlayer> player;
     std::optional<InputRecorder> recorder;
     engine::OffscreenPresenter offscreen;
@@ -133,6 +135,7 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.shift = std::make_unique<ShiftLog>(*s.logOut);
     s.screens = std::make_unique<ScreenLog>(runtime, *s.logOut);
     s.tray = std::make_unique<TrayLog>(*s.logOut);
+    s.hints = std::make_unique<HintLog>(*s.logOut);
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
@@ -187,6 +190,7 @@ bool HeadlessRun::Frame() {
     s.seconds += seconds;
     s.screens->Frame();
     s.tray->Frame();
+    s.hints->Frame();
     s.shift->Frame();
     if (s.shift->Ended() && !s.summarized) {
         s.shift->PrintSummary();

@@ -43,9 +43,10 @@ void HintManager::OnEnabled() {
     if (!restock) {
         restock = std::make_unique<RestockHint>();
         stationAsked = std::make_unique<StationAskedHint>();
+        productAsked = std::make_unique<ProductAskedHint>();
     }
-    for (GameHint* hint :
-         {static_cast<GameHint*>(restock.get()), static_cast<GameHint*>(stationAsked.get())}) {
+    for (GameHint* hint : {static_cast<GameHint*>(restock.get()), static_cast<GameHint*>(stationAsked.get()),
+                           static_cast<GameHint*>(productAsked.get())}) {
         hint->showingHint = false;
         gameHints.push_back(hint);
         Enable(hint);
@@ -108,6 +109,7 @@ void HintManager::ShowSprites(bool show) {
 void HintManager::HideHint() {
     ShowSprites(false);
     showingHint = false;
+    shownButton.Reset();
     if (currentHint != nullptr) currentHint->HidingHint();
     currentHint = nullptr;
 }
@@ -130,9 +132,12 @@ bool HintManager::PlaceArrow(GameButton* gameButton) {
 }
 
 void HintManager::ShowHint() {
-    if (currentHint == nullptr || !PlaceArrow(currentHint->GetGameButtonHint())) return;
+    if (currentHint == nullptr) return;
+    GameButton* button = currentHint->GetGameButtonHint();
+    if (!PlaceArrow(button)) return;
     ShowSprites(true);
     showingHint = true;
+    shownButton = button;
     currentHint->ShowingHint();
 }
 
@@ -147,6 +152,7 @@ void HintManager::ForceShowHint(GameButton* gameButton) {
     }
     ShowSprites(true);
     showingHint = true;
+    shownButton = gameButton;
 }
 
 void HintManager::RecomputeArrowPosition() {

@@ -6,6 +6,7 @@
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
 #include "level/hints/GameHint.h"
+#include "level/hints/ProductAskedHint.h"
 
 namespace engine {
 class Animator;
@@ -43,16 +44,19 @@ public:
 
     std::vector<engine::Ref<engine::SpriteRenderer>> spriteRenderers;
     engine::Ref<engine::Animator> animator;
-    // In this order: restock, station asked, then the tutorial hint while one exists.
+    // In this order: restock, station asked, product asked, then the tutorial hint while one exists.
     std::vector<GameHint*> gameHints;
     std::vector<GameHint*> hintRequests;
     GameHint* currentHint = nullptr;
+    // The button the shown arrow points at; none while it is hidden.
+    engine::Ref<GameButton> shownButton;
     bool active = true;
     bool showingHint = false;
     bool tutorialActivated = false;
 
     RestockHint* restockHint() const { return restock.get(); }
     StationAskedHint* stationAskedHint() const { return stationAsked.get(); }
+    ProductAskedHint* productAskedHint() const { return productAsked.get(); }
     TutorialHint* tutorialHint() const { return tutorial.get(); }
 
 private:
@@ -66,5 +70,6 @@ private:
     // The hints live as long as the manager, so a disable and enable does not register them twice.
     std::unique_ptr<RestockHint> restock;
     std::unique_ptr<StationAskedHint> stationAsked;
+    std::unique_ptr<ProductAskedHint> productAsked;
     std::unique_ptr<TutorialHint> tutorial;
 };

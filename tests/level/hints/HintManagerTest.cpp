@@ -175,7 +175,7 @@ TEST_F(HintManagerTest, SetUpFaultsAreErrorLinesOnceAndTheArrowStaysHidden) {
 TEST_F(HintManagerTest, ADisableAndEnableRegistersEachHintOnce) {
     hints->SetEnabled(false);
     hints->SetEnabled(true);
-    ASSERT_EQ(hints->gameHints.size(), 2u);
+    ASSERT_EQ(hints->gameHints.size(), 3u);
     cup->ConsumeItem();
     EXPECT_EQ(hints->restockHint()->futureHints.size(), 1u);
     At(4000);

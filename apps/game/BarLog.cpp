@@ -79,11 +79,13 @@ void BarLog::OnWorkFinished(GameButton* button) {
 }
 
 void BarLog::Frame() {
-    // A cocktail that has gone without being taken was discarded (or removed spoiled).
+    // A cocktail that has gone from a counter still there without being taken was discarded (or removed
+    // spoiled); one that went with its scene is not told.
+    const bool counter = CoctailController::Instance() != nullptr;
     for (const Seen& seen : cocktails)
-        if (!seen.cocktail && !seen.taken) Line(fmt::format("Cocktail: {} discarded", seen.name));
+        if (counter && !seen.cocktail && !seen.taken) Line(fmt::format("Cocktail: {} discarded", seen.name));
     std::erase_if(cocktails, [](const Seen& seen) { return !seen.cocktail; });
-    if (CoctailController::Instance() == nullptr) return;
+    if (!counter) return;
     for (UnfinishedCoctail* cocktail : runtime.FindObjectsOfType<UnfinishedCoctail>()) {
         if (!cocktail->GetSceneObject()->ActiveInHierarchy() || cocktail->GetLifecycleDestroyRequested())
             continue;

@@ -16,6 +16,7 @@
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
+#include "engine/MethodBinding.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -129,6 +130,11 @@ engine::Routine ResultScreenPopup::FillScore() {
 void ResultScreenPopup::OnClosed() {
     PopupBaseWindow::OnClosed();
     if (auto action = std::move(extraStuffOnClosed)) action();
+}
+
+void ResultScreenPopup::Reflect(engine::Reflection<ResultScreenPopup>& r) {
+    r.Add(engine::Method("OnContinueButtonPressed", &ResultScreenPopup::OnContinueButtonPressed));
+    r.Add(engine::Method("OnTryAgainButtonClicked", &ResultScreenPopup::OnTryAgainButtonClicked));
 }
 
 void ResultScreenPopup::OnContinueButtonPressed() {

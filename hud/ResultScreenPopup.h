@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 
 class LevelBalancing;
@@ -33,6 +34,8 @@ class ResultScreenPopup : public KTN::PopupBaseWindow {
 public:
     ENGINE_TYPE(ResultScreenPopup, KTN::PopupBaseWindow)
     void Describe(engine::FieldVisitor& visitor) override;
+    // Continue and try again, for the popup's buttons.
+    static void Reflect(engine::Reflection<ResultScreenPopup>& r);
 
     // The popup's set-up right after the scheduler opened it; nothing without a scheduler.
     virtual void Initialize();

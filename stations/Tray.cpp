@@ -112,7 +112,13 @@ void Tray::OnDisabled() {
 
 void Tray::OnFrame() {
     const Inventory* inventory = Inventory::Current();
-    if (inventory == nullptr || TrayItems.empty()) return;
+    if (inventory == nullptr) {
+        // The level's inventory is gone (the level was cleared): no item keeps a slot of it.
+        for (const auto& ref : TrayItems)
+            if (TrayItem* item = ref.Get()) item->Slot = nullptr;
+        return;
+    }
+    if (TrayItems.empty()) return;
     const int count = static_cast<int>(TrayItems.size());
     for (int i = 0; i < count; ++i)
         if (TrayItem* item = TrayItems[i].Get()) item->Show(inventory->GetSlotAt(i));

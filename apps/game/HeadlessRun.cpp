@@ -8,9 +8,11 @@
 #include <optional>
 #include <streambuf>
 
+#include "BarLog.h"
 #include "HintLog.h"
 #include "InputRecorder.h"
 #include "InputScript.h"
+#include "MapLog.h"
 #include "ScreenLog.h"
 #include "ScriptPlayer.h"
 #include "ShiftLog.h"
@@ -65,6 +67,8 @@ struct HeadlessRun::State {
     std::unique_ptr<ScreenLog> screens;
     std::unique_ptr<TrayLog> tray;
     std::unique_ptr<HintLog> hints;
+    std::unique_ptr<MapLog> map;
+    std::unique_ptr<BarLog> bar;
     std::unique_ptr<ScriptPlayer> player;
     std::optional<InputRecorder> recorder;
     engine::OffscreenPresenter offscreen;
@@ -72,7 +76,8 @@ struct HeadlessRun::State {
     size_t nextShot = 0;
     long long steps = 0;  // the script's steps
     double seconds = 0.0;
-    bool started = false, capped = false, summarized = false;
+    bool started = false, capped = false;
+    int summarized = 0;  // the shifts whose summary is printed
 };
 
 HeadlessRun::HeadlessRun() = default;
@@ -136,6 +141,8 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.screens = std::make_unique<ScreenLog>(runtime, *s.logOut);
     s.tray = std::make_unique<TrayLog>(*s.logOut);
     s.hints = std::make_unique<HintLog>(*s.logOut);
+    s.map = std::make_unique<MapLog>(runtime, *s.logOut);
+    s.bar = std::make_unique<BarLog>(runtime, *s.logOut);
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
@@ -156,14 +163,16 @@ bool HeadlessRun::Frame() {
     State& s = *state;
     engine::Runtime& runtime = *s.runtime;
     if (runtime.QuitRequested()) return false;
-    if (s.shift->Ended() && !window && !s.player->QuitAhead()) return false;
+    // A shift's end ends the run unless the script still starts a level or quits.
+    if (s.shift->Ended() && !window && !s.player->QuitAhead() && !s.player->StartAhead()) return false;
     if (frames > 0 && played >= frames) return false;
     if (frames == 0 && !window) {
-        // The default cap: the frames of the started level's service duration plus ten minutes, and at
-        // least enough for every frame step of the script.
+        // The default cap: the frames of the last started level's service duration plus ten minutes from
+        // its start, and at least enough for every frame step of the script.
         const double serviceSeconds = s.player->StartedServiceDuration().value_or(0) / 1000.0;
-        const auto cap = std::max(static_cast<long long>((serviceSeconds + 600.0) / frameTime),
-                                  s.player->LastFrameStep() + s.steps);
+        const auto cap = std::max(
+            s.player->StartedAtFrame() + static_cast<long long>((serviceSeconds + 600.0) / frameTime),
+            s.player->LastFrameStep() + s.steps);
         if (played >= cap) {
             s.capped = true;
             return false;
@@ -191,10 +200,12 @@ bool HeadlessRun::Frame() {
     s.screens->Frame();
     s.tray->Frame();
     s.hints->Frame();
+    s.map->Frame();
+    s.bar->Frame();
     s.shift->Frame();
-    if (s.shift->Ended() && !s.summarized) {
+    if (s.shift->Ended() && s.summarized != s.shift->Shifts()) {
         s.shift->PrintSummary();
-        s.summarized = true;
+        s.summarized = s.shift->Shifts();
     }
     ++played;
     if (presenter) presenter->Present(runtime);
@@ -233,7 +244,7 @@ int HeadlessRun::Finish() {
             fmt::format("The run ended after {} frames, before frame {} of the screenshot {}", played,
                         s.shots[s.nextShot].frame, s.shots[s.nextShot].file));
     shiftEnded = s.shift->Ended();
-    if (shiftEnded && !s.summarized) s.shift->PrintSummary();
+    if (shiftEnded && s.summarized != s.shift->Shifts()) s.shift->PrintSummary();
     s.runtime->Quit();
     *s.out << fmt::format("Played {} frames ({:.2f} s)\n", played, s.seconds);
     const bool recorded = !s.recorder || s.recorder->Close();

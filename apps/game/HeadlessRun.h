@@ -19,10 +19,11 @@ struct Screenshot {
 };
 
 // One run of the game: from the first scene of the content's build list, with an input script, until the
-// shift routine has ended, the game quits, `frames` frames were played, or the default cap (the started
-// level's service duration plus ten minutes, or the script's last frame step if that is later) is reached,
-// which is an error line. A script with a quit step still to come plays on past the shift's end. Prints
-// each screen as it shows, the course of the shift, its summary and the frames played to `out`. The
+// shift routine has ended, the game quits, `frames` frames were played, or the default cap (the last
+// started level's service duration plus ten minutes from its start, or the script's last frame step if that
+// is later) is reached, which is an error line. A script with a quit or a level start still to come plays
+// on past the shift's end. Prints each screen as it shows, the course of each shift, its summary and the
+// frames played to `out`. The
 // stored-settings store must be installed and the types registered.
 //
 // The frames go to `presenter` when one is given (a window), which feeds the input and may pace the

@@ -31,10 +31,12 @@ ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, InputScript script, std::st
         const InputStep& step = this->script.steps[i];
         if (step.when == InputStep::When::Frame) lastFrameStep = std::max(lastFrameStep, step.at);
         if (step.action == InputStep::Action::Quit) lastQuit = i + 1;
+        if (step.action == InputStep::Action::StartLevel) lastStart = i + 1;
     }
 }
 
 void ScriptPlayer::Before(long long frame) {
+    frameNow = frame;
     engine::Input& input = runtime.GetInput();
     if (pending == Pending::Pointer) input.InjectPointerUp(pendingAt);
     if (pending == Pending::Key) input.InjectKeyUp(pendingKey);
@@ -72,6 +74,8 @@ bool ScriptPlayer::Due(const InputStep& step, long long frame) const {
     } else {
         const LevelScheduler* scheduler = LevelScheduler::Instance();
         if (!scheduler || !scheduler->gameStarted || LevelScheduler::levelTime() < step.at) return false;
+        // After a later start, the clock of the shift before (still showing its result) is not the one.
+        if (startedLevel != nullptr && scheduler->CurrentLevel != startedLevel) return false;
     }
     // A level starts through the game's start object, which the first game scene brings once the splash is
     // over: a start step waits for it to have started its first location (a level that is not in the
@@ -221,6 +225,8 @@ void ScriptPlayer::StartLevel(const InputStep& step) {
                                        step.target, Nearest(step.target, names)));
     }
     serviceDuration = balancing->serviceDuration;
+    startedLevel = balancing;
+    startedAtFrame = frameNow;
     LevelsManifest::StartLevel(balancing, false);
 }
 

@@ -7,6 +7,7 @@
 
 #include "InputScript.h"
 
+class LevelBalancing;
 namespace engine {
 class Runtime;
 class Transform;
@@ -50,6 +51,10 @@ public:
     // The frame of the script's last frame step (0 without one), and whether a quit step is still to come.
     long long LastFrameStep() const { return lastFrameStep; }
     bool QuitAhead() const { return next < lastQuit; }
+    // A level start step is still to come: the run plays on past the shift that has ended.
+    bool StartAhead() const { return next < lastStart; }
+    // The frame at which the last level start step ran (0 before one).
+    long long StartedAtFrame() const { return startedAtFrame; }
 
 private:
     bool Due(const InputStep& step, long long frame) const;
@@ -82,7 +87,12 @@ private:
     mutable bool failed = false;
     std::optional<float> frameTime;
     long long lastFrameStep = 0;
-    size_t lastQuit = 0;  // one past the last quit step; 0 without one
+    size_t lastQuit = 0;   // one past the last quit step; 0 without one
+    size_t lastStart = 0;  // one past the last level start step; 0 without one
+    // The level the last start step started: `at` steps count on its shift's clock only.
+    const LevelBalancing* startedLevel = nullptr;
+    long long startedAtFrame = 0;
+    long long frameNow = 0;
     struct Drag {
         glm::vec2 from{0.0f};
         glm::vec2 to{0.0f};

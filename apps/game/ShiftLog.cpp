@@ -148,6 +148,7 @@ void ShiftLog::Line(const std::string& text) const {
 }
 
 void ShiftLog::OnStartOfShift(LevelComposition* composition) {
+    ++shifts;
     balancing = composition ? composition->balancing : nullptr;
     if (balancing == nullptr && LevelScheduler::Instance())
         balancing = LevelScheduler::Instance()->CurrentLevel;

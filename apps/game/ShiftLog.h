@@ -33,6 +33,8 @@ public:
 
     // The shift has started (`startOfShift`).
     bool Started() const { return balancing != nullptr; }
+    // How many shifts have started in this run.
+    int Shifts() const { return shifts; }
     // Started, and the shift routine has ended since: the result popup is open and the promotion has
     // answered (or the level was left), and no level is loading or waiting to start again.
     bool Ended() const;
@@ -100,6 +102,7 @@ private:
     std::map<const CustomerParameters*, std::string> kindOfRecord;
     std::map<std::string, int> arrivalsOfKind;
     int arrivals = 0;
+    int shifts = 0;
     // The gauge followed and the value it last showed.
     engine::Ref<ObjectiveGauge> gauge;
     std::string gaugeValue;

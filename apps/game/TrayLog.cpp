@@ -30,7 +30,8 @@ void TrayLog::Frame() {
         tray = current;
         shown.clear();
     }
-    if (current == nullptr || current->TrayItems.empty()) return;
+    // Without the level's inventory (a cleared level) the row shows nothing new.
+    if (current == nullptr || current->TrayItems.empty() || Inventory::Current() == nullptr) return;
     std::string row = Row(*current);
     if (row == shown) return;
     shown = std::move(row);

@@ -56,6 +56,14 @@ std::vector<std::string> MinigameLines(const std::string& output) {
     return lines;
 }
 
+// The run up to the end of the lobby's five summary lines: the first shift, before the map and the bar.
+std::string LobbyPart(const std::string& output) {
+    const size_t summary = output.find("Shift over: Lobby_1\n");
+    const size_t stars = summary == std::string::npos ? summary : output.find("Stars: ", summary);
+    const size_t end = stars == std::string::npos ? stars : output.find('\n', stars);
+    return end == std::string::npos ? output : output.substr(0, end + 1);
+}
+
 void ExpectNoFault(const std::string& output) {
     for (const char* severity : {"[error]", "[assert]", "[exception]"})
         EXPECT_EQ(output.find(severity), std::string::npos) << output;
@@ -70,14 +78,27 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     // From the splash, past the scripted accept of the consent screen, to the world map and into the level;
     // the objective's gauge shows again once the minigame's window, then the simple game's popups, have
     // closed over it.
-    EXPECT_EQ(
-        Screens(output),
-        (std::vector<std::string>{
-            "consent", "splash picture Splash/Studio.png", "splash video Videos/Logo.mp4",
-            "intro video Videos/Intro.mp4", "world map WorldMap", "level Lobby_1",
-            "animatic Videos/Lobby_1_Flashback.mp4", "popup ObjectiveGauge", "popup FindKeyWindow",
-            "popup ObjectiveGauge", "popup CheckLobbyWindow", "popup ObjectiveGauge", "popup SwipePopup",
-            "popup ObjectiveGauge", "popup StampFormsWindow", "popup ObjectiveGauge", "popup EndOfShift"}))
+    EXPECT_EQ(Screens(output), (std::vector<std::string>{"consent",
+                                                         "splash picture Splash/Studio.png",
+                                                         "splash video Videos/Logo.mp4",
+                                                         "intro video Videos/Intro.mp4",
+                                                         "world map WorldMap",
+                                                         "level Lobby_1",
+                                                         "animatic Videos/Lobby_1_Flashback.mp4",
+                                                         "popup ObjectiveGauge",
+                                                         "popup FindKeyWindow",
+                                                         "popup ObjectiveGauge",
+                                                         "popup CheckLobbyWindow",
+                                                         "popup ObjectiveGauge",
+                                                         "popup SwipePopup",
+                                                         "popup ObjectiveGauge",
+                                                         "popup StampFormsWindow",
+                                                         "popup ObjectiveGauge",
+                                                         "popup EndOfShift",
+                                                         "world map WorldMap",
+                                                         "level Bar_1",
+                                                         "popup ObjectiveGauge",
+                                                         "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);
@@ -130,7 +151,6 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     const auto result = ScoreSystem::GetLevelResultForKey("Lobby_Lobby_1_result");
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->starsReached, stars);
-    EXPECT_EQ(ScoreSystem::GetTotalStars(), stars);
     EXPECT_TRUE(result->objectiveCompleted);
 
     // The result popup reports its stars and rewards before the summary: a first play pays every star and
@@ -187,7 +207,7 @@ TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
     ASSERT_NE(summary, std::string::npos);
     EXPECT_LT(output.rfind("Objective: ServeKeys"), summary);
     EXPECT_LT(output.find("Trigger: OpenDesk3"), summary);
-    EXPECT_EQ(output.find("Objective: ", summary), std::string::npos);
+    EXPECT_EQ(output.find("Objective: ServeKeys", summary), std::string::npos);
 }
 
 // The top bar as the executable prints it: the screen ratio and the bar once the level shows, before the
@@ -195,9 +215,10 @@ TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
 // before it stops full at the end of the shift; a second run prints the same.
 TEST_F(DemoShift, TheTopBarOpensWithTheLevelAndFollowsScoreAndClock) {
     int exitCode = -1;
-    const std::string output = Play(exitCode);
-    EXPECT_EQ(exitCode, 0) << output;
-    ExpectNoFault(output);
+    const std::string run = Play(exitCode);
+    const std::string output = LobbyPart(run);
+    EXPECT_EQ(exitCode, 0) << run;
+    ExpectNoFault(run);
     const size_t level = output.find("Screen: level Lobby_1");
     const size_t firstArrival = output.find(" arrives\n");
     const size_t ratio = output.find("HUD: screen ratio 16:9, camera size 6\n");
@@ -232,14 +253,15 @@ TEST_F(DemoShift, TheTopBarOpensWithTheLevelAndFollowsScoreAndClock) {
             lines.push_back(m->str());
         return lines;
     };
-    EXPECT_EQ(hudLines(Play(exitCode)), hudLines(output));
+    EXPECT_EQ(hudLines(LobbyPart(Play(exitCode))), hudLines(output));
 }
 
 // The tray's rows as the executable prints them: every preview is later shown full, the coffee from the pot
 // reaches the tray, its slot is empty again once the customer is served, and the summary comes after them.
 TEST_F(DemoShift, TheTrayRowsFollowPreviewsProductsAndServedSlots) {
     int exitCode = -1;
-    const std::string output = Play(exitCode);
+    const std::string run = Play(exitCode);
+    const std::string output = LobbyPart(run);
     EXPECT_EQ(exitCode, 0) << output;
     std::vector<std::vector<std::string>> rows;
     const std::regex line("\\n *[0-9]+\\.[0-9]{3} s  Tray: ([^\\n]*)");
@@ -277,6 +299,7 @@ TEST_F(DemoShift, TheTrayRowsFollowPreviewsProductsAndServedSlots) {
         emptiedAgain |= std::find(rows[i].begin(), rows[i].end(), "Coffee") == rows[i].end();
     EXPECT_TRUE(emptiedAgain) << output;
     EXPECT_LT(output.rfind("Tray: "), output.find("Shift over: Lobby_1")) << "the summary lines stay last";
+    EXPECT_LT(run.rfind("Tray: "), run.find("Shift over: Bar_1")) << "in each shift";
 }
 
 // The first customer's check-in opens the find-item minigame; the script taps a decoy, then the key: the
@@ -385,7 +408,7 @@ TEST_F(DemoShift, ADeskCustomerPlaysTheSimpleGameAndIsThenServed) {
 // station after it arrives, and ends each visit once, served (golden ones said so) or lost.
 TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
     int exitCode = -1;
-    const std::string output = Play(exitCode);
+    const std::string output = LobbyPart(Play(exitCode));
     EXPECT_EQ(exitCode, 0) << output;
     const std::regex courseLine(
         "\\n *[\\d.]+ s  ((\\w+) (\\d+)) (arrives|asks for ([^\\n]+) at (\\w+)|served, "
@@ -425,6 +448,62 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
     for (const auto& [name, last] : state) EXPECT_EQ(last, "ended") << name;
     EXPECT_GE(asked, 9);
     EXPECT_GE(golden, 1) << output;
+}
+
+// Continue on the lobby's result goes back to the world map: the first chapter, the lobby's node revealing
+// the stars just earned, the bar's node unlocking after it; then the bar's level starts. The first visit
+// shows the chapter too.
+TEST_F(DemoShift, ContinueGoesToTheMapWhichUnlocksTheBarLevel) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    EXPECT_NE(output.find("Screen: world map WorldMap\nMap: chapter 1\nScreen: level Lobby_1\n"),
+              std::string::npos)
+        << output;
+    const std::string lobby = LobbyPart(output);
+    ASSERT_NE(lobby.size(), output.size()) << output;
+    const std::string barLevel = "Screen: level Bar_1\n";
+    EXPECT_EQ(output.substr(lobby.size(), output.find(barLevel) + barLevel.size() - lobby.size()),
+              "Screen: world map WorldMap\nMap: chapter 1\nMap: Lobby_1 shows 3 stars\nMap: Bar_1 unlocked\n"
+              "Screen: level Bar_1\n")
+        << output;
+    EXPECT_NE(lobby.find("Stars: 3/3\n"), std::string::npos) << "the map shows what the shift earned";
+}
+
+// The bar's shift: a cocktail's two compound steps, its mixing, readiness and the hero taking it, the tray
+// carrying it to a served customer, the cocktail objective to its end, then the bar's own summary last.
+// Both levels' results are stored and the total stars add them up.
+TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndEndsTheRun) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    size_t at = output.find("Shift started: Bar_1\n");
+    ASSERT_NE(at, std::string::npos) << output;
+    for (const char* line :
+         {"Objective: Cocktails 0/2\n", "Compound: GreenLime 1/2\n", "Compound: GreenLime 2/2\n",
+          "Cocktail: GreenLime mixing\n", "Cocktail: GreenLime ready\n", "Objective: Cocktails 1/2\n",
+          "Cocktail: GreenLime taken\n", "Tray: GreenLime, -, -\n", " served, ", "Objective: Cocktails 2/2\n",
+          "Objective: Cocktails succeeded\n", "Shift over: Bar_1\n"}) {
+        const size_t found = output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << output;
+        at = found + 1;
+    }
+    std::smatch m;
+    const std::regex summary(
+        "Shift over: Bar_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: \\d+\nScore: [^\n]+\nStars: "
+        "(\\d)/3\nPlayed \\d+ frames [^\n]*\n$");
+    ASSERT_TRUE(std::regex_search(output, m, summary)) << "the bar's summary ends the run\n" << output;
+    EXPECT_GE(std::stoi(m[1]), 2);
+    const int barStars = std::stoi(m[3]);
+    EXPECT_GE(barStars, 1);
+    const auto bar = ScoreSystem::GetLevelResultForKey("Bar_Bar_1_result");
+    const auto lobby = ScoreSystem::GetLevelResultForKey("Lobby_Lobby_1_result");
+    ASSERT_TRUE(bar.has_value() && lobby.has_value());
+    EXPECT_EQ(bar->starsReached, barStars);
+    EXPECT_TRUE(bar->objectiveCompleted);
+    EXPECT_EQ(ScoreSystem::GetTotalStars(), lobby->starsReached + barStars);
 }
 
 // The next run on the same store: the consent was given, so the splash starts at its picture, and the

@@ -382,4 +382,19 @@ TEST_F(TrayTest, TheHintBalloonReleasesThePauseWhicheverWayItGoes) {
     }
 }
 
+// A cleared level frees its inventory while the tray stays until its scene goes: from the next frame no
+// item holds a slot of it, so neither the tray's taps nor what reads the row touch freed slots.
+TEST_F(TrayTest, AClearedLevelsInventoryLeavesNoItemHoldingItsSlots) {
+    MakeInventory(3);
+    Fill({coffee(), tea()});
+    runtime->Step(kFrame);
+    ASSERT_EQ(Row(), "Coffee, Tea, -");
+    inventory.reset();
+    runtime->Step(kFrame);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Item(i)->Slot, nullptr) << i;
+    EXPECT_EQ(Row(), "-, -, -");
+    DoubleTap(0);
+    StepSeconds(0.4f);
+}
+
 }  // namespace

@@ -16,12 +16,19 @@
 #include "framework/SFX.h"
 #include "framework/SFXAbstractPlayer.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "framework/debug/DebugTools.h"
+#include "framework/debug/FPSCount.h"
+#include "framework/debug/GameLog.h"
 
 namespace KTN {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineTypes(registry);
     registry.Register<KTNComponent>();
+    registry.Register<DebugTools::DebugHistory>();
+    registry.Register<DebugTools::DebugText>();
+    registry.Register<FPSCount>();
+    registry.Register<GameLog>();
     registry.Register<NonDrawingGraphic>();
     registry.Register<PoolableComponent>();
     registry.Register<AutoDespawnPoolableComponent>();

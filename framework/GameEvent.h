@@ -68,6 +68,12 @@ public:
     // Detaches every attachment equal to the listener, without touching the registry.
     void DirectRemoveListener(const Action& action) { DirectRemoveListener(action.Key()); }
     void DirectRemoveListener(const ListenerKey& key) override;
+    // Whether an attached listener calls a method of that object.
+    bool HasListenerTargeting(const void* target) const {
+        for (const Attachment& attachment : attachments)
+            if (attachment.removedAt == attached && attachment.listener.Key().target == target) return true;
+        return false;
+    }
 
 private:
     static constexpr uint64_t attached = std::numeric_limits<uint64_t>::max();

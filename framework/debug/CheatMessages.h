@@ -13,8 +13,10 @@ public:
         double endTime;    // real seconds since start-up
     };
 
-    // Seconds a message stays when shown with a duration of exactly 0.
+    // The starting value of messageDuration.
     static constexpr float defaultDuration = 5.0f;
+    // Seconds a message stays when shown with a duration of exactly 0; one for the runtime.
+    static float& messageDuration();
 
     // Adds a message shown for `duration` seconds of real time from now (0: the default duration).
     static void Display(std::string_view text, float duration);
@@ -24,4 +26,7 @@ public:
     // The messages still shown, oldest first.
     static const std::vector<Message>& Messages();
     static void Clear();
+    // Draws the messages in the debug interface, newest at the bottom edge and each older one above it,
+    // in white 14-pixel rich text on a quarter-opaque black; expired ones are dropped once drawn.
+    static void OnGuiPass();
 };

@@ -159,7 +159,7 @@ protected:
         heart->normalImage = &normal;
         heart->goldenImage = &golden;
         engine::SceneObject* burstObject = engine::SceneObject::Create("BurstTemplate");
-        burst = burstObject->AddComponent<ParticleVFX>();
+        burst = burstObject->AddComponent<InWorldHeartVFX>();
         engine::SceneObject* clockObject = engine::SceneObject::Create("ClockTemplate");
         clockObject->SetActive(false);
         clock = clockObject->AddComponent<WorkClock_UI>();
@@ -198,7 +198,7 @@ protected:
     }
     engine::Sprite normal, golden;
     SpinningHeart_UI* heart = nullptr;
-    ParticleVFX* burst = nullptr;
+    InWorldHeartVFX* burst = nullptr;
     WorkClock_UI* clock = nullptr;
     engine::RectTransform* canvas = nullptr;
     engine::SceneObject* managerObject = nullptr;

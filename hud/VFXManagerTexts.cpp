@@ -204,7 +204,8 @@ void VFXManager::OnStartOfService(LevelComposition* composition) {
 
 engine::Routine VFXManager::PlayLocationMusicAfterDelay(KTN::Music* locationMusic) {
     co_await engine::WaitForSeconds{2.0f};
-    if (KTN::MusicManager* music = KTN::MusicManager::Instance()) music->Play(locationMusic, true);
+    KTN::MusicManager* music = KTN::MusicManager::Instance();
+    if (music && locationMusic) music->Play(locationMusic, true);
 }
 
 void VFXManager::OnEndOfService() {

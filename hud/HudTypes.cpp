@@ -48,6 +48,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<VFXMessageFeedbackUI>();
     registry.Register<VFXSimpleText>();
     registry.Register<SimpleInstancedMaterialControl>();
+    registry.Register<MultipleInstancedMaterialControl>();
     registry.Register<SpinningHeart_UI>();
     registry.Register<CustomerMoodUI>();
     registry.Register<HeartUI>();

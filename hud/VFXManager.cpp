@@ -266,11 +266,18 @@ void VFXManager::PopHeartScore(bool isGolden, glm::vec2 from, glm::vec2 to, floa
                                float heartMultiplier) {
     engine::RectTransform* rect =
         SpawnHeart(spinningHeartsPool.get(), overlayVFXCanvas.Get(), isGolden, showTrail);
-    MoveTransformWithCMR::MoveRectTransform(rect, from, to, TravelDuration(), upFactor,
-                                            [reached, action = std::move(action), heartMultiplier] {
-                                                if (reached) reached->Invoke(heartMultiplier);
-                                                if (action) action();
-                                            });
+    // Without an action the arrival fits inside the function object: a score heart allocates nothing here.
+    std::function<void()> arrival;
+    if (action)
+        arrival = [reached, action = std::move(action), heartMultiplier] {
+            if (reached) reached->Invoke(heartMultiplier);
+            action();
+        };
+    else
+        arrival = [reached, heartMultiplier] {
+            if (reached) reached->Invoke(heartMultiplier);
+        };
+    MoveTransformWithCMR::MoveRectTransform(rect, from, to, TravelDuration(), upFactor, std::move(arrival));
 }
 
 namespace {

@@ -318,11 +318,16 @@ void MultipleInstancedMaterialControl::CheckForMaterialsToControl() {
 
 template <class Operation>
 void MultipleInstancedMaterialControl::OnAll(Operation operation) {
+    // A list from content may name this control or one that names it back: each control is reached once
+    // per operation, never in a loop.
+    if (applyingToAll) return;
+    applyingToAll = true;
     // A copy: an operation may enable an object whose control then finds its own children again.
     const std::vector<engine::Ref<SimpleInstancedMaterialControl>> controls = controlled;
     for (const engine::Ref<SimpleInstancedMaterialControl>& ref : controls)
         if (SimpleInstancedMaterialControl* control = ref.Get())
-            if (control->GetSceneObject()->ActiveInHierarchy()) operation(control);
+            if (control != this && control->GetSceneObject()->ActiveInHierarchy()) operation(control);
+    applyingToAll = false;
 }
 
 void MultipleInstancedMaterialControl::SetObjectVisibility(bool visible) {

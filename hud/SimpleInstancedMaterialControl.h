@@ -147,4 +147,5 @@ public:
 private:
     template <class Operation>
     void OnAll(Operation operation);
+    bool applyingToAll = false;
 };

@@ -244,6 +244,14 @@ TEST_F(MaterialControlTest, AMultipleControlRepeatsOnItsActiveChildrenButFlicksA
     EXPECT_NE(DrawnTint(cartRenderer), (engine::Color{1, 1, 1, 0}));
     EXPECT_EQ(DrawnTint(wheels[0]), (engine::Color{1, 1, 1, 0})) << "a flick stays on the cart";
 
+    // A list from content that names the control itself and a part that names the cart back ends.
+    auto* handle = wheels[1]->GetSceneObject()->AddComponent<MultipleInstancedMaterialControl>();
+    handle->controlled = {multiple};
+    multiple->controlled.emplace_back(multiple);
+    multiple->controlled.emplace_back(handle);
+    multiple->SetObjectVisibility(true);
+    EXPECT_FLOAT_EQ(DrawnTint(wheels[1]).a, 1.0f);
+
     engine::SceneObject* alone = engine::SceneObject::Create("Alone");
     auto* aloneRenderer = alone->AddComponent<engine::SpriteRenderer>();
     auto* single = alone->AddComponent<MultipleInstancedMaterialControl>();

@@ -22,6 +22,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
 #include "framework/Music.h"
 #include "framework/MusicManager.h"
@@ -29,8 +30,11 @@
 #include "hud/HeartVFXCanvas.h"
 #include "hud/VFXManager.h"
 #include "hud/VFXUI.h"
+#include "level/LevelsManifest.h"
+#include "level/Location.h"
 #include "level/objectives/ObjectiveFixture.h"
 #include "meta/SmcTier.h"
+#include "story/cinematics/CinematicsHolder.h"
 
 namespace {
 
@@ -442,12 +446,36 @@ TEST_F(FeedbackTextsTest, ServiceShopAndLikesMessages) {
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(music->currentMusic.Get(), nullptr);
 
+    // The location's music follows 2 s of game time later, unless a tutorial follows the intro: then the
+    // entering music only interrupts what plays.
+    KTN::Music lobby;
+    lobby.main = &clip;
+    runtime->GetResources().Add("LevelsManifest", std::make_unique<LevelsManifest>());
+    auto* location =
+        static_cast<Location*>(runtime->GetResources().Add("Locations/Lobby", std::make_unique<Location>()));
+    location->AddLevel(&balancing, -1);
+    location->locationMusic = &lobby;
+    LevelsManifest::Instance()->locations.push_back(location);
     balancing.isChallenge = false;
+    engine::TimelineAsset tutorial;
+    engine::SceneObject* cinematics = engine::SceneObject::Create("Cinematics");
+    cinematics->AddComponent<CinematicsHolder>()->TutorialAfterStoryAsset = &tutorial;
+    StartOfShift();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Service starts!"});
+    Frames(150);
+    EXPECT_NE(music->currentMusic.Get(), &lobby) << "a tutorial follows: no location music";
+    engine::DestroyImmediate(cinematics);
+
+    music->Stop(false);
     StartOfShift();
     ASSERT_EQ(Live<VFXMessageFeedbackUI>().size(), 1u);
     EXPECT_EQ(IconsShown(Live<VFXMessageFeedbackUI>()[0]), std::vector<engine::Sprite*>{&start});
     EXPECT_EQ(messages(), std::vector<std::string>{"Service starts!"});
     EXPECT_EQ(music->currentMusic.Get(), &shop);
+    Frames(95);
+    EXPECT_EQ(music->currentMusic.Get(), &shop) << "1.92 s";
+    Frames(40);
+    EXPECT_EQ(music->currentMusic.Get(), &lobby) << "cross-faded in from 2 s";
 
     Events().startOfShop.Invoke();
     EXPECT_EQ(messages(), std::vector<std::string>{"Welcome to the Shop!"});

@@ -57,7 +57,7 @@ void VFXManager::Describe(engine::FieldVisitor& v) {
     v.Field("objectiveAdvanceVFXTemplate", objectiveAdvanceVFXTemplate);
     v.Field("messageFeedbackVFXTemplate", messageFeedbackVFXTemplate);
     v.Field("simpleTextVFXTemplate", simpleTextVFXTemplate);
-    v.Field("particlesCountForStars", particlesCountForStars, 3);
+    v.Field("particlesCountForStars", particlesCountForStars, 16);
     v.Field("spinningHeartFeedback", spinningHeartFeedback);
     v.Field("SmcParticle", SmcParticle);
     v.Field("inWorldHeartVFX", inWorldHeartVFX);

@@ -151,9 +151,11 @@ public:
     void OnMoleFound(engine::Transform* mole);
     // A floating text on a text canvas at the world point; none without its template.
     GenericTextFeedbackUI* CreateGenericTextVFX(const std::string& text, glm::vec3 position);
-    // A floating text and its score ("+0;-0") on a text canvas at the world point.
+    // A floating text and its score ("+0;-0") on a text canvas at the world point; a missing template is an
+    // error line naming `field`.
     TextWithScoreFeedbackUI* CreateScoreTextVFX(const std::string& text, int score, glm::vec3 position,
-                                                TextWithScoreFeedbackUI* textWithScoreVFXTemplate);
+                                                TextWithScoreFeedbackUI* textWithScoreVFXTemplate,
+                                                const char* field = "textWithScoreVFXTemplate");
     // A message with its display time in ms and its icons on a text canvas at the world point.
     VFXMessageFeedbackUI* CreateMessageFeedbackTextVFX(const std::string& text,
                                                        int delayBeforeDisappearAnimation,

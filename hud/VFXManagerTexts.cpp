@@ -78,8 +78,9 @@ GenericTextFeedbackUI* VFXManager::CreateGenericTextVFX(const std::string& text,
 
 TextWithScoreFeedbackUI* VFXManager::CreateScoreTextVFX(const std::string& text, int score,
                                                         glm::vec3 position,
-                                                        TextWithScoreFeedbackUI* textWithScoreVFXTemplate) {
-    auto* effect = OnTextCanvas("textWithScoreVFXTemplate", textWithScoreVFXTemplate, position);
+                                                        TextWithScoreFeedbackUI* textWithScoreVFXTemplate,
+                                                        const char* field) {
+    auto* effect = OnTextCanvas(field, textWithScoreVFXTemplate, position);
     if (effect == nullptr) return nullptr;
     Show(effect->feedbackText.Get(), text);
     Show(effect->scoreText.Get(), SignedScore(score));
@@ -141,7 +142,8 @@ void VFXManager::OnCheckoutCombo(int combo) {
     // Below the table's first combo the text is empty and the score 0; the text also plays the combo's sound.
     const std::string text = parameters ? parameters->TextForCheckoutCombo(combo) : std::string();
     const int score = parameters ? parameters->ScoreForCheckoutCombo(combo) : 0;
-    CreateScoreTextVFX(text, score, BalloonAnchorOf(hero()), checkoutComboVFXTemplate.Get());
+    CreateScoreTextVFX(text, score, BalloonAnchorOf(hero()), checkoutComboVFXTemplate.Get(),
+                       "checkoutComboVFXTemplate");
 }
 
 void VFXManager::OnServiceChainCombo(int combo) {
@@ -153,7 +155,8 @@ engine::Routine VFXManager::ShowChainComboAfterDelay(int combo) {
     const GameParameters* parameters = GameParameters::Instance();
     const std::string text = parameters ? parameters->TextForServiceChaiCombo(combo) : std::string();
     const int score = parameters ? parameters->ScoreForServiceChainCombo(combo) : 0;
-    CreateScoreTextVFX(text, score, BalloonAnchorOf(hero()), serviceChainComboVFXTemplate.Get());
+    CreateScoreTextVFX(text, score, BalloonAnchorOf(hero()), serviceChainComboVFXTemplate.Get(),
+                       "serviceChainComboVFXTemplate");
 }
 
 void VFXManager::OnScoreChanged(int score) {
@@ -254,7 +257,7 @@ void VFXManager::ShowEndMessage(BaseObjective* objective) {
     const std::string text = KTN::Localization::Localize("event_success");
     if (objective->scoreForObjective > 0)
         CreateScoreTextVFX(text, objective->scoreForObjective, objective->MessagePosition(),
-                           objectiveAdvanceVFXTemplate.Get());
+                           objectiveAdvanceVFXTemplate.Get(), "objectiveAdvanceVFXTemplate");
     else
         CreateGenericTextVFX(text, objective->MessagePosition());
 }
@@ -263,9 +266,10 @@ void VFXManager::OnMouseFound(FindTheMouseGame* game) {
     if (!engine::IsAlive(game)) return;
     const glm::vec3 place = game->GetTransform()->GetPosition();
     const GameParameters* parameters = GameParameters::Instance();
-    TextWithScoreFeedbackUI* text = CreateScoreTextVFX(KTN::Localization::Localize(game->messageMouseFound),
-                                                       parameters ? parameters->scoreForFindingMouse : 50,
-                                                       place, objectiveAdvanceVFXTemplate.Get());
+    TextWithScoreFeedbackUI* text =
+        CreateScoreTextVFX(KTN::Localization::Localize(game->messageMouseFound),
+                           parameters ? parameters->scoreForFindingMouse : 50, place,
+                           objectiveAdvanceVFXTemplate.Get(), "objectiveAdvanceVFXTemplate");
     if (text && game->currentNest)
         if (auto* rect = text->GetComponent<engine::RectTransform>()) {
             // The text grows to the side the nest asks for.
@@ -280,6 +284,6 @@ void VFXManager::OnMoleFound(engine::Transform* mole) {
     const glm::vec3 place = mole->GetPosition();
     const GameParameters* parameters = GameParameters::Instance();
     CreateScoreTextVFX("You've found Dive!!!", parameters ? parameters->scoreForFindingMouse : 50, place,
-                       objectiveAdvanceVFXTemplate.Get());
+                       objectiveAdvanceVFXTemplate.Get(), "objectiveAdvanceVFXTemplate");
     PopHeartsFromPos(place);
 }

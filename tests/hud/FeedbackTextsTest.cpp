@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -485,13 +486,27 @@ TEST_F(FeedbackTextsTest, ServiceShopAndLikesMessages) {
     EXPECT_EQ(messages(), std::vector<std::string>{"+250 likes"});
 }
 
-// A missing template is one error line naming it, and that effect is skipped.
+// A missing template is one error line naming its field, and that effect is skipped.
 TEST_F(FeedbackTextsTest, AMissingTemplateIsReportedAndSkipped) {
     vfx->genericTextVFXTemplate = nullptr;
-    engine::LogCapture log;
-    Events().trashCleanBonus.Invoke(glm::vec3(0));
-    EXPECT_EQ(log.Count(engine::LogType::Error, "genericTextVFXTemplate is not set in VFX manager"), 1);
-    EXPECT_TRUE(Live<VFXUI>().empty());
+    vfx->checkoutComboVFXTemplate = nullptr;
+    vfx->messageFeedbackVFXTemplate = nullptr;
+    struct Case {
+        const char* field;
+        std::function<void()> raise;
+    };
+    const std::vector<Case> cases = {
+        {"genericTextVFXTemplate", [this] { Events().trashCleanBonus.Invoke(glm::vec3(0)); }},
+        {"checkoutComboVFXTemplate", [this] { Events().checkoutComboEvent.Invoke(0); }},
+        {"messageFeedbackVFXTemplate", [this] { Events().startOfShop.Invoke(); }},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        c.raise();
+        EXPECT_EQ(log.Count(engine::LogType::Error, std::string(c.field) + " is not set in VFX manager"), 1);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1) << c.field;
+        EXPECT_TRUE(Live<VFXUI>().empty());
+    }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/localization/Localization.h"
+#include "characters/Character.h"
+#include "characters/Customer.h"
+#include "characters/CustomerParameters.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
@@ -31,6 +34,8 @@
 #include "hud/HeartVFXCanvas.h"
 #include "hud/VFXManager.h"
 #include "hud/VFXUI.h"
+#include "level/CarlsNests.h"
+#include "level/FindTheMouseGame.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
 #include "level/objectives/ObjectiveFixture.h"
@@ -484,6 +489,72 @@ TEST_F(FeedbackTextsTest, ServiceShopAndLikesMessages) {
     tier.MaxScore = 250;
     Events().OnTierLevelReached.Invoke(&tier);
     EXPECT_EQ(messages(), std::vector<std::string>{"+250 likes"});
+}
+
+// Quick actions, services and assigns put their text over the customer, a cleaned table its bonus where it
+// was cleaned; the mouse and the mole their score where they were found, the mouse's text turned to its
+// nest's side. A key missing from the table shows as the key.
+TEST_F(FeedbackTextsTest, BonusAndFoundTextsSitWhereTheyHappened) {
+    parameters->ScorePerCleanStation = 15;
+    engine::SceneObject* guest = engine::SceneObject::Create("Guest");
+    guest->GetTransform()->SetPosition({4.0f, 1.0f, 0.0f});
+    guest->AddComponent<Character>();
+    auto* customer = guest->AddComponent<Customer>();
+    CustomerParameters kind;
+    customer->parameters = &kind;
+    const glm::vec3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
+    auto shownAt = [this] {
+        std::vector<std::pair<std::string, glm::vec3>> shown;
+        for (VFXUI* effect : Live<VFXUI>()) {
+            std::string text;
+            if (auto* plain = dynamic_cast<GenericTextFeedbackUI*>(effect)) text = plain->text->text;
+            if (auto* withScore = dynamic_cast<TextWithScoreFeedbackUI*>(effect))
+                text = withScore->feedbackText->text + " " + withScore->scoreText->text;
+            shown.emplace_back(text, effect->parentCanvas->GetTransform()->GetPosition());
+            effect->DestroyVFXAndCanvas();
+        }
+        Frames(1);
+        return shown;
+    };
+    auto at = [](const std::vector<std::pair<std::string, glm::vec3>>& shown) {
+        return shown.size() == 1 ? glm::vec2(shown[0].second) : glm::vec2(-1.0f);
+    };
+    Events().quickAction.Invoke(customer);
+    Events().quickService.Invoke(customer);
+    Events().quickAssign.Invoke(customer);
+    const auto quick = shownAt();
+    ASSERT_EQ(quick.size(), 3u);
+    EXPECT_EQ(quick[0].first, "gamePlay_vfxText_qAction");
+    EXPECT_EQ(quick[1].first, "gamePlay_vfxText_qService");
+    EXPECT_EQ(quick[2].first, "gamePlay_vfxText_qAssign");
+    for (const auto& [text, place] : quick) EXPECT_EQ(glm::vec2(place), glm::vec2(anchor)) << text;
+
+    Events().trashCleanBonus.Invoke(glm::vec3(2.0f, 3.0f, 0.0f));
+    const auto clean = shownAt();
+    EXPECT_EQ(at(clean), glm::vec2(2.0f, 3.0f));
+    EXPECT_EQ(clean.at(0).first, "gamePlay_vfxText_cleanBonus +15");
+
+    CarlsNests::CarlsNestInfo nest;
+    nest.TextFeedbackXPivot = 0.2f;
+    engine::SceneObject* mouseObject = engine::SceneObject::Create("Mouse");
+    mouseObject->GetTransform()->SetPosition({-3.0f, 2.0f, 0.0f});
+    auto* mouse = mouseObject->AddComponent<FindTheMouseGame>();
+    mouse->messageMouseFound = "event_success";
+    mouse->currentNest = &nest;
+    Events().mouseFound.Invoke(mouse);
+    const std::vector<TextWithScoreFeedbackUI*> found = Live<TextWithScoreFeedbackUI>();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->GetComponent<engine::RectTransform>()->pivot, glm::vec2(0.2f, 0.5f));
+    const auto mouseText = shownAt();
+    EXPECT_EQ(mouseText.at(0).first, "Objective done! +50");
+    EXPECT_EQ(at(mouseText), glm::vec2(-3.0f, 2.0f));
+
+    engine::SceneObject* mole = engine::SceneObject::Create("Mole");
+    mole->GetTransform()->SetPosition({1.0f, -1.0f, 0.0f});
+    Events().moleFound.Invoke(mole->GetTransform());
+    const auto moleText = shownAt();
+    EXPECT_EQ(moleText.at(0).first, "You've found Dive!!! +50");
+    EXPECT_EQ(at(moleText), glm::vec2(1.0f, -1.0f));
 }
 
 // A missing template is one error line naming its field, and that effect is skipped.

@@ -9,6 +9,7 @@
 #include "hud/CustomerMoodUI.h"
 #include "hud/FillImage.h"
 #include "hud/GameBarUI.h"
+#include "hud/HeartVFXCanvas.h"
 #include "hud/MoveTransformWithCMR.h"
 #include "hud/ParticleVFX.h"
 #include "hud/ResultScreenPopup.h"
@@ -23,6 +24,7 @@
 #include "hud/SpinningHeart_UI.h"
 #include "hud/SpotHighlight.h"
 #include "hud/VFXManager.h"
+#include "hud/VFXUI.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "hud/WorkGauge.h"
 
@@ -37,7 +39,16 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::ShakeParameters>();
     registry.Register<MoveTransformWithCMR>();
     registry.Register<ParticleVFX>();
+    registry.Register<InWorldHeartVFX>();
+    registry.Register<HeartVFXCanvas>();
+    registry.Register<VFXUI>();
+    registry.Register<VFXAnimationState>();
+    registry.Register<GenericTextFeedbackUI>();
+    registry.Register<TextWithScoreFeedbackUI>();
+    registry.Register<VFXMessageFeedbackUI>();
+    registry.Register<VFXSimpleText>();
     registry.Register<SimpleInstancedMaterialControl>();
+    registry.Register<MultipleInstancedMaterialControl>();
     registry.Register<SpinningHeart_UI>();
     registry.Register<CustomerMoodUI>();
     registry.Register<HeartUI>();

@@ -1,5 +1,6 @@
 #include "hud/VFXManager.h"
 
+#include "app/data/ContentBounds.h"
 #include "app/data/GameParameters.h"
 #include "app/localization/Localization.h"
 #include "characters/AnchorPoint.h"
@@ -20,6 +21,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "framework/AutoDespawnPool.h"
 #include "framework/CatalogueEvents.h"
@@ -34,6 +36,7 @@
 #include "hud/ScoreBar_UI.h"
 #include "hud/SpinningHeart_UI.h"
 #include "hud/VFXPosition.h"
+#include "hud/VFXUI.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "meta/SmcParticleDestination.h"
@@ -48,6 +51,13 @@ VFXManager::~VFXManager() = default;
 
 void VFXManager::Describe(engine::FieldVisitor& v) {
     Singleton::Describe(v);
+    v.Field("genericTextVFXTemplate", genericTextVFXTemplate);
+    v.Field("checkoutComboVFXTemplate", checkoutComboVFXTemplate);
+    v.Field("serviceChainComboVFXTemplate", serviceChainComboVFXTemplate);
+    v.Field("objectiveAdvanceVFXTemplate", objectiveAdvanceVFXTemplate);
+    v.Field("messageFeedbackVFXTemplate", messageFeedbackVFXTemplate);
+    v.Field("simpleTextVFXTemplate", simpleTextVFXTemplate);
+    v.Field("particlesCountForStars", particlesCountForStars, 16);
     v.Field("spinningHeartFeedback", spinningHeartFeedback);
     v.Field("SmcParticle", SmcParticle);
     v.Field("inWorldHeartVFX", inWorldHeartVFX);
@@ -59,20 +69,27 @@ void VFXManager::Describe(engine::FieldVisitor& v) {
     v.Field("minigameClickVFX", minigameClickVFX);
     v.Field("minigameSuccessVFX", minigameSuccessVFX);
     v.Field("confettiVFX", confettiVFX);
-    v.Field("confettiRainVFX", confettiRainVFX);
     v.Field("photoVFX", photoVFX);
+    v.Field("confettiRainVFX", confettiRainVFX);
     v.Field("upgradedVFX", upgradedVFX);
     v.Field("workClock", workClock);
     v.Field("decayClock", decayClock);
-    v.Field("minimumTimeForClock", minimumTimeForClock);
+    v.Field("minimumTimeForClock", minimumTimeForClock, 0, ContentBounds::kMaxStepMs);
+    v.Field("startOfServiceIcon", startOfServiceIcon);
+    v.Field("endOfServiceIcon", endOfServiceIcon);
+    v.Field("starIcon", starIcon);
     v.Field("VFXEnabled", VFXEnabled);
+    v.Field("messageFeedbackVFXAnchor", messageFeedbackVFXAnchor);
 }
 
 void VFXManager::OnEnabled() {
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     {
-        // One registering block for every listener.
+        // One registering block for every listener, in this order.
         auto context = KTN::GameEventSystem::Context(this);
+        events.quickAction.AddListener(KTN::Listener::Of(this, &VFXManager::OnQuickAction));
+        events.trashCleanBonus.AddListener(KTN::Listener::Of(this, &VFXManager::OnTrashCleaned));
+        events.quickService.AddListener(KTN::Listener::Of(this, &VFXManager::OnQuickService));
         events.quickAssign.AddListener(KTN::Listener::Of(this, &VFXManager::OnQuickAssign));
         events.customerHeartCheckedout.AddListener(
             KTN::Listener::Of(this, &VFXManager::PopCheckoutHeartToScore));
@@ -80,15 +97,27 @@ void VFXManager::OnEnabled() {
         events.ConfettiParticleSpawn.AddListener(KTN::Listener::Of(this, &VFXManager::PopConfettiParticles));
         events.ConfettiRainParticleSpawn.AddListener(
             KTN::Listener::Of(this, &VFXManager::PopConfettiRainParticles));
+        events.checkoutComboEvent.AddListener(KTN::Listener::Of(this, &VFXManager::OnCheckoutCombo));
+        events.serviceChainCombo.AddListener(KTN::Listener::Of(this, &VFXManager::OnServiceChainCombo));
         events.moodIncreased.AddListener(KTN::Listener::Of(this, &VFXManager::OnMoodIncreased));
+        events.scoreChanged.AddListener(KTN::Listener::Of(this, &VFXManager::OnScoreChanged));
+        events.endOfShift.AddListener(KTN::Listener::Of(this, &VFXManager::OnEndOfService));
+        events.startOfShift.AddListener(KTN::Listener::Of(this, &VFXManager::OnStartOfService));
+        events.startOfShop.AddListener(KTN::Listener::Of(this, &VFXManager::OnStartOfShop));
         events.customerStartedWork.AddListener(KTN::Listener::Of(this, &VFXManager::OnCustomerWorkStarted));
         events.miniGameStarted.AddListener(KTN::Listener::Of([this](MiniGame*) { StopAllVFX(); }));
+        events.mouseFound.AddListener(KTN::Listener::Of(this, &VFXManager::OnMouseFound));
+        events.moleFound.AddListener(KTN::Listener::Of(this, &VFXManager::OnMoleFound));
         events.moodDecreased.AddListener(KTN::Listener::Of(this, &VFXManager::OnMoodDrop));
         auto onClick = [this](auto*) { CreateParticlesOnClick(clickParticlesPool.get()); };
         events.gameButtonClicked.AddListener(KTN::Listener::Of([onClick](GameButton* b) { onClick(b); }));
         events.serviceBalloonClicked.AddListener(KTN::Listener::Of([onClick](Customer* c) { onClick(c); }));
         events.stationBalloonClicked.AddListener(KTN::Listener::Of([onClick](Customer* c) { onClick(c); }));
         events.selfCookingStarted.AddListener(KTN::Listener::Of(this, &VFXManager::OnSelfCookingStarted));
+        events.objectiveProgress.AddListener(KTN::Listener::Of(this, &VFXManager::OnObjectiveProgress));
+        events.objectiveEnded.AddListener(KTN::Listener::Of(this, &VFXManager::OnObjectiveEnded));
+        events.showFeedbackMessage.AddListener(
+            KTN::Listener::Of([this](const FeedbackSimpleText& message) { ShowSimpleText(message); }));
         events.miniGameProgress.AddListener(KTN::Listener::Of(
             [this](MiniGame*) { CreateParticlesOnClick(minigameClickParticlesPool.get()); }));
         events.miniGameButtonClick.AddListener(KTN::Listener::Of([this](glm::vec3 position) {
@@ -97,6 +126,7 @@ void VFXManager::OnEnabled() {
         events.miniGameSuccess.AddListener(KTN::Listener::Of([this](int) { OnMinigameSuccess(); }));
         events.phoneMiniGameSuccess.AddListener(KTN::Listener::Of(this, &VFXManager::OnMinigameSuccess));
         events.vfx.AddListener(KTN::Listener::Of(this, &VFXManager::CreateParticlesOnTransform));
+        events.OnTierLevelReached.AddListener(KTN::Listener::Of(this, &VFXManager::OnTierLevelReached));
     }
     engine::RectTransform* overlay = overlayVFXCanvas.Get();
     engine::RectTransform* hearts = heartsVFXCanvas.Get();
@@ -156,6 +186,8 @@ void VFXManager::PopCheckoutHeartToScore(Customer* customer) {
 }
 
 void VFXManager::OnQuickAssign(Customer* customer) {
+    if (customer == nullptr) return;
+    QuickText(customer, "gamePlay_vfxText_qAssign");
     PopHeartFromCustomerToScore(customer, false,
                                 &KTN::GameEventSystem::Events().quickAssignHeartReachedScore);
 }
@@ -175,12 +207,12 @@ ScoreBar_UI* VFXManager::ScoreBar() {
     return _scoreBar.Get();
 }
 
-namespace {
-glm::vec3 BalloonAnchorOf(CharacterBehaviour* behaviour) {
+glm::vec3 VFXManager::BalloonAnchorOf(CharacterBehaviour* behaviour) {
     Character* character = behaviour ? behaviour->GetCharacter() : nullptr;
     return character ? character->GetBalloonAnchorPosition() : glm::vec3(0.0f);
 }
 
+namespace {
 bool IsGoldenMood(Customer* customer) {
     CustomerMood* mood = customer->mood.Get();
     return mood && mood->IsGolden();
@@ -234,11 +266,18 @@ void VFXManager::PopHeartScore(bool isGolden, glm::vec2 from, glm::vec2 to, floa
                                float heartMultiplier) {
     engine::RectTransform* rect =
         SpawnHeart(spinningHeartsPool.get(), overlayVFXCanvas.Get(), isGolden, showTrail);
-    MoveTransformWithCMR::MoveRectTransform(rect, from, to, TravelDuration(), upFactor,
-                                            [reached, action = std::move(action), heartMultiplier] {
-                                                if (reached) reached->Invoke(heartMultiplier);
-                                                if (action) action();
-                                            });
+    // Without an action the arrival fits inside the function object: a score heart allocates nothing here.
+    std::function<void()> arrival;
+    if (action)
+        arrival = [reached, action = std::move(action), heartMultiplier] {
+            if (reached) reached->Invoke(heartMultiplier);
+            action();
+        };
+    else
+        arrival = [reached, heartMultiplier] {
+            if (reached) reached->Invoke(heartMultiplier);
+        };
+    MoveTransformWithCMR::MoveRectTransform(rect, from, to, TravelDuration(), upFactor, std::move(arrival));
 }
 
 namespace {
@@ -315,7 +354,9 @@ void VFXManager::OnMoodIncreased(Customer* customer) {
         PopHeartFromStationToCustomer(station, customer);
     else
         PopHeartFromHeroToCustomer(customer);
-    SpawnAt(inWorldHeartVFXPool.get(), BalloonAnchorOf(customer));
+    if (inWorldHeartVFXPool)
+        if (auto* hearts = static_cast<InWorldHeartVFX*>(inWorldHeartVFXPool->Spawn()))
+            hearts->InitForCustomer(customer);
 }
 
 engine::Routine VFXManager::ShowHeartsAtPos(glm::vec3 position, int heartCount, float delay) {
@@ -385,7 +426,9 @@ void VFXManager::OnMoodDrop(Customer* customer) {
         if (KTN::AutoDespawnPoolableComponent* drop = moodDropPool->Spawn())
             if (auto* rect = drop->GetSceneObject()->GetComponent<engine::RectTransform>())
                 rect->SetAnchoredPosition(ToCanvas(anchor, heartsVFXCanvas.Get()));
-    SpawnAt(moodDropParticlesPool.get(), anchor);
+    if (moodDropParticlesPool)
+        if (auto* particles = static_cast<InWorldHeartVFX*>(moodDropParticlesPool->Spawn()))
+            particles->InitForCustomer(customer);
 }
 
 void VFXManager::StopAllVFX() {
@@ -458,11 +501,6 @@ void VFXManager::PhotoParticles(glm::vec2 from, glm::vec2 to) {
     photo->GetTransform()->localScale = glm::vec3(1.0f);
     MoveTransformWithCMR::MoveRectTransform(photo->GetComponent<engine::RectTransform>(), start, end,
                                             TravelDuration(), 1.0f, nullptr);
-}
-
-void VFXManager::ShowStartOfService() {
-    KTN::GameEventSystem::Events().showFeedbackMessage.Invoke(
-        FeedbackSimpleText{KTN::Localization::Localize("gamePlay_vfxText_startOfService"), 1000});
 }
 
 void VFXManager::OnSelfCookingStarted(SelfCookingItemButton* button) {

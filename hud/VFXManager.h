@@ -3,6 +3,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/data/PerformanceQuality.h"
 #include "engine/Object.h"
@@ -11,8 +13,18 @@
 #include "framework/GameEvent.h"
 #include "framework/Singleton.h"
 
+class BaseObjective;
+class CharacterBehaviour;
 class Customer;
+class FindTheMouseGame;
 class GameButton;
+class GenericTextFeedbackUI;
+class InWorldHeartVFX;
+class LevelComposition;
+class SmcTier;
+class TextWithScoreFeedbackUI;
+class VFXMessageFeedbackUI;
+class VFXSimpleText;
 class Hero;
 class ParticleVFX;
 class ScoreBar_UI;
@@ -22,14 +34,18 @@ class SpinningHeart_UI;
 class Station;
 class WorkClock_UI;
 struct CustomerAndAnimation;
+struct FeedbackSimpleText;
 struct SmcParticleDestination;
 struct VFXPosition;
 
 namespace engine {
 class RectTransform;
 class SceneObject;
+class Sprite;
+class Transform;
 }  // namespace engine
 namespace KTN {
+class Music;
 class AutoDespawnPool;
 class AutoDespawnPoolableComponent;
 }  // namespace KTN
@@ -62,7 +78,7 @@ public:
 
     // One checkout heart, upside down, arriving as `checkoutHeartReachedScore`.
     void PopCheckoutHeartToScore(Customer* customer);
-    // The quick-assign heart, arriving as `quickAssignHeartReachedScore`.
+    // The quick-assign text, then its heart, arriving as `quickAssignHeartReachedScore`.
     void OnQuickAssign(Customer* customer);
     // A heart from the customer to the score bar; nothing for a missing customer.
     void PopHeartFromCustomerToScore(Customer* customer, bool upsideDown, KTN::GameEvent<float>* reached);
@@ -115,24 +131,71 @@ public:
     // The photo flash flies between two world points under the hearts canvas; it removes itself.
     void PhotoParticles(glm::vec2 from, glm::vec2 to);
 
+    // Text side: floating texts over a world point and centred messages at the message anchor, each on its
+    // own text canvas; the star messages of `scoreChanged`; the music of the start and end of service.
+    void OnQuickAction(Customer* customer);
+    void OnQuickService(Customer* customer);
+    void OnTrashCleaned(glm::vec3 position);
+    void OnCheckoutCombo(int combo);
+    void OnServiceChainCombo(int combo);
+    void OnScoreChanged(int score);
+    void OnStarReached(int star);
+    void OnStartOfService(LevelComposition* composition);
+    void OnEndOfService();
+    void OnStartOfShop();
+    void OnTierLevelReached(SmcTier* tier);
+    void OnObjectiveProgress(BaseObjective* objective);
+    void OnObjectiveEnded(BaseObjective* objective);
+    void ShowEndMessage(BaseObjective* objective);
+    void OnMouseFound(FindTheMouseGame* game);
+    void OnMoleFound(engine::Transform* mole);
+    // A floating text on a text canvas at the world point; none without its template.
+    GenericTextFeedbackUI* CreateGenericTextVFX(const std::string& text, glm::vec3 position);
+    // A floating text and its score ("+0;-0") on a text canvas at the world point; a missing template is an
+    // error line naming `field`.
+    TextWithScoreFeedbackUI* CreateScoreTextVFX(const std::string& text, int score, glm::vec3 position,
+                                                TextWithScoreFeedbackUI* textWithScoreVFXTemplate,
+                                                const char* field = "textWithScoreVFXTemplate");
+    // A message with its display time in ms and its icons on a text canvas at the world point.
+    VFXMessageFeedbackUI* CreateMessageFeedbackTextVFX(const std::string& text,
+                                                       int delayBeforeDisappearAnimation,
+                                                       const std::vector<engine::Sprite*>& icons,
+                                                       bool useUnlockVFX, glm::vec3 position);
+    // A plain message at the message anchor for its display time.
+    VFXSimpleText* ShowSimpleText(FeedbackSimpleText message);
+    // The localized start-of-service message for 1000 ms with its icon, on the scene's manager.
+    static void ShowStartOfService();
+    Hero* hero();
+
+    engine::Ref<GenericTextFeedbackUI> genericTextVFXTemplate;
+    engine::Ref<TextWithScoreFeedbackUI> checkoutComboVFXTemplate;
+    engine::Ref<TextWithScoreFeedbackUI> serviceChainComboVFXTemplate;
+    engine::Ref<TextWithScoreFeedbackUI> objectiveAdvanceVFXTemplate;
+    engine::Ref<VFXMessageFeedbackUI> messageFeedbackVFXTemplate;
+    engine::Ref<VFXSimpleText> simpleTextVFXTemplate;
+    std::vector<int> particlesCountForStars;
     engine::Ref<SpinningHeart_UI> spinningHeartFeedback;
     engine::Ref<SpinningHeart_UI> SmcParticle;
-    engine::Ref<KTN::AutoDespawnPoolableComponent> inWorldHeartVFX;
+    engine::Ref<InWorldHeartVFX> inWorldHeartVFX;
     engine::Ref<engine::RectTransform> overlayVFXCanvas;
     engine::Ref<engine::RectTransform> heartsVFXCanvas;
     engine::Ref<KTN::AutoDespawnPoolableComponent> moodDropVFX;
-    engine::Ref<KTN::AutoDespawnPoolableComponent> moodDropParticles;
+    engine::Ref<InWorldHeartVFX> moodDropParticles;
     engine::Ref<ParticleVFX> clickVFX;
     engine::Ref<ParticleVFX> minigameClickVFX;
     engine::Ref<ParticleVFX> minigameSuccessVFX;
     engine::Ref<ParticleVFX> confettiVFX;
-    engine::Ref<ParticleVFX> confettiRainVFX;
     engine::Ref<engine::SceneObject> photoVFX;
+    engine::Ref<ParticleVFX> confettiRainVFX;
     engine::Ref<engine::SceneObject> upgradedVFX;
     engine::Ref<WorkClock_UI> workClock;
     engine::Ref<DecayClock_UI> decayClock;
     int minimumTimeForClock = 500;
+    engine::Ref<engine::Sprite> startOfServiceIcon;
+    engine::Ref<engine::Sprite> endOfServiceIcon;
+    engine::Ref<engine::Sprite> starIcon;
     bool VFXEnabled = true;
+    engine::Ref<engine::Transform> messageFeedbackVFXAnchor;
     std::unique_ptr<KTN::AutoDespawnPool> clickParticlesPool;
     std::unique_ptr<KTN::AutoDespawnPool> minigameClickParticlesPool;
     std::unique_ptr<KTN::AutoDespawnPool> minigameSuccessParticlesPool;
@@ -143,11 +206,10 @@ public:
     std::unique_ptr<KTN::AutoDespawnPool> inWorldHeartVFXPool;
     std::unique_ptr<KTN::AutoDespawnPool> spinningHeartsPool;
     std::unique_ptr<KTN::AutoDespawnPool> smcParticlesPool;
+    int previousScore = 0;
 
     int upgradedParticlesPopped = 0;
     glm::vec3 lastUpgradedParticlesPosition{0.0f};
-    // The localized start-of-service message for 1000 ms, as a feedback message.
-    static void ShowStartOfService();
 
 private:
     // A pool of `size` clones of the template under the canvas; none, with an error line naming the field,
@@ -161,8 +223,21 @@ private:
                                       bool isGolden, bool showTrail);
     void PopMoodHeart(Customer* customer, glm::vec3 fromWorld, engine::RectTransform* canvas);
     engine::Routine StopVFXAfterDelay();
+    // The character's balloon anchor; the origin without a character.
+    static glm::vec3 BalloonAnchorOf(CharacterBehaviour* behaviour);
+    // The bonus sound and the localized key as a floating text over the customer.
+    void QuickText(Customer* customer, const char* key);
     static glm::vec2 ToCanvas(glm::vec3 world, const engine::RectTransform* canvas);
     static int TravelDuration();
     ScoreBar_UI* ScoreBar();
+    // The effect copied from its template under a new text canvas at the point, linked to that canvas;
+    // none, with an error line naming the field, without a template.
+    template <class T>
+    T* OnTextCanvas(const char* field, const T* effectTemplate, glm::vec3 position);
+    glm::vec3 MessageAnchor() const;
+    engine::Routine ShowChainComboAfterDelay(int combo);
+    engine::Routine ShowEndMessageAfterDelay(engine::Ref<BaseObjective> objective, int delay);
+    engine::Routine PlayLocationMusicAfterDelay(KTN::Music* music);
+    engine::Ref<Hero> _hero;
     engine::Ref<ScoreBar_UI> _scoreBar;
 };

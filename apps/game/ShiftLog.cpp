@@ -15,6 +15,7 @@
 #include "engine/Graphic.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "engine/TimelineAsset.h"
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
@@ -23,6 +24,7 @@
 #include "hud/GameBarUI.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/ScreenRatio.h"
+#include "hud/VFXUI.h"
 #include "level/BaseObjective.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
@@ -183,10 +185,34 @@ void ShiftLog::OnStartOfShift(LevelComposition* composition) {
 }
 
 void ShiftLog::Frame() {
+    ObserveFeedback();
     ObserveHud();
     ObserveRequests();
     ObserveGauge();
     ObserveResult();
+}
+
+void ShiftLog::ObserveFeedback() {
+    std::erase_if(feedbackSeen, [](const engine::Ref<VFXUI>& seen) { return seen.Get() == nullptr; });
+    for (VFXUI* effect : engine::Runtime::Current().FindObjectsOfType<VFXUI>()) {
+        if (std::ranges::any_of(feedbackSeen, [effect](const auto& seen) { return seen.Get() == effect; }))
+            continue;
+        feedbackSeen.emplace_back(effect);
+        // One line per text: its line breaks become blanks.
+        auto shown = [](const engine::Ref<engine::RichText>& text) {
+            std::string value = text.Get() ? text->text : "";
+            std::ranges::replace(value, '\n', ' ');
+            return value;
+        };
+        if (auto* message = dynamic_cast<VFXMessageFeedbackUI*>(effect))
+            Line("Message: " + shown(message->messageText));
+        else if (auto* simple = dynamic_cast<VFXSimpleText*>(effect))
+            Line("Message: " + shown(simple->messageText));
+        else if (auto* text = dynamic_cast<GenericTextFeedbackUI*>(effect))
+            Line("Text: " + shown(text->text));
+        else if (auto* scored = dynamic_cast<TextWithScoreFeedbackUI*>(effect))
+            Line("Text: " + shown(scored->feedbackText) + " " + shown(scored->scoreText));
+    }
 }
 
 void ShiftLog::ObserveResult() {

@@ -17,6 +17,7 @@ class LevelBalancing;
 class LevelComposition;
 class MiniGame;
 class GameBarUI;
+class VFXUI;
 
 // What a player sees of one shift, printed as it happens: a line per arrival (customers named by their
 // kind and a number in arrival order, "Businessman 1"), per request with its products and station, per
@@ -82,6 +83,9 @@ private:
     void OnEndOfShiftClock();
     // Once per shift, when the result popup has been set up: its stars and what it paid.
     void ObserveResult();
+    // "Message: <text>" for each new centred message, "Text: <text>" or "Text: <text> <score>" for each new
+    // floating text.
+    void ObserveFeedback();
 
     struct Visit {
         engine::Ref<Customer> customer;
@@ -126,4 +130,6 @@ private:
     int moneyAtStart = 0;
     int diamondsAtStart = 0;
     bool resultReported = false;
+    // The feedback texts already printed and still shown.
+    std::vector<engine::Ref<VFXUI>> feedbackSeen;
 };

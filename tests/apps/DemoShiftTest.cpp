@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,46 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
     EXPECT_EQ(std::stoi(r[2]), stars * parameters->moneyForEachStarReached);
     EXPECT_EQ(r[4], "1");
     EXPECT_EQ(r[5], "1");
+}
+
+// The centred messages and floating texts as the player sees them: the start of service right after the
+// shift starts, one message per star reached in order, the end of service after the last arrival and before
+// the result.
+TEST_F(DemoShift, TheFeedbackMessagesFollowTheShift) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    ASSERT_EQ(exitCode, 0) << output;
+    std::vector<std::string> course;  // the lobby shift's own lines, from its start to its summary
+    const std::regex stamped("^ *[0-9.]+ s  (.*)$");
+    const size_t from = output.find("Shift started: Lobby_1"), to = output.find("Shift over: Lobby_1");
+    ASSERT_NE(to, std::string::npos) << output;
+    std::istringstream lines(output.substr(from, to - from));
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, stamped)) course.push_back(m[1]);
+    }
+    ASSERT_FALSE(course.empty()) << output;
+    EXPECT_EQ(course.front(), "Message: Service starts!");
+
+    std::vector<std::string> starMessages;
+    for (const std::string& line : course)
+        if (std::regex_match(line, std::regex("Message: \\d+ stars?!"))) starMessages.push_back(line);
+    std::smatch summary;
+    const std::string lobbySummary = output.substr(to);
+    ASSERT_TRUE(std::regex_search(lobbySummary, summary, std::regex("\nStars: (\\d+)/3\n"))) << output;
+    const int stars = std::stoi(summary[1]);
+    const std::vector<std::string> expected = {"Message: 1 star!", "Message: 2 stars!", "Message: 3 stars!"};
+    EXPECT_EQ(starMessages, std::vector<std::string>(expected.begin(), expected.begin() + stars));
+
+    const auto end = std::find(course.begin(), course.end(), "Message: Service is over!");
+    ASSERT_NE(end, course.end()) << output;
+    EXPECT_EQ(
+        std::find_if(end, course.end(), [](const std::string& line) { return line.ends_with(" arrives"); }),
+        course.end())
+        << "no arrival after the end of service";
+    EXPECT_LT(output.find("Message: Service is over!"), output.find("Result: ")) << output;
+    EXPECT_NE(std::find(course.begin(), course.end(), "Text: Quick service!"), course.end()) << output;
+    EXPECT_NE(std::find(course.begin(), course.end(), "Text: Objective done! +50"), course.end()) << output;
 }
 
 // The objective's gauge from its opening, each new value, then its end; the desk trigger at its minute;

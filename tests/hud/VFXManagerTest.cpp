@@ -11,9 +11,11 @@
 #include "characters/CustomerAndAnimation.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerParameters.h"
+#include "characters/PlaneProj.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
@@ -159,7 +161,7 @@ protected:
         heart->normalImage = &normal;
         heart->goldenImage = &golden;
         engine::SceneObject* burstObject = engine::SceneObject::Create("BurstTemplate");
-        burst = burstObject->AddComponent<ParticleVFX>();
+        burst = burstObject->AddComponent<InWorldHeartVFX>();
         engine::SceneObject* clockObject = engine::SceneObject::Create("ClockTemplate");
         clockObject->SetActive(false);
         clock = clockObject->AddComponent<WorkClock_UI>();
@@ -198,7 +200,7 @@ protected:
     }
     engine::Sprite normal, golden;
     SpinningHeart_UI* heart = nullptr;
-    ParticleVFX* burst = nullptr;
+    InWorldHeartVFX* burst = nullptr;
     WorkClock_UI* clock = nullptr;
     engine::RectTransform* canvas = nullptr;
     engine::SceneObject* managerObject = nullptr;
@@ -270,6 +272,32 @@ TEST_F(VFXManagerFlightTest, MoodHeartsLandOnTheCustomersDisplay) {
     events.moodIncreased.Invoke(customer);
     EXPECT_EQ(log.Count(engine::LogType::Error, "inWorldHeartVFX is not set in VFX manager"), 1);
     EXPECT_TRUE(MoveTransformWithCMR::Instance()->movingObjects.empty());
+}
+
+// Hearts over a customer sit at its balloon anchor, 0.1 in front, sorted by that depth, golden for a golden
+// customer; without a customer they stay as they were.
+TEST_F(VFXManagerFlightTest, InWorldHeartsTakeTheCustomersPlaceAndLook) {
+    engine::Material gold, plain;
+    engine::SceneObject* object = engine::SceneObject::Create("Hearts");
+    auto* hearts = object->AddComponent<InWorldHeartVFX>();
+    auto* drawn = engine::SceneObject::Create("Particles", object->GetTransform())
+                      ->AddComponent<engine::ParticleRenderer>();
+    hearts->goldHeartMaterial = &gold;
+    hearts->normalHeartMaterial = &plain;
+    auto* projection = engine::SceneObject::Create("Projection")->AddComponent<PlaneProj>();
+    customer->GetTransform()->SetPosition({2.0f, 3.0f, 1.0f});
+    const glm::vec3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
+    hearts->InitForCustomer(customer);
+    EXPECT_EQ(hearts->GetTransform()->GetPosition(), anchor + glm::vec3(0.0f, 0.0f, 0.1f));
+    EXPECT_EQ(drawn->sortingOrder, projection->GetSortingOrder(anchor.z + 0.1f));
+    EXPECT_EQ(drawn->sharedMaterial(), &plain);
+    mood->SetState(CustomerMood::State::Golden);
+    hearts->InitForCustomer(customer);
+    EXPECT_EQ(drawn->sharedMaterial(), &gold);
+    hearts->GetTransform()->SetPosition({9.0f, 9.0f, 9.0f});
+    hearts->InitForCustomer(nullptr);
+    EXPECT_EQ(hearts->GetTransform()->GetPosition(), glm::vec3(9.0f, 9.0f, 9.0f));
+    EXPECT_EQ(drawn->sharedMaterial(), &gold);
 }
 
 // Work of the minimum time gets no clock, a millisecond more gets one on the customer's clock canvas, timed

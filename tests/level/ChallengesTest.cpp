@@ -9,9 +9,13 @@
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "hud/FeedbackSimpleText.h"
+#include "hud/VFXManager.h"
+#include "hud/VFXUI.h"
 #include "level/ChallengeBrokenStation.h"
 #include "level/ChallengeWhackAMole.h"
 #include "level/Challenges.h"
@@ -68,10 +72,20 @@ protected:
 };
 
 TEST_F(ChallengesTest, WithoutCountDownTheGameStartsInTheFrameOfTheShiftAfterTheStartMessage) {
+    engine::SceneObject* messageObject = engine::SceneObject::Create("MessageTemplate");
+    auto* messageTemplate = messageObject->AddComponent<VFXMessageFeedbackUI>();
+    messageTemplate->messageText = messageObject->AddComponent<engine::RichText>();
+    engine::SceneObject* managerObject = engine::SceneObject::Create("VFX");
+    managerObject->SetActive(false);
+    managerObject->AddComponent<VFXManager>()->messageFeedbackVFXTemplate = messageTemplate;
+    managerObject->SetActive(true);
     auto* challenge = Challenge<ChallengeBase>();
     StartOfShift();
     EXPECT_TRUE(challenge->isRunning);
-    EXPECT_EQ(feedback, std::vector<std::string>{"gamePlay_vfxText_startOfService"});
+    std::vector<std::string> shown;
+    for (VFXMessageFeedbackUI* message : engine::Runtime::Current().FindObjectsOfType<VFXMessageFeedbackUI>())
+        if (message != messageTemplate) shown.push_back(message->messageText->text);
+    EXPECT_EQ(shown, std::vector<std::string>{"gamePlay_vfxText_startOfService"}) << "the challenge's own";
     EXPECT_EQ(finished, std::vector<int>{0}) << "the base game ends at once";
 }
 

@@ -19,7 +19,9 @@
 #include "meta/achievements/AchievementDefinition.h"
 #include "meta/achievements/AchievementsDirectory.h"
 #include "meta/achievements/AchievementsPopup.h"
+#include "meta/achievements/AchievementsTracker.h"
 #include "meta/achievements/AchievementsWindow.h"
+#include "meta/achievements/CocktailAchievementCounter.h"
 #include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/HotelExterior.h"
@@ -46,6 +48,11 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<SmcManager>();
     registry.Register<TierIcon>();
     registry.Register<Achievements::AchievementDefinition>();
+    registry.Register<Achievements::RestockAchievement>();
+    registry.Register<Achievements::WalkAchievement>();
+    registry.Register<Achievements::AchievementsTracker>();
+    registry.Register<CocktailAchievementCounter>();
+    registry.Register<FrogTimelineAchievement>();
     registry.Register<Bonus>();
     registry.Register<NewLocationPopup>();
     registry.Register<Shop>();

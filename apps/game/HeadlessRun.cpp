@@ -8,6 +8,7 @@
 #include <optional>
 #include <streambuf>
 
+#include "AchievementLog.h"
 #include "InputRecorder.h"
 #include "InputScript.h"
 #include "ScreenLog.h"
@@ -63,6 +64,7 @@ struct HeadlessRun::State {
     std::unique_ptr<ShiftLog> shift;
     std::unique_ptr<ScreenLog> screens;
     std::unique_ptr<TrayLog> tray;
+    std::unique_ptr<AchievementLog> achievements;
     std::unique_ptr<ScriptPlayer> player;
     std::optional<InputRecorder> recorder;
     engine::OffscreenPresenter offscreen;
@@ -133,6 +135,7 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.shift = std::make_unique<ShiftLog>(*s.logOut);
     s.screens = std::make_unique<ScreenLog>(runtime, *s.logOut);
     s.tray = std::make_unique<TrayLog>(*s.logOut);
+    s.achievements = std::make_unique<AchievementLog>(*s.logOut);
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);

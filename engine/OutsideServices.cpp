@@ -16,7 +16,7 @@ namespace {
 struct ServicesLogState {
     std::mutex lock;
     std::vector<std::string> lines;
-    std::filesystem::path file;  // chosen by the first line
+    std::ofstream file;  // opened (replaced) by the first line, beside the stored settings
     bool fileChosen = false;
 };
 
@@ -51,12 +51,11 @@ void ServicesLog::Write(std::string line) {
     std::lock_guard guard(state.lock);
     if (!state.fileChosen) {
         state.fileChosen = true;
-        if (const SettingsStore* store = SettingsStore::Installed(); store && !store->Path().empty()) {
-            state.file = store->Path().parent_path() / "services.log";
-            std::ofstream(state.file, std::ios::trunc);
-        }
+        if (const SettingsStore* store = SettingsStore::Installed(); store && !store->Path().empty())
+            state.file.open(store->Path().parent_path() / "services.log", std::ios::trunc);
     }
-    if (!state.file.empty()) std::ofstream(state.file, std::ios::app) << line << '\n';
+    // Buffered: the file is written out as the buffer fills and when the run ends.
+    if (state.file.is_open()) state.file << line << '\n';
     state.lines.push_back(std::move(line));
 }
 

@@ -18,6 +18,7 @@
 #include "meta/TierPopup.h"
 #include "meta/achievements/AchievementDefinition.h"
 #include "meta/achievements/AchievementsDirectory.h"
+#include "meta/achievements/AchievementsBook.h"
 #include "meta/achievements/AchievementsPopup.h"
 #include "meta/achievements/AchievementsTracker.h"
 #include "meta/achievements/AchievementsWindow.h"
@@ -53,6 +54,12 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<Achievements::AchievementsTracker>();
     registry.Register<CocktailAchievementCounter>();
     registry.Register<FrogTimelineAchievement>();
+    registry.Register<AchievementLockedOverlay>();
+    registry.Register<AchievementPage>();
+    registry.Register<AchievementsViewer>();
+    registry.Register<AchievementChangePageButton>();
+    registry.Register<AchievementsButton>();
+    registry.Register<AchievementsWindowButton>();
     registry.Register<Bonus>();
     registry.Register<NewLocationPopup>();
     registry.Register<Shop>();

@@ -64,6 +64,14 @@ TEST_F(QuillbyPromotionWrapperTest, AnUnshownPromotionEndsTheWaitAtOnceAShownOne
                                 }));
 }
 
+TEST_F(QuillbyPromotionWrapperTest, AResultByteOutsideTheListIsUnknownAndShowsNothing) {
+    sdk::SetEnforceAnswer(77);
+    engine::RoutineHandle request = host->StartRoutine(QuillbyPromotionWrapper::OnMainMenu());
+    EXPECT_FALSE(request.IsRunning());
+    EXPECT_FALSE(sdk::ClosePromotion()) << "no close is pending";
+    EXPECT_EQ(PublisherLines().back(), "publisher enforce MainMenu -> Unknown");
+}
+
 TEST_F(QuillbyPromotionWrapperTest, ALevelEndAsksWonOrLostThenTracksLevelCompletedAfterTheAnswer) {
     for (int stars : {2, 0}) {
         Restart();

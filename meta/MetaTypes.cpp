@@ -60,6 +60,7 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<AchievementChangePageButton>();
     registry.Register<AchievementsButton>();
     registry.Register<AchievementsWindowButton>();
+    registry.Register<AchievementItem>();
     registry.Register<Bonus>();
     registry.Register<NewLocationPopup>();
     registry.Register<Shop>();

@@ -205,3 +205,24 @@ TEST_F(AchievementsTest, CocktailKindsCountOnceEachByWholeName) {
     EXPECT_EQ(firsts, 2);
     EXPECT_EQ(KTN::PlayerData::LoadString(CocktailAchievementCounter::storeKey, ""), ",GreenLime,Lime");
 }
+
+TEST_F(AchievementsTest, CheatsProgressUnlockAndToggleTheMessages) {
+    AchievementDefinition* three = Define("Three", "levelFinished", 3);
+    AchievementDefinition* one = Define("One", "levelFinished", 1);
+    Track();
+    AchievementsTracker::AlmostUnlockAchievement(0);
+    EXPECT_NEAR(three->Completion, 200.0 / 3, 1e-9);
+    AchievementsTracker::ProgressAchievement(5);
+    AchievementsTracker::AlmostUnlockAchievement(-1);
+    EXPECT_EQ(one->Completion, 0.0) << "an index outside the directory does nothing";
+    AchievementsTracker::UnlockAllAchievements();
+    EXPECT_TRUE(three->Completed());
+    EXPECT_EQ(one->Completion, 100.0);
+    EXPECT_FLOAT_EQ(KTN::PlayerData::LoadFloat("_One", 0.0f), 100.0f);
+
+    EXPECT_EQ(AchievementsTracker::ShowDAM(), "<color=red>HIDE ACHIEVEMENT MSG</color>");
+    AchievementsTracker::ToggleAchievementMessages();
+    EXPECT_EQ(AchievementsTracker::ShowDAM(), "<color=blue>SHOW ACHIEVEMENT MSG</color>");
+    AchievementsTracker::ShowAchievementsUI();
+    EXPECT_EQ(engine::GameServices::AchievementsUIRequests(), 1);
+}

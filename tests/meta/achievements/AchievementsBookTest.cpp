@@ -54,6 +54,8 @@ protected:
         viewer->leftPageParent = left;
         viewer->rightPageParent = right;
         viewer->pages = templates;
+        viewer->leftPageMask = engine::SceneObject::Create("LeftMask")->AddComponent<engine::Image>();
+        viewer->rightPageMask = engine::SceneObject::Create("RightMask")->AddComponent<engine::Image>();
         KTN::GameEventSystem::Events().achievementBookPageChange.DirectAddListener(
             [this](const int& page) { changes.push_back(page); });
         window->SetActive(true);
@@ -135,4 +137,23 @@ TEST_F(AchievementsBookTest, AnOddNumberOfPagesIsReported) {
     engine::LogCapture log;
     Book(5);
     EXPECT_EQ(log.Count(engine::LogType::Error, "The number of pages in thebook must be even !"), 1);
+}
+
+TEST_F(AchievementsBookTest, ACompletedUnseenPagePlaysItsUnlockOnceAndStoresItsSeenFlag) {
+    AchievementsViewer* viewer = Book(2);
+    definitions[0]->Completion = 100.000001;
+    viewer->OpenPagesAtLeftIndex(0);
+    EXPECT_FLOAT_EQ(viewer->leftPageMask->color.a, 0.5f) << "the lock shows at half alpha";
+    EXPECT_FLOAT_EQ(viewer->rightPageMask->color.a, 0.5f);
+    runtime->StepFrames(60, kFrame);
+    EXPECT_EQ(KTN::PlayerData::LoadInt("HasSeenAchievementPage_0", 0), 0) << "not before the unlock's end";
+    runtime->StepFrames(150, kFrame);
+    EXPECT_EQ(KTN::PlayerData::LoadInt("HasSeenAchievementPage_0", 0), 1);
+    EXPECT_FLOAT_EQ(viewer->leftPageMask->color.a, 0.0f);
+    EXPECT_EQ(KTN::PlayerData::LoadInt("HasSeenAchievementPage_1", 0), 0)
+        << "an incomplete page stays locked";
+
+    viewer->OpenPagesAtLeftIndex(0);
+    EXPECT_FALSE(viewer->leftPageMask->GetSceneObject()->ActiveSelf())
+        << "a seen page opens without its lock";
 }

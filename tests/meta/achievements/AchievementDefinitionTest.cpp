@@ -8,6 +8,7 @@
 
 #include "GameTestFixture.h"
 #include "app/data/Config.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/Hero.h"
 #include "engine/Log.h"
 #include "engine/OutsideServices.h"
@@ -100,10 +101,18 @@ TEST_F(AchievementsTest, PayloadFiltersCountOnlyTheirValues) {
     AchievementDefinition* any = Define("AnyPage", "achievementBookPageChange", 10);
     AchievementDefinition* bought = Define("Bought", "upgradeBought", 10);
     bought->strings = {"sofa"};
+    AchievementDefinition* played = Define("Played", "onResultScreen", 10);
+    played->scriptableNames = {KTN::AssetReferenceByName{"Lobby_2", "any guid"}};
     Track();
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     for (int page : {1, 2, 3, 5}) events.achievementBookPageChange.Invoke(page);
     for (const char* item : {"lamp", "sofa"}) events.upgradeBought.Invoke(item);
+    LevelBalancing first, second;
+    first.SetName("Lobby_1");
+    second.SetName("Lobby_2");
+    events.onResultScreen.Invoke(&first);
+    events.onResultScreen.Invoke(&second);
+    EXPECT_NEAR(played->Completion, 10.0, 1e-9) << "a settings-asset payload is compared by name";
     EXPECT_NEAR(pages->Completion, 20.0, 1e-9);
     EXPECT_NEAR(any->Completion, 40.0, 1e-9);
     EXPECT_NEAR(bought->Completion, 10.0, 1e-9);

@@ -198,3 +198,17 @@ TEST_F(QuillbySDKTest, OneShotListenersRunAtMostOnceAndMessagesEveryTime) {
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(messages, std::vector<std::string>({"tag:one", ":\xff\xfe"}));
 }
+
+TEST_F(QuillbySDKTest, TheStandInAnswersAsAnSDKWithoutPromotions) {
+    EXPECT_EQ(qbsdk::Promotion::enforce(qbsdk::PromotionEvent::MainMenu()),
+              qbsdk::ResultCode::NotInitialized);
+    QuillbySDK::initialize(qbsdk::Config{});
+    EXPECT_EQ(qbsdk::Promotion::enforce(qbsdk::PromotionEvent::MainMenu()),
+              qbsdk::ResultCode::PromotionNotAvailable);
+    EXPECT_FALSE(QuillbySDK::closeActiveWebView());
+    EXPECT_EQ(qbsdk::RemoteConfig::getStringValue("key", "fallback"), "fallback");
+    EXPECT_EQ(qbsdk::RemoteConfig::getLongValue("key", 42), 42);
+    EXPECT_TRUE(qbsdk::RemoteConfig::getBooleanValue("key", true));
+    EXPECT_EQ(qbsdk::Types::toHumanReadable(qbsdk::ResultCode::PromotionNotAvailable),
+              "PromotionNotAvailable");
+}

@@ -37,8 +37,29 @@ struct Slots {
     std::function<void()> onPromotionClosed;
 };
 
+// Process-wide, as the library's threads reach them while the main thread may grow the runtime's own
+// tables; emptied when the runtime that filled them ends.
 Slots& TheSlots() {
-    return engine::RuntimeLocal<Slots>::Get();
+    static Slots slots;
+    return slots;
+}
+
+struct SlotsOfThisRuntime {
+    ~SlotsOfThisRuntime() {
+        Slots& slots = TheSlots();
+        std::lock_guard guard(slots.lock);
+        slots.onMessageLogged = nullptr;
+        slots.onConsentFlowFinished = nullptr;
+        slots.onInitialized = nullptr;
+        slots.onGlobalIdUpdated = nullptr;
+        slots.onPromotionClosed = nullptr;
+    }
+};
+
+// Main thread: the slots are filled for the current runtime.
+Slots& FillSlots() {
+    engine::RuntimeLocal<SlotsOfThisRuntime>::Get();
+    return TheSlots();
 }
 
 // Little-endian, byte by byte: the records are packed and need not be aligned.
@@ -115,7 +136,7 @@ uint8_t* LibWrapperHelper::_createCConfigPtr(const Config& config) {
     uint8_t* ios = TextListBlock(config.ios.skAdNetworkIds);
     uint8_t* ads = TextListBlock(config.ads.testDeviceIds);
     {
-        Slots& slots = TheSlots();
+        Slots& slots = FillSlots();
         std::lock_guard guard(slots.lock);
         slots.onMessageLogged = config.onMessageLogged;
         slots.onConsentFlowFinished = config.onConsentFlowFinished;
@@ -204,7 +225,7 @@ char* LibWrapperHelper::_toCString(std::string_view text) {
 }
 
 void LibWrapperHelper::SetPromotionClosed(std::function<void()> onPromotionClosed) {
-    Slots& slots = TheSlots();
+    Slots& slots = FillSlots();
     std::lock_guard guard(slots.lock);
     slots.onPromotionClosed = std::move(onPromotionClosed);
 }

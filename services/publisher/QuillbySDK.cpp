@@ -13,10 +13,11 @@ namespace qbsdk {
 
 namespace {
 
+// Read by the library's threads, so kept outside the runtime's own tables (which the main thread may grow
+// meanwhile): set by the first initialize of a runtime, cleared when the dispatcher goes with it.
+std::atomic<QuillbySDKDispatcher*> liveDispatcher{nullptr};
+
 struct SDKState {
-    // Read by the library's threads: set on the main thread by the first initialize, cleared when the
-    // dispatcher goes with its runtime.
-    std::atomic<QuillbySDKDispatcher*> dispatcher{nullptr};
     bool startedForGame = false;
 };
 
@@ -32,7 +33,7 @@ void QuillbySDKDispatcher::OnCreated() {
 
 void QuillbySDKDispatcher::OnDestroyed() {
     QuillbySDKDispatcher* self = this;
-    State().dispatcher.compare_exchange_strong(self, nullptr);
+    liveDispatcher.compare_exchange_strong(self, nullptr);
 }
 
 void QuillbySDKDispatcher::enqueueAction(std::function<void()> action) {
@@ -74,10 +75,9 @@ void QuillbySDK::_internalInitialize(const Config& config) {
 }
 
 void QuillbySDK::initializeDispatcher() {
-    SDKState& state = State();
-    if (state.dispatcher.load()) return;
+    if (liveDispatcher.load()) return;
     engine::SceneObject* object = engine::SceneObject::Create("QuillbySDK.Dispatcher");
-    state.dispatcher.store(object->AddComponent<QuillbySDKDispatcher>());
+    liveDispatcher.store(object->AddComponent<QuillbySDKDispatcher>());
 }
 
 void QuillbySDK::getVersion(int& major, int& minor, int& patch, int& build) {
@@ -92,8 +92,7 @@ bool QuillbySDK::closeActiveWebView() {
 }
 
 void QuillbySDK::dispatch(std::function<void()> action) {
-    const SDKState* state = engine::RuntimeLocal<SDKState>::TryGet();
-    QuillbySDKDispatcher* dispatcher = state ? state->dispatcher.load() : nullptr;
+    QuillbySDKDispatcher* dispatcher = liveDispatcher.load();
     if (!dispatcher) {
         engine::Debug::LogWarning(
             "QBSDK: [quillbysdk] Dispatcher instance is null. This action will not be dispatched. Ensure "
@@ -104,8 +103,7 @@ void QuillbySDK::dispatch(std::function<void()> action) {
 }
 
 QuillbySDK::Dispatcher* QuillbySDK::dispatcher() {
-    const SDKState* state = engine::RuntimeLocal<SDKState>::TryGet();
-    return state ? state->dispatcher.load() : nullptr;
+    return liveDispatcher.load();
 }
 
 void QuillbySDK::StartForGame() {

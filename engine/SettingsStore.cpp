@@ -467,6 +467,10 @@ SettingsStore& SettingsStore::Current() {
     return fallback;
 }
 
+SettingsStore* SettingsStore::Installed() {
+    return installed;
+}
+
 void SettingsStore::SetCurrent(SettingsStore* store) {
     installed = store;
 }

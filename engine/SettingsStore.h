@@ -66,6 +66,8 @@ public:
     static SettingsStore& Current();
     // Installs the store Current() answers; nullptr goes back to the default one. The caller keeps ownership.
     static void SetCurrent(SettingsStore* store);
+    // The installed store, or none; never opens one.
+    static SettingsStore* Installed();
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -18,9 +18,12 @@
 #include "meta/TierIcon.h"
 #include "meta/TierPopup.h"
 #include "meta/achievements/AchievementDefinition.h"
+#include "meta/achievements/AchievementsBook.h"
 #include "meta/achievements/AchievementsDirectory.h"
 #include "meta/achievements/AchievementsPopup.h"
+#include "meta/achievements/AchievementsTracker.h"
 #include "meta/achievements/AchievementsWindow.h"
+#include "meta/achievements/CocktailAchievementCounter.h"
 #include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/HotelExterior.h"
@@ -48,6 +51,18 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<CurrencyCounter>();
     registry.Register<TierIcon>();
     registry.Register<Achievements::AchievementDefinition>();
+    registry.Register<Achievements::RestockAchievement>();
+    registry.Register<Achievements::WalkAchievement>();
+    registry.Register<Achievements::AchievementsTracker>();
+    registry.Register<CocktailAchievementCounter>();
+    registry.Register<FrogTimelineAchievement>();
+    registry.Register<AchievementLockedOverlay>();
+    registry.Register<AchievementPage>();
+    registry.Register<AchievementsViewer>();
+    registry.Register<AchievementChangePageButton>();
+    registry.Register<AchievementsButton>();
+    registry.Register<AchievementsWindowButton>();
+    registry.Register<AchievementItem>();
     registry.Register<Bonus>();
     registry.Register<NewLocationPopup>();
     registry.Register<Shop>();

@@ -1,5 +1,9 @@
 #include "services/Level.h"
 
+#include <fmt/format.h>
+
+#include "services/publisher/Types.h"
+
 const char* LevelTypeName(LevelType type) {
     switch (type) {
         case LevelType::Story:
@@ -11,4 +15,8 @@ const char* LevelTypeName(LevelType type) {
         default:
             return "Unknown";
     }
+}
+
+std::string Level::ToString() const {
+    return fmt::format("{0}_{1}_{2}", _chapter, _number, qbsdk::Types::toString(_type));
 }

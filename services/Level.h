@@ -18,6 +18,8 @@ public:
     uint32_t chapter() const { return _chapter; }
     uint32_t number() const { return _number; }
     LevelType type() const { return _type; }
+    // "chapter_number_type" with the type's lower-case text: "2_3_story"; "unknown" for another type.
+    std::string ToString() const;
 
 private:
     uint32_t _chapter = 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <streambuf>
 
+#include "AchievementLog.h"
 #include "BarLog.h"
 #include "HintLog.h"
 #include "InputRecorder.h"
@@ -69,6 +70,7 @@ struct HeadlessRun::State {
     std::unique_ptr<HintLog> hints;
     std::unique_ptr<MapLog> map;
     std::unique_ptr<BarLog> bar;
+    std::unique_ptr<AchievementLog> achievements;
     std::unique_ptr<ScriptPlayer> player;
     std::optional<InputRecorder> recorder;
     engine::OffscreenPresenter offscreen;
@@ -143,6 +145,7 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.hints = std::make_unique<HintLog>(*s.logOut);
     s.map = std::make_unique<MapLog>(runtime, *s.logOut);
     s.bar = std::make_unique<BarLog>(runtime, *s.logOut);
+    s.achievements = std::make_unique<AchievementLog>(*s.logOut);
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);

@@ -118,6 +118,13 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
                                                "GiveMoney",
                                                "UnlockShop",
                                                "SetMoneyTo",
+                                               "ToggleAchievementMessages",
+                                               "ClearAllAchievements",
+                                               "UnlockAllAchievements",
+                                               "AlmostUnlockAchievement",
+                                               "ProgressAchievement",
+                                               "ShowAchievementProgress",
+                                               "CheatAchievementsUI",
                                                "RepeatLastCheat",
                                                "PointableStatus"};
     EXPECT_EQ(names, expected);

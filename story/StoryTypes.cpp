@@ -30,6 +30,7 @@
 #include "story/phone/DerezivaManager.h"
 #include "story/phone/PhoneAppButton.h"
 #include "story/phone/PhoneDereziva.h"
+#include "story/phone/PhoneNotificationPopup.h"
 #include "story/phone/PhonePopup.h"
 #include "story/phone/PhoneRurodoz.h"
 #include "story/phone/PhoneRurodozMessenger.h"
@@ -68,6 +69,7 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<OverlayDialogPopup>();
     registry.Register<ZEVPhone::DerezivaManager>();
     registry.Register<ZEVPhone::PhoneAppButton>();
+    registry.Register<ZEVPhone::PhoneNotification>();
     registry.Register<ZEVPhone::RurodozManager>();
     registry.Register<ZEVPhone::StorybookManager>();
     registry.Register<BalloonDebugger>();
@@ -82,6 +84,7 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVPhone::PhoneStorybook>();
     registry.Register<ZEVPhone::PhoneRurodoz>();
     registry.Register<ZEVPhone::PhoneRurodozMessenger>();
+    registry.Register<ZEVPhone::PhoneNotificationPopup>();
     registry.Register<AnimationProp>();
     registry.Register<KTN::Cinematics::TellStoryDirectorController>();
     registry.Register<TimelineSettingsAsset>();

@@ -1,13 +1,13 @@
 #pragma once
-#include "app/ui/PopupBaseWindow.h"
 #include "engine/TypeInfo.h"
+#include "story/phone/PhonePopup.h"
 
 namespace ZEVPhone {
 
 // The phone's photo app. Declared as a popup of the popup list; its behaviour comes with its own subsystem.
-class PhoneDereziva : public KTN::PopupBaseWindow {
+class PhoneDereziva : public PhonePopup {
 public:
-    ENGINE_TYPE(PhoneDereziva, KTN::PopupBaseWindow)
+    ENGINE_TYPE(PhoneDereziva, PhonePopup)
 };
 
 }  // namespace ZEVPhone

@@ -35,7 +35,9 @@
 #include "story/phone/PhoneRurodoz.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/PhoneStorybook.h"
+#include "story/phone/RurodozChat.h"
 #include "story/phone/RurodozManager.h"
+#include "story/phone/RurodozSettings.h"
 #include "story/phone/StorybookManager.h"
 #include "story/tracks/CameraTracks.h"
 #include "story/tracks/CustomTrack.h"
@@ -71,6 +73,9 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVPhone::PhoneAppButton>();
     registry.Register<ZEVPhone::PhoneNotification>();
     registry.Register<ZEVPhone::RurodozManager>();
+    registry.Register<ZEVPhone::RurodozCorrespondent>();
+    registry.Register<ZEVPhone::RurodozChat>();
+    registry.Register<ZEVPhone::RurodozSettings>();
     registry.Register<ZEVPhone::StorybookManager>();
     registry.Register<BalloonDebugger>();
     registry.Register<DialogObjectiveInfo>();

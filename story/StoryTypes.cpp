@@ -33,6 +33,7 @@
 #include "story/phone/PhoneNotificationPopup.h"
 #include "story/phone/PhonePopup.h"
 #include "story/phone/PhoneRurodoz.h"
+#include "story/phone/PhoneRurodozMessageBubble.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/PhoneStorybook.h"
 #include "story/phone/RurodozChat.h"
@@ -76,6 +77,7 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVPhone::RurodozCorrespondent>();
     registry.Register<ZEVPhone::RurodozChat>();
     registry.Register<ZEVPhone::RurodozSettings>();
+    registry.Register<ZEVPhone::PhoneRurodozMessageBubble>();
     registry.Register<ZEVPhone::StorybookManager>();
     registry.Register<BalloonDebugger>();
     registry.Register<DialogObjectiveInfo>();

@@ -17,6 +17,12 @@ protected:
     using Chat = ZEVPhone::RurodozChat;
     using Message = Chat::RurodozDialog::RurodozMessageInfo;
 
+    static Message From(Name sender, const char* text) {
+        Message message;
+        message.Text = text;
+        message.Sender = sender;
+        return message;
+    }
     ZEVPhone::RurodozCorrespondent* Person(Name name) {
         for (auto& person : people)
             if (person->Name == name) return person.get();

@@ -78,6 +78,8 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVPhone::RurodozChat>();
     registry.Register<ZEVPhone::RurodozSettings>();
     registry.Register<ZEVPhone::PhoneRurodozMessageBubble>();
+    registry.Register<ZEVPhone::PhoneRurodozProfileTab>();
+    registry.Register<ZEVPhone::PhoneRurodozChatEntry>();
     registry.Register<ZEVPhone::StorybookManager>();
     registry.Register<BalloonDebugger>();
     registry.Register<DialogObjectiveInfo>();

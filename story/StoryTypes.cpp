@@ -40,6 +40,7 @@
 #include "story/phone/RurodozManager.h"
 #include "story/phone/RurodozSettings.h"
 #include "story/phone/StorybookManager.h"
+#include "story/phone/StorybookSettings.h"
 #include "story/tracks/CameraTracks.h"
 #include "story/tracks/CustomTrack.h"
 #include "story/tracks/LookAtTrack.h"
@@ -81,6 +82,9 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVPhone::PhoneRurodozProfileTab>();
     registry.Register<ZEVPhone::PhoneRurodozChatEntry>();
     registry.Register<ZEVPhone::StorybookManager>();
+    registry.Register<ZEVPhone::StorybookSettings>();
+    registry.Register<ZEVPhone::StorybookPostItem>();
+    registry.Register<ZEVPhone::StorybookTutorial>();
     registry.Register<BalloonDebugger>();
     registry.Register<DialogObjectiveInfo>();
     registry.Register<OverlayDialog>();

@@ -28,6 +28,7 @@
 #include "story/dialogues/OverlayDialogPopup.h"
 #include "story/dialogues/PhoneBalloon.h"
 #include "story/phone/DerezivaManager.h"
+#include "story/phone/DerezivaSettings.h"
 #include "story/phone/PhoneAppButton.h"
 #include "story/phone/PhoneDereziva.h"
 #include "story/phone/PhoneNotificationPopup.h"
@@ -72,6 +73,8 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CinematicWaypoint>();
     registry.Register<OverlayDialogPopup>();
     registry.Register<ZEVPhone::DerezivaManager>();
+    registry.Register<ZEVPhone::DerezivaSettings>();
+    registry.Register<ZEVPhone::DerezivaPostItem>();
     registry.Register<ZEVPhone::PhoneAppButton>();
     registry.Register<ZEVPhone::PhoneNotification>();
     registry.Register<ZEVPhone::RurodozManager>();

@@ -44,6 +44,7 @@
 #include "story/phone/StorybookSettings.h"
 #include "story/tracks/CameraTracks.h"
 #include "story/tracks/CustomTrack.h"
+#include "story/tracks/GameplayTracks.h"
 #include "story/tracks/LookAtTrack.h"
 #include "story/tracks/MaterialTracks.h"
 #include "story/tracks/NavMeshCharacterControlTrack.h"
@@ -141,6 +142,15 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<PauseAnimationSetterClip>();
     registry.Register<CineLookAtTrack>();
     registry.Register<CineLookAtClip>();
+    registry.Register<CineMinigameTrack>();
+    registry.Register<CineMinigameClip>();
+    registry.Register<CineRurodozTrack>();
+    registry.Register<CineRurodozClip>();
+    registry.Register<CineSimpleGameTrack>();
+    registry.Register<CineSimpleGameClip>();
+    registry.Register<CineChildrenActivationTrack>();
+    registry.Register<CineChildrenActivationClip>();
+    registry.Register<CineAttentionBalloon>();
     registry.Register<NavMeshCharacterControlTrack>();
     registry.Register<NavMeshCharacterControlClip>();
     registry.Register<TimelineMaterialParametersTrack>();

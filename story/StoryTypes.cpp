@@ -150,6 +150,10 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CineSimpleGameClip>();
     registry.Register<CineChildrenActivationTrack>();
     registry.Register<CineChildrenActivationClip>();
+    registry.Register<CineStationBalloonTrack>();
+    registry.Register<CineStationBalloonClip>();
+    registry.Register<CineMoodClipTrack>();
+    registry.Register<CineMoodClip>();
     registry.Register<CineAttentionBalloon>();
     registry.Register<NavMeshCharacterControlTrack>();
     registry.Register<NavMeshCharacterControlClip>();

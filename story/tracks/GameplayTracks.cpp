@@ -2,6 +2,9 @@
 
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
+#include "characters/Character.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/Customer.h"
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -14,9 +17,17 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "hud/VFXManager.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/gestures/BaseGesture.h"
+#include "stations/Service.h"
+#include "stations/ServiceBalloon.h"
+#include "stations/Station.h"
+#include "stations/StationBalloon.h"
+#include "stations/StationParameters.h"
 #include "story/cinematics/Skip.h"
+#include "story/dialogues/Balloon.h"
+#include "story/dialogues/BalloonManager.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/RurodozChat.h"
 
@@ -285,4 +296,100 @@ bool CineChildrenActivationTrack::AcceptsClip(const engine::PlayableAsset& asset
 engine::Playable* CineChildrenActivationTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
                                                            int inputCount) {
     return graph.Create<engine::PlayableBehaviour>(inputCount);
+}
+
+// Station balloon.
+
+void CineStationBalloonClip::Describe(engine::FieldVisitor& v) {
+    CharacterClip::Describe(v);
+    v.Field("stationParameters", stationParameters);
+    v.Field("serviceParameters", serviceParameters);
+}
+
+engine::Playable* CineStationBalloonClip::CreateClipBehaviour(engine::PlayableGraph& graph,
+                                                              engine::SceneObject*) {
+    auto behaviour = std::make_unique<CineStationBalloonBehaviour>();
+    const engine::PlayableDirector* resolver = graph.GetResolver();
+    behaviour->stationParameters = dynamic_cast<StationParameters*>(stationParameters.Resolve(resolver));
+    behaviour->serviceParameters = dynamic_cast<Service*>(serviceParameters.Resolve(resolver));
+    return graph.Create(std::move(behaviour), 0);
+}
+
+void CineStationBalloonMixerBehaviour::MixFrame(engine::Playable& playable, const engine::FrameData&,
+                                                engine::Object* bound) {
+    BindCharacter(bound);
+    const int full = MixRules::FullWeightInput(playable);
+    engine::Playable* input = full >= 0 ? playable.GetInput(full) : nullptr;
+    const auto* candidate = input ? input->GetBehaviour<CineStationBalloonBehaviour>() : nullptr;
+    if (!candidate) {
+        if (Balloon* balloon = currentBalloon.Get()) balloon->Close(false);
+        return;
+    }
+    if (currentBalloon) return;
+    CharacterBehaviour* behaviour = characterBehaviour.Get();
+    Character* character = behaviour ? behaviour->GetCharacter() : nullptr;
+    BalloonManager* balloons = BalloonManager::Instance();
+    if (!character || !balloons) return;
+    const glm::vec3 anchor = character->GetBalloonAnchorPosition();
+    if (StationParameters* station = candidate->stationParameters.Get())
+        currentBalloon = balloons->CreateStationBalloon(anchor, station);
+    else if (Service* service = candidate->serviceParameters.Get())
+        currentBalloon = balloons->CreateServiceBalloon(anchor, service, ServiceBalloonType::Common);
+}
+
+bool CineStationBalloonTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
+    return dynamic_cast<const CineStationBalloonClip*>(&asset) != nullptr;
+}
+
+engine::Playable* CineStationBalloonTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
+                                                       int inputCount) {
+    return graph.Create<CineStationBalloonMixerBehaviour>(inputCount);
+}
+
+// Mood.
+
+void CineMoodClipBehaviour::Describe(engine::FieldVisitor& v) {
+    v.Field("moodClipAction", moodClipAction);
+}
+
+void CineMoodClipBehaviour::MixFrame(engine::Playable& playable, const engine::FrameData& info,
+                                     engine::Object* bound) {
+    CharacterTrackBehaviour::MixFrame(playable, info, bound);
+    if (hasProcessed) return;
+    hasProcessed = true;
+    if (moodClipAction != eMoodClipAction::getHeartFromStation) return;
+    engine::SceneObject* source = sourceStation.Get();
+    Station* station = source ? source->GetComponent<Station>() : nullptr;
+    if (!station) {
+        engine::Debug::LogWarning((source ? source->GetName() : sourceStation.sceneObjectName) +
+                                  "has no Station component");
+        return;
+    }
+    auto* customer = dynamic_cast<Customer*>(characterBehaviour.Get());
+    if (VFXManager* vfx = VFXManager::Instance(); vfx && customer)
+        vfx->PopHeartFromStationToCustomer(station, customer);
+}
+
+void CineMoodClip::Describe(engine::FieldVisitor& v) {
+    CharacterClip::Describe(v);
+    v.Field("sourceStation", sourceStation);
+    v.Field("moodClipAction", moodClipAction);
+}
+
+engine::Playable* CineMoodClip::CreateClipBehaviour(engine::PlayableGraph& graph, engine::SceneObject*) {
+    auto made = std::make_unique<CineMoodClipBehaviour>();
+    made->sourceStation.sceneObjectName = sourceStation;
+    made->moodClipAction = moodClipAction;
+    behaviour = made.get();
+    thePlayable = graph.Create(std::move(made), 0);
+    return thePlayable;
+}
+
+bool CineMoodClipTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
+    return dynamic_cast<const CineMoodClip*>(&asset) != nullptr;
+}
+
+engine::Playable* CineMoodClipTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
+                                                 int inputCount) {
+    return graph.Create<CharacterTrackBehaviour>(inputCount);
 }

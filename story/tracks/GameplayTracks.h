@@ -15,7 +15,10 @@ namespace engine {
 class PlayableDirector;
 class Transform;
 }  // namespace engine
+class Balloon;
 class BaseGesture;
+class Service;
+class StationParameters;
 namespace ZEVPhone {
 class PhoneRurodozMessenger;
 class RurodozChat;
@@ -181,6 +184,70 @@ public:
     ENGINE_TYPE(CineChildrenActivationTrack, CustomTrack)
     const char* BoundTypeName() const override { return "Transform"; }
     engine::Object* FindBound(engine::SceneObject* object) const override;
+    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
+    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
+                                  int inputCount) override;
+};
+
+// A station-balloon clip: a customer's request balloon over the character while the clip is at full weight.
+class CineStationBalloonBehaviour : public CharacterTrackBehaviour {
+public:
+    engine::Ref<StationParameters> stationParameters;
+    engine::Ref<Service> serviceParameters;
+};
+
+class CineStationBalloonClip : public CharacterClip {
+public:
+    ENGINE_TYPE(CineStationBalloonClip, CharacterClip)
+    void Describe(engine::FieldVisitor& visitor) override;
+    engine::Playable* CreateClipBehaviour(engine::PlayableGraph& graph, engine::SceneObject* owner) override;
+
+    engine::ExposedReference stationParameters;
+    engine::ExposedReference serviceParameters;
+};
+
+class CineStationBalloonMixerBehaviour : public CharacterTrackBehaviour {
+public:
+    void MixFrame(engine::Playable& playable, const engine::FrameData& info, engine::Object* bound) override;
+
+    engine::Ref<Balloon> currentBalloon;
+};
+
+class CineStationBalloonTrack : public CharacterTrack {
+public:
+    ENGINE_TYPE(CineStationBalloonTrack, CharacterTrack)
+    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
+    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
+                                  int inputCount) override;
+};
+
+// A mood clip: once, a heart flies from a station to the character (a customer), landing on its mood.
+class CineMoodClipBehaviour : public CharacterTrackBehaviour {
+public:
+    enum class eMoodClipAction : int { chekout = 0, getHeartFromStation = 1 };
+    void Describe(engine::FieldVisitor& visitor) override;
+    void MixFrame(engine::Playable& playable, const engine::FrameData& info, engine::Object* bound) override;
+
+    KTN::SceneObjectByPath sourceStation;
+    eMoodClipAction moodClipAction = eMoodClipAction::chekout;
+    bool hasProcessed = false;
+};
+
+class CineMoodClip : public CharacterClip {
+public:
+    ENGINE_TYPE(CineMoodClip, CharacterClip)
+    void Describe(engine::FieldVisitor& visitor) override;
+    engine::Playable* CreateClipBehaviour(engine::PlayableGraph& graph, engine::SceneObject* owner) override;
+
+    std::string sourceStation;
+    CineMoodClipBehaviour::eMoodClipAction moodClipAction = CineMoodClipBehaviour::eMoodClipAction::chekout;
+    CineMoodClipBehaviour* behaviour = nullptr;
+    engine::Playable* thePlayable = nullptr;
+};
+
+class CineMoodClipTrack : public CharacterTrack {
+public:
+    ENGINE_TYPE(CineMoodClipTrack, CharacterTrack)
     bool AcceptsClip(const engine::PlayableAsset& asset) const override;
     engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
                                   int inputCount) override;

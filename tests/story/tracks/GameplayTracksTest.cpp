@@ -7,7 +7,9 @@
 #include "GameTestFixture.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
+#include "characters/Character.h"
 #include "engine/Canvas.h"
+#include "engine/Log.h"
 #include "engine/PlayableDirector.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -17,6 +19,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "minigames/gestures/SwipeGesture.h"
+#include "story/cinematics/CinematicCharacter.h"
 #include "story/cinematics/Skip.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/RurodozChat.h"
@@ -150,6 +153,23 @@ TEST_F(GameplayTracksTest, ChildrenActivationFollowsItsListAndASkipSwitchesThemO
     active.clear();
     for (auto* child : children) active.push_back(child->ActiveSelf());
     EXPECT_EQ(active, (std::vector<bool>{false, false, false, false, true}));
+}
+
+// A mood clip whose source has no station warns once and flies nothing.
+TEST_F(GameplayTracksTest, AMoodClipFromAnObjectWithoutStationWarnsOnce) {
+    engine::SceneObject::Create("Counter");
+    engine::SceneObject* guest = engine::SceneObject::Create("Guest");
+    guest->AddComponent<Character>();
+    guest->AddComponent<CinematicCharacter>();
+    auto* track = timeline.CreateTrack<CineMoodClipTrack>("Mood");
+    track->Bind(guest, director);
+    auto* clip = track->CreateClip<CineMoodClip>(1.0, 2.0).Asset<CineMoodClip>();
+    clip->sourceStation = "Counter";
+    clip->moodClipAction = CineMoodClipBehaviour::eMoodClipAction::getHeartFromStation;
+    engine::LogCapture log;
+    At(1.5);
+    At(1.8);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "Counterhas no Station component"), 1);
 }
 
 }  // namespace

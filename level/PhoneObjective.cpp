@@ -1,5 +1,6 @@
 #include "level/PhoneObjective.h"
 
+#include "engine/FieldVisitor.h"
 #include "engine/RuntimeLocal.h"
 
 namespace {
@@ -10,4 +11,10 @@ struct PhoneObjectiveState {
 
 bool& PhoneObjective::IsPhoneEv2Buyed() {
     return engine::RuntimeLocal<PhoneObjectiveState>::Get().phoneEv2Buyed;
+}
+
+void PhoneObjective::Describe(engine::FieldVisitor& visitor) {
+    BaseObjective::Describe(visitor);
+    visitor.Field("CurrentStep", CurrentStep);
+    visitor.Field("gaugePoint", gaugePoint);
 }

@@ -1,7 +1,9 @@
 #include "meta/SmcTier.h"
 
+#include "app/localization/Localization.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Sprite.h"
+#include "meta/SmcManager.h"
 #include "meta/shop/UpgradeInfo.h"
 
 void SmcTier::Describe(engine::FieldVisitor& v) {
@@ -13,4 +15,17 @@ void SmcTier::Describe(engine::FieldVisitor& v) {
     v.Field("RewardSprite", RewardSprite);
     v.Field("ShopUpgrade", ShopUpgrade);
     v.Field("color", color);
+}
+
+std::string SmcTier::NameLocal() const {
+    return KTN::Localization::Localize(NameLocalKey);
+}
+
+std::string SmcTier::DescriptionLocal() const {
+    return KTN::Localization::Localize(RewardDescription);
+}
+
+int SmcTier::Number() const {
+    const SmcManager* manager = SmcManager::Instance();
+    return manager ? manager->NumberOfTier(this) : 0;
 }

@@ -15,6 +15,12 @@ class SmcTier {
 public:
     void Describe(engine::FieldVisitor& visitor);
 
+    // The localized name and reward description.
+    std::string NameLocal() const;
+    std::string DescriptionLocal() const;
+    // The tier's index in the likes manager's tiers; 0 when it is not in them.
+    int Number() const;
+
     std::string Name;
     std::string NameLocalKey;
     int MaxScore = 0;

@@ -28,16 +28,23 @@
 #include "story/dialogues/OverlayDialogPopup.h"
 #include "story/dialogues/PhoneBalloon.h"
 #include "story/phone/DerezivaManager.h"
+#include "story/phone/DerezivaSettings.h"
 #include "story/phone/PhoneAppButton.h"
 #include "story/phone/PhoneDereziva.h"
+#include "story/phone/PhoneNotificationPopup.h"
 #include "story/phone/PhonePopup.h"
 #include "story/phone/PhoneRurodoz.h"
+#include "story/phone/PhoneRurodozMessageBubble.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/PhoneStorybook.h"
+#include "story/phone/RurodozChat.h"
 #include "story/phone/RurodozManager.h"
+#include "story/phone/RurodozSettings.h"
 #include "story/phone/StorybookManager.h"
+#include "story/phone/StorybookSettings.h"
 #include "story/tracks/CameraTracks.h"
 #include "story/tracks/CustomTrack.h"
+#include "story/tracks/GameplayTracks.h"
 #include "story/tracks/LookAtTrack.h"
 #include "story/tracks/MaterialTracks.h"
 #include "story/tracks/NavMeshCharacterControlTrack.h"
@@ -67,9 +74,21 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<CinematicWaypoint>();
     registry.Register<OverlayDialogPopup>();
     registry.Register<ZEVPhone::DerezivaManager>();
+    registry.Register<ZEVPhone::DerezivaSettings>();
+    registry.Register<ZEVPhone::DerezivaPostItem>();
     registry.Register<ZEVPhone::PhoneAppButton>();
+    registry.Register<ZEVPhone::PhoneNotification>();
     registry.Register<ZEVPhone::RurodozManager>();
+    registry.Register<ZEVPhone::RurodozCorrespondent>();
+    registry.Register<ZEVPhone::RurodozChat>();
+    registry.Register<ZEVPhone::RurodozSettings>();
+    registry.Register<ZEVPhone::PhoneRurodozMessageBubble>();
+    registry.Register<ZEVPhone::PhoneRurodozProfileTab>();
+    registry.Register<ZEVPhone::PhoneRurodozChatEntry>();
     registry.Register<ZEVPhone::StorybookManager>();
+    registry.Register<ZEVPhone::StorybookSettings>();
+    registry.Register<ZEVPhone::StorybookPostItem>();
+    registry.Register<ZEVPhone::StorybookTutorial>();
     registry.Register<BalloonDebugger>();
     registry.Register<DialogObjectiveInfo>();
     registry.Register<OverlayDialog>();
@@ -82,6 +101,7 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVPhone::PhoneStorybook>();
     registry.Register<ZEVPhone::PhoneRurodoz>();
     registry.Register<ZEVPhone::PhoneRurodozMessenger>();
+    registry.Register<ZEVPhone::PhoneNotificationPopup>();
     registry.Register<AnimationProp>();
     registry.Register<KTN::Cinematics::TellStoryDirectorController>();
     registry.Register<TimelineSettingsAsset>();
@@ -122,6 +142,19 @@ void RegisterStoryTypes(engine::TypeRegistry& registry) {
     registry.Register<PauseAnimationSetterClip>();
     registry.Register<CineLookAtTrack>();
     registry.Register<CineLookAtClip>();
+    registry.Register<CineMinigameTrack>();
+    registry.Register<CineMinigameClip>();
+    registry.Register<CineRurodozTrack>();
+    registry.Register<CineRurodozClip>();
+    registry.Register<CineSimpleGameTrack>();
+    registry.Register<CineSimpleGameClip>();
+    registry.Register<CineChildrenActivationTrack>();
+    registry.Register<CineChildrenActivationClip>();
+    registry.Register<CineStationBalloonTrack>();
+    registry.Register<CineStationBalloonClip>();
+    registry.Register<CineMoodClipTrack>();
+    registry.Register<CineMoodClip>();
+    registry.Register<CineAttentionBalloon>();
     registry.Register<NavMeshCharacterControlTrack>();
     registry.Register<NavMeshCharacterControlClip>();
     registry.Register<TimelineMaterialParametersTrack>();

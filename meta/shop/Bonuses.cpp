@@ -15,6 +15,7 @@
 #include "level/LevelScheduler.h"
 #include "level/PhoneObjective.h"
 #include "level/ScoreSystem.h"
+#include "meta/SmcManager.h"
 #include "stations/Bell.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"
@@ -290,7 +291,10 @@ void BonusMouseShowTime::ApplyToUpgradable(IUpgradable*) {
 }
 
 void BonusNewPhoneSMCPoints::ApplyToUpgradable(IUpgradable*) {
+    SmcManager::BonusValueModifier() = bonusValue;
     PhoneObjective::IsPhoneEv2Buyed() = true;
 }
 
-void BonusPhotoSmcPoints::ApplyToUpgradable(IUpgradable*) {}
+void BonusPhotoSmcPoints::ApplyToUpgradable(IUpgradable*) {
+    SmcManager::BonusPerCustomerValueModifier() = bonusValue;
+}

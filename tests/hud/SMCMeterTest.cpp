@@ -21,6 +21,7 @@
 #include "hud/FillImage.h"
 #include "hud/SMCMeter.h"
 #include "meta/SmcManager.h"
+#include "meta/SmcSettings.h"
 #include "meta/SmcTier.h"
 #include "meta/SmcToken.h"
 #include "meta/TierPopup.h"
@@ -36,12 +37,13 @@ protected:
     void SetUp() override {
         GameTestFixture::SetUp();
         runtime->GetResources().Add("Parameters/GameParameters", std::make_unique<GameParameters>());
-        manager = engine::SceneObject::Create("Likes")->AddComponent<SmcManager>();
-        for (int max : {100, 300}) {
-            tierAssets.push_back(std::make_unique<SmcTier>());
-            tierAssets.back()->MaxScore = max;
-            manager->tiers.push_back(tierAssets.back().get());
-        }
+        settings = std::make_unique<SmcSettings>();
+        for (int max : {100, 300}) settings->SmcTiers.emplace_back().MaxScore = max;
+        engine::SceneObject* likes = engine::SceneObject::Create("Likes");
+        likes->SetActive(false);
+        manager = likes->AddComponent<SmcManager>();
+        manager->smcSettings = settings.get();
+        likes->SetActive(true);
         engine::SceneObject* object = engine::SceneObject::Create("Meter");
         object->SetActive(false);
         meter = object->AddComponent<SMCMeter>();
@@ -60,7 +62,7 @@ protected:
     }
     float Fill() const { return meter->fillImage->progressImage->fillAmount(); }
 
-    std::vector<std::unique_ptr<SmcTier>> tierAssets;
+    std::unique_ptr<SmcSettings> settings;
     SmcManager* manager = nullptr;
     SMCMeter* meter = nullptr;
     engine::SceneObject* rewardTemplate = nullptr;
@@ -74,18 +76,21 @@ TEST_F(SMCMeterTest, BarFillsBetweenTheTiersMaxima) {
     EXPECT_EQ(meter->followersText->text, "0/100 ");
     struct Case {
         int score;
+        int tier;
         float fill;
         const char* followers;
-        const char* tier;
-    } cases[] = {
-        {50, 0.5225f, "50/100 ", "T1"}, {100, 0.2f, "100/300 ", "T2"}, {200, 0.5225f, "200/300 ", "T2"}};
+        const char* tierText;
+    } cases[] = {{50, 0, 0.5225f, "50/100 ", "T1"},
+                 {100, 1, 0.2f, "100/300 ", "T2"},
+                 {200, 1, 0.5225f, "200/300 ", "T2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
         manager->smcScoreValue = c.score;
-        meter->SetSMC(manager->CurrentToken(0));
+        manager->currentSmcTierIndexValue = c.tier;
+        meter->SetSMC(manager->GetCurrentSmcToken());
         EXPECT_NEAR(Fill(), c.fill, 1e-5f);
         EXPECT_EQ(meter->followersText->text, c.followers);
-        EXPECT_EQ(meter->TierText->text, c.tier);
+        EXPECT_EQ(meter->TierText->text, c.tierText);
     }
     SmcToken full;
     full.SmcTotalValue = full.MaxTierValue = 300;
@@ -94,10 +99,10 @@ TEST_F(SMCMeterTest, BarFillsBetweenTheTiersMaxima) {
     EXPECT_NEAR(Fill(), 0.845f, 1e-5f);
 
     // A tier whose maximum does not exceed the previous one shows full, with one line, and no division.
-    tierAssets[1]->MaxScore = 100;
+    settings->SmcTiers[1].MaxScore = 100;
     manager->smcScoreValue = 100;
     engine::LogCapture log;
-    SmcToken flat = manager->CurrentToken(0);
+    SmcToken flat = manager->GetCurrentSmcToken();
     meter->SetSMC(flat);
     EXPECT_FLOAT_EQ(Fill(), 0.845f);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
@@ -131,7 +136,7 @@ TEST_F(SMCMeterTest, TierPopupWaitsForTheMinigameWindow) {
     manager->smcScoreValue = 90;
     manager->AnySMCScore(glm::vec3(0.0f), 20);
     runtime->StepFrames(6, 0.1f);
-    EXPECT_EQ(manager->GetCurrentTierIndex(), 1);
+    EXPECT_EQ(manager->CurrentSmcTierIndex(), 1);
     EXPECT_EQ(KTN::PopupManager::GetFromStack<TierPopup>(), nullptr);
     KTN::PopupManager::RemoveFromStack(window);
     window->OnClosedAction.Invoke();

@@ -88,11 +88,17 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
     const auto& cheats = CheatSettings::CheatInfos();
     std::vector<std::string> names;
     for (const auto& cheat : cheats) names.push_back(cheat->label);
-    const std::vector<std::string> expected = {"ChineseLanguage",
+    const std::vector<std::string> expected = {"UnlockAllDerezivaPosts",
+                                               "UnlockAllRurodozs",
+                                               "GetNextReward",
+                                               "CheatAdd50SMC",
+                                               "SetSMCTo",
+                                               "ChineseLanguage",
                                                "EnglishLanguage",
                                                "FrenchLanguage",
                                                "RestockKeys",
                                                "RestockAll",
+                                               "UnlockPhoneAppButtons",
                                                "UnlockAllShopUpgrades",
                                                "ServeEveryone",
                                                "ReplaceHeroOnNavMesh",

@@ -1,0 +1,68 @@
+// Likes in flight in the demo level: one frame of the level with its 30 customers and 30 likes particles
+// flying to the meter, beside the same level without them, in one run; reports the ratio of the two.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "DemoBench.h"
+#include "app/data/GameParameters.h"
+#include "bench/Timing.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "hud/SMCMeter.h"
+#include "meta/SmcManager.h"
+#include "meta/SmcSettings.h"
+
+namespace {
+
+using benchdemo::kFrame;
+using benchdemo::Store;
+
+constexpr int kParticles = 30;
+
+double MedianFrame(engine::Runtime& runtime, int frames) {
+    return benchtiming::MedianSeconds(
+        frames, [&] { runtime.Step(kFrame); }, [] {});
+}
+
+void BM_DemoFrameWithLikesInFlight(benchmark::State& state) {
+    Store store;
+    engine::Runtime runtime(GAME_CONTENT_DIR);
+    if (!benchdemo::StartDemoLobby(runtime)) {
+        state.SkipWithError("the demo level did not start");
+        return;
+    }
+    SmcSettings settings;
+    for (int max : {100000, 200000}) settings.SmcTiers.emplace_back().MaxScore = max;
+    SmcManager* manager = SmcManager::Instance();
+    if (manager == nullptr) {
+        engine::SceneObject* object = engine::SceneObject::Create("Likes");
+        object->SetActive(false);
+        manager = object->AddComponent<SmcManager>();
+        manager->smcSettings = &settings;
+        object->SetActive(true);
+    }
+    if (manager->Meter() == nullptr)
+        manager->InitSmcMeter(engine::SceneObject::Create("Meter")->AddComponent<SMCMeter>());
+    // The particles stay in flight through a measurement: their second of travel outlasts its 22 frames.
+    GameParameters* parameters = GameParameters::Instance();
+    if (parameters) parameters->heartFXTravelDuration = 1000;
+    for (int i = 0; i < 10; ++i) runtime.Step(kFrame);
+    double ratio = 0;
+    for (auto _ : state) {
+        const double without = MedianFrame(runtime, 21);
+        for (int i = 0; i < kParticles; ++i)
+            manager->AnySMCScore(glm::vec3(static_cast<float>(i % 6), static_cast<float>(i / 6), 0.0f), 1);
+        runtime.Step(kFrame);
+        const double with = MedianFrame(runtime, 21);
+        ratio += with / without;
+        state.SetIterationTime(with);
+        // The flights land before the next measurement.
+        runtime.StepFrames(15, kFrame);
+    }
+    state.counters["with_over_without"] = ratio / static_cast<double>(state.iterations());
+    state.counters["particles"] = static_cast<double>(kParticles);
+}
+BENCHMARK(BM_DemoFrameWithLikesInFlight)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

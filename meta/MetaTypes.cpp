@@ -34,7 +34,11 @@
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopButton.h"
 #include "meta/shop/ShopBuyPopup.h"
+#include "meta/shop/ShopMapNotifsChecker.h"
+#include "meta/shop/ShopStat.h"
 #include "meta/shop/UpgradeInfo.h"
+#include "meta/shop/UpgradeItem.h"
+#include "meta/shop/UpgradeShopTab.h"
 #include "meta/worldmap/MetaGameSectionHeaderUI.h"
 #include "meta/worldmap/WorldMapChallengePopup.h"
 #include "meta/worldmap/WorldMapChapterButton_UI.h"
@@ -60,6 +64,14 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<CreditsPopup>();
     registry.Register<BuyUpgradeTabbedPopup>();
     registry.Register<ShopBuyPopup>();
+    registry.Register<ShopStat>();
+    registry.Register<UpgradeItem>();
+    registry.Register<UpgradeShopTab>();
+    registry.Register<ShopTutorial>();
+    registry.Register<NotificationCounter>();
+    registry.Register<ShopMapNotifsChecker>();
+    registry.Register<ShopButtonTutorialDisabler>();
+    registry.Register<SummonShop>();
     registry.Register<AchievementsPopup>();
     registry.Register<TierPopup>();
     registry.Register<NewProductsPopup>();

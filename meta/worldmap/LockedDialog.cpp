@@ -11,10 +11,11 @@
 namespace LockedDialog {
 
 void Open(engine::Ref<KTN::BasePopupDialog>& holder, const std::string& titleKey,
-          const std::string& messageKey, std::function<void(int)> onAnswer) {
+          const std::string& messageKey, std::function<void(int)> onAnswer, const std::string& canvasName) {
     if (holder) return;
     KTN::PopupList* list = KTN::PopupManager::popupList();
-    RichTextPopupDialog* dialog = list ? KTN::PopupManager::PopWindow(list->dialogPopup) : nullptr;
+    RichTextPopupDialog* dialog =
+        list ? KTN::PopupManager::PopWindow(list->dialogPopup, false, false, canvasName) : nullptr;
     if (dialog == nullptr) return;
     holder = dialog;
     dialog->Init(std::move(onAnswer), titleKey, messageKey, {KTN::Localization::Localize("game_ok")});

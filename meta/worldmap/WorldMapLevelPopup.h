@@ -18,6 +18,9 @@ public:
         levelResult = result;
     }
 
+    // While set, the popup's play button starts nothing (class-wide; the shop clears it when it closes).
+    static bool& playButtonBlocker();
+
     LevelBalancing* balancing = nullptr;
     std::optional<ScoreSystem::LevelResult> levelResult;
 };

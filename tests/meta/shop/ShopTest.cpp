@@ -307,8 +307,8 @@ TEST_F(ShopTest, TheShopButtonOpensTheTabbedShopWithNoLevelAndNoFreeItem) {
     auto* open = runtime->FindObjectOfType<BuyUpgradeTabbedPopup>();
     ASSERT_NE(open, nullptr);
     EXPECT_NE(open, list->buyUpgradeTabbedPopup);
-    EXPECT_EQ(open->balancing, nullptr);
-    EXPECT_EQ(open->freeUpgradeInfo, nullptr);
+    EXPECT_EQ(open->GetCurrentLocation(), nullptr);
+    EXPECT_EQ(open->freeUpgradeItemInfo, nullptr);
 }
 
 }  // namespace

@@ -173,6 +173,24 @@ TEST_F(TabbedShop, NewItemsCountOnceAcrossOpeningsAndClickingTheTabMarksThemSeen
     EXPECT_FALSE(badge->ActiveSelf());
 }
 
+TEST_F(TabbedShop, ChangingTabRefillsAfterTheSlideAndTheOldTilesTakeNoTapMeanwhile) {
+    Item("Stool", "Bar", {10});
+    BuyUpgradeTabbedPopup* popup = Open();
+    UpgradeItem* old = TileOf(popup, "Lamp");
+    popup->shopTabs[2]->button->onClick.Invoke();
+    EXPECT_EQ(popup->locationId, "Bar");
+    EXPECT_EQ(old->info, nullptr) << "the shop made new items: the old tile lets go of its own";
+    EXPECT_FALSE(old->button->interactable);
+    old->button->onClick.Invoke();
+    EXPECT_EQ(popup->shopBuyPopup.Get(), nullptr);
+    runtime->StepFrames(10, 0.02f);
+    EXPECT_EQ(TileOf(popup, "Stool"), nullptr) << "0.2 s: still sliding";
+    runtime->StepFrames(3, 0.02f);
+    EXPECT_NE(TileOf(popup, "Stool"), nullptr);
+    EXPECT_NE(TileOf(popup, "Sofa"), nullptr) << "every location's items on every tab";
+    EXPECT_EQ(TileOf(popup, "Lamp"), nullptr);
+}
+
 TEST_F(TabbedShop, AStoredItemStateOutsideItsRangeCountsAsNotYetAnnounced) {
     for (int stored : {-1, 3, 77}) {
         KTN::PlayerData::SaveInt("Shop_Item_State0", stored);

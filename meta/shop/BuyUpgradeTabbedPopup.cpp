@@ -291,8 +291,8 @@ void BuyUpgradeTabbedPopup::FillScroll() {
             lastLevelPlayed = screen->lastLevel != nullptr && ScoreSystem::HasLevelResult(screen->lastLevel);
     for (int i = 0; i < tiles; ++i) {
         if (i >= n && lastLevelPlayed) break;
+        // Set up while still inactive, as the template is: its panels switch once, when the tile shows.
         UpgradeItem* tile = engine::Instantiate(itemTemplate, parent);
-        tile->GetSceneObject()->SetActive(true);
         if (i < n) {
             UpgradeInfo* item = allItemsInfo[i];
             bool blocked = !item->IsUnlocked;
@@ -303,6 +303,7 @@ void BuyUpgradeTabbedPopup::FillScroll() {
             tile->InitUnused(parent);
         }
         tile->GetSceneObject()->SetName(std::to_string(i));
+        tile->GetSceneObject()->SetActive(true);
         upgradeItems.emplace_back(tile);
     }
     engine::Canvas::ForceUpdateAll();

@@ -11,6 +11,7 @@ struct ApplicationState {
     std::string deviceModel = "Headless";
     int graphicsDeviceId = 0;
     std::vector<std::string> openedURLs;
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     int qualityPresetIndex = 0;
     int antiAliasing = 0;
 };
@@ -38,6 +39,13 @@ int Application::graphicsDeviceId() {
 void Application::SetGraphicsDeviceId(int id) {
     State().graphicsDeviceId = id;
 }
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform value) {
+    State().platform = value;
+}
+
 void Application::OpenURL(std::string_view url) {
     State().openedURLs.emplace_back(url);
 }

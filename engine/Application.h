@@ -8,6 +8,15 @@
 
 namespace engine {
 
+// The platform the game runs on, stored as ints in scene data.
+enum class RuntimePlatform : int {
+    LinuxPlayer = 0,
+    WindowsPlayer = 1,
+    OSXPlayer = 2,
+    Android = 3,
+    IPhonePlayer = 4
+};
+
 // What the application and the device tell the game about themselves, and the system calls that leave the
 // game (opening a web address). Values belong to the current runtime; tests and the executable set them.
 // Nothing is opened headless: every address asked for is recorded, oldest first.
@@ -20,6 +29,10 @@ public:
     // The graphics device's identifier (a number, as the drivers report it).
     static int graphicsDeviceId();
     static void SetGraphicsDeviceId(int id);
+
+    // The running platform: the desktop build's own unless set.
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform value);
 
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& openedURLs();

@@ -8,6 +8,7 @@
 #include "meta/MainScreenController.h"
 #include "meta/NewLocationPopup.h"
 #include "meta/NewProductsPopup.h"
+#include "meta/NotificationsManager.h"
 #include "meta/PurchaseStickerPopup.h"
 #include "meta/SmcManager.h"
 #include "meta/SmcSettings.h"
@@ -75,6 +76,8 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<AchievementsPopup>();
     registry.Register<TierPopup>();
     registry.Register<NewProductsPopup>();
+    registry.Register<NotificationsManager>();
+    registry.Register<BuyOtherGame>();
     registry.Register<BuyUpgradePopup>();
     registry.Register<WorldMapLevelPopup>();
     registry.Register<WorldMapChallengePopup>();

@@ -280,4 +280,24 @@ void BM_ShopFillScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_ShopFillScroll)->Iterations(5);
 
+// The depth sort of a level's price tags over 200 objects at scattered depths.
+void BM_ShopSortUpgradablesByDepth(benchmark::State& state) {
+    ShopData data;
+    for (int i = 0; i < 200; ++i) {
+        auto* button = engine::SceneObject::Create("Object" + std::to_string(i))->AddComponent<GameButton>();
+        button->availableUpgrades.resize(3);
+        button->GetTransform()->SetPosition({0.0f, 0.0f, static_cast<float>((i * 37) % 101) / 10.0f});
+    }
+    data.shop->FindPurchasableUpgradables();
+    const std::vector<Shop::UpgradableRef> found = data.shop->upgradables;
+    double seconds = 0;
+    for (auto _ : state) {
+        seconds += benchtiming::MedianSeconds(
+            9, [&] { data.shop->SortUpgradablesByDepth(); }, [&] { data.shop->upgradables = found; });
+    }
+    state.counters["sort_ms"] = seconds / static_cast<double>(state.iterations()) * 1e3;
+    benchmark::DoNotOptimize(data.shop->upgradables.size());
+}
+BENCHMARK(BM_ShopSortUpgradablesByDepth)->Iterations(20);
+
 }  // namespace

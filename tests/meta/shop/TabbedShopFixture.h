@@ -34,6 +34,7 @@ protected:
         localization->_currentLanguage = engine::SystemLanguage::English;
         localization->_dictionary = {{"game_ok", "OK"}};
         runtime->GetResources().Add("Localization", std::move(localization));
+        BeforeInterface();
         engine::Canvas* main = MainCanvas();
         Child(main, "Shop")->AddComponent<engine::Canvas>();
         engine::SceneObject::Create("Pointer")->AddComponent<KTN::PointerManager>();
@@ -47,6 +48,8 @@ protected:
         KTN::GameEventSystem::UnregisterFromAllEvents(this);
         ShopTest::TearDown();
     }
+    // Runs before the interface is built (a location load, which would destroy it).
+    virtual void BeforeInterface() {}
 
     static engine::Ref<engine::SceneObject> Panel(engine::Component* parent, const char* name) {
         return Child(parent, name);

@@ -15,6 +15,7 @@
 #include "meta/StickerCollectionWindow.h"
 #include "meta/StickerData.h"
 #include "meta/StickerGroup.h"
+#include "meta/StickerManager.h"
 #include "meta/TierIcon.h"
 #include "meta/TierPopup.h"
 #include "meta/achievements/AchievementDefinition.h"
@@ -57,6 +58,14 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<ShopButton>();
     registry.Register<StickerData>();
     registry.Register<StickerGroup>();
+    registry.Register<StickerManager>();
+    registry.Register<StickerCollectionButton>();
+    registry.Register<StickerGroupButtonUI>();
+    registry.Register<StickerGroupContainerUI>();
+    registry.Register<StickerUI>();
+    registry.Register<BookColorButtonUI>();
+    registry.Register<BookColorContainerUI>();
+    registry.Register<StickerCollectionBook>();
     registry.Register<WorldMap_UI>();
     registry.Register<Achievements::AchievementsDirectory>();
     registry.Register<MainMenuWindow>();

@@ -118,6 +118,7 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
                                                "GiveMoney",
                                                "UnlockShop",
                                                "SetMoneyTo",
+                                               "ShopBuyEverything",
                                                "RepeatLastCheat",
                                                "PointableStatus"};
     EXPECT_EQ(names, expected);

@@ -35,6 +35,9 @@ public:
     static void SetPlatform(RuntimePlatform value);
 
     static void OpenURL(std::string_view url);
+    // Starts another installed application by its package id; headless it is recorded, oldest first.
+    static void LaunchApplication(std::string_view packageId);
+    static const std::vector<std::string>& launchedApplications();
     static const std::vector<std::string>& openedURLs();
 };
 

@@ -4,6 +4,7 @@
 #include "app/ui/ScrollObject.h"
 #include "engine/TypeRegistry.h"
 #include "meta/CreditsPopup.h"
+#include "meta/CurrencyCounter.h"
 #include "meta/MainMenuWindow.h"
 #include "meta/MainScreenController.h"
 #include "meta/NewLocationPopup.h"
@@ -69,6 +70,9 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<WorldMap_UI>();
     registry.Register<Achievements::AchievementsDirectory>();
     registry.Register<MainMenuWindow>();
+    registry.Register<MainMenuLauncher>();
+    registry.Register<CreditsWindow>();
+    registry.Register<CurrencyCounter>();
     registry.Register<ScrollBase>();
     registry.Register<ScrollObject>();
     registry.Register<CreditsPopup>();

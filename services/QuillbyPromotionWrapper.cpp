@@ -37,3 +37,26 @@ void QuillbyPromotionWrapper::OnLevelFinished(const LevelFinishedEventData& /*da
     DebugLogger::Log("OnLevelFinished");
     TryCallback(callback);
 }
+
+void QuillbyPromotionWrapper::OnMainMenu(Callback callback) {
+    DebugLogger::Log("OnMainMenu");
+    TryCallback(callback);
+}
+
+engine::Routine QuillbyPromotionWrapper::OnGameEndPreCredits() {
+    auto isDone = std::make_shared<bool>(false);
+    DebugLogger::Log("OnGameEndPreCredits");
+    TryCallback([isDone] { *isDone = true; });
+    co_await WaitForCallback(isDone);
+}
+
+engine::Routine QuillbyPromotionWrapper::OnGameEndPostCredits() {
+    auto isDone = std::make_shared<bool>(false);
+    OnGameEndPostCredits([isDone] { *isDone = true; });
+    co_await WaitForCallback(isDone);
+}
+
+void QuillbyPromotionWrapper::OnGameEndPostCredits(Callback callback) {
+    DebugLogger::Log("OnGameEndPostCredits");
+    TryCallback(callback);
+}

@@ -15,4 +15,10 @@ public:
     static engine::Routine OnLevelFinished(LevelFinishedEventData data);
     // Hands the moment to the handler with the caller's own callback.
     static void OnLevelFinished(const LevelFinishedEventData& data, Callback callback);
+    // The main menu's moment: handed over with the caller's callback.
+    static void OnMainMenu(Callback callback);
+    // The end-of-game credits' moments; each ends once the handler has answered.
+    static engine::Routine OnGameEndPreCredits();
+    static engine::Routine OnGameEndPostCredits();
+    static void OnGameEndPostCredits(Callback callback);
 };

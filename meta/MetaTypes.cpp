@@ -26,6 +26,7 @@
 #include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/HotelExterior.h"
+#include "meta/mainscreen/IntroAnimationController.h"
 #include "meta/mainscreen/MainScreenScroll.h"
 #include "meta/mainscreen/ScrollMagnifier.h"
 #include "meta/mainscreen/ScrollMask.h"
@@ -105,6 +106,9 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<HorizontalScroll>();
     registry.Register<HomeScreenTutorial>();
     registry.Register<HotelExterior>();
+    registry.Register<IntroAnimationController>();
+    registry.Register<IntroBuildings>();
+    registry.Register<IntroCurtain>();
     registry.Register<MainScreenScroll>();
     registry.Register<LevelChapterScroll>();
     registry.Register<ScrollMagnifier>();

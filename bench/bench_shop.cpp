@@ -10,11 +10,23 @@
 
 #include "DemoStore.h"
 #include "Timing.h"
+#include "app/localization/Localization.h"
+#include "engine/Button.h"
+#include "engine/Graphic.h"
+#include "engine/Layout.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
 #include "framework/PlayerData.h"
+#include "meta/shop/Bonus.h"
+#include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/Shop.h"
+#include "meta/shop/ShopStat.h"
 #include "meta/shop/UpgradeInfo.h"
+#include "meta/shop/UpgradeItem.h"
 #include "stations/GameButton.h"
 
 namespace {
@@ -153,5 +165,139 @@ void BM_ShopApplyPurchases(benchmark::State& state) {
     benchmark::DoNotOptimize(buttons.size());
 }
 BENCHMARK(BM_ShopApplyPurchases)->Iterations(20);
+
+// A bonus that changes nothing: the tab's stat bars only read its name and values.
+class ShownBonus : public Bonus {
+public:
+    void ApplyToUpgradable(IUpgradable*) override {}
+};
+
+engine::SceneObject* Under(engine::Component* parent, const char* name) {
+    return engine::SceneObject::Create(name, parent->GetTransform());
+}
+engine::SceneObject* Under(engine::Transform* parent, const char* name) {
+    return engine::SceneObject::Create(name, parent);
+}
+
+// A tab of 300 lobby items, each with two bonuses out of six names, and the tabbed shop's grid, tile and
+// stat bar templates, as the shop's content builds them.
+struct TabData {
+    TabData() {
+        auto localization = std::make_unique<KTN::Localization>();
+        localization->_currentLanguage = engine::SystemLanguage::English;
+        auto& dictionary = localization->_dictionary;
+        dictionary.emplace("game_ok", "OK");
+        for (int b = 0; b < 6; ++b) {
+            auto bonus = std::make_unique<ShownBonus>();
+            bonus->SetName("Bonus" + std::to_string(b));
+            bonus->nameLocalKey = "bonus_" + std::to_string(b);
+            bonus->From = "10";
+            bonus->To = std::to_string(11 + b);
+            dictionary.emplace(bonus->nameLocalKey, "Bonus " + std::to_string(b));
+            bonuses.push_back(std::move(bonus));
+        }
+        data.runtime->GetResources().Add("Localization", std::move(localization));
+        for (int i = 0; i < 300; ++i) {
+            UpgradeInfo* item = data.items[i].get();
+            item->LocationUpgradeId = "Lobby";
+            for (ShopUpgrade& level : item->ShopUpgrades)
+                level.bonuses = {bonuses[i % 6].get(), bonuses[(i + 1) % 6].get()};
+        }
+        tile = Template<UpgradeItem>("Tile");
+        tile->upgradeImage = Under(tile, "Picture")->AddComponent<engine::Image>();
+        for (const char* name : {"Common", "Maxed", "Blocked", "Free", "Unused", "Coins", "Diamonds"})
+            Under(tile, name);
+        tile->common = tile->GetTransform()->Find("Common")->GetSceneObject();
+        tile->maxed = tile->GetTransform()->Find("Maxed")->GetSceneObject();
+        tile->CoinsPanel = tile->GetTransform()->Find("Coins")->GetSceneObject();
+        tile->coinsPrice = Under(tile->CoinsPanel->GetTransform(), "Price")->AddComponent<engine::RichText>();
+        tile->button = Under(tile, "Button")->AddComponent<engine::Button>();
+        for (const char* name : {"Slot1", "Slot2", "Slot3"}) {
+            engine::SceneObject* slot = Under(tile, name);
+            tile->bonuses.push_back(
+                {slot, Under(slot->GetTransform(), "Icon")->AddComponent<engine::Image>()});
+        }
+        ShopStat* stat = Template<ShopStat>("Stat");
+        stat->titleText = Under(stat, "Title")->AddComponent<engine::RichText>();
+        stat->progressFillCurrent = Under(stat, "Current")->AddComponent<engine::Image>();
+        stat->progressFillPreview = Under(stat, "Preview")->AddComponent<engine::Image>();
+
+        engine::SceneObject* object = engine::SceneObject::Create("Shop");
+        popup = object->AddComponent<BuyUpgradeTabbedPopup>();
+        engine::SceneObject* grid = Under(popup, "Grid");
+        popup->container = grid->AddComponent<engine::RectTransform>();
+        grid->AddComponent<engine::GridLayout>()->constraintCount = 3;
+        popup->shopStatsParent = Under(popup, "Stats")->GetTransform();
+        popup->itemTemplate = tile;
+        popup->shopStatTemplate = stat;
+        popup->locationId = "Lobby";
+        data.shop->InitShop("Lobby");
+        popup->allItemsInfo = data.shop->GetLocationShopItems("Lobby");
+        bare = engine::SceneObject::Create("Bare");
+    }
+    template <class T>
+    static T* Template(const char* name) {
+        engine::SceneObject* object = engine::SceneObject::Create(name);
+        object->SetActive(false);
+        return object->AddComponent<T>();
+    }
+    // Carries out the destruction of the tiles and bars made last, untimed.
+    void Clear() {
+        for (engine::Transform* child : std::vector<engine::Transform*>(bare->GetTransform()->Children()))
+            engine::Destroy(child->GetSceneObject());
+        data.runtime->Step(0.02f);
+    }
+
+    ShopData data;
+    std::vector<std::unique_ptr<Bonus>> bonuses;
+    UpgradeItem* tile = nullptr;
+    BuyUpgradeTabbedPopup* popup = nullptr;
+    engine::SceneObject* bare = nullptr;
+};
+
+// A tab's fill of 300 tiles with their stat bars, beside instantiating 300 bare tiles in the same run.
+void BM_ShopFillScroll(benchmark::State& state) {
+    TabData tab;
+    double fillSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        fillSeconds += benchtiming::MedianSeconds(
+            5, [&] { tab.popup->FillScroll(); }, [&] { tab.Clear(); });
+        bareSeconds += benchtiming::MedianSeconds(
+            5,
+            [&] {
+                for (int i = 0; i < 300; ++i)
+                    engine::Instantiate(tab.tile, tab.bare->GetTransform())
+                        ->GetSceneObject()
+                        ->SetActive(true);
+            },
+            [&] { tab.Clear(); });
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["fill_ms"] = fillSeconds / iterations * 1e3;
+    state.counters["bare_ms"] = bareSeconds / iterations * 1e3;
+    state.counters["ratio"] = bareSeconds > 0 ? fillSeconds / bareSeconds : 0.0;
+    benchmark::DoNotOptimize(tab.popup->upgradeItems.size());
+}
+BENCHMARK(BM_ShopFillScroll)->Iterations(5);
+
+// The depth sort of a level's price tags over 200 objects at scattered depths.
+void BM_ShopSortUpgradablesByDepth(benchmark::State& state) {
+    ShopData data;
+    for (int i = 0; i < 200; ++i) {
+        auto* button = engine::SceneObject::Create("Object" + std::to_string(i))->AddComponent<GameButton>();
+        button->availableUpgrades.resize(3);
+        button->GetTransform()->SetPosition({0.0f, 0.0f, static_cast<float>((i * 37) % 101) / 10.0f});
+    }
+    data.shop->FindPurchasableUpgradables();
+    const std::vector<Shop::UpgradableRef> found = data.shop->upgradables;
+    double seconds = 0;
+    for (auto _ : state) {
+        seconds += benchtiming::MedianSeconds(
+            9, [&] { data.shop->SortUpgradablesByDepth(); }, [&] { data.shop->upgradables = found; });
+    }
+    state.counters["sort_ms"] = seconds / static_cast<double>(state.iterations()) * 1e3;
+    benchmark::DoNotOptimize(data.shop->upgradables.size());
+}
+BENCHMARK(BM_ShopSortUpgradablesByDepth)->Iterations(20);
 
 }  // namespace

@@ -11,6 +11,8 @@ struct ApplicationState {
     std::string deviceModel = "Headless";
     int graphicsDeviceId = 0;
     std::vector<std::string> openedURLs;
+    std::vector<std::string> launchedApplications;
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     int qualityPresetIndex = 0;
     int antiAliasing = 0;
 };
@@ -38,6 +40,20 @@ int Application::graphicsDeviceId() {
 void Application::SetGraphicsDeviceId(int id) {
     State().graphicsDeviceId = id;
 }
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform value) {
+    State().platform = value;
+}
+
+void Application::LaunchApplication(std::string_view packageId) {
+    State().launchedApplications.emplace_back(packageId);
+}
+const std::vector<std::string>& Application::launchedApplications() {
+    return State().launchedApplications;
+}
+
 void Application::OpenURL(std::string_view url) {
     State().openedURLs.emplace_back(url);
 }

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+// The platform the game runs on, stored as ints in scene data.
+enum class RuntimePlatform : int {
+    LinuxPlayer = 0,
+    WindowsPlayer = 1,
+    OSXPlayer = 2,
+    Android = 3,
+    IPhonePlayer = 4
+};
+
 // What the application and the device tell the game about themselves, and the system calls that leave the
 // game (opening a web address). Values belong to the current runtime; tests and the executable set them.
 // Nothing is opened headless: every address asked for is recorded, oldest first.
@@ -21,7 +30,14 @@ public:
     static int graphicsDeviceId();
     static void SetGraphicsDeviceId(int id);
 
+    // The running platform: the desktop build's own unless set.
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform value);
+
     static void OpenURL(std::string_view url);
+    // Starts another installed application by its package id; headless it is recorded, oldest first.
+    static void LaunchApplication(std::string_view packageId);
+    static const std::vector<std::string>& launchedApplications();
     static const std::vector<std::string>& openedURLs();
 };
 

@@ -1,5 +1,6 @@
 // The stored form of records (Base64 text as the store holds it), read into records of several shapes:
-// a plain record with nested records and lists, and an engine asset whose description adds as it reads.
+// a plain record with nested records and lists, an engine asset whose description adds as it reads, and a
+// sticker's stored spot on the book.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/BinaryFields.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Runtime.h"
+#include "meta/StickerManager.h"
 
 namespace {
 
@@ -43,5 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::FromBase64(text, record, "Record");
     engine::AudioMixer mixer;
     engine::FromBase64(text, mixer);
+    StickerManager::StickerPosition spot;
+    engine::FromBase64(text, spot);
     return 0;
 }

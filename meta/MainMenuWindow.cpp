@@ -1,13 +1,157 @@
 #include "meta/MainMenuWindow.h"
 
 #include "app/GameStart.h"
+#include "app/data/Config.h"
+#include "app/ui/BasePopupDialog.h"
+#include "app/ui/PopupList.h"
+#include "app/ui/PopupManager.h"
+#include "app/ui/RichTextPopupDialog.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/FieldVisitor.h"
+#include "engine/Input.h"
+#include "engine/MethodBinding.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "framework/Listener.h"
+#include "framework/Music.h"
+#include "framework/MusicManager.h"
 #include "framework/PlayerData.h"
+#include "level/LevelsManifest.h"
+#include "level/Location.h"
+#include "meta/CreditsPopup.h"
+#include "services/QuillbyPromotionWrapper.h"
+
+namespace {
+void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(show);
+}
+}  // namespace
+
+void MainMenuWindow::Describe(engine::FieldVisitor& v) {
+    PopupBaseWindow::Describe(v);
+    v.Field("worldMap", worldMap);
+    v.Field("playerName", playerName);
+    v.Field("collectorsEditionLogo", collectorsEditionLogo);
+    v.Field("QuillbyLabelLogo", QuillbyLabelLogo);
+    v.Field("yesKey", yesKey);
+    v.Field("noKey", noKey);
+    v.Field("quitConfirationKey", quitConfirationKey);
+    v.Field("localizationButton", localizationButton);
+    v.Field("OnWorldMap", OnWorldMap);
+    v.Field("companionAppId", companionAppId);
+}
+
+void MainMenuWindow::Reflect(engine::Reflection<MainMenuWindow>& r) {
+    r.Add(engine::Method("OnPlayButton", &MainMenuWindow::OnPlayButton));
+    r.Add(engine::Method("OnMoreGames", &MainMenuWindow::OnMoreGames));
+    r.Add(engine::Method("StartCredits", &MainMenuWindow::StartCredits));
+    r.Add(engine::Method("OnCreditsDone", &MainMenuWindow::OnCreditsDone));
+    r.Add(engine::Method("SetWelcome", &MainMenuWindow::SetWelcome));
+}
+
+void MainMenuWindow::OnOpening() {
+    if (KTN::MusicManager* manager = KTN::MusicManager::Instance())
+        if (const Location* location = Location::GetCurrentLocation(); location && location->locationMusic)
+            manager->FadeIn(location->locationMusic);
+    const Config* config = Config::Existing();
+    Show(collectorsEditionLogo, config != nullptr && config->isCollectorsEdition);
+    if (engine::Button* language = localizationButton.Get())
+        language->GetSceneObject()->SetActive(config != nullptr && config->supportedLanguages.size() > 1);
+    Show(QuillbyLabelLogo, config == nullptr || !config->isDisableExternalLinks);
+    PopupBaseWindow::OnOpening();
+    {
+        auto block = KTN::GameEventSystem::Context(this);
+        KTN::EventHolder& events = block;
+        events.onProfileSelected.AddListener(KTN::Listener::Of(this, &MainMenuWindow::OnProfileChanged));
+        events.onProfileRenamed.AddListener(KTN::Listener::Of(this, &MainMenuWindow::OnProfileChanged));
+        events.localizationChanged.AddListener(KTN::Listener::Of(this, &MainMenuWindow::SetWelcome));
+    }
+    QuillbyPromotionWrapper::OnMainMenu([] {});
+}
+
+void MainMenuWindow::OnOpened() {
+    PopupBaseWindow::OnOpened();
+    SetWelcome();
+}
+
+void MainMenuWindow::OnClosing() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    // The menu closes without its close sound.
+    BaseWindow::OnClosing();
+}
+
+void MainMenuWindow::SetWelcome() {
+    engine::TextGraphic* name = playerName.Get();
+    if (name == nullptr) return;
+    const std::string profile = KTN::PlayerData::CurrentProfileName();
+    name->text = profile.empty() ? "Vinna" : profile;
+    name->GetSceneObject()->SetActive(true);
+}
 
 void MainMenuWindow::OnPlayButton() {
-    if (!KTN::PlayerData::HasKey(FirstLaunchKey)) {
-        KTN::PlayerData::SaveInt(FirstLaunchKey, 1);
-        GameStart::FirstLaunch() = true;
-        GameStart::FirstStartCheck();
+    if (OnWorldMap) {
+        Close();
+        return;
     }
     KTN::PlayerData::SaveInt(SplashScreenTransitionKey, 1);
+    if (KTN::PlayerData::HasKey(FirstLaunchKey)) {
+        LevelsManifest::StartLocation(worldMap);
+        return;
+    }
+    KTN::PlayerData::SaveInt(FirstLaunchKey, 1);
+    GameStart::FirstLaunch() = true;
+    GameStart::FirstStartCheck();
+}
+
+void MainMenuWindow::OnFrame() {
+    PopupBaseWindow::OnFrame();
+    if (!engine::Runtime::Current().GetInput().BackPressed() || dialog ||
+        KTN::PopupManager::stack().size() != 1)
+        return;
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    RichTextPopupDialog* popped = list ? KTN::PopupManager::PopWindow(list->dialogPopup) : nullptr;
+    dialog = popped;
+    if (popped)
+        popped->Init([this](int answer) { OnQuitDialogAnswer(answer); }, "Quit", quitConfirationKey,
+                     {noKey, yesKey});
+}
+
+void MainMenuWindow::OnQuitDialogAnswer(int answerIndex) {
+    KTN::BasePopupDialog* shown = dialog.Get();
+    dialog.Reset();
+    if (answerIndex != 0)
+        engine::Runtime::Current().Quit();
+    else if (shown)
+        shown->Close();
+}
+
+void MainMenuWindow::OnMoreGames() {
+    engine::Application::LaunchApplication(companionAppId);
+}
+
+void MainMenuWindow::OnCreditsDone() {
+    if (CreditsWindow* credits = creditsWindow.Get()) credits->onDone.RemoveAllListeners();
+    creditsWindow.Reset();
+}
+
+void MainMenuLauncher::Describe(engine::FieldVisitor& v) {
+    KTNComponent::Describe(v);
+    v.Field("music", music);
+}
+
+void MainMenuLauncher::OnEnabled() {
+    KTNComponent::OnEnabled();
+    if (KTN::MusicManager* manager = KTN::MusicManager::Instance()) manager->Play(music, true);
+    if (KTN::PopupList* list = KTN::PopupManager::popupList())
+        mainMenuWindow = KTN::PopupManager::PopWindow(list->mainMenuWindow);
+}
+
+void MainMenuLauncher::OnDisabled() {
+    if (MainMenuWindow* window = mainMenuWindow.Get()) engine::Destroy(window->GetSceneObject());
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    KTNComponent::OnDisabled();
 }

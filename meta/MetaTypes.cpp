@@ -9,12 +9,14 @@
 #include "meta/MainScreenController.h"
 #include "meta/NewLocationPopup.h"
 #include "meta/NewProductsPopup.h"
+#include "meta/NotificationsManager.h"
 #include "meta/PurchaseStickerPopup.h"
 #include "meta/SmcManager.h"
 #include "meta/SmcSettings.h"
 #include "meta/StickerCollectionWindow.h"
 #include "meta/StickerData.h"
 #include "meta/StickerGroup.h"
+#include "meta/StickerManager.h"
 #include "meta/TierIcon.h"
 #include "meta/TierPopup.h"
 #include "meta/achievements/AchievementDefinition.h"
@@ -27,6 +29,7 @@
 #include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/HotelExterior.h"
+#include "meta/mainscreen/IntroAnimationController.h"
 #include "meta/mainscreen/MainScreenScroll.h"
 #include "meta/mainscreen/ScrollMagnifier.h"
 #include "meta/mainscreen/ScrollMask.h"
@@ -38,7 +41,11 @@
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopButton.h"
 #include "meta/shop/ShopBuyPopup.h"
+#include "meta/shop/ShopMapNotifsChecker.h"
+#include "meta/shop/ShopStat.h"
 #include "meta/shop/UpgradeInfo.h"
+#include "meta/shop/UpgradeItem.h"
+#include "meta/shop/UpgradeShopTab.h"
 #include "meta/worldmap/MetaGameSectionHeaderUI.h"
 #include "meta/worldmap/WorldMapChallengePopup.h"
 #include "meta/worldmap/WorldMapChapterButton_UI.h"
@@ -69,17 +76,38 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<ShopButton>();
     registry.Register<StickerData>();
     registry.Register<StickerGroup>();
+    registry.Register<StickerManager>();
+    registry.Register<StickerCollectionButton>();
+    registry.Register<StickerGroupButtonUI>();
+    registry.Register<StickerGroupContainerUI>();
+    registry.Register<StickerUI>();
+    registry.Register<BookColorButtonUI>();
+    registry.Register<BookColorContainerUI>();
+    registry.Register<StickerCollectionBook>();
     registry.Register<WorldMap_UI>();
     registry.Register<Achievements::AchievementsDirectory>();
     registry.Register<MainMenuWindow>();
+    registry.Register<MainMenuLauncher>();
+    registry.Register<CreditsWindow>();
+    registry.Register<CurrencyCounter>();
     registry.Register<ScrollBase>();
     registry.Register<ScrollObject>();
     registry.Register<CreditsPopup>();
     registry.Register<BuyUpgradeTabbedPopup>();
     registry.Register<ShopBuyPopup>();
+    registry.Register<ShopStat>();
+    registry.Register<UpgradeItem>();
+    registry.Register<UpgradeShopTab>();
+    registry.Register<ShopTutorial>();
+    registry.Register<NotificationCounter>();
+    registry.Register<ShopMapNotifsChecker>();
+    registry.Register<ShopButtonTutorialDisabler>();
+    registry.Register<SummonShop>();
     registry.Register<AchievementsPopup>();
     registry.Register<TierPopup>();
     registry.Register<NewProductsPopup>();
+    registry.Register<NotificationsManager>();
+    registry.Register<BuyOtherGame>();
     registry.Register<BuyUpgradePopup>();
     registry.Register<WorldMapLevelPopup>();
     registry.Register<WorldMapChallengePopup>();
@@ -94,6 +122,9 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<HorizontalScroll>();
     registry.Register<HomeScreenTutorial>();
     registry.Register<HotelExterior>();
+    registry.Register<IntroAnimationController>();
+    registry.Register<IntroBuildings>();
+    registry.Register<IntroCurtain>();
     registry.Register<MainScreenScroll>();
     registry.Register<LevelChapterScroll>();
     registry.Register<ScrollMagnifier>();

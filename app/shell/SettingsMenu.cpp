@@ -21,11 +21,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 
-void SettingsMenu::CreditInfo::Describe(engine::FieldVisitor& visitor) {
-    visitor.Field("CreditLocaKey", CreditLocaKey);
-    visitor.Field("Names", Names);
-}
-
 SettingsMenu::SettingsMenu() : tabs(*this) {}
 
 void SettingsMenu::Describe(engine::FieldVisitor& visitor) {

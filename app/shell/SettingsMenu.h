@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/CreditInfo.h"
 #include "app/ui/MenuTabs.h"
 #include "app/ui/PopupBaseWindow.h"
 #include "engine/Object.h"
@@ -32,11 +33,7 @@ public:
     static constexpr float maxVolume = 0.0f;
     enum class CurrentTab { None = 0, Howto = 1, settings = 3, support = 5, credits = 7 };
 
-    struct CreditInfo {
-        void Describe(engine::FieldVisitor& visitor);
-        std::string CreditLocaKey;
-        std::vector<std::string> Names;
-    };
+    using CreditInfo = ::CreditInfo;
 
     SettingsMenu();
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/Asset.h"
 #include "engine/TypeInfo.h"
@@ -23,6 +24,8 @@ public:
     virtual void ApplyToUpgradable(IUpgradable* upgradable) = 0;
 
     std::string LocalizedName() const;
+    // The bonus's own value as shown to the player; 0 for a bonus without one.
+    virtual float ShownValue() const { return 0.0f; }
     // From / To, To / From and To, each side read without its "%" signs. A side that is not a number
     // writes an error line naming the asset and the field and counts as 0.
     float CurrentVal() const;
@@ -54,6 +57,12 @@ template <class T>
 class BonusWithValue : public Bonus {
 public:
     void Describe(engine::FieldVisitor& visitor) override;
+    float ShownValue() const override {
+        if constexpr (std::is_arithmetic_v<T>)
+            return static_cast<float>(bonusValue);
+        else
+            return 0.0f;
+    }
 
     T bonusValue{};
 };

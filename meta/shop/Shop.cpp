@@ -13,6 +13,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/MethodBinding.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
@@ -33,6 +34,7 @@
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/BuyableObject.h"
 #include "meta/shop/ShopButton.h"
+#include "meta/shop/ShopUpgrade.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "stations/GameButton.h"
 
@@ -116,6 +118,8 @@ void Shop::Reflect(engine::Reflection<Shop>& r) {
     r.Add(KTN::Cheat(engine::StaticMethod("UnlockShop", &Shop::UnlockShop), KTN::CheatCategory::Data));
     r.Add(KTN::Cheat(engine::StaticMethod("SetMoneyTo", &Shop::SetMoneyTo, {"money"}),
                      KTN::CheatCategory::Data));
+    r.Add(KTN::Cheat(engine::StaticMethod("ShopBuyEverything", &Shop::ShopBuyEverything),
+                     KTN::CheatCategory::Data));
 #endif
 }
 
@@ -177,7 +181,7 @@ void Shop::currentPlayerMoney(int value) {
     if (engine::Text* text = textMoneyNumber.Get()) text->text = std::to_string(value);
     KTN::PlayerData::SaveInt("PlayerMoney", value);
     for (const engine::Ref<ShopButton>& tag : shopButtons)
-        if (ShopButton* button = tag.Get()) button->Refresh();
+        if (ShopButton* button = tag.Get()) button->RefreshButton();
 }
 
 bool Shop::CanBuyForDiamonds(float price) {
@@ -427,6 +431,89 @@ void Shop::ShoppingFinished() {
     KTN::GameEventSystem::Events().shoppingFinished.Invoke();
 }
 
+void Shop::GenerateShopUI() {
+    if (engine::Text* text = textLevelNumber.Get()) {
+        const LevelScheduler* scheduler = LevelScheduler::Instance();
+        const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
+        text->text = "D " + std::to_string(level ? level->levelNumber : 0);
+    }
+    if (engine::Text* text = textMoneyNumber.Get()) text->text = std::to_string(_currentPlayerMoney);
+    SortUpgradablesByDepth();
+    shopButtons.clear();
+    for (auto each = upgradables.rbegin(); each != upgradables.rend(); ++each) {
+        IUpgradable* upgradable = each->Get();
+        if (upgradable == nullptr) continue;
+        upgradable->DisplayUpgradable(true);
+        if (upgradePriceTagTemplate == nullptr) continue;
+        ShopButton* tag = engine::Instantiate(upgradePriceTagTemplate, upgradablesParent.Get());
+        tag->GetSceneObject()->SetActive(true);
+        tag->SetUpgradable(upgradable);
+        shopButtons.emplace_back(tag);
+    }
+    if (!upgradables.empty() && upgradePriceTagTemplate == nullptr)
+        engine::Debug::LogError("Shop: no price tag template for the objects on sale");
+    RefreshShopButtons();
+}
+
+void Shop::SortUpgradablesByDepth() {
+    if (upgradables.size() < 2) return;
+    auto depth = [](const UpgradableRef& held) {
+        const IUpgradable* upgradable = held.Get();
+        const engine::SceneObject* object = upgradable ? upgradable->GetSceneObject() : nullptr;
+        return object ? object->GetTransform()->GetPosition().z : 0.0f;
+    };
+    std::vector<UpgradableRef> copy(upgradables.rbegin(), upgradables.rend());
+    upgradables.clear();
+    while (!copy.empty()) {
+        size_t best = copy.size() - 1;
+        float bestZ = depth(copy[best]);
+        for (size_t i = copy.size() - 1; i-- > 0;) {
+            const float z = depth(copy[i]);
+            if (z < bestZ) {
+                best = i;
+                bestZ = z;
+            }
+        }
+        upgradables.push_back(copy[best]);
+        copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+}
+
+void Shop::RefreshShopButtons() {
+    for (auto tag = shopButtons.rbegin(); tag != shopButtons.rend(); ++tag)
+        if (ShopButton* button = tag->Get()) button->RefreshButton();
+}
+
+void Shop::RemoveShopButton(ShopButton* tag) {
+    if (tag == nullptr) return;
+    std::erase_if(shopButtons, [tag](const engine::Ref<ShopButton>& each) { return each.Get() == tag; });
+    engine::Destroy(tag->GetSceneObject());
+}
+
+void Shop::BuyUpgradeFromShopButton(ShopButton* tag) {
+    IUpgradable* upgradable = tag ? tag->Upgradable() : nullptr;
+    if (upgradable == nullptr) return;
+    const std::vector<ShopUpgrade>& levels = upgradable->AvailableUpgrades();
+    const int next = upgradable->CurrentUpgradeLevel();
+    if (next < 0 || next >= static_cast<int>(levels.size())) return;
+    const int price = levels[next].price;
+    if (price < 0 || _currentPlayerMoney < price) return;
+    upgradable->ApplyUpgradeLevel(next);
+    upgradable->CurrentUpgradeLevel(next + 1);
+    if (upgradable->FullyUpgraded()) RemoveShopButton(tag);
+    const Location* location = Location::GetCurrentLocation();
+    SaveLocationPurchases(location ? location->GetName() : std::string(), GeneratePurchaseList());
+    currentPlayerMoney(_currentPlayerMoney - price);
+}
+
+std::vector<Shop::Purchase> Shop::GeneratePurchaseList() {
+    const std::vector<IUpgradable*> valid = FindValidUpgradables();
+    std::vector<Purchase> list;
+    list.reserve(valid.size());
+    for (auto each = valid.rbegin(); each != valid.rend(); ++each) list.emplace_back(**each);
+    return list;
+}
+
 void Shop::OnShopPlayButtonPressed() {
     KTN::SFXSingletonPlayer::StaticPlay(buttonClickSFX, audioMixerGroup);
     if (engine::Canvas* canvas = canvasMain.Get()) canvas->SetEnabled(true);
@@ -451,5 +538,24 @@ void Shop::GiveMoney() {
 
 void Shop::SetMoneyTo(int money) {
     if (Shop* shop = Instance()) shop->currentPlayerMoney(money);
+}
+
+void Shop::ShopBuyEverything() {
+    Shop* shop = Instance();
+    if (shop == nullptr) return;
+    const std::vector<engine::Ref<ShopButton>> tags = shop->shopButtons;
+    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+        ShopButton* button = tag->Get();
+        while (button != nullptr) {
+            IUpgradable* upgradable = button->Upgradable();
+            if (upgradable == nullptr || upgradable->FullyUpgraded()) break;
+            const int next = upgradable->CurrentUpgradeLevel();
+            const std::vector<ShopUpgrade>& levels = upgradable->AvailableUpgrades();
+            if (next < 0 || next >= static_cast<int>(levels.size())) break;
+            SetMoneyTo(shop->currentPlayerMoney() + levels[next].price);
+            shop->BuyUpgradeFromShopButton(button);
+            if (upgradable->CurrentUpgradeLevel() == next) break;  // nothing bought: stop
+        }
+    }
 }
 #endif

@@ -109,6 +109,18 @@ public:
     // shoppingFinished.
     void ShoppingFinished();
     void OnShopPlayButtonPressed();
+    // In-level price tags. GenerateShopUI shows the gold and the level number, sorts the purchasable
+    // objects by depth and gives each a tag; a purchase through a tag applies the next level at once and
+    // replaces the location's stored list by a snapshot of every valid object's level.
+    void GenerateShopUI();
+    // upgradables from the smallest world z to the largest; on a tie the earlier one stays first.
+    void SortUpgradablesByDepth();
+    void RefreshShopButtons();
+    void RemoveShopButton(ShopButton* tag);
+    void BuyUpgradeFromShopButton(ShopButton* tag);
+    // One purchase (identifier and current level) per valid upgradable, last to first.
+    static std::vector<Purchase> GeneratePurchaseList();
+
     // Both open the tabbed shop with no level and no free item.
     void SummonShopPopup();
     void OnShopButtonPressed() { SummonShopPopup(); }
@@ -123,6 +135,8 @@ public:
     // Cheats.
     static void GiveMoney();
     static void SetMoneyTo(int money);
+    // Buys every level of every tag, raising the gold to each price first.
+    static void ShopBuyEverything();
 #endif
 
     ShopButton* upgradePriceTagTemplate = nullptr;

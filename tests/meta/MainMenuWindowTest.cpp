@@ -28,6 +28,9 @@ TEST_F(MainMenuWindowTest, OnlyAProfilesFirstPlayStartsTheFirstGameplayLevel) {
     menu->OnPlayButton();
     EXPECT_EQ(GameStart::Instance()->locationToStart.Get(), Lobby());
     GameStart::Instance()->locationToStart.Reset();
+    menu->worldMap = LevelsManifest::GetLocationByName("WorldMap");
     menu->OnPlayButton();
-    EXPECT_EQ(GameStart::Instance()->locationToStart.Get(), nullptr);
+    EXPECT_EQ(GameStart::Instance()->locationToStart.Get(), menu->worldMap)
+        << "the second play: the world map";
+    EXPECT_EQ(GameStart::Instance()->startLevelIndex, -1);
 }

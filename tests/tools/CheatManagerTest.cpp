@@ -131,6 +131,7 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
                                                "ProgressAchievement",
                                                "ShowAchievementProgress",
                                                "CheatAchievementsUI",
+                                               "ShopBuyEverything",
                                                "RepeatLastCheat",
                                                "PointableStatus"};
     EXPECT_EQ(names, expected);

@@ -201,8 +201,12 @@ TEST_F(MainScreenTest, ANewChapterSlidesInANewTitleAndTheScreenHearsResultsPhone
 TEST_F(MainScreenTest, TheShopAppOpensTheTabbedShopFromTheMapAndClearsTheBadge) {
     SceneObject* popupObject = SceneObject::Create("TabbedShop");
     popupObject->SetActive(false);
-    KTN::PopupManager::popupList()->buyUpgradeTabbedPopup =
-        popupObject->AddComponent<BuyUpgradeTabbedPopup>();
+    auto* shopTemplate = popupObject->AddComponent<BuyUpgradeTabbedPopup>();
+    shopTemplate->backButton =
+        SceneObject::Create("Back", popupObject->GetTransform())->AddComponent<engine::Button>();
+    shopTemplate->playButton =
+        SceneObject::Create("Play", popupObject->GetTransform())->AddComponent<engine::Button>();
+    KTN::PopupManager::popupList()->buyUpgradeTabbedPopup = shopTemplate;
     SceneObject::Create("Shop")->AddComponent<Shop>();
     Build();
     screen->defaultShopBalancing = Level(0);
@@ -217,11 +221,11 @@ TEST_F(MainScreenTest, TheShopAppOpensTheTabbedShopFromTheMapAndClearsTheBadge) 
     for (auto* popup : runtime->FindObjectsOfType<BuyUpgradeTabbedPopup>())
         if (popup != KTN::PopupManager::popupList()->buyUpgradeTabbedPopup) open = popup;
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->balancing, Level(0));
-    EXPECT_EQ(open->freeUpgradeInfo, nullptr);
-    EXPECT_TRUE(open->isFromMap);
-    EXPECT_TRUE(open->backButtonActive);
-    EXPECT_FALSE(open->playButtonActive);
+    EXPECT_EQ(open->GetCurrentLocation(), Level(0));
+    EXPECT_EQ(open->freeUpgradeItemInfo, nullptr);
+    EXPECT_TRUE(open->calledFromHomeScreen);
+    EXPECT_TRUE(open->backButton->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(open->playButton->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(button->NotificationCount, 0);
 }
 

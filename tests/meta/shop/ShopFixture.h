@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/AnchorPoint.h"
+#include "characters/AnchorReference.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -99,6 +101,13 @@ protected:
         if (setUp) setUp(*buyable);
         object->SetActive(true);
         return buyable;
+    }
+    // Gives the object its price tag's two points, at these world positions.
+    static void Anchored(BuyableObject* object, glm::vec2 outline, glm::vec2 tag) {
+        object->shopOutlinePosition.Add(object, AnchorPoint(), "shopOutlinePosition");
+        object->shopOutlinePosition.First()->WorldPosition({outline, 0.0f});
+        object->shopPriceTagPosition.Add(object, AnchorPoint(), "shopPriceTagPosition");
+        object->shopPriceTagPosition.First()->WorldPosition({tag, 0.0f});
     }
     static std::string Stored(const std::string& key) { return KTN::PlayerData::LoadString(key, "<none>"); }
 

@@ -5,6 +5,7 @@
 #include "app/ui/PopupList.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "level/LevelScheduler.h"
@@ -267,26 +268,23 @@ TEST_F(ShopTest, AVisitOutlivesTheObjectsItFound) {
 }
 
 TEST_F(ShopTest, PriceTagsFollowTheGoldAndGoWhenTheVisitEnds) {
-    KTN::PlayerData::SaveInt("TotalDiamonds", 2);
-    auto tag = [&](UpgradeInfo* item) {
-        engine::SceneObject* object = engine::SceneObject::Create("Tag " + item->Id);
-        auto* button = object->AddComponent<ShopButton>();
-        button->upgradeInfo = item;
-        button->button = object->AddComponent<engine::Button>();
-        shop->shopButtons.emplace_back(button);
-        return button;
-    };
-    ShopButton* lampTag = tag(lamp);
-    ShopButton* tutorTag = tag(tutor);
-    engine::Ref<ShopButton> alive = lampTag;
+    engine::Sprite able, unable;
+    BuyableObject* lampObject = Buyable("Lamp", {{}});
+    lampObject->availableUpgrades[0].price = 100;
+    Anchored(lampObject, {0.0f, 0.0f}, {0.0f, 1.0f});
+    engine::SceneObject* object = engine::SceneObject::Create("Tag Lamp");
+    auto* tag = object->AddComponent<ShopButton>();
+    tag->priceTagImage =
+        engine::SceneObject::Create("Price", object->GetTransform())->AddComponent<engine::Image>();
+    tag->ableToBuySprite = &able;
+    tag->unableToBuySprite = &unable;
+    tag->SetUpgradable(lampObject);
+    shop->shopButtons.emplace_back(tag);
+    engine::Ref<ShopButton> alive = tag;
     shop->currentPlayerMoney(99);
-    EXPECT_FALSE(lampTag->button->interactable) << "100 gold";
-    EXPECT_FALSE(tutorTag->button->interactable) << "3 diamonds of 2";
+    EXPECT_EQ(tag->priceTagImage->sprite.Get(), &unable) << "100 gold";
     shop->currentPlayerMoney(100);
-    EXPECT_TRUE(lampTag->button->interactable);
-    lamp->Level = 2;
-    shop->currentPlayerMoney(1000);
-    EXPECT_FALSE(lampTag->button->interactable) << "maxed";
+    EXPECT_EQ(tag->priceTagImage->sprite.Get(), &able);
     shop->ShoppingFinished();
     runtime->Step(0.02f);
     EXPECT_FALSE(alive.IsAlive());
@@ -307,8 +305,8 @@ TEST_F(ShopTest, TheShopButtonOpensTheTabbedShopWithNoLevelAndNoFreeItem) {
     auto* open = runtime->FindObjectOfType<BuyUpgradeTabbedPopup>();
     ASSERT_NE(open, nullptr);
     EXPECT_NE(open, list->buyUpgradeTabbedPopup);
-    EXPECT_EQ(open->balancing, nullptr);
-    EXPECT_EQ(open->freeUpgradeInfo, nullptr);
+    EXPECT_EQ(open->GetCurrentLocation(), nullptr);
+    EXPECT_EQ(open->freeUpgradeItemInfo, nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
 #include "minigames/Clipboard/ClipboardMinigameWindow.h"
 #include "minigames/CocktailBlend/CocktailBlendMinigameWindow.h"
+#include "minigames/Cutting/CuttingMinigameWindow.h"
+#include "minigames/Cutting/CuttingObjects.h"
 #include "minigames/Dereziva/DerezivaMinigameWindow.h"
 #include "minigames/Drag/DragDraggable.h"
 #include "minigames/Drag/DragMinigameWindow.h"
@@ -189,4 +191,10 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<SafetyInstructions::SafetyInstructionState>();
     registry.Register<SafetyInstructions::SafetyInstructionPlayState>();
     registry.Register<SafetyInstructions::SafetyInstructionVictory>();
+    registry.Register<CuttingMiniGame::CuttingMinigamePreset>();
+    registry.Register<CuttingMiniGame::CuttingMinigameWindow>();
+    registry.Register<CuttingMiniGame::CuttingState>();
+    registry.Register<CuttingMiniGame::CuttingVictoryState>();
+    registry.Register<CuttingMiniGame::KnifeDraggable>();
+    registry.Register<CuttingMiniGame::ThrowableCuttingObject>();
 }

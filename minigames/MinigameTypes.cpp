@@ -2,6 +2,8 @@
 
 #include "engine/TypeRegistry.h"
 #include "minigames/Basket/BasketMinigameWindow.h"
+#include "minigames/Champagne/ChampagneMiniGameWindow.h"
+#include "minigames/Champagne/Glass.h"
 #include "minigames/CheckIn/CheckInDrawing.h"
 #include "minigames/CheckIn/CheckInMiniGame.h"
 #include "minigames/CheckIn/CheckInNode.h"
@@ -197,4 +199,14 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<CuttingMiniGame::CuttingVictoryState>();
     registry.Register<CuttingMiniGame::KnifeDraggable>();
     registry.Register<CuttingMiniGame::ThrowableCuttingObject>();
+    registry.Register<ChampagneMiniGame::FillRange>();
+    registry.Register<ChampagneMiniGame::ChampagnePreset>();
+    registry.Register<ChampagneMiniGame::ChampagneMiniGameWindow>();
+    registry.Register<ChampagneMiniGame::Glass>();
+    registry.Register<ChampagneMiniGame::ChampagneState>();
+    registry.Register<ChampagneMiniGame::PreparingGlassState>();
+    registry.Register<ChampagneMiniGame::FillGlassState>();
+    registry.Register<ChampagneMiniGame::DestroyGlassState>();
+    registry.Register<ChampagneMiniGame::ThrowAwayState>();
+    registry.Register<ChampagneMiniGame::ChampagneVictoryState>();
 }

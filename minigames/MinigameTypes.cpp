@@ -10,6 +10,8 @@
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
 #include "minigames/Clipboard/ClipboardMinigameWindow.h"
 #include "minigames/CocktailBlend/CocktailBlendMinigameWindow.h"
+#include "minigames/CocktailFill/CocktailFillMinigameWindow.h"
+#include "minigames/CocktailFill/HoldButton.h"
 #include "minigames/Cutting/CuttingMinigameWindow.h"
 #include "minigames/Cutting/CuttingObjects.h"
 #include "minigames/Dereziva/DerezivaMinigameWindow.h"
@@ -199,6 +201,10 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<CuttingMiniGame::CuttingVictoryState>();
     registry.Register<CuttingMiniGame::KnifeDraggable>();
     registry.Register<CuttingMiniGame::ThrowableCuttingObject>();
+    registry.Register<CocktailFillMinigamePreset>();
+    registry.Register<CocktailFillMinigameWindow>();
+    registry.Register<CocktailFillState>();
+    registry.Register<HoldButton>();
     registry.Register<ChampagneMiniGame::FillRange>();
     registry.Register<ChampagneMiniGame::ChampagnePreset>();
     registry.Register<ChampagneMiniGame::ChampagneMiniGameWindow>();

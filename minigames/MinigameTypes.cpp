@@ -26,6 +26,8 @@
 #include "minigames/LuggageWeight/LuggageWeightMiniGame.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
+#include "minigames/OfficeVault/OfficeVaultMinigameWindow.h"
+#include "minigames/OfficeVault/OfficeVaultParts.h"
 #include "minigames/Photo/PhotoMinigameWindow.h"
 #include "minigames/RestockShelf/RestockShelfMinigameWindow.h"
 #include "minigames/SafetyInstructions/SafetyInstructionMiniGame.h"
@@ -201,6 +203,14 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<CuttingMiniGame::CuttingVictoryState>();
     registry.Register<CuttingMiniGame::KnifeDraggable>();
     registry.Register<CuttingMiniGame::ThrowableCuttingObject>();
+    registry.Register<office::OfficeVaultMinigamePreset>();
+    registry.Register<office::OfficeVaultMinigameWindow>();
+    registry.Register<office::OfficeVaultState>();
+    registry.Register<office::OfficeVaultMinigameKey>();
+    registry.Register<office::OfficeVaultMinigameKeypad>();
+    registry.Register<office::OfficeVaultMinigameDial>();
+    registry.Register<office::OfficeVaultMinigameRotation>();
+    registry.Register<office::OfficeVaultMinigameSlider>();
     registry.Register<CocktailFillMinigamePreset>();
     registry.Register<CocktailFillMinigameWindow>();
     registry.Register<CocktailFillState>();

@@ -117,9 +117,8 @@ TEST_F(OfficeVaultTest, OnlyTheExpectedKeyCountsAndTheFirstDigitIsTheFirstDispla
     for (int digit = 1; digit <= 9; ++digit)
         if (digit != first) Key(open, digit)->OnClick();
     EXPECT_EQ(open->step, 0);
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (digit != first) EXPECT_EQ(Key(open, digit)->key->sprite.Get(), nullptr) << "no press shown";
-    }
+    for (int digit = 1; digit <= 9; ++digit)
+        EXPECT_EQ(Key(open, digit)->key->sprite.Get(), nullptr) << "no press shown";
     EXPECT_FALSE(open->keypads[0]->correct);
     Key(open, first)->OnClick();
     EXPECT_EQ(open->step, 1);

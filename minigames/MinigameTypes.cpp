@@ -9,6 +9,8 @@
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
 #include "minigames/Clipboard/ClipboardMinigameWindow.h"
+#include "minigames/CloseTheBelt/Belt.h"
+#include "minigames/CloseTheBelt/CloseTheBeltMinigameWindow.h"
 #include "minigames/CocktailBlend/CocktailBlendMinigameWindow.h"
 #include "minigames/CocktailFill/CocktailFillMinigameWindow.h"
 #include "minigames/CocktailFill/HoldButton.h"
@@ -203,6 +205,15 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<CuttingMiniGame::CuttingVictoryState>();
     registry.Register<CuttingMiniGame::KnifeDraggable>();
     registry.Register<CuttingMiniGame::ThrowableCuttingObject>();
+    registry.Register<CloseTheBeltMinigame::CloseTheBeltPreset>();
+    registry.Register<CloseTheBeltMinigame::CloseTheBeltMinigameWindow>();
+    registry.Register<CloseTheBeltMinigame::Belt>();
+    registry.Register<CloseTheBeltMinigame::Buckle>();
+    registry.Register<CloseTheBeltMinigame::BeltStrip>();
+    registry.Register<CloseTheBeltMinigame::CloseTheBeltState>();
+    registry.Register<CloseTheBeltMinigame::MoveTheBuckleState>();
+    registry.Register<CloseTheBeltMinigame::TightenTheBeltState>();
+    registry.Register<CloseTheBeltMinigame::CloseTheBeltVictoryState>();
     registry.Register<office::OfficeVaultMinigamePreset>();
     registry.Register<office::OfficeVaultMinigameWindow>();
     registry.Register<office::OfficeVaultState>();

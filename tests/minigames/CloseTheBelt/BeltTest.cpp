@@ -56,7 +56,9 @@ TEST_F(BeltTest, TheBuckleNeverLeavesTheBeltsReachAndTheEndBoneStaysAtTheAnchor)
         const float reach = glm::length(belt->BucklePosition());
         EXPECT_LE(reach, 100.0f + 1e-3f) << at.x << ", " << at.y;
         EXPECT_EQ(belt->bones.front().pos, glm::vec2(0.0f));
-        if (glm::length(at) > 100.0f) EXPECT_NEAR(reach, 100.0f, 1e-2f) << "pulled back onto the chain's end";
+        if (glm::length(at) > 100.0f) {
+            EXPECT_NEAR(reach, 100.0f, 1e-2f) << "pulled back onto the chain's end";
+        }
     }
     EXPECT_EQ(locked, 0) << "no snapping without it";
 }

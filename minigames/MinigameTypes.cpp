@@ -1,6 +1,8 @@
 #include "minigames/MinigameTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "minigames/Armchair/Armchair.h"
+#include "minigames/Armchair/ArmchairMinigameWindow.h"
 #include "minigames/Basket/BasketMinigameWindow.h"
 #include "minigames/Champagne/ChampagneMiniGameWindow.h"
 #include "minigames/Champagne/Glass.h"
@@ -205,6 +207,12 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<CuttingMiniGame::CuttingVictoryState>();
     registry.Register<CuttingMiniGame::KnifeDraggable>();
     registry.Register<CuttingMiniGame::ThrowableCuttingObject>();
+    registry.Register<ArmchairMiniGame::ArmchairPreset>();
+    registry.Register<ArmchairMiniGame::ArmchairMinigameWindow>();
+    registry.Register<ArmchairMiniGame::Armchair>();
+    registry.Register<ArmchairMiniGame::ArmchairState>();
+    registry.Register<ArmchairMiniGame::SetArmchairPositionState>();
+    registry.Register<ArmchairMiniGame::ArmchairVictoryState>();
     registry.Register<CloseTheBeltMinigame::CloseTheBeltPreset>();
     registry.Register<CloseTheBeltMinigame::CloseTheBeltMinigameWindow>();
     registry.Register<CloseTheBeltMinigame::Belt>();

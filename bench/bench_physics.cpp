@@ -4,11 +4,11 @@
 // in one run: the step's time over the loop's ("vsLoop"), and the allocations of a step.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "AllocationCount.h"
+#include "Timing.h"
 #include "engine/Collider2D.h"
 #include "engine/Component.h"
 #include "engine/PhysicsWorld.h"
@@ -54,27 +54,27 @@ void BM_HandLoop(benchmark::State& state) {
         bodies[kBodies] = {KnifeAt(0), {0, 0}, 0.1f};
     };
     reset();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (++step % kResetEvery == 0) reset();
-        bodies[kBodies].position = KnifeAt(step);
-        for (int i = 0; i < kBodies; ++i) {
-            bodies[i].velocity.y += -9.81f * kStep;
-            bodies[i].position += bodies[i].velocity * kStep;
-        }
-        for (int i = 0; i <= kBodies; ++i)
-            for (int j = i + 1; j <= kBodies; ++j) {
-                const glm::vec2 d = bodies[i].position - bodies[j].position;
-                const float reach = bodies[i].radius + bodies[j].radius;
-                const unsigned char now = d.x * d.x + d.y * d.y <= reach * reach;
-                unsigned char& was = touching[i * (kBodies + 1) + j];
-                changes += now != was;
-                was = now;
+    const double seconds = benchtiming::Seconds([&] {
+        for (auto _ : state) {
+            if (++step % kResetEvery == 0) reset();
+            bodies[kBodies].position = KnifeAt(step);
+            for (int i = 0; i < kBodies; ++i) {
+                bodies[i].velocity.y += -9.81f * kStep;
+                bodies[i].position += bodies[i].velocity * kStep;
             }
-        benchmark::DoNotOptimize(changes);
-    }
-    loopNanos = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                static_cast<double>(state.iterations());
+            for (int i = 0; i <= kBodies; ++i)
+                for (int j = i + 1; j <= kBodies; ++j) {
+                    const glm::vec2 d = bodies[i].position - bodies[j].position;
+                    const float reach = bodies[i].radius + bodies[j].radius;
+                    const unsigned char now = d.x * d.x + d.y * d.y <= reach * reach;
+                    unsigned char& was = touching[i * (kBodies + 1) + j];
+                    changes += now != was;
+                    was = now;
+                }
+            benchmark::DoNotOptimize(changes);
+        }
+    });
+    loopNanos = seconds * 1e9 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HandLoop)->Unit(benchmark::kMicrosecond);
 
@@ -107,15 +107,14 @@ void BM_PhysicsStep(benchmark::State& state) {
         world.Step(kStep);
     }
     const long long before = benchalloc::allocations.load();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (++step % kResetEvery == 0) reset();
-        blade->MovePosition(KnifeAt(step));
-        world.Step(kStep);
-    }
-    const double nanos =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(state.iterations());
+    const double seconds = benchtiming::Seconds([&] {
+        for (auto _ : state) {
+            if (++step % kResetEvery == 0) reset();
+            blade->MovePosition(KnifeAt(step));
+            world.Step(kStep);
+        }
+    });
+    const double nanos = seconds * 1e9 / static_cast<double>(state.iterations());
     state.counters["allocsPerStep"] = static_cast<double>(benchalloc::allocations.load() - before) /
                                       static_cast<double>(state.iterations());
     if (loopNanos > 0.0) state.counters["vsLoop"] = nanos / loopNanos;

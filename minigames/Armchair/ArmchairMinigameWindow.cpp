@@ -70,12 +70,4 @@ void SetArmchairPositionState::OnPhaseMove(engine::Animator& animator, const eng
         animator.SetTrigger("success");
 }
 
-void ArmchairVictoryState::OnPhaseEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (_context != nullptr) _context->OnGameCompleted();
-}
-
-void ArmchairVictoryState::OnPhaseExit(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (_context != nullptr) _context->OnGameFinished();
-}
-
 }  // namespace ArmchairMiniGame

@@ -63,11 +63,9 @@ public:
     void OnPhaseMove(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 };
 
-class ArmchairVictoryState : public ArmchairState {
+class ArmchairVictoryState : public MinigameVictoryPhase<ArmchairState> {
 public:
-    ENGINE_TYPE(ArmchairVictoryState, ArmchairState)
-    void OnPhaseEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnPhaseExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    ENGINE_TYPE(ArmchairVictoryState, MinigameVictoryPhase<ArmchairState>)
 };
 
 }  // namespace ArmchairMiniGame

@@ -222,12 +222,4 @@ void ThrowAwayState::OnPhaseEnter(engine::Animator&, const engine::AnimatorState
     if (Glass* glass = _context->GetCurrentGlass()) glass->Fill(0.0f);
 }
 
-void ChampagneVictoryState::OnPhaseEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (_context != nullptr) _context->OnGameCompleted();
-}
-
-void ChampagneVictoryState::OnPhaseExit(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (_context != nullptr) _context->OnGameFinished();
-}
-
 }  // namespace ChampagneMiniGame

@@ -145,11 +145,9 @@ public:
     void OnPhaseEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 };
 
-class ChampagneVictoryState : public ChampagneState {
+class ChampagneVictoryState : public MinigameVictoryPhase<ChampagneState> {
 public:
-    ENGINE_TYPE(ChampagneVictoryState, ChampagneState)
-    void OnPhaseEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnPhaseExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    ENGINE_TYPE(ChampagneVictoryState, MinigameVictoryPhase<ChampagneState>)
 };
 
 }  // namespace ChampagneMiniGame

@@ -83,12 +83,4 @@ void TightenTheBeltState::OnPhaseEnter(engine::Animator& entered, const engine::
         });
 }
 
-void CloseTheBeltVictoryState::OnPhaseEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (_context != nullptr) _context->OnGameCompleted();
-}
-
-void CloseTheBeltVictoryState::OnPhaseExit(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (_context != nullptr) _context->OnGameFinished();
-}
-
 }  // namespace CloseTheBeltMinigame

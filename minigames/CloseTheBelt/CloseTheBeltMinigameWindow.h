@@ -76,11 +76,9 @@ public:
     engine::Animator* animator = nullptr;
 };
 
-class CloseTheBeltVictoryState : public CloseTheBeltState {
+class CloseTheBeltVictoryState : public MinigameVictoryPhase<CloseTheBeltState> {
 public:
-    ENGINE_TYPE(CloseTheBeltVictoryState, CloseTheBeltState)
-    void OnPhaseEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnPhaseExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    ENGINE_TYPE(CloseTheBeltVictoryState, MinigameVictoryPhase<CloseTheBeltState>)
 };
 
 }  // namespace CloseTheBeltMinigame

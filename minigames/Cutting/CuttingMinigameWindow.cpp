@@ -187,12 +187,4 @@ void CuttingMinigameWindow::OnGameFinished() {
     MinigameFinish::Score(*this, selectedGame ? selectedGame->scoreForHeart : none, outcome);
 }
 
-void CuttingVictoryState::OnPhaseEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (_context != nullptr) _context->OnGameCompleted();
-}
-
-void CuttingVictoryState::OnPhaseExit(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (_context != nullptr) _context->OnGameFinished();
-}
-
 }  // namespace CuttingMiniGame

@@ -90,11 +90,9 @@ public:
 };
 
 // Completed on entering, finished on leaving.
-class CuttingVictoryState : public CuttingState {
+class CuttingVictoryState : public MinigameVictoryPhase<CuttingState> {
 public:
-    ENGINE_TYPE(CuttingVictoryState, CuttingState)
-    void OnPhaseEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
-    void OnPhaseExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
+    ENGINE_TYPE(CuttingVictoryState, MinigameVictoryPhase<CuttingState>)
 };
 
 }  // namespace CuttingMiniGame

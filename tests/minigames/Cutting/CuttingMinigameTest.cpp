@@ -54,6 +54,11 @@ protected:
             point->GetTransform()->localPosition = {-2.0f + 2.0f * i, -3.0f, 0.0f};
             window->cuttingObjectsSpawnPoints.emplace_back(point->GetTransform());
         }
+        engine::SceneObject* halves = engine::SceneObject::Create("Halves", minigametest::Templates());
+        for (const char* half : {"Left", "Right"})
+            engine::SceneObject::Create(half, halves->GetTransform())
+                ->AddComponent<engine::Rigidbody2D>()
+                ->gravityScale = 0.0f;
         for (int i = 0; i < 3; ++i) {
             engine::SceneObject* kind =
                 engine::SceneObject::Create("Kind" + std::to_string(i), minigametest::Templates());
@@ -62,6 +67,7 @@ protected:
             kind->AddComponent<engine::Rigidbody2D>()->bodyType = engine::RigidbodyType2D::Kinematic;
             auto* fruit = kind->AddComponent<ThrowableCuttingObject>();
             fruit->startForce = 10.0f + static_cast<float>(i);
+            fruit->objectSliced = halves;
             window->cuttingObjectsTemplates.push_back(fruit);
         }
     }
@@ -208,6 +214,26 @@ TEST_F(CuttingTest, EveryCutScoresOneAndTheLastEndsThePlayWithTheSwitchGatingSuc
         runtime->StepFrames(5, kFrame);
         KTN::GameEventSystem::UnregisterFromAllEvents(this);
     }
+}
+
+TEST_F(CuttingTest, ACutFruitSplitsIntoHalvesFlyingApartThatGoAfterThreeSeconds) {
+    CuttingMinigameWindow* open = Play();
+    Swipe(open->cuttingObjects[0].Get(), {540, 960}, {640, 960});
+    engine::SceneObject* cut = runtime->FindObject("Halves(Clone)");
+    ASSERT_NE(cut, nullptr);
+    const glm::vec2 right(cut->GetTransform()->Right());
+    const auto velocity = [cut](int i) {
+        return cut->GetTransform()
+            ->GetChild(i)
+            ->GetSceneObject()
+            ->GetComponent<engine::Rigidbody2D>()
+            ->velocity;
+    };
+    EXPECT_NEAR(glm::distance(velocity(0), -right * 5.0f), 0.0f, 1e-4f) << "half the fruit's startForce";
+    EXPECT_NEAR(glm::distance(velocity(1), right * 5.0f), 0.0f, 1e-4f);
+    EXPECT_FALSE(open->cuttingObjects[0]->GetComponent<engine::CircleCollider2D>()->IsEnabled());
+    runtime->StepFrames(61, kFrame);
+    EXPECT_EQ(runtime->FindObject("Halves(Clone)"), nullptr);
 }
 
 TEST_F(CuttingTest, WithNoKindLeftOrNoSpawnPointNothingSpawnsAndTheTimerEndsThePlay) {

@@ -4,7 +4,9 @@
 // popup with one drag event a frame; for each desk and form minigame's window, open in its busiest phase
 // (boxes ticked, buttons appearing and flashing, items flashing, the picture dragged, the iris closing, rows
 // sliding); for the demo's drag minigame with a form dragged across its tray, for a basket piece moved over a
-// 7 x 4 grid, for the search detector over four hidden objects and for the x-ray slider moving.
+// 7 x 4 grid, for the search detector over four hidden objects and for the x-ray slider moving. Last, the
+// belt's mesh remade (the default 8 segments of 8 subdivisions and the strap) against copying the same
+// number of vertices ("vsCopy"), with its allocations.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasRenderer.h"
 #include "engine/Gradient.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
@@ -37,6 +40,7 @@
 #include "engine/Transform.h"
 #include "framework/RectTransformExtensions.h"
 #include "minigames/Basket/BasketMinigameWindow.h"
+#include "minigames/CloseTheBelt/Belt.h"
 #include "minigames/DeskWindows.h"
 #include "minigames/Drag/DragDraggable.h"
 #include "minigames/Drag/DragMinigameWindow.h"
@@ -538,5 +542,44 @@ void BM_LobbyFrameWithSearchDetector(benchmark::State& state) {
     state.counters["hidden"] = static_cast<double>(open->ToFind.size());
 }
 BENCHMARK(BM_LobbyFrameWithSearchDetector)->Unit(benchmark::kMicrosecond);
+
+double copyNanos = 0.0;
+
+void BM_CopyBeltVertices(benchmark::State& state) {
+    std::vector<glm::vec3> from(8 * 9 * 2 + 4, glm::vec3(1.0f)), to(from.size());
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        std::copy(from.begin(), from.end(), to.begin());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    copyNanos = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+                static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CopyBeltVertices)->Unit(benchmark::kMicrosecond);
+
+void BM_BeltGenerateMesh(benchmark::State& state) {
+    engine::Runtime runtime;
+    engine::SceneObject* object = engine::SceneObject::Create("Belt");
+    object->AddComponent<engine::CanvasRenderer>();
+    auto* belt = object->AddComponent<CloseTheBeltMinigame::Belt>();
+    engine::SceneObject* buckle = engine::SceneObject::Create("Buckle", object->GetTransform());
+    buckle->AddComponent<CloseTheBeltMinigame::Buckle>();
+    engine::SceneObject::Create("Strip", object->GetTransform())
+        ->AddComponent<CloseTheBeltMinigame::BeltStrip>();
+    belt->goalTransform = buckle->GetTransform();
+    belt->Init({60.0f, 40.0f, 0.0f});
+    belt->GenerateMesh();
+    const long long before = benchalloc::allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) belt->GenerateMesh();
+    const double nanos =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
+    state.counters["allocsPerMesh"] = static_cast<double>(benchalloc::allocations.load() - before) /
+                                      static_cast<double>(state.iterations());
+    if (copyNanos > 0.0) state.counters["vsCopy"] = nanos / copyNanos;
+}
+BENCHMARK(BM_BeltGenerateMesh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

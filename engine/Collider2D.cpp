@@ -9,9 +9,8 @@
 namespace engine {
 
 void Collider2D::Describe(FieldVisitor& visitor) {
-    Component::Describe(visitor);
+    Collider::Describe(visitor);
     visitor.Field("offset", offset);
-    visitor.Field("isTrigger", isTrigger);
 }
 
 bool Collider2D::BoundsIntersect(const Bounds& a, const Bounds& b) {
@@ -45,23 +44,40 @@ Bounds BoxCollider2D::bounds() const {
     return WorldBox(offset - half, offset + half);
 }
 
+bool BoxCollider2D::HasFiniteShape() const {
+    return std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(offset.x) &&
+           std::isfinite(offset.y);
+}
+
 void CircleCollider2D::Describe(FieldVisitor& visitor) {
     Collider2D::Describe(visitor);
     visitor.Field("radius", radius);
 }
 
+bool CircleCollider2D::HasFiniteShape() const {
+    return std::isfinite(radius) && std::isfinite(offset.x) && std::isfinite(offset.y);
+}
+
 Bounds CircleCollider2D::bounds() const {
+    return Shape().box;
+}
+
+ContactShape CircleCollider2D::Shape() const {
     const Transform* transform = GetTransform();
-    const glm::vec3 center = transform->TransformPoint({offset.x, offset.y, 0.0f});
-    // The world length of a local unit along x and along y.
-    const glm::vec3 origin = transform->TransformPoint(glm::vec3(0.0f));
-    const float scaleX = glm::length(transform->TransformPoint({1.0f, 0.0f, 0.0f}) - origin);
-    const float scaleY = glm::length(transform->TransformPoint({0.0f, 1.0f, 0.0f}) - origin);
-    const float r = std::abs(radius) * std::max(scaleX, scaleY);
-    Bounds box;
-    box.center = center;
-    box.size = {2.0f * r, 2.0f * r, 0.0f};
-    return box;
+    glm::vec3 center;
+    float scale = 1.0f;
+    if (!transform->GetParent() && offset == glm::vec2(0.0f)) {
+        // The common case of a body's own circle, without building the world matrix.
+        center = transform->localPosition;
+        scale = std::max(std::abs(transform->localScale.x), std::abs(transform->localScale.y));
+    } else {
+        const glm::mat4 toWorld = transform->LocalToWorld();
+        center = glm::vec3(toWorld * glm::vec4(offset.x, offset.y, 0.0f, 1.0f));
+        // The world length of a local unit along x and along y.
+        scale = std::max(glm::length(glm::vec3(toWorld[0])), glm::length(glm::vec3(toWorld[1])));
+    }
+    const float r = std::abs(radius) * scale;
+    return {ContactShape::Kind::Circle2D, Bounds{center, {2.0f * r, 2.0f * r, 0.0f}}, glm::vec2(center), r};
 }
 
 }  // namespace engine

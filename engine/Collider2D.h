@@ -1,26 +1,23 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/Bounds.h"
-#include "engine/Component.h"
+#include "engine/Collider.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {
 
 // A 2D collision shape on the object's plane (z of the object), placed at `offset` from the object in its
 // local space. Its world bounds are the axis-aligned box around the shape as the object's transform places
-// it (a rotated box gives the box around its corners).
-class Collider2D : public Component {
+// it (a rotated box gives the box around its corners). Two circles meet by their distance, a circle and a
+// box by the circle and the box's world bounds, two boxes by their world bounds; z plays no part.
+class Collider2D : public Collider {
 public:
-    ENGINE_TYPE(Collider2D, Component)
+    ENGINE_TYPE(Collider2D, Collider)
     void Describe(FieldVisitor& visitor) override;
-    // The world box around the shape; its z size is 0.
-    virtual Bounds bounds() const = 0;
     // Whether the two world boxes meet; boxes that only touch do.
     static bool BoundsIntersect(const Bounds& a, const Bounds& b);
 
     glm::vec2 offset{0.0f};
-    bool isTrigger = false;
 
 protected:
     // The world box around the local rectangle [min, max] of the object's plane.
@@ -32,6 +29,8 @@ public:
     ENGINE_TYPE(BoxCollider2D, Collider2D)
     void Describe(FieldVisitor& visitor) override;
     Bounds bounds() const override;
+    ContactShape Shape() const override { return {ContactShape::Kind::Box2D, bounds(), {}, 0.0f}; }
+    bool HasFiniteShape() const override;
 
     glm::vec2 size{1.0f, 1.0f};
 };
@@ -42,6 +41,8 @@ public:
     void Describe(FieldVisitor& visitor) override;
     // The box around the circle, scaled by the larger of the object's x and y scales.
     Bounds bounds() const override;
+    ContactShape Shape() const override;
+    bool HasFiniteShape() const override;
 
     float radius = 0.5f;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasRenderer.h"
 #include "engine/Graphic.h"
 #include "engine/InterfaceRegistry.h"
 #include "engine/RectTransform.h"
@@ -79,15 +80,18 @@ void Collect(const SceneObject* root, size_t rootGroup, std::vector<Group>& grou
             item.rawImage = dynamic_cast<const RawImage*>(graphic);
             item.text = dynamic_cast<const TextGraphic*>(graphic);
             if (item.text) item.text->Refresh();
+            item.mesh = dynamic_cast<const CanvasRenderer*>(graphic);
             item.canvas = groups[group].canvas;
-            const Rect r = item.image ? item.image->DrawnRect() : rect->rect();
+            const Rect r = item.image  ? item.image->DrawnRect()
+                           : item.mesh ? item.mesh->MeshRect()
+                                       : rect->rect();
             const glm::vec3 local[4] = {{r.xMin(), r.yMin(), 0.0f},
                                         {r.xMin(), r.yMax(), 0.0f},
                                         {r.xMax(), r.yMax(), 0.0f},
                                         {r.xMax(), r.yMin(), 0.0f}};
             for (int i = 0; i < 4; ++i) item.corners[i] = glm::vec3(toWorld * glm::vec4(local[i], 1.0f));
             item.color = graphic->color;
-            item.color.a *= alpha;
+            item.color.a *= alpha * (item.mesh ? item.mesh->alpha : 1.0f);
             item.sortingOrder = groups[group].order;
             item.overlay = groups[group].overlay;
             item.masked = visit.masked;

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasRenderer;
 class Graphic;
 class Image;
 class RawImage;
@@ -20,10 +21,12 @@ struct InterfaceDrawItem {
     const Sprite* sprite;      // an image's sprite, or none
     const RawImage* rawImage;  // the graphic as a raw image (its texture and uvRect), or none
     const TextGraphic* text;   // the graphic as a text, laid out: its lines and characters; or none
-    const Canvas* canvas;      // the canvas whose order it is drawn in
-    glm::vec3 corners[4];      // world space (screen pixels for an overlay canvas): bottom left, top left,
-                               // top right, bottom right of what it covers
-    Color color;               // the graphic's colour, alpha times the canvas groups' alpha
+    const CanvasRenderer*
+        mesh;              // the graphic as a canvas renderer (its mesh, covered by the corners), or none
+    const Canvas* canvas;  // the canvas whose order it is drawn in
+    glm::vec3 corners[4];  // world space (screen pixels for an overlay canvas): bottom left, top left,
+                           // top right, bottom right of what it covers
+    Color color;           // the graphic's colour, alpha times the canvas groups' alpha
     int sortingOrder;
     bool overlay;  // drawn over the world, after every world renderer
     bool masked;   // shown only inside the masks above it

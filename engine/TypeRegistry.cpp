@@ -20,7 +20,9 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasRenderer.h"
 #include "engine/CanvasScaler.h"
+#include "engine/Collider.h"
 #include "engine/Collider2D.h"
 #include "engine/Color.h"
 #include "engine/Gradient.h"
@@ -39,6 +41,7 @@
 #include "engine/PlayableDirector.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/SimpleClipPlayer.h"
@@ -301,6 +304,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Graphic>();
     registry.Register<Image>();
     registry.Register<RawImage>();
+    registry.Register<CanvasRenderer>();
     registry.Register<TextGraphic>();
     registry.Register<Text>();
     registry.Register<RichText>();
@@ -318,6 +322,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<ScrollView>();
     registry.Register<ScrollSnap>();
     registry.Register<Renderer>();
+    registry.Register<Collider>();
+    registry.Register<BoxCollider>();
+    registry.Register<Rigidbody2D>();
     registry.Register<Collider2D>();
     registry.Register<BoxCollider2D>();
     registry.Register<CircleCollider2D>();

@@ -7,6 +7,7 @@
 #include "hud/CameraShaker.h"
 #include "hud/ColorPulse.h"
 #include "hud/CustomerMoodUI.h"
+#include "hud/EnvironmentArt.h"
 #include "hud/FillImage.h"
 #include "hud/GameBarUI.h"
 #include "hud/HeartVFXCanvas.h"
@@ -16,6 +17,7 @@
 #include "hud/RetractableHandle.h"
 #include "hud/SMCMeter.h"
 #include "hud/ScalePulse.h"
+#include "hud/SceneDressing.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/ScreenRatio.h"
 #include "hud/SetupRenderTexture.h"
@@ -77,4 +79,18 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<SMCMeter>();
     registry.Register<GiveSmcTutorial>();
     registry.Register<KTN::SetupRenderTexture>();
+    registry.Register<Rotate>();
+    registry.Register<RandomPosition>();
+    registry.Register<GemSimpleRotate>();
+    registry.Register<LerpTo>();
+    registry.Register<SimpleFollow>();
+    registry.Register<DoorsAnimator>();
+    registry.Register<StartAnimator>();
+    registry.Register<MaterialSwapper>();
+    registry.Register<EnviromentReEnabler>();
+    registry.Register<SpriteEnvironment>();
+    registry.Register<TVEnvironmentAlpha>();
+    registry.Register<EnviromentSpriteAutoUpdate>();
+    registry.Register<SpritePerVisibility>();
+    registry.Register<CursedRoomArtUpdater>();
 }

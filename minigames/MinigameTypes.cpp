@@ -1,13 +1,23 @@
 #include "minigames/MinigameTypes.h"
 
 #include "engine/TypeRegistry.h"
+#include "minigames/Armchair/Armchair.h"
+#include "minigames/Armchair/ArmchairMinigameWindow.h"
 #include "minigames/Basket/BasketMinigameWindow.h"
+#include "minigames/Champagne/ChampagneMiniGameWindow.h"
+#include "minigames/Champagne/Glass.h"
 #include "minigames/CheckIn/CheckInDrawing.h"
 #include "minigames/CheckIn/CheckInMiniGame.h"
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
 #include "minigames/Clipboard/ClipboardMinigameWindow.h"
+#include "minigames/CloseTheBelt/Belt.h"
+#include "minigames/CloseTheBelt/CloseTheBeltMinigameWindow.h"
 #include "minigames/CocktailBlend/CocktailBlendMinigameWindow.h"
+#include "minigames/CocktailFill/CocktailFillMinigameWindow.h"
+#include "minigames/CocktailFill/HoldButton.h"
+#include "minigames/Cutting/CuttingMinigameWindow.h"
+#include "minigames/Cutting/CuttingObjects.h"
 #include "minigames/Dereziva/DerezivaMinigameWindow.h"
 #include "minigames/Drag/DragDraggable.h"
 #include "minigames/Drag/DragMinigameWindow.h"
@@ -20,6 +30,8 @@
 #include "minigames/LuggageWeight/LuggageWeightMiniGame.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
+#include "minigames/OfficeVault/OfficeVaultMinigameWindow.h"
+#include "minigames/OfficeVault/OfficeVaultParts.h"
 #include "minigames/Photo/PhotoMinigameWindow.h"
 #include "minigames/RestockShelf/RestockShelfMinigameWindow.h"
 #include "minigames/SafetyInstructions/SafetyInstructionMiniGame.h"
@@ -189,4 +201,47 @@ void RegisterMinigameTypes(engine::TypeRegistry& registry) {
     registry.Register<SafetyInstructions::SafetyInstructionState>();
     registry.Register<SafetyInstructions::SafetyInstructionPlayState>();
     registry.Register<SafetyInstructions::SafetyInstructionVictory>();
+    registry.Register<CuttingMiniGame::CuttingMinigamePreset>();
+    registry.Register<CuttingMiniGame::CuttingMinigameWindow>();
+    registry.Register<CuttingMiniGame::CuttingState>();
+    registry.Register<CuttingMiniGame::CuttingVictoryState>();
+    registry.Register<CuttingMiniGame::KnifeDraggable>();
+    registry.Register<CuttingMiniGame::ThrowableCuttingObject>();
+    registry.Register<ArmchairMiniGame::ArmchairPreset>();
+    registry.Register<ArmchairMiniGame::ArmchairMinigameWindow>();
+    registry.Register<ArmchairMiniGame::Armchair>();
+    registry.Register<ArmchairMiniGame::ArmchairState>();
+    registry.Register<ArmchairMiniGame::SetArmchairPositionState>();
+    registry.Register<ArmchairMiniGame::ArmchairVictoryState>();
+    registry.Register<CloseTheBeltMinigame::CloseTheBeltPreset>();
+    registry.Register<CloseTheBeltMinigame::CloseTheBeltMinigameWindow>();
+    registry.Register<CloseTheBeltMinigame::Belt>();
+    registry.Register<CloseTheBeltMinigame::Buckle>();
+    registry.Register<CloseTheBeltMinigame::BeltStrip>();
+    registry.Register<CloseTheBeltMinigame::CloseTheBeltState>();
+    registry.Register<CloseTheBeltMinigame::MoveTheBuckleState>();
+    registry.Register<CloseTheBeltMinigame::TightenTheBeltState>();
+    registry.Register<CloseTheBeltMinigame::CloseTheBeltVictoryState>();
+    registry.Register<office::OfficeVaultMinigamePreset>();
+    registry.Register<office::OfficeVaultMinigameWindow>();
+    registry.Register<office::OfficeVaultState>();
+    registry.Register<office::OfficeVaultMinigameKey>();
+    registry.Register<office::OfficeVaultMinigameKeypad>();
+    registry.Register<office::OfficeVaultMinigameDial>();
+    registry.Register<office::OfficeVaultMinigameRotation>();
+    registry.Register<office::OfficeVaultMinigameSlider>();
+    registry.Register<CocktailFillMinigamePreset>();
+    registry.Register<CocktailFillMinigameWindow>();
+    registry.Register<CocktailFillState>();
+    registry.Register<HoldButton>();
+    registry.Register<ChampagneMiniGame::FillRange>();
+    registry.Register<ChampagneMiniGame::ChampagnePreset>();
+    registry.Register<ChampagneMiniGame::ChampagneMiniGameWindow>();
+    registry.Register<ChampagneMiniGame::Glass>();
+    registry.Register<ChampagneMiniGame::ChampagneState>();
+    registry.Register<ChampagneMiniGame::PreparingGlassState>();
+    registry.Register<ChampagneMiniGame::FillGlassState>();
+    registry.Register<ChampagneMiniGame::DestroyGlassState>();
+    registry.Register<ChampagneMiniGame::ThrowAwayState>();
+    registry.Register<ChampagneMiniGame::ChampagneVictoryState>();
 }

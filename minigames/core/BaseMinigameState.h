@@ -12,3 +12,16 @@ public:
 protected:
     T* _context = nullptr;
 };
+
+// The victory phase a minigame's phase base `Phase` shares with the others: the window's OnGameCompleted
+// when the animator enters it, its OnGameFinished when the animator leaves it.
+template <class Phase>
+class MinigameVictoryPhase : public Phase {
+public:
+    void OnPhaseEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) override {
+        if (this->_context != nullptr) this->_context->OnGameCompleted();
+    }
+    void OnPhaseExit(engine::Animator&, const engine::AnimatorStateInfo&, int) override {
+        if (this->_context != nullptr) this->_context->OnGameFinished();
+    }
+};

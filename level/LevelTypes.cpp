@@ -44,6 +44,7 @@
 #include "level/objectives/ObjectiveBallon.h"
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
+#include "level/objectives/OverlayDialogObjective.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "level/objectives/SimpleGameObjective.h"
 #include "level/objectives/StayAlertObjective.h"
@@ -81,6 +82,8 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<SimpleGameObjective>();
     registry.Register<VIPCustomerObjective>();
     registry.Register<VIPCustomerObjectiveSettings>();
+    registry.Register<OverlayDialogObjective>();
+    registry.Register<OverlayDialogObjectiveSettings>();
     registry.Register<TutorialHintBalloon>();
     registry.Register<TutorialMultiTextBalloon>();
     registry.Register<TutorialTapBalloon>();

@@ -53,6 +53,8 @@
 #include "stations/hotel/DeliveryManager.h"
 #include "stations/hotel/DepositStation.h"
 #include "stations/hotel/Keypad.h"
+#include "stations/office/FrogAnimController.h"
+#include "stations/office/FrogTutorialMover.h"
 #include "stations/office/OfficeButtons.h"
 #include "stations/office/PhotoStations.h"
 
@@ -97,6 +99,8 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<CookerButton>();
     registry.Register<DecorGameButton>();
     registry.Register<FroggyOffice>();
+    registry.Register<FrogTutorialMover>();
+    registry.Register<FrogAnimController>();
     registry.Register<GameButton>();
     registry.Register<IngredientButton>();
     registry.Register<ItemButton>();

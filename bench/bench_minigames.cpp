@@ -1,12 +1,12 @@
-// One frame of the demo lobby (30 customers, at least 10 stations) with the find-item minigame's window open
-// and counting down, against the same frame without it, in one run: the time of a frame with the window over
-// the time of one without ("vsWithout"), and the allocations of a frame; the same for the demo's loop-swipe
-// popup with one drag event a frame; for each desk and form minigame's window, open in its busiest phase
-// (boxes ticked, buttons appearing and flashing, items flashing, the picture dragged, the iris closing, rows
-// sliding); for the demo's drag minigame with a form dragged across its tray, for a basket piece moved over a
-// 7 x 4 grid, for the search detector over four hidden objects and for the x-ray slider moving. Last, the
-// belt's mesh remade (the default 8 segments of 8 subdivisions and the strap) against copying the same
-// number of vertices ("vsCopy"), with its allocations.
+// One frame of the demo lobby (30 customers, at least 10 stations, the level's time held as a window holds
+// it) with the find-item minigame's window open and counting down, against the same frame without it, in one
+// run: the time of a frame with the window over the time of one without ("vsWithout"), and the allocations of
+// a frame; the same for the demo's loop-swipe popup with one drag event a frame; for each desk and form
+// minigame's window, open in its busiest phase (boxes ticked, buttons appearing and flashing, items flashing,
+// the picture dragged, the iris closing, rows sliding); for the demo's drag minigame with a form dragged
+// across its tray, for a basket piece moved over a 7 x 4 grid, for the search detector over four hidden
+// objects and for the x-ray slider moving. Last, the belt's mesh remade (the default 8 segments of 8
+// subdivisions and the strap) against copying the same number of vertices ("vsCopy"), with its allocations.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +39,7 @@
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
 #include "framework/RectTransformExtensions.h"
+#include "level/LevelScheduler.h"
 #include "minigames/Basket/BasketMinigameWindow.h"
 #include "minigames/CloseTheBelt/Belt.h"
 #include "minigames/DeskWindows.h"
@@ -74,10 +75,17 @@ double PlayFrames(benchmark::State& state, engine::Runtime& runtime, F beforeFra
     return seconds * 1e9 / frames;
 }
 
+// The level's time held as an open window holds it: its 30 customers stay, frozen as they are under a
+// window, however many frames the benchmark plays (left running, they would leave and the shift end).
+void HoldLevelTime() {
+    if (LevelScheduler* scheduler = LevelScheduler::Instance()) scheduler->PausedInUi = true;
+}
+
 void BM_LobbyFrame(benchmark::State& state) {
     benchdemo::Store store;
     engine::Runtime runtime(GAME_CONTENT_DIR);
     if (!benchdemo::StartDemoLobby(runtime)) return state.SkipWithError("the demo level did not start");
+    HoldLevelTime();
     framesWithoutWindow = PlayFrames(state, runtime, [] {});
 }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
@@ -127,6 +135,7 @@ void BM_LobbyFrameWithLoopSwipePopup(benchmark::State& state) {
     loop.repeatCount = 1000000;
     game->gesturesParameters = {loop};
     QuietProvider provider;
+    HoldLevelTime();
     game->Play(&provider);
     auto* popup = runtime.FindObjectOfType<SwipeGesture>();
     if (popup == nullptr) return state.SkipWithError("no swipe popup opened");

@@ -204,6 +204,7 @@ void RunLayoutPass(const std::vector<LayoutGroup*>& layouts, const std::vector<C
         int depth;
         bool fitter;
         Component* component;
+        size_t index;  // breaks ties in the order listed, as a stable sort would, without its buffer
     };
     // One list kept for every pass; a pass started from inside another (a rebuild that rebuilds) has its own.
     static std::vector<Item> kept;
@@ -220,10 +221,12 @@ void RunLayoutPass(const std::vector<LayoutGroup*>& layouts, const std::vector<C
     keptInUse = true;
     items.clear();
     items.reserve(layouts.size() + fitters.size());
-    for (LayoutGroup* layout : layouts) items.push_back({Depth(layout), false, layout});
-    for (ContentSizeFitter* fitter : fitters) items.push_back({Depth(fitter), true, fitter});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.fitter > b.fitter;
+    for (LayoutGroup* layout : layouts) items.push_back({Depth(layout), false, layout, items.size()});
+    for (ContentSizeFitter* fitter : fitters) items.push_back({Depth(fitter), true, fitter, items.size()});
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.fitter != b.fitter) return a.fitter > b.fitter;
+        return a.index < b.index;
     });
     for (const Item& item : items) {
         if (item.fitter)

@@ -28,10 +28,12 @@ public:
 
 private:
     void Step(float seconds) {
-        const std::vector<Ref<ParticleSystem>> now = playing;
-        for (const Ref<ParticleSystem>& ref : now)
+        // Advanced from a copy, as a system may start another; the copy keeps its room from frame to frame.
+        stepping.assign(playing.begin(), playing.end());
+        for (const Ref<ParticleSystem>& ref : stepping)
             if (ParticleSystem* system = ref.Get(); system && system->IsActiveAndEnabled())
                 system->Advance(seconds);
+        stepping.clear();
         std::erase_if(playing, [](const Ref<ParticleSystem>& ref) {
             ParticleSystem* system = ref.Get();
             if (system && system->playing) return false;
@@ -41,6 +43,7 @@ private:
     }
 
     std::vector<Ref<ParticleSystem>> playing;
+    std::vector<Ref<ParticleSystem>> stepping;
 };
 
 ParticleSystem::~ParticleSystem() = default;

@@ -1,6 +1,8 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 #include <vector>
@@ -17,15 +19,52 @@ glm::mat4 LocalMatrix(const Transform& t) {
            glm::scale(glm::mat4(1.0f), t.localScale);
 }
 
-// Combines `local` of every transform from the root down to `t`, root first (the order, and so the
-// rounding, of combining each parent's world value with its child's local one), in a loop: a deep
-// hierarchy cannot exhaust the stack. Hierarchies up to 64 deep need no allocation.
-template <class Value, class Local>
-Value FromRootDown(const Transform* t, Local local) {
+// Stamps of world values, unique across every transform of the process, so that a child can tell
+// whether its parent's values are still those it was made from (whatever became of the parent).
+std::atomic<uint64_t> nextStamp{1};
+
+bool SameBits(const auto& a, const auto& b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
+}
+
+}  // namespace
+
+bool Transform::CacheCurrent() const {
+    if (cache.stamp == 0 || cache.parent != parent || !SameBits(cache.position, localPosition) ||
+        !SameBits(cache.rotation, localRotation) || !SameBits(cache.scale, localScale))
+        return false;
+    return parent == nullptr || cache.parentStamp == parent->cache.stamp;
+}
+
+// Each world value combines the parent's world value with this transform's local one, in the order (and so
+// with the rounding) of combining them from the root down.
+void Transform::Recompute() const {
+    cache.position = localPosition;
+    cache.rotation = localRotation;
+    cache.scale = localScale;
+    cache.parent = parent;
+    const glm::mat4 local = LocalMatrix(*this);
+    if (parent) {
+        cache.parentStamp = parent->cache.stamp;
+        cache.world = parent->cache.world * local;
+        cache.worldRotation = parent->cache.worldRotation * localRotation;
+        cache.worldScale = parent->cache.worldScale * localScale;
+    } else {
+        cache.parentStamp = 0;
+        cache.world = local;
+        cache.worldRotation = localRotation;
+        cache.worldScale = localScale;
+    }
+    cache.stamp = nextStamp.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Checks the transforms from the root down, in a loop: a deep hierarchy cannot exhaust the stack.
+// Hierarchies up to 64 deep need no allocation.
+const Transform::WorldCache& Transform::World() const {
     const Transform* inline_[64];
     std::vector<const Transform*> deep;
     size_t depth = 0;
-    for (const Transform* up = t; up; up = up->GetParent()) {
+    for (const Transform* up = this; up; up = up->parent) {
         if (depth < std::size(inline_)) {
             inline_[depth] = up;
         } else {
@@ -35,19 +74,22 @@ Value FromRootDown(const Transform* t, Local local) {
         ++depth;
     }
     const Transform* const* chain = deep.empty() ? inline_ : deep.data();
-    Value value = local(*chain[depth - 1]);
-    for (size_t i = depth - 1; i-- > 0;) value = value * local(*chain[i]);
-    return value;
+    for (size_t i = depth; i-- > 0;)
+        if (!chain[i]->CacheCurrent()) chain[i]->Recompute();
+    return cache;
 }
 
-}  // namespace
-
 glm::mat4 Transform::LocalToWorld() const {
-    return FromRootDown<glm::mat4>(this, LocalMatrix);
+    return World().world;
 }
 
 glm::mat4 Transform::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    const WorldCache& world = World();
+    if (world.inverseStamp != world.stamp) {
+        cache.inverse = glm::inverse(world.world);
+        cache.inverseStamp = world.stamp;
+    }
+    return cache.inverse;
 }
 
 glm::vec3 Transform::GetPosition() const {
@@ -59,7 +101,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::GetRotation() const {
-    return FromRootDown<glm::quat>(this, [](const Transform& t) { return t.localRotation; });
+    return World().worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -67,7 +109,7 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::GetLossyScale() const {
-    return FromRootDown<glm::vec3>(this, [](const Transform& t) { return t.localScale; });
+    return World().worldScale;
 }
 
 glm::vec3 Transform::GetEulerAngles() const {

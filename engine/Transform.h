@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -33,6 +34,10 @@ public:
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
 
+    // World values are cached per transform: a cached value is used while this transform's local values
+    // and its parent's cached world value are those it was made from, so a write to the local fields, a
+    // move of any ancestor and a reparenting are all seen at the next read, and an unchanged hierarchy
+    // costs a walk of comparisons, not of matrix products.
     glm::mat4 LocalToWorld() const;
     glm::mat4 WorldToLocal() const;
     glm::vec3 GetPosition() const;
@@ -52,8 +57,29 @@ private:
     friend class SceneObject;
     friend class SceneFile;
     friend class Runtime;
+    // The world values made from `position`, `rotation` and `scale` under the parent's world values of
+    // stamp `parentStamp`; `stamp` tells these values apart from every others (0: none made yet).
+    struct WorldCache {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        const Transform* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;
+        uint64_t inverseStamp = 0;  // the stamp `inverse` was made for
+        glm::mat4 world{1.0f};
+        glm::mat4 inverse{1.0f};
+        glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 worldScale{1.0f};
+    };
+    // The cache brought up to date from the root down.
+    const WorldCache& World() const;
+    bool CacheCurrent() const;
+    void Recompute() const;
+
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    mutable WorldCache cache;
 };
 
 }  // namespace engine

@@ -360,12 +360,13 @@ TEST_F(TracksTest, ReleasingAPropRemovesItsOwnEntryAndALevelClearDestroysAll) {
     AnimationsPropsManager::ReleaseProp(first, glm::vec3(0.0f));
     EXPECT_EQ(AnimationsPropsManager::GetProp(settings, true), second) << "the live one stays listed";
     const engine::Ref<AnimationProp> secondShown = second;  // a raw pointer may not be read once destroyed
+    const uint64_t secondId = second->GetInstanceId();      // its address may be reused by the fresh one
     KTN::GameEventSystem::Events().onClearLevel.Invoke();
     runtime->StepFrames(1, 0.1f);
     EXPECT_FALSE(secondShown);
     AnimationProp* fresh = AnimationsPropsManager::GetProp(settings, true);
-    EXPECT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, second);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->GetInstanceId(), secondId);
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ TEST_F(TierPopupTest, ATapOpensTheShopOnlyForARewardAndOtherwiseTheShiftResumes)
         EXPECT_EQ(scheduler->PausedInUi, c.shop);
         EXPECT_EQ(frozen, c.shop);
         if (shop) {
-            EXPECT_EQ(shop->freeUpgradeInfo, upgrade.get());
-            EXPECT_FALSE(shop->isFromMap);
+            EXPECT_EQ(shop->freeUpgradeItemInfo, upgrade.get());
+            EXPECT_FALSE(shop->calledFromHomeScreen);
             EXPECT_TRUE(upgrade->IsReached());
             EXPECT_EQ(KTN::PlayerData::LoadInt("smc_upgrade_Coffee", 0), 1);
             shop->Close();

@@ -124,6 +124,7 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
                                                "GiveMoney",
                                                "UnlockShop",
                                                "SetMoneyTo",
+                                               "ShopBuyEverything",
                                                "ToggleAchievementMessages",
                                                "ClearAllAchievements",
                                                "UnlockAllAchievements",
@@ -131,7 +132,6 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
                                                "ProgressAchievement",
                                                "ShowAchievementProgress",
                                                "CheatAchievementsUI",
-                                               "ShopBuyEverything",
                                                "RepeatLastCheat",
                                                "PointableStatus"};
     EXPECT_EQ(names, expected);

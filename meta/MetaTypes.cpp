@@ -46,6 +46,7 @@
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/shop/UpgradeItem.h"
 #include "meta/shop/UpgradeShopTab.h"
+#include "meta/worldmap/FirstTierRewardActivator.h"
 #include "meta/worldmap/MetaGameSectionHeaderUI.h"
 #include "meta/worldmap/WorldMapChallengePopup.h"
 #include "meta/worldmap/WorldMapChapterButton_UI.h"
@@ -85,6 +86,7 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<BookColorContainerUI>();
     registry.Register<StickerCollectionBook>();
     registry.Register<WorldMap_UI>();
+    registry.Register<FirstTierRewardActivator>();
     registry.Register<Achievements::AchievementsDirectory>();
     registry.Register<MainMenuWindow>();
     registry.Register<MainMenuLauncher>();

@@ -237,13 +237,14 @@ void SmcManager::OnSmcScoreObjectiveCompletion(BaseObjective* objective) {
                      objective->GetTransform()->GetPosition());
 }
 
-#if GAME_DEVELOPMENT
 void SmcManager::GetNextReward() {
     SmcManager* manager = Instance();
     if (!manager || CineDirectorController::CinePlaying()) return;
     const SmcTier* tier = manager->GetCurrentTier();
     manager->ChangeSmcValue(tier ? tier->MaxScore - manager->smcScoreValue : 0);
 }
+
+#if GAME_DEVELOPMENT
 
 void SmcManager::CheatAdd50SMC() {
     SmcManager* manager = Instance();

@@ -84,9 +84,11 @@ public:
         return smcMeterInstance.Get();
     }
 
+    // The likes change by what the current tier still needs; nothing while a cinematic plays. The world map
+    // calls it once for a first tier (and it is a cheat of development builds).
+    static void GetNextReward();
 #if GAME_DEVELOPMENT
     // Cheats; none acts while a cinematic plays.
-    static void GetNextReward();
     static void CheatAdd50SMC();
     static void SetSMCTo(int smc);
 #endif

@@ -24,6 +24,7 @@
 #include "meta/SmcSettings.h"
 #include "meta/SmcTier.h"
 #include "meta/SmcToken.h"
+#include "meta/worldmap/FirstTierRewardActivator.h"
 
 namespace {
 
@@ -242,3 +243,17 @@ TEST_F(SmcManagerTest, BadSettingsAreReportedAndLeftOut) {
 }
 
 }  // namespace
+
+// On the world map a manager still in its first tier is given what that tier needs, once; one past it is
+// left as it is.
+TEST_F(SmcManagerTest, TheWorldMapGivesAFirstTierItsNextReward) {
+    Make({100, 300});
+    manager->SmcScore(40);
+    engine::SceneObject::Create("Map")->AddComponent<FirstTierRewardActivator>();
+    runtime->StepFrames(2, 0.1f);
+    EXPECT_EQ(manager->CurrentSmcTierIndex(), 1);
+    EXPECT_EQ(manager->SmcScore(), 100);
+    engine::SceneObject::Create("Map2")->AddComponent<FirstTierRewardActivator>();
+    runtime->StepFrames(2, 0.1f);
+    EXPECT_EQ(manager->SmcScore(), 100) << "a reached tier gets nothing more";
+}

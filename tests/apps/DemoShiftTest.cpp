@@ -455,14 +455,24 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
     EXPECT_GE(golden, 1) << output;
 }
 
-// The lobby's mouse peeks out a minute into the shift and the script taps it: one find of the level's one,
-// printed while it is out and before the summary; the level's best finds and its result keep it.
-TEST_F(DemoShift, TheLobbyMouseIsFoundOnceAndTheFindIsStored) {
+// While the player idles with a customer asking for a key the hero does not carry, the hint arrow shows
+// at the KeyBox and hides once it is tapped. The lobby's mouse peeks out a minute into the shift and the
+// script taps it: one find of the level's one, printed while it is out and before the summary; the level's
+// best finds and its result keep it.
+TEST_F(DemoShift, TheHintPointsAtTheKeysAndTheLobbyMouseIsFoundAndStored) {
     int exitCode = -1;
     const std::string run = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << run;
     ExpectNoFault(run);
     const std::string lobby = LobbyPart(run);
+    const size_t shown = lobby.find("s  Hint: KeyBox\n");
+    ASSERT_NE(shown, std::string::npos) << lobby;
+    const size_t asked = lobby.rfind(" asks for Key at ", shown);
+    EXPECT_NE(asked, std::string::npos) << "a customer waits for a key";
+    const size_t hidden = lobby.find("s  Hint: hidden\n", shown);
+    ASSERT_NE(hidden, std::string::npos) << lobby;
+    EXPECT_EQ(lobby.find("s  Hint: ", shown + 1), hidden) << "nothing between the arrow and its hiding";
+    EXPECT_LT(lobby.rfind("Hint: "), lobby.find("Shift over: Lobby_1"));
     std::smatch m;
     ASSERT_TRUE(std::regex_search(lobby, m, std::regex("\\n *([\\d.]+) s  Mouse: found 1/1\\n"))) << lobby;
     EXPECT_GE(std::stod(m[1]), 60.0);

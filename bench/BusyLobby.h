@@ -161,7 +161,7 @@ struct BusyLobby {
         counter->SetActive(false);
         checkout = counter->AddComponent<CheckoutStation>();
         checkout->parameters = checkoutKind;
-        checkout->spots.resize(checkingOut);
+        checkout->customerSpots.resize(checkingOut);
         counter->SetActive(true);
     }
     // Where customer i stands at first: walkers at the left edge, the others along the middle, in rows.
@@ -190,7 +190,7 @@ struct BusyLobby {
                 std::make_shared<AskForStationParam>(CustomerParameters::Order(desk, nullptr)));
         } else if (inLine < checkingOut) {
             // From the head spot back, so that nobody finds a free spot ahead to move up to.
-            CheckoutStation::Spot* spot = &checkout->spots[inLine];
+            CheckoutStation::Spot* spot = &checkout->customerSpots[inLine];
             spot->occupant = customer;
             customer->currentStation(checkout);
             customer->ChangeState(std::make_shared<CustomerCheckoutParam>(spot));

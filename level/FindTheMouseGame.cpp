@@ -2,6 +2,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/ui/Pointable.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -38,6 +39,7 @@ void FindTheMouseGame::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("mouseDurationModifyer", mouseDurationModifyer);
     visitor.Field("animator", animator);
     visitor.Field("carlsNests", carlsNests);
+    visitor.Field("pointable", pointable);
 }
 
 std::string FindTheMouseGame::BestKey(const std::string& balancingName) {
@@ -51,6 +53,11 @@ void FindTheMouseGame::OnCreated() {
 
 void FindTheMouseGame::OnEnabled() {
     Hide();
+    // Removing first keeps one binding however often the mouse is enabled.
+    if (KTN::Pointable* hitArea = pointable.Get()) {
+        hitArea->OnPointerClicked.RemoveListener<&FindTheMouseGame::Tap>(this);
+        hitArea->OnPointerClicked.AddListener<&FindTheMouseGame::Tap>(this);
+    }
     auto context = KTN::GameEventSystem::Context(this);
     KTN::EventHolder& events = KTN::GameEventSystem::Events();
     events.startOfShift.AddListener(KTN::Listener::Of(this, &FindTheMouseGame::OnStartOfShift));
@@ -60,6 +67,8 @@ void FindTheMouseGame::OnEnabled() {
 }
 
 void FindTheMouseGame::OnDisabled() {
+    if (KTN::Pointable* hitArea = pointable.Get())
+        hitArea->OnPointerClicked.RemoveListener<&FindTheMouseGame::Tap>(this);
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
 }
 
@@ -131,6 +140,10 @@ void FindTheMouseGame::Found() {
         found = true;
         StopAllRoutines();
     }
+}
+
+void FindTheMouseGame::Tap() {
+    if (!hidden) Found();
 }
 
 engine::Routine FindTheMouseGame::Idling() {

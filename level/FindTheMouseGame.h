@@ -11,6 +11,9 @@
 namespace engine {
 class Animator;
 }  // namespace engine
+namespace KTN {
+class Pointable;
+}  // namespace KTN
 class LevelComposition;
 
 // The hidden mouse of a level. Over the shift it peeks out of a random nest at the times of its
@@ -33,6 +36,8 @@ public:
     void Hide();
     // The player's tap on the mouse.
     void Found();
+    // A tap on the mouse's hit area: a find while it is out, nothing while hidden.
+    void Tap();
     void Idle() {}
 
     void OnLevelLoaded(LevelComposition* level);
@@ -64,6 +69,8 @@ public:
     int shiftDuration = 0;
     engine::Ref<engine::Animator> animator;
     engine::Ref<CarlsNests> carlsNests;
+    // The mouse's hit area; its clicks are taps on the mouse.
+    engine::Ref<KTN::Pointable> pointable;
 
 private:
     engine::Routine Idling();

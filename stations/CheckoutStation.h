@@ -38,6 +38,12 @@ public:
     };
 
     void Describe(engine::FieldVisitor& visitor) override;
+    // On the first frame: the spots from the customer points, then the button's own set-up.
+    engine::Routine Init() override;
+    // One spot per customer point, in order, each with the luggage point of its index when there is one,
+    // linked toward the counter; "CheckoutStation has no customerPoints defined!" without points. Spots
+    // already set up by code are kept.
+    void BuildSpots();
     // Becomes the scene's checkout station, links the spots toward the counter and follows the customers
     // leaving it.
     void OnEnabled() override;
@@ -50,6 +56,21 @@ public:
     // The hero can check out when the head spot is occupied.
     bool CanHeroWorkOnButton(Hero* hero) override;
     bool AccessibleByHero() const override { return true; }
+    // To the station registry and the customers' search the checkout is always free: its spots keep its
+    // bookkeeping.
+    bool CanHostSimpleGames() override { return false; }
+    Customer* GetOccupant() const override { return nullptr; }
+    bool IsOccupied() const override { return false; }
+    bool IsReserved() const override { return false; }
+    bool IsFree() const override { return true; }
+    void ReserveStation(Customer* /*customer*/) override {}
+    void FreeStation() override {}
+    void ErrorBlink() override {}
+    // Pointer events of the customer point with that index, acting on the spot's occupant; nothing when
+    // the spot is empty.
+    void OnPointerEnterCustomerPoint(int customerPointIndex);
+    void OnPointerExitCustomerPoint(int customerPointIndex);
+    void OnPointerClickCustomerPoint(int customerPointIndex);
 
     static CheckoutStation* Instance();
     // The first spot of the trailing run of free spots, searched from the last backwards; none when the
@@ -71,9 +92,15 @@ public:
     // the end of the line, ends the pass (a walking customer moves up on its own when it arrives).
     void MoveCustomers();
 
-    std::vector<Spot> spots;
-    std::vector<engine::Ref<Customer>> queue;
-    bool heroCheckoutWithRightHand = false;
     TimedAnimation heroCheckoutAnimation;
+    bool heroCheckoutWithRightHand = false;
+    // By index, the luggage anchor of the spot with the same index; may be shorter than the spots.
+    std::vector<engine::Ref<engine::Transform>> luggagePoints;
     KTN::SFX* onCustomerCheckoutSFX = nullptr;
+    std::vector<Spot> customerSpots;
+    // Customers waiting for a spot where they stand, in arrival order.
+    std::vector<engine::Ref<Customer>> customerQueue;
+
+private:
+    Customer* OccupantAt(int customerPointIndex) const;
 };

@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/PlayerData.h"
 #include "level/LevelScheduler.h"
 #include "level/ScoreSystem.h"
 
@@ -377,20 +378,24 @@ TEST_F(DemoShift, TheSecondDeskCustomerPlaysTheCheckLobbyMinigameAndIsThenServed
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
+    std::smatch asked;
+    ASSERT_TRUE(std::regex_search(output, asked, std::regex("(\\w+ \\d+) asks for CheckLobbyForm at Desk1")))
+        << output;
+    const std::string customer = asked[1];
     std::vector<std::string> lines = MinigameLines(output);
     std::erase_if(lines,
                   [](const std::string& l) { return l.find("Minigame: CheckLobby ") == std::string::npos; });
     ASSERT_EQ(lines.size(), 2u) << output;
-    EXPECT_NE(lines[0].find("Minigame: CheckLobby started for Businessman 1"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Minigame: CheckLobby started for " + customer), std::string::npos) << lines[0];
     std::smatch m;
     ASSERT_TRUE(
         std::regex_search(lines[1], m, std::regex("Minigame: CheckLobby won, hearts (\\d+), score (\\d+)$")))
         << lines[1];
     EXPECT_GE(std::stoi(m[1]), 1);
     EXPECT_GT(std::stoi(m[2]), 0);
-    const size_t asks = output.find("Businessman 1 asks for CheckLobbyForm at Desk1"),
-                 started = output.find(lines[0]), won = output.find(lines[1]),
-                 served = output.find("Businessman 1 served"), summary = output.find("Shift over: Lobby_1");
+    const size_t asks = static_cast<size_t>(asked.position(0)), started = output.find(lines[0]),
+                 won = output.find(lines[1]), served = output.find(customer + " served"),
+                 summary = output.find("Shift over: Lobby_1");
     EXPECT_LT(asks, started);
     EXPECT_LT(started, won);
     EXPECT_LT(won, served);
@@ -489,6 +494,36 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
     for (const auto& [name, last] : state) EXPECT_EQ(last, "ended") << name;
     EXPECT_GE(asked, 9);
     EXPECT_GE(golden, 1) << output;
+}
+
+// While the player idles with a customer asking for a key the hero does not carry, the hint arrow shows
+// at the KeyBox and hides once it is tapped. The lobby's mouse peeks out a minute into the shift and the
+// script taps it: one find of the level's one, printed while it is out and before the summary; the level's
+// best finds and its result keep it.
+TEST_F(DemoShift, TheHintPointsAtTheKeysAndTheLobbyMouseIsFoundAndStored) {
+    int exitCode = -1;
+    const std::string run = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << run;
+    ExpectNoFault(run);
+    const std::string lobby = LobbyPart(run);
+    const size_t shown = lobby.find("s  Hint: KeyBox\n");
+    ASSERT_NE(shown, std::string::npos) << lobby;
+    const size_t asked = lobby.rfind(" asks for Key at ", shown);
+    EXPECT_NE(asked, std::string::npos) << "a customer waits for a key";
+    const size_t hidden = lobby.find("s  Hint: hidden\n", shown);
+    ASSERT_NE(hidden, std::string::npos) << lobby;
+    EXPECT_EQ(lobby.find("s  Hint: ", shown + 1), hidden) << "nothing between the arrow and its hiding";
+    EXPECT_LT(lobby.rfind("Hint: "), lobby.find("Shift over: Lobby_1"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(lobby, m, std::regex("\\n *([\\d.]+) s  Mouse: found 1/1\\n"))) << lobby;
+    EXPECT_GE(std::stod(m[1]), 60.0);
+    EXPECT_LT(std::stod(m[1]), 63.0) << "found while it shows";
+    EXPECT_EQ(lobby.find("Mouse: ", static_cast<size_t>(m.position(0)) + m.length(0)), std::string::npos);
+    EXPECT_LT(static_cast<size_t>(m.position(0)), lobby.find("Shift over: Lobby_1"));
+    EXPECT_EQ(KTN::PlayerData::LoadInt("BalanceFrog_Lobby_1", 0), 1);
+    const auto result = ScoreSystem::GetLevelResultForKey("Lobby_Lobby_1_result");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->mouseFound);
 }
 
 // Continue on the lobby's result goes back to the world map: the first chapter, the lobby's node revealing

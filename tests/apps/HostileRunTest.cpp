@@ -114,7 +114,7 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
         {"the script restarts the level during the shift",
          [](const DamagedContent& d) {
              // After the first round of taps and the first arrival, past the level's intro.
-             d.Replace(kScript, "at 10400 tap KeyBox\n", "frame 700 start Lobby_1\n");
+             d.Replace(kScript, "at 8000 tap Checkout\n", "frame 700 start Lobby_1\n");
          },
          {"Family 1 arrives", "Shift started: Lobby_1"},
          0},

@@ -40,8 +40,8 @@ protected:
         checkoutKind->customerMoodDroppingDuration = 8000;
         checkout = engine::SceneObject::Create("Checkout")->AddComponent<CheckoutStation>();
         checkout->parameters = checkoutKind;
-        checkout->spots.resize(1);
-        checkout->spots[0].customerReservation = MakeCharacter<Customer>("Ahead", {5, 9});
+        checkout->customerSpots.resize(1);
+        checkout->customerSpots[0].customerReservation = MakeCharacter<Customer>("Ahead", {5, 9});
 
         auto context = KTN::GameEventSystem::Context(this);
         KTN::EventHolder& events = context;
@@ -83,7 +83,7 @@ protected:
 TEST_F(AskForCheckoutTest, TheWaitCountsDownWithTheCheckoutsTimings) {
     Customer* customer = ServedAtTheDesk();
     ASSERT_EQ(customer->GetCurrentStateType(), typeid(AskForCheckoutState));
-    ASSERT_EQ(checkout->queue.size(), 1u);
+    ASSERT_EQ(checkout->customerQueue.size(), 1u);
     EXPECT_EQ(customer->mood->GetState(), CustomerMood::State::BeforeMoodDropping);
     EXPECT_EQ(customer->mood->beforeMoodDroppingDuration, 4000);
     EXPECT_EQ(customer->mood->moodDroppingDuration, 8000);
@@ -106,7 +106,7 @@ TEST_F(AskForCheckoutTest, ADeadOverflowQueueCustomerFreesItsStationAndLeavesAng
     EXPECT_EQ(left, (std::vector<Station*>{desk}));
     EXPECT_TRUE(desk->IsFree());
     EXPECT_EQ(customer->currentStation(), nullptr);
-    EXPECT_TRUE(checkout->queue.empty());
+    EXPECT_TRUE(checkout->customerQueue.empty());
     EXPECT_EQ(customer->StateQueueCount(), 0);
     EXPECT_GT(TickWhileWalking(customer), 1);
     EXPECT_NEAR(customer->GetTransform()->GetPosition().x, World(Nav(9, 1)).x, 0.05f);

@@ -35,8 +35,8 @@ protected:
         kind->customerMoodDroppingDuration = 8000;
         checkout = engine::SceneObject::Create("Checkout")->AddComponent<CheckoutStation>();
         checkout->parameters = kind;
-        checkout->spots.resize(3);
-        for (size_t i = 1; i < 3; ++i) checkout->spots[i].nextSpot = &checkout->spots[i - 1];
+        checkout->customerSpots.resize(3);
+        for (size_t i = 1; i < 3; ++i) checkout->customerSpots[i].nextSpot = &checkout->customerSpots[i - 1];
         engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>()->gameStarted = true;
         auto context = KTN::GameEventSystem::Context(this);
         KTN::EventHolder& events = context;
@@ -53,8 +53,8 @@ protected:
         auto* mood = customer->GetSceneObject()->AddComponent<CustomerMood>();
         customer->mood = mood;
         mood->InitWithHeartsAndCustomer(fullHearts, maxHearts, customer);
-        checkout->spots[index].customerReservation = customer;
-        customer->ChangeState(std::make_shared<CustomerCheckoutParam>(&checkout->spots[index]));
+        checkout->customerSpots[index].customerReservation = customer;
+        customer->ChangeState(std::make_shared<CustomerCheckoutParam>(&checkout->customerSpots[index]));
         return customer;
     }
     void Record(const std::string& what) {
@@ -99,7 +99,7 @@ TEST_F(CustomerCheckout, TheHeadCustomerPaysEachHeartOneDurationApartThenLeaves)
         runtime->StepFrames(120, kFrame);
         EXPECT_EQ(events, c.expected);
         EXPECT_EQ(customer->GetCurrentStateType(), typeid(MoveToState));  // walking out
-        EXPECT_TRUE(checkout->spots[0].IsFree());
+        EXPECT_TRUE(checkout->customerSpots[0].IsFree());
         engine::DestroyImmediate(customer->GetSceneObject());
     }
 }
@@ -108,12 +108,12 @@ TEST_F(CustomerCheckout, ACustomerMovesUpToTheHeadBeforeAskingAndOnlyTheHeadAnsw
     Customer* last = AtSpot(2, 3, 3);
     // The line ahead was free: it walks to the head spot with its checkout queued there.
     EXPECT_EQ(last->GetCurrentStateType(), typeid(MoveToState));
-    EXPECT_TRUE(checkout->spots[2].IsFree());
-    EXPECT_EQ(checkout->spots[0].customerReservation.Get(), last);
+    EXPECT_TRUE(checkout->customerSpots[2].IsFree());
+    EXPECT_EQ(checkout->customerSpots[0].customerReservation.Get(), last);
 
     // A customer behind an occupied spot stays and ignores the hero's work.
-    checkout->spots[0].customerReservation.Reset();
-    checkout->spots[0].occupant = MakeCustomer("Blocking");
+    checkout->customerSpots[0].customerReservation.Reset();
+    checkout->customerSpots[0].occupant = MakeCustomer("Blocking");
     Customer* second = AtSpot(1, 3, 3);
     EXPECT_EQ(second->GetCurrentStateType(), typeid(CustomerCheckoutState));
     HeroChecksOut();
@@ -128,13 +128,13 @@ TEST_F(CustomerCheckout, ABehaviourThatIsNoCustomerIsRefused) {
     Hero* hero = object->AddComponent<Hero>();
     CustomerCheckoutState state;
     state.setMachineAndContext(nullptr, hero);
-    state.baseParam = std::make_shared<CustomerCheckoutParam>(&checkout->spots[0]);
+    state.baseParam = std::make_shared<CustomerCheckoutParam>(&checkout->customerSpots[0]);
     quiet->Clear();
     state.begin();
     EXPECT_EQ(quiet->Count(engine::LogType::Error,
                            "Entering the Customer State 'CustomerCheckoutState' not as a Customer."),
               1);
-    EXPECT_FALSE(checkout->spots[0].IsFree() && checkout->spots[0].customerReservation);
+    EXPECT_FALSE(checkout->customerSpots[0].IsFree() && checkout->customerSpots[0].customerReservation);
 }
 
 // A customer whose last order is done: a free spot at the end of the line is reserved and walked to; with
@@ -157,33 +157,33 @@ TEST_F(CustomerCheckout, TheLastOrderDoneSendsTheCustomerToTheLineItsQueueOrAway
     for (const Case& c : cases) {
         std::vector<Customer*> others;
         for (size_t i = 0; i < c.spots.size(); ++i) {
-            checkout->spots[i].occupant.Reset();
-            checkout->spots[i].customerReservation.Reset();
+            checkout->customerSpots[i].occupant.Reset();
+            checkout->customerSpots[i].customerReservation.Reset();
             if (c.spots[i] == Spot::Free) continue;
             others.push_back(MakeCustomer("Other" + std::to_string(i)));
-            if (c.spots[i] == Spot::Occupied) checkout->spots[i].occupant = others.back();
-            if (c.spots[i] == Spot::Reserved) checkout->spots[i].customerReservation = others.back();
+            if (c.spots[i] == Spot::Occupied) checkout->customerSpots[i].occupant = others.back();
+            if (c.spots[i] == Spot::Reserved) checkout->customerSpots[i].customerReservation = others.back();
         }
-        checkout->queue.clear();
+        checkout->customerQueue.clear();
         Customer* served = MakeCustomer("Served");
         runtime->StepFrames(1, kFrame);
         served->ValidateCurrentOrder();
         if (c.reservedSpot >= 0) {
-            EXPECT_EQ(checkout->spots[c.reservedSpot].customerReservation.Get(), served) << c.name;
+            EXPECT_EQ(checkout->customerSpots[c.reservedSpot].customerReservation.Get(), served) << c.name;
             EXPECT_EQ(served->currentStation(), checkout) << c.name;
             EXPECT_EQ(served->GetCurrentStateType(), typeid(MoveToState)) << c.name;
         } else if (c.queued) {
-            ASSERT_EQ(checkout->queue.size(), 1u) << c.name;
-            EXPECT_EQ(checkout->queue[0].Get(), served) << c.name;
+            ASSERT_EQ(checkout->customerQueue.size(), 1u) << c.name;
+            EXPECT_EQ(checkout->customerQueue[0].Get(), served) << c.name;
             EXPECT_EQ(served->GetCurrentStateType(), typeid(AskForCheckoutState)) << c.name;
             // The checkout hands it a spot once one frees: it walks there, its checkout queued.
             served->GiveCheckoutSpot(nullptr);
             EXPECT_EQ(served->GetCurrentStateType(), typeid(AskForCheckoutState)) << c.name;
-            checkout->spots[1].customerReservation = served;
-            served->GiveCheckoutSpot(&checkout->spots[1]);
+            checkout->customerSpots[1].customerReservation = served;
+            served->GiveCheckoutSpot(&checkout->customerSpots[1]);
             EXPECT_EQ(served->GetCurrentStateType(), typeid(MoveToState)) << c.name;
         } else {
-            EXPECT_TRUE(checkout->queue.empty()) << c.name;
+            EXPECT_TRUE(checkout->customerQueue.empty()) << c.name;
             const int start = LevelScheduler::levelTime();
             while (served->GetCurrentStateType() != typeid(MoveToState) &&
                    LevelScheduler::levelTime() - start < 3000)

@@ -126,7 +126,7 @@ protected:
             runtime->Step(kFrame);
             if (const CheckoutStation* checkout = CheckoutStation::Instance()) {
                 const auto inLine =
-                    std::count_if(checkout->spots.begin(), checkout->spots.end(),
+                    std::count_if(checkout->customerSpots.begin(), checkout->customerSpots.end(),
                                   [](const CheckoutStation::Spot& spot) { return !spot.IsFree(); });
                 longestLine = std::max(longestLine, static_cast<int>(inLine));
             }

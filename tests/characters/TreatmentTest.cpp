@@ -60,9 +60,9 @@ protected:
         lift->Settings->MinCustomerDelay = 1.0f;
         lift->Settings->MaxCustomerDelay = 1.0f;
         checkout = MakeStation<CheckoutStation>("Checkout", Kind("Checkout"));
-        checkout->spots.resize(4);
-        for (size_t i = 1; i < checkout->spots.size(); ++i)
-            checkout->spots[i].nextSpot = &checkout->spots[i - 1];
+        checkout->customerSpots.resize(4);
+        for (size_t i = 1; i < checkout->customerSpots.size(); ++i)
+            checkout->customerSpots[i].nextSpot = &checkout->customerSpots[i - 1];
         scheduler = engine::SceneObject::Create("Scheduler")->AddComponent<LevelScheduler>();
         scheduler->gameStarted = true;
 
@@ -137,9 +137,11 @@ protected:
     // Bound to the checkout, where a spot is held for it.
     bool HeadingToCheckout(Customer* customer) const {
         return customer->currentStation() == checkout &&
-               std::any_of(checkout->spots.begin(), checkout->spots.end(), [customer](const auto& spot) {
-                   return spot.customerReservation.Get() == customer || spot.occupant.Get() == customer;
-               });
+               std::any_of(checkout->customerSpots.begin(), checkout->customerSpots.end(),
+                           [customer](const auto& spot) {
+                               return spot.customerReservation.Get() == customer ||
+                                      spot.occupant.Get() == customer;
+                           });
     }
 
     struct Gain {
@@ -207,7 +209,7 @@ TEST_F(TreatmentTest, AnInstantSelfTreatmentFinishesInsideItsBegin) {
             EXPECT_TRUE(HeadingToCheckout(customer)) << c.name;
         }
         spaStation->FreeStation();
-        for (CheckoutStation::Spot& spot : checkout->spots) spot.FreeSpot();
+        for (CheckoutStation::Spot& spot : checkout->customerSpots) spot.FreeSpot();
         engine::DestroyImmediate(customer->GetSceneObject());
     }
 }

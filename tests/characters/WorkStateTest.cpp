@@ -170,12 +170,13 @@ protected:
     void SetUp() override {
         WorkStateTest::SetUp();
         checkout = MakeButton<CheckoutStation>("Checkout", {8, 5}, [&](CheckoutStation& station) {
-            station.spots.resize(3);
-            for (int i = 0; i < 3; ++i) station.spots[i].AnchorPoint.Initialize({9, 5 + i}, *projection);
+            station.customerSpots.resize(3);
+            for (int i = 0; i < 3; ++i)
+                station.customerSpots[i].AnchorPoint.Initialize({9, 5 + i}, *projection);
         });
         for (int i = 0; i < 3; ++i) {
             customers.push_back(MakeMassageCustomer("Payer" + std::to_string(i), {9, 5.0f + i}));
-            checkout->spots[i].occupant = customers.back();
+            checkout->customerSpots[i].occupant = customers.back();
         }
         KTN::GameEventSystem::Events().checkoutComboEvent.DirectAddListener(
             KTN::Listener::Of([this](int combo) { combos.push_back(combo); }));
@@ -184,10 +185,10 @@ protected:
     // The customer at the head spot is done: the test raises customerCheckout for it, and the others
     // move one spot forward.
     void HeadCustomerPaid() {
-        KTN::GameEventSystem::Events().customerCheckout.Invoke(checkout->spots[0].occupant.Get());
-        for (size_t i = 0; i + 1 < checkout->spots.size(); ++i)
-            checkout->spots[i].occupant = checkout->spots[i + 1].occupant;
-        checkout->spots.back().occupant.Reset();
+        KTN::GameEventSystem::Events().customerCheckout.Invoke(checkout->customerSpots[0].occupant.Get());
+        for (size_t i = 0; i + 1 < checkout->customerSpots.size(); ++i)
+            checkout->customerSpots[i].occupant = checkout->customerSpots[i + 1].occupant;
+        checkout->customerSpots.back().occupant.Reset();
     }
     int Checkouts() const {
         return static_cast<int>(std::count(eventLog.begin(), eventLog.end(), "workStarting"));

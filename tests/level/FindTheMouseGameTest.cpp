@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/Pointable.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Log.h"
@@ -132,6 +133,29 @@ TEST_F(FindTheMouseGameTest, AFindIsScoredStoredWhenBetterAndHidesTheMouse) {
     EXPECT_TRUE(mouse->found);
     mouse->Found();
     EXPECT_EQ(mouse->foundTimes, 3) << "no find counts once all are found";
+}
+
+// A click on the mouse's hit area is a find only while the mouse is out; enabling it again binds it once.
+TEST_F(FindTheMouseGameTest, AClickOnTheHitAreaFindsTheMouseOnlyWhileItIsOut) {
+    balancing.frogsAmount = 3;
+    FindTheMouseGame* mouse = Mouse();
+    auto* hitArea = mouse->GetSceneObject()->AddComponent<KTN::Pointable>();
+    mouse->pointable = hitArea;
+    mouse->GetSceneObject()->SetActive(false);
+    mouse->GetSceneObject()->SetActive(true);
+    mouse->GetSceneObject()->SetActive(false);
+    mouse->GetSceneObject()->SetActive(true);
+    Events().levelLoaded.Invoke(&composition);
+    StartOfShift();
+    ASSERT_TRUE(mouse->hidden);
+    hitArea->OnPointerClicked.Invoke();
+    EXPECT_EQ(mouse->foundTimes, 0) << "a hidden mouse is not found";
+    UntilLevelTime(5000);
+    ASSERT_FALSE(mouse->hidden);
+    hitArea->OnPointerClicked.Invoke();
+    EXPECT_EQ(mouse->foundTimes, 1) << "one binding: one find a click";
+    hitArea->OnPointerClicked.Invoke();
+    EXPECT_EQ(mouse->foundTimes, 1) << "the found mouse hides";
 }
 
 TEST_F(FindTheMouseGameTest, HidingAHiddenMouseSetsNoTrigger) {

@@ -27,7 +27,7 @@ protected:
         engine::SceneObject* object = engine::SceneObject::Create("Checkout");
         object->SetActive(false);
         auto* checkout = object->AddComponent<CheckoutStation>();
-        checkout->spots.resize(spots);
+        checkout->customerSpots.resize(spots);
         object->SetActive(true);
         return checkout;
     }
@@ -57,34 +57,34 @@ TEST_F(CheckoutStationTest, SpotQueriesCountOccupiedAndReservedSpotsAsTheirLines
                          Case{".o.", 2, false, true, false}}) {
         SCOPED_TRACE(c.layout);
         for (int i = 0; i < 3; ++i) {
-            CheckoutStation::Spot& spot = checkout->spots[i];
+            CheckoutStation::Spot& spot = checkout->customerSpots[i];
             spot.FreeSpot();
             if (c.layout[i] == 'o') spot.occupant = i % 2 ? b : a;
             if (c.layout[i] == 'r') spot.customerReservation = i % 2 ? b : a;
         }
         CheckoutStation::Spot* free = checkout->GetFirstFreeSpot();
-        EXPECT_EQ(free ? static_cast<int>(free - checkout->spots.data()) : -1, c.firstFree);
+        EXPECT_EQ(free ? static_cast<int>(free - checkout->customerSpots.data()) : -1, c.firstFree);
         EXPECT_EQ(checkout->IsQueueFull(), c.full);
         EXPECT_EQ(checkout->ACustomerIsWaitingToCheckout(), c.waiting);
         EXPECT_EQ(checkout->FirstCustomerIsReadyToCheckout(), c.headReady);
         EXPECT_EQ(checkout->CanHeroWorkOnButton(nullptr), c.headReady);
     }
     EXPECT_EQ(CheckoutStation::Instance(), checkout);
-    EXPECT_EQ(checkout->spots[1].nextSpot, &checkout->spots[0]);
-    EXPECT_EQ(checkout->spots[0].nextSpot, nullptr);
+    EXPECT_EQ(checkout->customerSpots[1].nextSpot, &checkout->customerSpots[0]);
+    EXPECT_EQ(checkout->customerSpots[0].nextSpot, nullptr);
 }
 
 TEST_F(CheckoutStationTest, ACustomerArrivingOnItsReservedSpotOccupiesItAndOneWithoutASpotThrows) {
     CheckoutStation* checkout = MakeCheckout(2);
     Customer* a = MakeCustomer("A");
-    checkout->spots[1].customerReservation = a;
-    checkout->spots[1].luggagePoint = engine::SceneObject::Create("LuggagePoint")->GetTransform();
+    checkout->customerSpots[1].customerReservation = a;
+    checkout->customerSpots[1].luggagePoint = engine::SceneObject::Create("LuggagePoint")->GetTransform();
     a->luggageTransform = engine::SceneObject::Create("Suitcase", a->GetTransform())->GetTransform();
-    EXPECT_EQ(checkout->GetNearestCharacterPoint(a), &checkout->spots[1].AnchorPoint);
+    EXPECT_EQ(checkout->GetNearestCharacterPoint(a), &checkout->customerSpots[1].AnchorPoint);
     checkout->CustomerHasArrived(a);
-    EXPECT_EQ(checkout->spots[1].occupant.Get(), a);
-    EXPECT_EQ(a->luggageTransform->GetParent(), checkout->spots[1].luggagePoint.Get()) << "at once";
-    EXPECT_FALSE(checkout->spots[1].customerReservation.IsAlive());
+    EXPECT_EQ(checkout->customerSpots[1].occupant.Get(), a);
+    EXPECT_EQ(a->luggageTransform->GetParent(), checkout->customerSpots[1].luggagePoint.Get()) << "at once";
+    EXPECT_FALSE(checkout->customerSpots[1].customerReservation.IsAlive());
     EXPECT_EQ(a->currentStation(), checkout);
     try {
         checkout->GetNearestCharacterPoint(MakeCustomer("B"));
@@ -94,9 +94,9 @@ TEST_F(CheckoutStationTest, ACustomerArrivingOnItsReservedSpotOccupiesItAndOneWi
     }
     checkout->AddCustomerToQueue(a);
     checkout->AddCustomerToQueue(a);
-    EXPECT_EQ(checkout->queue.size(), 1u);
+    EXPECT_EQ(checkout->customerQueue.size(), 1u);
     checkout->RemoveCustomerFromQueue(a);
-    EXPECT_TRUE(checkout->queue.empty());
+    EXPECT_TRUE(checkout->customerQueue.empty());
 }
 
 namespace {
@@ -109,14 +109,14 @@ protected:
         Customer* customer = MakeCustomer(name);
         customer->GetSceneObject()->AddComponent<SimpleInstancedMaterialControl>();
         customer->LinkParameters();
-        checkout->spots[index].occupant = customer;
-        customer->ChangeState(std::make_shared<CustomerCheckoutParam>(&checkout->spots[index]));
+        checkout->customerSpots[index].occupant = customer;
+        customer->ChangeState(std::make_shared<CustomerCheckoutParam>(&checkout->customerSpots[index]));
         return customer;
     }
     // Per spot: "o" and the occupant's name, "r" and the reserving customer's name, or ".".
     static std::vector<std::string> Line(const CheckoutStation* checkout) {
         std::vector<std::string> line;
-        for (const CheckoutStation::Spot& spot : checkout->spots) {
+        for (const CheckoutStation::Spot& spot : checkout->customerSpots) {
             if (const Customer* occupant = spot.occupant.Get())
                 line.push_back("o" + occupant->GetSceneObject()->GetName());
             else if (const Customer* coming = spot.customerReservation.Get())
@@ -154,7 +154,7 @@ TEST_F(CheckoutHandOffTest, AFreedHeadSpotMovesTheLineUpAndHandsTheFirstQueuedCu
         // A gap is held while the line is set up, so that no one moves up into it before the test.
         Customer* gapHolder = MakeCustomer("Gap");
         for (size_t i = 0; i < 3; ++i)
-            if (c.layout[i] == '.') checkout->spots[i].customerReservation = gapHolder;
+            if (c.layout[i] == '.') checkout->customerSpots[i].customerReservation = gapHolder;
         for (size_t i = 0; i < 3; ++i) {
             const std::string name(1, static_cast<char>('A' + i));
             if (c.layout[i] == 'o') line.push_back(Occupy(checkout, i, name));
@@ -162,7 +162,7 @@ TEST_F(CheckoutHandOffTest, AFreedHeadSpotMovesTheLineUpAndHandsTheFirstQueuedCu
                 line.push_back(MakeCustomer(name));
                 line.back()->GetSceneObject()->AddComponent<SimpleInstancedMaterialControl>();
                 line.back()->LinkParameters();
-                checkout->spots[i].customerReservation = line.back();
+                checkout->customerSpots[i].customerReservation = line.back();
             }
         }
         engine::DestroyImmediate(gapHolder->GetSceneObject());
@@ -171,8 +171,8 @@ TEST_F(CheckoutHandOffTest, AFreedHeadSpotMovesTheLineUpAndHandsTheFirstQueuedCu
             queued.push_back(MakeCustomer(name));
             checkout->AddCustomerToQueue(queued.back());
         }
-        Customer* leaving = checkout->spots[0].occupant.Get();
-        checkout->spots[0].FreeSpot();
+        Customer* leaving = checkout->customerSpots[0].occupant.Get();
+        checkout->customerSpots[0].FreeSpot();
         if (c.angry)
             KTN::GameEventSystem::Events().customerLeavesCheckout.Invoke(leaving);
         else
@@ -181,9 +181,9 @@ TEST_F(CheckoutHandOffTest, AFreedHeadSpotMovesTheLineUpAndHandsTheFirstQueuedCu
             EXPECT_EQ(line[1]->GetCurrentStateType(), typeid(MoveToState));
         }
         EXPECT_EQ(Line(checkout), c.expected);
-        ASSERT_EQ(checkout->queue.size(), c.queueLeft);
+        ASSERT_EQ(checkout->customerQueue.size(), c.queueLeft);
         if (c.queueLeft < 3) {
-            EXPECT_EQ(checkout->queue[0].Get(), queued[1]);
+            EXPECT_EQ(checkout->customerQueue[0].Get(), queued[1]);
             EXPECT_EQ(queued[0]->GetCurrentStateType(), typeid(MoveToState));
             EXPECT_EQ(queued[1]->GetCurrentStateType(), typeid(void));
         }

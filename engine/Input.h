@@ -38,6 +38,9 @@ public:
     bool BackPressed() const { return GetKeyDown("Escape"); }
     // The text typed this frame.
     const std::string& inputString() const { return typed; }
+    // The names of the keys that went down, and up, this frame.
+    const std::set<std::string>& KeysDownThisFrame() const { return keysDown; }
+    const std::set<std::string>& KeysUpThisFrame() const { return keysUp; }
     static bool IsKeyName(std::string_view key);
 
     // The rendering size of the screen; it lives in Screen, read and written here as a 2D vector.

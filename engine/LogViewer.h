@@ -23,6 +23,10 @@ public:
 
     // The kept lines, oldest first (those logged since the last frame included).
     const std::deque<LogLine>& Lines();
+    // Opens the on-screen console of the kept lines; it stays open until closed.
+    void ShowConsole() { consoleOpen = true; }
+    void HideConsole() { consoleOpen = false; }
+    bool ConsoleOpen() const { return consoleOpen; }
 
     int maxLines = 200;
 
@@ -31,6 +35,7 @@ private:
 
     std::unique_ptr<LogCapture> capture;
     std::deque<LogLine> kept;
+    bool consoleOpen = false;
 };
 
 }  // namespace engine

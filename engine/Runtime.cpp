@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/DebugGui.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -173,7 +174,14 @@ void Runtime::Step(float frameTime) {
     RunSystems(Phase::Animation);
     RunPass(FrameHook::LateFrame);
     RunSystems(Phase::Presentation);
-    if (debugGuiEnabled) Broadcast(true, [](Component* c) { c->OnGuiPass(); });
+    if (debugGuiEnabled) {
+        // One OnGuiPass per pass of the debug interface: layout, each input event, repaint.
+        DebugGui::RunPasses(
+            [](void* self) {
+                static_cast<Runtime*>(self)->Broadcast(true, [](Component* c) { c->OnGuiPass(); });
+            },
+            this);
+    }
     RunWaiters(endOfFrameWaiters);
     CarryOutDestruction();
     inFrame = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DebugGui.h"
 #include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
@@ -37,9 +38,24 @@ public:
     void StartCheat(const std::string& cheatName);
     // Runs the last cheat that went through a completed parameter entry again, with the same values.
     static void RepeatLastCheat();
+    // The builder of the last completed parameter entry, or none.
+    static const CallBuilder* lastBuilder();
 
     virtual std::unique_ptr<CallBuilder> GetBuilder(const std::shared_ptr<CheatInfo>& cheatInfo);
+    // The GUI matrix with its x and y translation set to the menu's offset (the settings asset's
+    // menuItemPosInInch, used as pixels; 150, 0 without an asset).
+    virtual glm::mat4 GetGUIMatrix();
     virtual bool ShouldShowCategory(CheatCategory category);
+
+    // One menu item of `sizeInInch` for the label: a button (true when clicked) or a label in the button
+    // style, framed by one black pixel.
+    static bool Button(const std::string& label, glm::vec2 sizeInInch);
+    static void Label(const std::string& label, glm::vec2 sizeInInch);
+    // Lays the item out: the font follows the item's height and shrinks so a wide label fits its width;
+    // fills it black and returns it one pixel smaller on every side.
+    static engine::Rect DrawRect(const std::string& label, glm::vec2 sizeInInch);
+    // The style of every menu item, made once per runtime.
+    static engine::DebugGui::Style& ButtonStyle();
 
     // Keeps the parameter entry in progress; at its end, a completed call becomes the last one and the
     // entry is dropped. Returns whether the entry ended.
@@ -48,7 +64,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame();
-    // The parameter entry in progress takes its value on each pass.
+    // Draws the on-screen messages, then the parameter entry in progress or the shown menu.
     void OnGuiPass() override;
 
     bool touchedDown = false;
@@ -63,6 +79,11 @@ public:
 private:
     void Toggle();
     bool Disabled() const;
+    glm::vec2 MenuOffset() const;
+    glm::vec2 ItemSize() const { return {menuItemSizeInInch.x, menuItemSizeInInch.y}; }
+    void BeginMenuScrollView();
+    void DrawCategoryColumn();
+    void DrawCheatColumn();
     void RunFromMenuOrKey(const std::shared_ptr<CheatInfo>& cheatInfo);
 };
 
@@ -78,7 +99,11 @@ public:
     static CheatManager* Instance();
     // Unlocks every level, shop upgrade and phone app.
     static void UnlockAll();
+    // Opens the console of the in-game log viewer of the scenes.
+    static void ShowDebugConsole();
 
+    // The game's builder, with pickers for its own assets.
+    std::unique_ptr<KTN::CallBuilder> GetBuilder(const std::shared_ptr<KTN::CheatInfo>& cheatInfo) override;
     // The in-level category shows only while a level runs.
     bool ShouldShowCategory(KTN::CheatCategory category) override;
     engine::Routine OnFirstFrame() override;

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/DebugGui.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -16,6 +17,7 @@
 #include "framework/AssemblyScanner.h"
 #include "framework/StringExtensions.h"
 #include "framework/debug/CheatMessages.h"
+#include "tools/CheatManager.h"
 
 namespace KTN {
 
@@ -229,24 +231,34 @@ bool CallBuilder::GetParameterOfType(const std::type_info& type, glm::vec2 size,
     return false;
 }
 
-// One value of the frame: the typed text collects in `stringParam`; Return or keypad Enter validates it;
-// Escape cancels the entry.
+namespace {
+// The one text field of a parameter entry: it keeps the keyboard focus on every pass.
+constexpr const char* kParameterField = "CheatParameterField";
+}  // namespace
+
+// One value, on each interface pass: Return or keypad Enter (released) or the "Enter" button validates the
+// typed text; Escape cancels the entry.
 template <class Input>
 bool CallBuilder::Get(glm::vec2 size, const std::string& name, Input input) {
-    (void)name;
-    const engine::Input& keys = engine::Runtime::Current().GetInput();
-    const bool enterPressed = keys.GetKeyUp("Return") || keys.GetKeyUp("KeypadEnter");
+    const engine::DebugGui::Event* event = engine::DebugGui::CurrentEvent();
+    if (event == nullptr) return false;
+    const bool enterPressed = event->type == engine::DebugGui::EventType::KeyUp &&
+                              (event->keyCode == "Return" || event->keyCode == "KeypadEnter");
+    const bool cancel = event->IsKey() && event->keyCode == "Escape";
+    const bool clicked = BaseCheatManager::Button("Enter " + name, size);
+    engine::DebugGui::SetNextControlName(kParameterField);
     std::any value;
-    if (input(size, enterPressed, value)) {
+    if (input(size, enterPressed || clicked, value)) {
         buildParameters.push_back(std::move(value));
         stringParam.clear();
     }
-    return keys.GetKeyDown("Escape");
+    engine::DebugGui::FocusControl(kParameterField);
+    return cancel;
 }
 
 bool CallBuilder::TextInput(glm::vec2 size, bool validate, std::any& value) {
-    (void)size;
-    stringParam += engine::Runtime::Current().GetInput().inputString();
+    const engine::Rect rect = BaseCheatManager::DrawRect(stringParam, size);
+    stringParam = engine::DebugGui::TextField(rect, stringParam, engine::DebugGui::CurrentSkin().textField);
     value = stringParam;
     return validate;
 }

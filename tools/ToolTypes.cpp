@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "tools/CheatManager.h"
+#include "tools/MorvaneCallBuilder.h"
 
 void RegisterToolTypes(engine::TypeRegistry& registry) {
     (void)registry;
@@ -9,5 +10,6 @@ void RegisterToolTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::BaseCheatManager>();
     registry.Register<CheatManager>();
     registry.Register<KTN::CheatSettings>();
+    registry.Register<MiniGameCheatList>();
 #endif
 }

@@ -412,8 +412,9 @@ TEST_F(RuntimeTest, ApplicationHooksReachEnabledComponents) {
     runtime.debugGuiEnabled = true;
     runtime.Step(kFrame);
     runtime.Quit();
-    // Quitting reaches every created component, enabled or not.
-    EXPECT_EQ(journal, (std::vector<std::string>{"blur", "pause", "gui", "quit", "quit"}));
+    // A frame without input has two interface passes, layout and repaint. Quitting reaches every created
+    // component, enabled or not.
+    EXPECT_EQ(journal, (std::vector<std::string>{"blur", "pause", "gui", "gui", "quit", "quit"}));
     EXPECT_TRUE(runtime.QuitRequested());
 }
 

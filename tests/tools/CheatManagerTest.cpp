@@ -3,14 +3,24 @@
 #include <algorithm>
 
 #include "GameTestFixture.h"
+#include "app/data/GameParameters.h"
+#include "app/data/LevelBalancing.h"
+#include "engine/DebugGui.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/LogViewer.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "framework/debug/CheatMessages.h"
 #include "level/LevelScheduler.h"
+#include "level/LevelsManifest.h"
+#include "level/Location.h"
+#include "minigames/core/MiniGame.h"
+#include "stations/Luggage.h"
 #include "tools/CheatManager.h"
+#include "tools/MorvaneCallBuilder.h"
 
 #if GAME_DEVELOPMENT
 namespace {
@@ -45,6 +55,44 @@ protected:
     void Type(const std::string& text) {
         runtime->GetInput().InjectText(text);
         Frame();
+    }
+
+    // A press at interface pixels from the top-left, released in the next frame.
+    void PressAt(glm::vec2 at) {
+        runtime->GetInput().InjectPointerDown({at.x, 800.0f - at.y});
+        Frame();
+        runtime->GetInput().InjectPointerUp({at.x, 800.0f - at.y});
+        Frame();
+    }
+    static std::vector<engine::DebugGui::DrawnControl> Buttons() {
+        std::vector<engine::DebugGui::DrawnControl> buttons;
+        for (const auto& control : engine::DebugGui::ControlsThisFrame())
+            if (control.kind == engine::DebugGui::ControlKind::Button) buttons.push_back(control);
+        return buttons;
+    }
+    static std::vector<std::string> ButtonTexts() {
+        std::vector<std::string> texts;
+        for (const auto& button : Buttons()) texts.push_back(button.text);
+        return texts;
+    }
+    static const engine::DebugGui::DrawnControl* ButtonNamed(const std::string& text) {
+        static std::vector<engine::DebugGui::DrawnControl> buttons;
+        buttons = Buttons();
+        for (const auto& button : buttons)
+            if (button.text == text) return &button;
+        return nullptr;
+    }
+    // Presses the centre of the button drawn with that text.
+    void Click(const std::string& text) {
+        const engine::DebugGui::DrawnControl* button = ButtonNamed(text);
+        ASSERT_NE(button, nullptr) << text;
+        PressAt(button->position.center());
+    }
+    template <class T>
+    T* AddAsset(const std::string& path, const std::string& name) {
+        auto asset = std::make_unique<T>();
+        asset->SetName(name);
+        return static_cast<T*>(runtime->GetResources().Add(path, std::move(asset)));
     }
 
     static std::shared_ptr<CheatInfo> Find(const std::string& name) {
@@ -125,6 +173,7 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
                                                "UnlockShop",
                                                "SetMoneyTo",
                                                "ShopBuyEverything",
+                                               "ShowDebugConsole",
                                                "ToggleAchievementMessages",
                                                "ClearAllAchievements",
                                                "UnlockAllAchievements",
@@ -251,13 +300,16 @@ TEST_F(CheatManagerTest, WholeNumberEntryTakesValidNumbersAndEscapeCancels) {
     Type("12");
     ASSERT_NE(cheats->builder, nullptr);
     EXPECT_EQ(cheats->builder->stringParam, "12");
-    Press("Return");
+    // Return's release takes the value and empties the field; the next pass of that frame makes the call.
+    runtime->GetInput().InjectKeyDown("Return");
+    Frame();
     ASSERT_NE(cheats->builder, nullptr);
-    EXPECT_EQ(cheats->builder->buildParameters.size(), 1u);
-    EXPECT_TRUE(cheats->builder->stringParam.empty());
-    Frame();  // the next pass makes the call
+    runtime->GetInput().InjectKeyUp("Return");
+    Frame();
     EXPECT_EQ(cheats->builder, nullptr);
     EXPECT_EQ(CountShown("SetMoneyTo(12)"), 1);
+    ASSERT_NE(KTN::BaseCheatManager::lastBuilder(), nullptr);
+    EXPECT_TRUE(KTN::BaseCheatManager::lastBuilder()->stringParam.empty());
     CheatManager::RepeatLastCheat();
     EXPECT_EQ(CountShown("SetMoneyTo(12)"), 2);
 }
@@ -266,10 +318,11 @@ TEST_F(CheatManagerTest, AParameterOfAnUnknownTypeIsReportedOnEveryPass) {
     CheatManager* cheats = CheatManager::Instance();
     Frame();
     engine::LogCapture log;
-    cheats->Call(Find("CheatLaunchMinigame"));
+    // The framework's builder knows no minigame; a frame without input has two passes.
+    cheats->builder = std::make_unique<KTN::CallBuilder>(Find("CheatLaunchMinigame"));
     Frame();
     Frame();
-    EXPECT_EQ(log.Count(engine::LogType::Error, "I don't how to get a parameter of type MiniGame"), 2);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "I don't how to get a parameter of type MiniGame"), 4);
     EXPECT_NE(cheats->builder, nullptr);
 }
 
@@ -287,6 +340,156 @@ TEST_F(CheatManagerTest, StartCheatRunsByNameAndInGameShowsOnlyInALevel) {
     engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
     EXPECT_TRUE(cheats->ShouldShowCategory(CheatCategory::InGame));
     EXPECT_THROW(cheats->ShouldShowCategory(static_cast<CheatCategory>(9)), std::out_of_range);
+}
+
+// Screen 1000 x 800 at 100 dpi: an item is 300 x 100 pixels, framed by one black pixel; the menu starts
+// 150 pixels from the left.
+TEST_F(CheatManagerTest, MenuListsCategoriesAndTheSelectedCategorysCheatsAndASecondClickCollapses) {
+    CheatManager* cheats = CheatManager::Instance();
+    cheats->Show(true);
+    Frame();
+    EXPECT_EQ(ButtonTexts(), (std::vector<std::string>{"Time", "Global", "Debug", "Data", "+", "-"}));
+    EXPECT_EQ(ButtonNamed("Time")->position, (engine::Rect{151, 1, 298, 98}));
+    EXPECT_EQ(ButtonNamed("Global")->position, (engine::Rect{151, 101, 298, 98}));
+
+    Click("Global");
+    ASSERT_EQ(cheats->currentCategory, CheatCategory::Global);
+    const engine::DebugGui::DrawnControl* first = ButtonNamed("CheatAdd50SMC");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->position, (engine::Rect{451, 1, 298, 98}));
+    EXPECT_EQ(ButtonNamed("UnlockAll"), nullptr);  // a Debug cheat
+
+    Click("Global");
+    EXPECT_FALSE(cheats->currentCategory.has_value());
+    EXPECT_EQ(ButtonNamed("CheatAdd50SMC"), nullptr);
+
+    // Outside a level there is no in-level category; inside one there is.
+    engine::SceneObject::Create("Level")->AddComponent<LevelScheduler>();
+    Frame();
+    EXPECT_EQ(ButtonTexts(),
+              (std::vector<std::string>{"Time", "Global", "InGame", "Debug", "Data", "+", "-"}));
+}
+
+TEST_F(CheatManagerTest, PlusThenMinusGivesTheItemSizeBackAndTheBarsFollowTheItemHeight) {
+    CheatManager* cheats = CheatManager::Instance();
+    cheats->Show(true);
+    Frame();
+    ASSERT_EQ(engine::DebugGui::ScrollViewsThisFrame().size(), 1u);
+    EXPECT_EQ(engine::DebugGui::ScrollViewsThisFrame()[0].position, (engine::Rect{150, 0, 850, 800}));
+    EXPECT_FLOAT_EQ(engine::DebugGui::ScrollViewsThisFrame()[0].verticalBar.fixedWidth, 100.0f);
+
+    Click("+");
+    EXPECT_NEAR(cheats->menuItemSizeInInch.x, 3.15f, 1e-5f);
+    EXPECT_NEAR(cheats->menuItemSizeInInch.y, 1.05f, 1e-5f);
+    EXPECT_NEAR(engine::DebugGui::ScrollViewsThisFrame()[0].horizontalBar.fixedHeight, 105.0f, 1e-3f);
+    Click("-");
+    EXPECT_NEAR(cheats->menuItemSizeInInch.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(cheats->menuItemSizeInInch.y, 1.0f, 1e-5f);
+}
+
+// The font is 66 % of the item's height; a label wider than the item shrinks it in proportion.
+TEST_F(CheatManagerTest, ALabelWiderThanItsItemShrinksItsFontInProportion) {
+    CheatManager* cheats = CheatManager::Instance();
+    cheats->Show(true);
+    cheats->currentCategory = CheatCategory::Data;
+    Frame();
+    struct Case {
+        const char* label;
+        int fontSize;
+    };
+    // "UnlockAllDerezivaPosts" measures 22 x 0.55 x 66 = 798.6 pixels: 300 x 66 / 798.6 gives 24.
+    for (const Case& c : {Case{"Data", 66}, Case{"UnlockAllDerezivaPosts", 24}}) {
+        SCOPED_TRACE(c.label);
+        const engine::DebugGui::DrawnControl* button = ButtonNamed(c.label);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->fontSize, c.fontSize);
+    }
+}
+
+TEST_F(CheatManagerTest, AMenuClickOnAClosingCheatHidesTheMenuAndRunsIt) {
+    CheatManager* cheats = CheatManager::Instance();
+    cheats->Show(true);
+    cheats->currentCategory = CheatCategory::Global;
+    Frame();
+    // Twelfth of the category, below the screen's edge: out of sight, it takes no press until scrolled to.
+    ASSERT_NE(ButtonNamed("RepeatLastCheat"), nullptr);
+    EXPECT_EQ(ButtonNamed("RepeatLastCheat")->position.y, 1101.0f);
+    Click("RepeatLastCheat");
+    EXPECT_TRUE(cheats->Show());
+    cheats->scrollPos = {0.0f, 500.0f};
+    Frame();
+    EXPECT_EQ(ButtonNamed("RepeatLastCheat")->position.y, 601.0f);
+    Click("RepeatLastCheat");
+    EXPECT_FALSE(cheats->Show());
+    EXPECT_TRUE(Shown("RepeatLastCheat()"));
+    EXPECT_TRUE(Shown("No previous cheat"));
+}
+
+TEST_F(CheatManagerTest, MessagesAreDrawnByTheManagersPassUnlessTheMenuIsDisabled) {
+    CheatManager::Instance();
+    CheatMessages::Display("hello", 0.0f);
+    Frame();
+    ASSERT_EQ(engine::DebugGui::LabelsThisFrame().size(), 1u);
+    EXPECT_EQ(engine::DebugGui::LabelsThisFrame()[0].text, "hello");
+
+    AddSettings()->disableCheat = true;
+    CheatManager::Instance()->SetEnabled(false);
+    CheatManager::Instance()->SetEnabled(true);
+    CheatManager::Instance()->Show(true);
+    Frame();
+    EXPECT_TRUE(engine::DebugGui::LabelsThisFrame().empty());
+    EXPECT_TRUE(engine::DebugGui::ControlsThisFrame().empty());
+}
+
+TEST_F(CheatManagerTest, LuggageMinigameAsksForTheMinigameThenTheLuggageThenRuns) {
+    auto* list = AddAsset<MiniGameCheatList>("MiniGameCheatList", "MiniGameCheatList");
+    list->games = {AddAsset<MiniGame>("Games/FindKey", "FindKey")};
+    auto* parameters = AddAsset<GameParameters>(GameParameters::PathName(), "GameParameters");
+    parameters->luggages = {AddAsset<Luggage>("Luggage/Bag", "Bag")};
+    CheatManager* cheats = CheatManager::Instance();
+    cheats->Call(Find("LuggageMinigame"));
+    Frame();
+    EXPECT_EQ(ButtonTexts(), (std::vector<std::string>{"FindKey"}));
+    Click("FindKey");
+    EXPECT_EQ(ButtonTexts(), (std::vector<std::string>{"Bag"}));
+    ASSERT_NE(cheats->builder, nullptr);
+    EXPECT_EQ(cheats->builder->buildParameters.size(), 1u);
+
+    engine::LogCapture log;  // the bare minigame opens no window
+    Click("Bag");
+    EXPECT_EQ(cheats->builder, nullptr);
+    EXPECT_TRUE(Shown("LuggageMinigame(FindKey, Bag)"));
+}
+
+TEST_F(CheatManagerTest, LevelPickerWaitsForALevelAndTheLocationPickerOffersLocationsWithoutLevels) {
+    auto* manifest = AddAsset<LevelsManifest>(LevelsManifest::PathName(), "LevelsManifest");
+    auto* map = AddAsset<Location>("Locations/WorldMap", "WorldMap");
+    auto* lobby = AddAsset<Location>("Locations/Lobby", "Lobby");
+    lobby->levels.resize(1);
+    lobby->levels[0].balancing = AddAsset<LevelBalancing>("Balancing/Lobby_1", "Lobby_1");
+    manifest->locations = {map, lobby};
+
+    CheatManager* cheats = CheatManager::Instance();
+    cheats->Call(Find("GotoLevel"));
+    Frame();
+    EXPECT_EQ(ButtonTexts(), (std::vector<std::string>{"Lobby"}));
+    Click("Lobby");
+    ASSERT_NE(cheats->builder, nullptr);
+    EXPECT_TRUE(cheats->builder->buildParameters.empty());
+    EXPECT_EQ(static_cast<MorvaneCallBuilder*>(cheats->builder.get())->currentLocation, lobby);
+    EXPECT_EQ(ButtonTexts(), (std::vector<std::string>{"Lobby", "Lobby_1"}));
+    EXPECT_EQ(ButtonNamed("Lobby_1")->position.x, 451.0f);
+
+    cheats->Call(Find("GotoLocation"));
+    Frame();
+    EXPECT_EQ(ButtonTexts(), (std::vector<std::string>{"WorldMap"}));
+}
+
+TEST_F(CheatManagerTest, ShowDebugConsoleOpensTheLogViewersConsole) {
+    engine::LogViewer* viewer = engine::SceneObject::Create("Log")->AddComponent<engine::LogViewer>();
+    EXPECT_FALSE(viewer->ConsoleOpen());
+    CheatManager::ShowDebugConsole();
+    EXPECT_TRUE(viewer->ConsoleOpen());
 }
 
 }  // namespace

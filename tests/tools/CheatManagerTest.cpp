@@ -102,6 +102,7 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
                                                "UnlockAllShopUpgrades",
                                                "ServeEveryone",
                                                "ReplaceHeroOnNavMesh",
+                                               "DeleteAllPlayerData",
                                                "UnlockAll",
                                                "UnlockAllLevels",
                                                "UnlockCurrentChapter",

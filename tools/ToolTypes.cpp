@@ -24,6 +24,7 @@ void RegisterToolTypes(engine::TypeRegistry& registry) {
     registry.Register<OrdersGenerator>();
     registry.Register<OrderScrollItem>();
     registry.Register<ChooseOrdersPopup>();
+    registry.Register<ChoiceScrollItem>();
     registry.Register<StationParameterScrollItem>();
     registry.Register<ServiceScrollItem>();
     registry.Register<ChooseLocationPanel>();

@@ -31,16 +31,6 @@ engine::Transform* TransformOf(engine::RectTransform* rect) {
     return rect ? rect->GetTransform() : nullptr;
 }
 
-// Places a selectable row, shows its item's name, hides its check mark and binds its choose button.
-template <class Row>
-void InitSelectable(Row& row, engine::Transform* parent, ChooseOrdersPopup* owner, const std::string& name) {
-    Balancing::PlaceRow(row.rect, parent);
-    row.popup = owner;
-    if (row.text) row.text->text = name;
-    row.SetCheck(false);
-    if (row.chooseButton) row.chooseButton->onClick.template AddListener<&Row::Choose>(&row);
-}
-
 }  // namespace
 
 // ---- OrderScrollItem
@@ -67,22 +57,38 @@ void OrderScrollItem::Remove() {
     engine::Destroy(GetSceneObject());
 }
 
-// ---- StationParameterScrollItem, ServiceScrollItem
+// ---- ChoiceScrollItem, StationParameterScrollItem, ServiceScrollItem
 
-void StationParameterScrollItem::Describe(engine::FieldVisitor& visitor) {
+void ChoiceScrollItem::Describe(engine::FieldVisitor& visitor) {
     Component::Describe(visitor);
     visitor.Field("rect", rect);
     visitor.Field("chooseButton", chooseButton);
     visitor.Field("check", check);
     visitor.Field("text", text);
     visitor.Field("popup", popup);
+}
+
+void ChoiceScrollItem::SetCheck(bool value) {
+    if (check) check->SetActive(value);
+}
+
+void ChoiceScrollItem::Place(engine::Transform* parent, ChooseOrdersPopup* owner, const std::string& name) {
+    Balancing::PlaceRow(rect, parent);
+    popup = owner;
+    if (text) text->text = name;
+    SetCheck(false);
+    if (chooseButton) chooseButton->onClick.AddListener<&ChoiceScrollItem::Choose>(this);
+}
+
+void StationParameterScrollItem::Describe(engine::FieldVisitor& visitor) {
+    ChoiceScrollItem::Describe(visitor);
     visitor.Field("Parameters", Parameters);
 }
 
 void StationParameterScrollItem::Init(engine::Transform* parent, ChooseOrdersPopup* owner,
                                       StationParameters* stationParameters) {
     Parameters = stationParameters;
-    InitSelectable(*this, parent, owner, stationParameters ? stationParameters->GetName() : "");
+    Place(parent, owner, stationParameters ? stationParameters->GetName() : "");
 }
 
 void StationParameterScrollItem::Choose() {
@@ -90,32 +96,19 @@ void StationParameterScrollItem::Choose() {
     if (popup) popup->StationParameterClick(Parameters);
 }
 
-void StationParameterScrollItem::SetCheck(bool value) {
-    if (check) check->SetActive(value);
-}
-
 void ServiceScrollItem::Describe(engine::FieldVisitor& visitor) {
-    Component::Describe(visitor);
-    visitor.Field("rect", rect);
-    visitor.Field("chooseButton", chooseButton);
-    visitor.Field("check", check);
-    visitor.Field("text", text);
-    visitor.Field("popup", popup);
+    ChoiceScrollItem::Describe(visitor);
     visitor.Field("Service", Service);
 }
 
 void ServiceScrollItem::Init(engine::Transform* parent, ChooseOrdersPopup* owner, ::Service* service) {
     Service = service;
-    InitSelectable(*this, parent, owner, service ? service->GetName() : "");
+    Place(parent, owner, service ? service->GetName() : "");
 }
 
 void ServiceScrollItem::Choose() {
     SetCheck(true);
     if (popup) popup->ServiceClick(Service);
-}
-
-void ServiceScrollItem::SetCheck(bool value) {
-    if (check) check->SetActive(value);
 }
 
 // ---- ChooseOrdersPopup

@@ -44,14 +44,14 @@ public:
     OrdersGenerator* generator = nullptr;
 };
 
-// A selectable row of a station parameter set.
-class StationParameterScrollItem : public engine::Component {
+// A selectable row of the order popup: its rectangle, choose button, check mark and name.
+class ChoiceScrollItem : public engine::Component {
 public:
-    ENGINE_TYPE(StationParameterScrollItem, engine::Component)
+    ENGINE_TYPE(ChoiceScrollItem, engine::Component)
     void Describe(engine::FieldVisitor& visitor) override;
 
-    void Init(engine::Transform* parent, ChooseOrdersPopup* owner, StationParameters* stationParameters);
-    void Choose();
+    // Shows the check mark and reports the click to the popup.
+    virtual void Choose() = 0;
     void SetCheck(bool value);
 
     engine::RectTransform* rect = nullptr;
@@ -59,24 +59,33 @@ public:
     engine::SceneObject* check = nullptr;
     engine::Text* text = nullptr;
     ChooseOrdersPopup* popup = nullptr;
+
+protected:
+    // Places the row, shows the item's name, hides the check mark and makes the button choose.
+    void Place(engine::Transform* parent, ChooseOrdersPopup* owner, const std::string& name);
+};
+
+// A selectable row of a station parameter set.
+class StationParameterScrollItem : public ChoiceScrollItem {
+public:
+    ENGINE_TYPE(StationParameterScrollItem, ChoiceScrollItem)
+    void Describe(engine::FieldVisitor& visitor) override;
+
+    void Init(engine::Transform* parent, ChooseOrdersPopup* owner, StationParameters* stationParameters);
+    void Choose() override;
+
     StationParameters* Parameters = nullptr;
 };
 
 // A selectable row of a service.
-class ServiceScrollItem : public engine::Component {
+class ServiceScrollItem : public ChoiceScrollItem {
 public:
-    ENGINE_TYPE(ServiceScrollItem, engine::Component)
+    ENGINE_TYPE(ServiceScrollItem, ChoiceScrollItem)
     void Describe(engine::FieldVisitor& visitor) override;
 
     void Init(engine::Transform* parent, ChooseOrdersPopup* owner, ::Service* service);
-    void Choose();
-    void SetCheck(bool value);
+    void Choose() override;
 
-    engine::RectTransform* rect = nullptr;
-    engine::Button* chooseButton = nullptr;
-    engine::SceneObject* check = nullptr;
-    engine::Text* text = nullptr;
-    ChooseOrdersPopup* popup = nullptr;
     ::Service* Service = nullptr;
 };
 

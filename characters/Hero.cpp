@@ -4,6 +4,9 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/ui/PopupList.h"
+#include "app/ui/PopupManager.h"
+#include "app/ui/RichTextPopupDialog.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -23,8 +26,10 @@
 #include "engine/MethodBinding.h"
 #include "engine/NavMesh.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
+#include "engine/SettingsStore.h"
 #include "engine/SimpleClipPlayer.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
@@ -464,5 +469,30 @@ engine::Routine Hero::DeliveryHandOver(Delivery* delivery) {
 void Hero::Reflect(engine::Reflection<Hero>& r) {
     r.Add(KTN::Cheat(engine::StaticMethod("ReplaceHeroOnNavMesh", &Hero::ReplaceHeroOnNavMesh),
                      KTN::CheatCategory::InGame, false));
+    r.Add(KTN::Cheat(engine::StaticMethod("DeleteAllPlayerData", &Hero::DeleteAllPlayerData),
+                     KTN::CheatCategory::Data));
+}
+
+void Hero::DeleteAllPlayerData() {
+    KTN::PopupList* list = KTN::PopupManager::popupList();
+    RichTextPopupDialog* dialog = list ? KTN::PopupManager::PopWindow(list->dialogPopup) : nullptr;
+    if (!dialog) {
+        engine::Debug::LogError("DeleteAllPlayerData: no dialog popup to ask with; nothing is deleted");
+        return;
+    }
+    const engine::Ref<RichTextPopupDialog> asking(dialog);
+    dialog->Init(
+        [asking](int choice) {
+            RichTextPopupDialog* shown = asking.Get();
+            if (!shown) return;
+            shown->Close([choice] {
+                if (choice != 1) return;
+                engine::SettingsStore& store = engine::SettingsStore::Current();
+                store.DeleteAll();
+                store.Flush();
+                engine::Runtime::Current().Quit();
+            });
+        },
+        "Clear the stored player settings", "This will reset everything, are you sure?", {"No", "Sure"});
 }
 #endif

@@ -32,6 +32,9 @@ public:
     ENGINE_TYPE(Hero, CharacterBehaviour)
 #if GAME_DEVELOPMENT
     static void Reflect(engine::Reflection<Hero>& r);
+    // Asks "This will reset everything, are you sure?"; "Sure" deletes every stored key of every profile,
+    // flushes the store and quits, once the dialog has closed. "No" only closes it.
+    static void DeleteAllPlayerData();
 #endif
     // One green check mark: the button it belongs to (a customer's station for a customer) and the mark.
     struct GreenCheckMarkData {

@@ -3,6 +3,14 @@
 #include "engine/TypeRegistry.h"
 #include "tools/CheatManager.h"
 #include "tools/MorvaneCallBuilder.h"
+#include "tools/balancing/BalanceGenerator.h"
+#include "tools/balancing/GeneratorInputs.h"
+#include "tools/balancing/OrdersGenerator.h"
+#include "tools/tests/BonusDebugger.h"
+#include "tools/tests/LDSharedSettings.h"
+#include "tools/tests/LevelDesignChecks.h"
+#include "tools/tests/MiniGameCheatLauncher.h"
+#include "tools/tests/TestComponents.h"
 
 void RegisterToolTypes(engine::TypeRegistry& registry) {
     (void)registry;
@@ -11,5 +19,29 @@ void RegisterToolTypes(engine::TypeRegistry& registry) {
     registry.Register<CheatManager>();
     registry.Register<KTN::CheatSettings>();
     registry.Register<MiniGameCheatList>();
+    registry.Register<BalanceGenerator>();
+    registry.Register<CustomerInfo>();
+    registry.Register<SmcGeneratorPanel>();
+    registry.Register<FromToInputGenerator>();
+    registry.Register<OrdersGenerator>();
+    registry.Register<OrderScrollItem>();
+    registry.Register<ChooseOrdersPopup>();
+    registry.Register<ChoiceScrollItem>();
+    registry.Register<StationParameterScrollItem>();
+    registry.Register<ServiceScrollItem>();
+    registry.Register<ChooseLocationPanel>();
+    registry.Register<LDChecker>();
+    registry.Register<EnvironmentChecker>();
+    registry.Register<LDSharedSettings>();
+    registry.Register<PopupDebugger>();
+    registry.Register<TestCompression>();
+    registry.Register<Mockup>();
+    registry.Register<CharacterBenchmark>();
+    registry.Register<SymbolChecker>();
+    registry.Register<EditorHideInScene>();
+    registry.Register<OpenSceneDirectlyButton>();
+    registry.Register<ResetSmcButton>();
+    registry.Register<MiniGameCheatLauncher>();
+    registry.Register<BonusDebugger>();
 #endif
 }

@@ -150,6 +150,7 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
                                                "UnlockAllShopUpgrades",
                                                "ServeEveryone",
                                                "ReplaceHeroOnNavMesh",
+                                               "DeleteAllPlayerData",
                                                "UnlockAll",
                                                "UnlockAllLevels",
                                                "UnlockCurrentChapter",

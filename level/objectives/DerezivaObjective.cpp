@@ -26,7 +26,10 @@ void DerezivaObjective::OnEnabled() {
 
 bool DerezivaObjective::CountSteps(const LevelBalancing* level) {
     Steps = level ? static_cast<int>(level->IngamePlayableData.size()) : 0;
-    return true;
+    // Without a game an answered ring would never end its step.
+    if (resultGame.gameTemplate != nullptr) return true;
+    StayIdle("resultGame has no gameTemplate");
+    return false;
 }
 
 engine::Routine DerezivaObjective::Work(CharacterBehaviour* /*worker*/) {

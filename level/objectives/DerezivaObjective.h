@@ -20,7 +20,7 @@ public:
 
     void OnEnabled() override;
     int MaxCount() const override { return Steps; }
-    // One step per in-level playable of the level.
+    // One step per in-level playable of the level; without a photo game the objective stays idle.
     bool CountSteps(const LevelBalancing* level) override;
     // The pick-up, then the photo game.
     engine::Routine Work(CharacterBehaviour* worker) override;

@@ -202,6 +202,16 @@ TEST_F(PhoneObjectiveTest, WithoutADialogueToPlayThePhoneStaysIdle) {
     }
 }
 
+TEST_F(PhoneObjectiveTest, APhotoObjectiveWithoutAGameStaysIdle) {
+    balancing.IngamePlayableData = {nullptr};
+    engine::LogCapture log;
+    auto* phone = Phone<DerezivaObjective>();
+    StartOfShift();
+    EXPECT_EQ(RingsUntil(phone, 12000), Rings{});
+    EXPECT_EQ(log.Count(engine::LogType::Error, "DerezivaObjective 'Phone': resultGame has no gameTemplate"),
+              1);
+}
+
 // Calls last the work animation on game time; the level's CallsNumber counts them, or without call
 // settings the component's default.
 TEST_F(PhoneObjectiveTest, CallsEndAfterTheirNumber) {

@@ -38,6 +38,8 @@
 #include "level/objectives/DataObjective.h"
 #include "level/objectives/DeliveryMan.h"
 #include "level/objectives/DeliveryObjective.h"
+#include "level/objectives/DerezivaObjective.h"
+#include "level/objectives/EntertainPetObjective.h"
 #include "level/objectives/FixCreateObjective.h"
 #include "level/objectives/HeroMovingObjective.h"
 #include "level/objectives/HiddenObjectObjective.h"
@@ -45,6 +47,7 @@
 #include "level/objectives/ObjectiveGauge.h"
 #include "level/objectives/ObjectiveGaugeActivator.h"
 #include "level/objectives/OverlayDialogObjective.h"
+#include "level/objectives/PhoneCallObjective.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "level/objectives/SimpleGameObjective.h"
 #include "level/objectives/StayAlertObjective.h"
@@ -75,6 +78,11 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<LevelsManifest>();
     registry.Register<Location>();
     registry.Register<PhoneObjective>();
+    registry.Register<PhoneObjectiveSettings>();
+    registry.Register<PhoneCallObjective>();
+    registry.Register<PhoneCallObjectiveSettings>();
+    registry.Register<DerezivaObjective>();
+    registry.Register<EntertainPetObjective>();
     registry.Register<ScoreSystem>();
     registry.Register<TellStoryUIFader>();
     registry.Register<TellStoryObjective>();

@@ -47,9 +47,7 @@ constexpr int kSettleTime = 500;
 
 // A wait until the level clock has gone `ms` past now; it also holds while the in-level cinematic pauses.
 std::shared_ptr<PausableWaitCinematic> LevelWait(int ms) {
-    auto wait = std::make_shared<PausableWaitCinematic>();
-    wait->Set(LevelClock::levelTime() + ms);
-    return wait;
+    return PausableWaitCinematic::After(ms);
 }
 }  // namespace
 

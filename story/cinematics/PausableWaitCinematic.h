@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "framework/WaitForLevelTime.h"
 
 // A level-time wait that also holds while an in-level cinematic pauses the level (the level clock's
@@ -8,4 +10,6 @@ public:
     PausableWaitCinematic() : WaitForLevelTime(0) {}
 
     bool KeepWaiting() override;
+    // A wait until the level clock has gone `ms` past now, ready to be awaited.
+    static std::shared_ptr<PausableWaitCinematic> After(int ms);
 };

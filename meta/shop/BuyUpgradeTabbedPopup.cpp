@@ -108,6 +108,7 @@ bool BuyUpgradeTabbedPopup::TutorialRuns() const {
 
 void BuyUpgradeTabbedPopup::InitShopPopup(LevelBalancing* balancing, UpgradeInfo* freeUpgrade,
                                           bool isFromMap) {
+    PhonePopup::Init(false);
     _balancing = balancing;
     freeUpgradeItemInfo = freeUpgrade;
     calledFromHomeScreen = isFromMap;

@@ -69,7 +69,7 @@ public:
     void OnWorldMapBackButtonClicked();
     void EndShopTutorial();
     // "CrossFadeLong" on the transition animator, when there is one.
-    void FadeTransition();
+    void FadeTransition() override;
     LevelBalancing* GetCurrentLocation() const { return _balancing; }
     // Tile count for a tab of n items: at least itemsMaxAmount, then whole rows of three.
     int TileCount(int n) const;

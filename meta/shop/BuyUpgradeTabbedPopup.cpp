@@ -76,7 +76,6 @@ void BuyUpgradeTabbedPopup::Describe(engine::FieldVisitor& v) {
     v.Field("shopTutorial", shopTutorial);
     v.Field("sideMaskColor", sideMaskColor);
     v.Field("swipePage", swipePage);
-    v.Field("transitionAnimator", transitionAnimator);
 }
 
 void BuyUpgradeTabbedPopup::Reflect(engine::Reflection<BuyUpgradeTabbedPopup>& r) {

@@ -11,7 +11,6 @@
 #include "story/phone/PhonePopup.h"
 
 namespace engine {
-class Animator;
 class Button;
 class CanvasGroup;
 class RectTransform;
@@ -111,8 +110,6 @@ public:
     std::vector<engine::Ref<UpgradeItem>> upgradeItems;
     engine::Ref<UpgradeItem> freeUpgardeItem;
     std::vector<engine::Ref<ShopStat>> shopStats;
-    // The transition animator that FadeTransition fires.
-    engine::Ref<engine::Animator> transitionAnimator;
 
 private:
     bool TutorialRuns() const;

@@ -18,6 +18,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
+#include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
@@ -208,6 +209,27 @@ TEST_F(PhoneFrameTest, PopupsHoldTheLevelWhileOpenAndCloseAtTheEndOfTheShift) {
         << "the minigame's event closes it too; it fades out once";
     EXPECT_TRUE(KTN::PopupManager::stack().empty());
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+// Called as a phone app, the transition cross-fades; the tabbed shop plays its own, longer one.
+TEST_F(PhoneFrameTest, TheTabbedShopPlaysItsOwnTransition) {
+    for (const char* trigger : {"CrossFade", "CrossFadeLong"}) {
+        engine::AnimatorControllerParameter parameter;
+        parameter.name = trigger;
+        parameter.type = engine::AnimatorControllerParameterType::Trigger;
+        controller->parameters.push_back(parameter);
+    }
+    auto fired = [this](PhonePopup* app) {
+        engine::Animator* transition = Child(app, "Transition")->AddComponent<engine::Animator>();
+        transition->runtimeAnimatorController = controller.get();
+        app->transitionAnimator = transition;
+        app->FadeTransition();
+        return std::string(transition->GetBool("CrossFade") ? "CrossFade" : "") +
+               (transition->GetBool("CrossFadeLong") ? "CrossFadeLong" : "");
+    };
+    EXPECT_EQ(fired(engine::SceneObject::Create("Chat")->AddComponent<PhonePopup>()), "CrossFade");
+    EXPECT_EQ(fired(engine::SceneObject::Create("Shop")->AddComponent<BuyUpgradeTabbedPopup>()),
+              "CrossFadeLong");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
+#include "engine/Listeners.h"
 #include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -47,6 +48,9 @@ void MainMenuWindow::Describe(engine::FieldVisitor& v) {
 
 void MainMenuWindow::Reflect(engine::Reflection<MainMenuWindow>& r) {
     r.Add(engine::Method("OnPlayButton", &MainMenuWindow::OnPlayButton));
+    r.Add(engine::Method("OpenSettings", &MainMenuWindow::OpenSettings));
+    r.Add(engine::Method("OpenProfileWindow", &MainMenuWindow::OpenProfileWindow));
+    r.Add(engine::Method("OnProfileDone", &MainMenuWindow::OnProfileDone));
     r.Add(engine::Method("OnMoreGames", &MainMenuWindow::OnMoreGames));
     r.Add(engine::Method("StartCredits", &MainMenuWindow::StartCredits));
     r.Add(engine::Method("OnCreditsDone", &MainMenuWindow::OnCreditsDone));
@@ -133,6 +137,37 @@ void MainMenuWindow::OnMoreGames() {
     engine::Application::LaunchApplication(companionAppId);
 }
 
+MainMenuWindow::ShellMenus& MainMenuWindow::Shell() {
+    static ShellMenus menus;
+    return menus;
+}
+
+// A closed window is gone, or, when its template reuses it, alive but off the stack.
+bool MainMenuWindow::IsOpen(const engine::Ref<KTN::PopupBaseWindow>& window) {
+    const KTN::PopupBaseWindow* held = window.Get();
+    return held != nullptr && held->IsOnStack();
+}
+
+void MainMenuWindow::OpenSettings() {
+    if (IsOpen(settingsMenu) || !Shell().openSettings) return;
+    settingsMenu = Shell().openSettings();
+}
+
+void MainMenuWindow::OpenProfileWindow() {
+    if (IsOpen(profileWindow) || !Shell().openProfileWindow) return;
+    KTN::PopupBaseWindow* window = Shell().openProfileWindow();
+    profileWindow = window;
+    if (window && Shell().profileWindowDone)
+        if (engine::Listeners<>* done = Shell().profileWindowDone(window))
+            done->AddListener<&MainMenuWindow::OnProfileDone>(this);
+}
+
+void MainMenuWindow::OnProfileDone() {
+    if (KTN::PopupBaseWindow* window = profileWindow.Get(); window && Shell().profileWindowDone)
+        if (engine::Listeners<>* done = Shell().profileWindowDone(window)) done->RemoveAllListeners();
+    profileWindow.Reset();
+}
+
 void MainMenuWindow::OnCreditsDone() {
     if (CreditsWindow* credits = creditsWindow.Get()) credits->onDone.RemoveAllListeners();
     creditsWindow.Reset();
@@ -148,6 +183,13 @@ void MainMenuLauncher::OnEnabled() {
     if (KTN::MusicManager* manager = KTN::MusicManager::Instance()) manager->Play(music, true);
     if (KTN::PopupList* list = KTN::PopupManager::popupList())
         mainMenuWindow = KTN::PopupManager::PopWindow(list->mainMenuWindow);
+    auto block = KTN::GameEventSystem::Context(this);
+    KTN::EventHolder& events = block;
+    events.pauseClicked.AddListener(KTN::Listener::Of(this, &MainMenuLauncher::OnPauseClicked));
+}
+
+void MainMenuLauncher::OnPauseClicked() {
+    if (auto open = MainMenuWindow::Shell().onPauseClicked) open(false);
 }
 
 void MainMenuLauncher::OnDisabled() {

@@ -10,6 +10,8 @@ namespace engine {
 class Button;
 class SceneObject;
 class TextGraphic;
+template <class... Args>
+class Listeners;
 template <class T>
 struct Reflection;
 }  // namespace engine
@@ -41,6 +43,12 @@ public:
     // the profile's first launch stores "First_launch_key", sets `GameStart.FirstLaunch` and runs the
     // first-start check.
     void OnPlayButton();
+    // Pops the settings popup (safe area) when none is open.
+    void OpenSettings();
+    // Pops the profiles window when none is open, and hears its onDone.
+    void OpenProfileWindow();
+    // Stops hearing the profiles window's onDone and forgets the window.
+    void OnProfileDone();
     void OnMoreGames();
     void StartCredits() {}
     void OnCreditsDone();
@@ -55,14 +63,34 @@ public:
     std::string noKey = "No";
     std::string quitConfirationKey;
     engine::Ref<engine::Button> localizationButton;
+    // The open settings popup (a SettingsMenu of the shell), none when closed.
+    engine::Ref<KTN::PopupBaseWindow> settingsMenu;
     engine::Ref<KTN::BasePopupDialog> dialog;
     bool OnWorldMap = false;
     engine::Ref<CreditsWindow> creditsWindow;
+    // The open profiles window (a ProfileWindow of the shell), none when closed.
+    engine::Ref<KTN::PopupBaseWindow> profileWindow;
     // The publisher's companion app that "more games" starts.
     std::string companionAppId = "com.quillby.companion";
 
+    // The shell's menus that the main menu and its launcher open. This folder does not include the shell, so
+    // the shell fills these slots once at start-up; an empty slot opens nothing. They hold plain functions
+    // and no state of a run, so they are process-wide, as the type registry is.
+    struct ShellMenus {
+        // Pops the settings popup with the safe-area option.
+        KTN::PopupBaseWindow* (*openSettings)() = nullptr;
+        // Pops the profiles window.
+        KTN::PopupBaseWindow* (*openProfileWindow)() = nullptr;
+        // The profiles window's onDone; none for another window.
+        engine::Listeners<>* (*profileWindowDone)(KTN::PopupBaseWindow* window) = nullptr;
+        // The pause menu's answer to pauseClicked.
+        void (*onPauseClicked)(bool gameplay) = nullptr;
+    };
+    static ShellMenus& Shell();
+
 private:
     void OnProfileChanged(int) { SetWelcome(); }
+    static bool IsOpen(const engine::Ref<KTN::PopupBaseWindow>& window);
 };
 
 // The title scene's launcher: plays the menu music and opens the main menu, which it owns while enabled.
@@ -72,6 +100,8 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
     void OnEnabled() override;
     void OnDisabled() override;
+    // pauseClicked outside gameplay: the shell's pause menu, not pausing.
+    void OnPauseClicked();
 
     engine::Ref<MainMenuWindow> mainMenuWindow;
     KTN::Music* music = nullptr;

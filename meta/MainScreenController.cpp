@@ -165,10 +165,13 @@ void MainScreenController::UpdatePhoneApps() {
 void MainScreenController::InitPhoneApps() {
     KTN::PopupList* list = KTN::PopupManager::popupList();
     if (list == nullptr) return;
-    const KTN::PopupBaseWindow* apps[] = {list->PhoneDerezivaPopup, list->PhoneStorybookPopup,
+    const ZEVPhone::PhonePopup* apps[] = {list->PhoneDerezivaPopup, list->PhoneStorybookPopup,
                                           list->PhoneRurodozPopup};
-    for (const KTN::PopupBaseWindow* app : apps)
-        if (KTN::PopupBaseWindow* open = KTN::PopupManager::PopWindow(app)) open->Close();
+    for (const ZEVPhone::PhonePopup* app : apps)
+        if (ZEVPhone::PhonePopup* open = KTN::PopupManager::PopWindow(app)) {
+            open->Init(true);
+            open->Close();
+        }
 }
 
 void MainScreenController::WriteChapterTitle() {
@@ -264,39 +267,51 @@ engine::Routine MainScreenController::OpenPhoneApp(PhoneApp app,
                                                    engine::Ref<ZEVPhone::PhoneAppButton> button) {
     backButtonBlock = true;
     if (hudCanvasGroup) hudCanvasGroup->interactable = false;
+    const glm::vec2 pivot = button ? button->ScreenPivot : glm::vec2(0.5f);
+    const GameParameters* parameters = GameParameters::Instance();
+    const float time =
+        parameters ? static_cast<float>(parameters->phoneAppOpeningAnimationTime) / 1000.0f : 0.0f;
     co_await engine::WaitForSeconds{0.0f};
     KTN::PopupList* list = KTN::PopupManager::popupList();
+    ZEVPhone::PhonePopup* popup = nullptr;
     if (list != nullptr) {
         switch (app) {
             case PhoneApp::Rurodoz:
-                KTN::PopupManager::PopWindow(list->PhoneRurodozPopup);
+                popup = KTN::PopupManager::PopWindow(list->PhoneRurodozPopup);
                 break;
             case PhoneApp::Storybook:
-                KTN::PopupManager::PopWindow(list->PhoneStorybookPopup);
+                popup = KTN::PopupManager::PopWindow(list->PhoneStorybookPopup);
                 break;
             case PhoneApp::Dereziva:
-                KTN::PopupManager::PopWindow(list->PhoneDerezivaPopup);
+                popup = KTN::PopupManager::PopWindow(list->PhoneDerezivaPopup);
                 break;
             case PhoneApp::Shop:
-                OpenShopApp(button.Get());
+                popup = OpenShopApp(button.Get());
                 break;
         }
     }
+    // The shop has initialised itself; the other apps build their content in overview mode.
+    if (popup != nullptr && app != PhoneApp::Shop) {
+        popup->Init(true);
+        if (app == PhoneApp::Dereziva) popup->AnimateNewItems(button ? button->NotificationCount() : 0);
+    }
+    if (popup != nullptr) popup->AnimateOpen(pivot, time * 0.7f);
     if (ZEVPhone::PhoneAppButton* pressed = button.Get()) pressed->DisableNotif();
 }
 
-void MainScreenController::OpenShopApp(const ZEVPhone::PhoneAppButton* button) {
+BuyUpgradeTabbedPopup* MainScreenController::OpenShopApp(const ZEVPhone::PhoneAppButton* button) {
     Shop* shop = Shop::Instance();
     KTN::PopupList* list = KTN::PopupManager::popupList();
-    if (shop == nullptr || list == nullptr) return;
+    if (shop == nullptr || list == nullptr) return nullptr;
     const UpgradeInfo* recent =
-        button && button->NotificationCount > 0 ? shop->GetMostRecentlyUnlockedItem() : nullptr;
+        button && button->NotificationCount() > 0 ? shop->GetMostRecentlyUnlockedItem() : nullptr;
     const Location* location = defaultShopBalancing ? defaultShopBalancing->location() : nullptr;
     shop->InitShop(recent ? recent->LocationUpgradeId : location ? location->shopUpgradeId : std::string());
     BuyUpgradeTabbedPopup* popup = KTN::PopupManager::PopWindow(list->buyUpgradeTabbedPopup);
-    if (popup == nullptr) return;
+    if (popup == nullptr) return nullptr;
     popup->InitShopPopup(defaultShopBalancing, nullptr, true);
     popup->SetButtonsActive(true, false);
+    return popup;
 }
 
 void MainScreenController::ClosePhoneApp() {

@@ -25,6 +25,7 @@ class RichText;
 class ScrollView;
 }  // namespace engine
 class BackgroundColorCycler;
+class BuyUpgradeTabbedPopup;
 class HomeScreenTutorial;
 class HorizontalScroll;
 class HotelExterior;
@@ -94,7 +95,7 @@ public:
     void OnAchievementsButtonPressed();
     // The photo, story and chat apps' managers read their stored counters again.
     static void UpdatePhoneApps();
-    // Opens and closes at once the photo, story and chat apps (bindable).
+    // Opens, initialises in overview mode and closes at once the photo, story and chat apps (bindable).
     void InitPhoneApps();
     // Hides the current hotel exterior and shows the chapter's, at once unless animated; nothing when the
     // chapter's is the current one.
@@ -175,8 +176,10 @@ private:
     engine::Routine FillScrollFromPreviewRoutine(bool fromLeft);
     engine::Routine ChapterClickRoutine(float delay, int chapter);
     enum class PhoneApp : int { Rurodoz = 0, Storybook = 2, Dereziva = 3, Shop = 4 };
+    // A frame later: the app's popup, initialised in overview mode (the photo app then shows the button's
+    // new items), fades in from the button's pivot; the button's badge clears.
     engine::Routine OpenPhoneApp(PhoneApp app, engine::Ref<ZEVPhone::PhoneAppButton> button);
-    void OpenShopApp(const ZEVPhone::PhoneAppButton* button);
+    BuyUpgradeTabbedPopup* OpenShopApp(const ZEVPhone::PhoneAppButton* button);
     engine::Routine ActivateLevelsForChapter(int chapter);
     engine::CanvasGroup* ContentCanvasGroup() const;
     ::LevelNodesContainer* Container(int chapter) const;

@@ -38,6 +38,7 @@
 #include "meta/shop/BuyUpgradePopup.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/BuyableObject.h"
+#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopButton.h"
 #include "meta/shop/ShopBuyPopup.h"

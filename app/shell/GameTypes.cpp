@@ -1,6 +1,7 @@
 #include "app/shell/GameTypes.h"
 
 #include "app/shell/AppTypes.h"
+#include "app/shell/MainMenuShell.h"
 #include "characters/CharacterTypes.h"
 #include "engine/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
@@ -26,4 +27,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMetaTypes(registry);
     RegisterServiceTypes(registry);
     RegisterToolTypes(registry);
+    ConnectMainMenuShell();
 }

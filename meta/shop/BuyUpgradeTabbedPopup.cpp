@@ -76,7 +76,6 @@ void BuyUpgradeTabbedPopup::Describe(engine::FieldVisitor& v) {
     v.Field("shopTutorial", shopTutorial);
     v.Field("sideMaskColor", sideMaskColor);
     v.Field("swipePage", swipePage);
-    v.Field("transitionAnimator", transitionAnimator);
 }
 
 void BuyUpgradeTabbedPopup::Reflect(engine::Reflection<BuyUpgradeTabbedPopup>& r) {
@@ -108,6 +107,7 @@ bool BuyUpgradeTabbedPopup::TutorialRuns() const {
 
 void BuyUpgradeTabbedPopup::InitShopPopup(LevelBalancing* balancing, UpgradeInfo* freeUpgrade,
                                           bool isFromMap) {
+    PhonePopup::Init(false);
     _balancing = balancing;
     freeUpgradeItemInfo = freeUpgrade;
     calledFromHomeScreen = isFromMap;

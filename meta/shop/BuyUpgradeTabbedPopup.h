@@ -11,7 +11,6 @@
 #include "story/phone/PhonePopup.h"
 
 namespace engine {
-class Animator;
 class Button;
 class CanvasGroup;
 class RectTransform;
@@ -69,7 +68,7 @@ public:
     void OnWorldMapBackButtonClicked();
     void EndShopTutorial();
     // "CrossFadeLong" on the transition animator, when there is one.
-    void FadeTransition();
+    void FadeTransition() override;
     LevelBalancing* GetCurrentLocation() const { return _balancing; }
     // Tile count for a tab of n items: at least itemsMaxAmount, then whole rows of three.
     int TileCount(int n) const;
@@ -111,8 +110,6 @@ public:
     std::vector<engine::Ref<UpgradeItem>> upgradeItems;
     engine::Ref<UpgradeItem> freeUpgardeItem;
     std::vector<engine::Ref<ShopStat>> shopStats;
-    // The transition animator that FadeTransition fires.
-    engine::Ref<engine::Animator> transitionAnimator;
 
 private:
     bool TutorialRuns() const;

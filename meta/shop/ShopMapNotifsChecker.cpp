@@ -11,9 +11,9 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
+#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
-#include "meta/shop/UpgradeShopTab.h"
 
 namespace {
 std::string StateKey(int index) {

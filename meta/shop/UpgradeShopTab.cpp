@@ -2,29 +2,16 @@
 
 #include "app/data/LevelBalancing.h"
 #include "engine/Button.h"
-#include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
-#include "engine/Text.h"
 #include "level/ScoreSystem.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopMapNotifsChecker.h"
-
-void NotificationCounter::Describe(engine::FieldVisitor& v) {
-    Component::Describe(v);
-    v.Field("canvasGroup", canvasGroup);
-    v.Field("countText", countText);
-}
-
-void NotificationCounter::SetCountText(int count) {
-    Count = count;
-    if (engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = count <= 0 ? 0.0f : 1.0f;
-    if (engine::TextGraphic* text = countText.Get()) text->text = std::to_string(count);
-}
 
 void UpgradeShopTab::Describe(engine::FieldVisitor& v) {
     KTNComponent::Describe(v);

@@ -8,28 +8,14 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
 class Image;
 class SceneObject;
 class Sprite;
-class TextGraphic;
 }  // namespace engine
 class BuyUpgradeTabbedPopup;
 class LevelBalancing;
+class NotificationCounter;
 class UITutorialBalloon;
-
-// The badge of a count: hidden (alpha 0) at 0 or less, else the count in decimal.
-class NotificationCounter : public engine::Component {
-public:
-    ENGINE_TYPE(NotificationCounter, engine::Component)
-    void Describe(engine::FieldVisitor& visitor) override;
-
-    void SetCountText(int count);
-
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::TextGraphic> countText;
-    int Count = 0;
-};
 
 // One tab of the tabbed shop: a location's shop id, "AllLevels" or the likes rewards' "Reward". Its badge
 // counts the tab's new items (announcing the unannounced ones); clicking it marks them seen. A tab that

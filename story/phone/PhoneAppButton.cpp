@@ -10,12 +10,12 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
-#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "framework/PlayerData.h"
 #include "framework/debug/CheatFunction.h"
 #include "hud/ScalePulse.h"
+#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
 
@@ -70,11 +70,9 @@ void PhoneAppButton::Describe(engine::FieldVisitor& v) {
     v.Field("appType", appType);
     v.Field("button", button);
     v.Field("notifObject", notifObject);
-    v.Field("notifText", notifText);
     v.Field("lockObject", lockObject);
     v.Field("smallParticleVFX", smallParticleVFX);
     v.Field("buttonAnimator", buttonAnimator);
-    v.Field("NotificationCount", NotificationCount);
 }
 
 void PhoneAppButton::Reflect(engine::Reflection<PhoneAppButton>& r) {
@@ -132,8 +130,8 @@ void PhoneAppButton::OnCreated() {
         if (engine::SceneObject* lock = lockObject.Get()) lock->SetActive(false);
     }
     if (badge) {
-        SetBadge(newCount);
-        if (engine::SceneObject* badgeObject = notifObject.Get()) badgeObject->SetActive(true);
+        ShowBadge(true);
+        if (NotificationCounter* counter = notifObject.Get()) counter->SetCountText(newCount);
         StartRoutine(BounceRoutine());
     }
 }
@@ -165,21 +163,26 @@ engine::Routine PhoneAppButton::BounceRoutine() {
         if (engine::Animator* animator = buttonAnimator.Get()) animator->SetBool("Jump", true);
 }
 
-void PhoneAppButton::SetBadge(int count) {
-    NotificationCount = count;
-    if (engine::TextGraphic* text = notifText.Get()) text->text = std::to_string(count);
+int PhoneAppButton::NotificationCount() const {
+    const NotificationCounter* counter = notifObject.Get();
+    return counter ? counter->Count : 0;
+}
+
+void PhoneAppButton::ShowBadge(bool show) {
+    if (NotificationCounter* counter = notifObject.Get()) counter->GetSceneObject()->SetActive(show);
 }
 
 void PhoneAppButton::DisableNotif() {
     if (engine::Animator* animator = buttonAnimator.Get()) animator->SetBool("Jump", false);
-    SetBadge(0);
-    if (engine::SceneObject* badgeObject = notifObject.Get()) badgeObject->SetActive(false);
+    if (NotificationCounter* counter = notifObject.Get()) counter->SetCountText(0);
+    ShowBadge(false);
     const std::string key = NewItemsKey(appType);
     if (!key.empty()) KTN::PlayerData::SaveInt(key, 0);
 }
 
 void PhoneAppButton::PlayEffect() {
-    engine::SceneObject* badgeObject = notifObject.Get();
+    NotificationCounter* counter = notifObject.Get();
+    engine::SceneObject* badgeObject = counter ? counter->GetSceneObject() : nullptr;
     if (badgeObject && badgeObject->ActiveSelf()) badgeObject->SetActive(false);
     if (engine::SceneObject* lock = lockObject.Get()) {
         engine::Ref<engine::SceneObject> badge(badgeObject);

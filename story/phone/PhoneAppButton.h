@@ -11,17 +11,16 @@ namespace engine {
 class Animator;
 class Button;
 class SceneObject;
-class TextGraphic;
 template <class T>
 struct Reflection;
 }  // namespace engine
+class NotificationCounter;
 
 namespace ZEVPhone {
 
 // A phone app's button on the main screen. When created it unlocks itself from the app's stored counts,
 // plays a one-time unlock effect the first time it finds its app unlocked, shows a badge with the number
 // of new items and bounces when its app was the last to receive new content ("Last_app_content_key").
-// The badge is its object `notifObject` with the count in `notifText`.
 class PhoneAppButton : public engine::Component {
 public:
     ENGINE_TYPE(PhoneAppButton, engine::Component)
@@ -49,17 +48,18 @@ public:
     glm::vec2 ScreenPivot{0.5f, 0.5f};
     PhonePopup::PhoneApp appType = PhonePopup::PhoneApp::Rurodoz;
     engine::Ref<engine::Button> button;
-    engine::Ref<engine::SceneObject> notifObject;
-    engine::Ref<engine::TextGraphic> notifText;
+    // The badge.
+    engine::Ref<NotificationCounter> notifObject;
     engine::Ref<engine::SceneObject> lockObject;
     engine::SceneObject* smallParticleVFX = nullptr;
     engine::Ref<engine::Animator> buttonAnimator;
     bool firstUnlok = false;
-    // The badge's count.
-    int NotificationCount = 0;
+
+    // The badge's count; 0 without a badge.
+    int NotificationCount() const;
 
 private:
-    void SetBadge(int count);
+    void ShowBadge(bool show);
     void RunFirstUnlock();
     engine::Routine BounceRoutine();
     engine::Routine EffectRoutine();

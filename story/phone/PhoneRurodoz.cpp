@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "meta/shop/NotificationCounter.h"
 #include "story/dialogues/PhoneBalloon.h"
 #include "story/phone/PhoneRurodozMessageBubble.h"
 #include "story/phone/RurodozManager.h"
@@ -46,8 +47,7 @@ void PhoneRurodozProfileTab::Describe(engine::FieldVisitor& v) {
     v.Field("tabImage", tabImage);
     v.Field("button", button);
     v.Field("activeIndicator", activeIndicator);
-    v.Field("notifObject", notifObject);
-    v.Field("notifText", notifText);
+    v.Field("notificationCounter", notificationCounter);
     v.Field("lockObj", lockObj);
     v.Field("profileText", profileText);
 }
@@ -79,8 +79,7 @@ void PhoneRurodozProfileTab::InitTab(PhoneRurodoz* twinkle, int index) {
 void PhoneRurodozProfileTab::UpdateNotificationCounter() {
     const RurodozManager* manager = RurodozManager::Instance();
     notifValue = manager ? manager->GetNewChatsForProfileCount(Correspondent()) : 0;
-    if (engine::SceneObject* badge = notifObject.Get()) badge->SetActive(notifValue > 0);
-    if (engine::TextGraphic* count = notifText.Get()) count->text = std::to_string(notifValue);
+    if (NotificationCounter* counter = notificationCounter.Get()) counter->SetCountText(notifValue);
 }
 
 void PhoneRurodozProfileTab::SetLocked(bool locked) {
@@ -105,8 +104,7 @@ void PhoneRurodozProfileTab::OnChatViewed() {
 
 void PhoneRurodozProfileTab::DisableNotifications() {
     notifValue = 0;
-    if (engine::SceneObject* badge = notifObject.Get()) badge->SetActive(false);
-    if (engine::TextGraphic* count = notifText.Get()) count->text = "0";
+    if (NotificationCounter* counter = notificationCounter.Get()) counter->SetCountText(0);
     if (RurodozManager* manager = RurodozManager::Instance())
         manager->ResetNewChatsForProfileCounter(Correspondent());
 }

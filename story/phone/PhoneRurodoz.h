@@ -20,6 +20,7 @@ class TextGraphic;
 template <class T>
 struct Reflection;
 }  // namespace engine
+class NotificationCounter;
 enum class PhoneBalloonType : int;
 
 namespace ZEVPhone {
@@ -27,8 +28,8 @@ namespace ZEVPhone {
 class PhoneRurodoz;
 class PhoneRurodozMessageBubble;
 
-// One profile tab of the chat app: the profile's name, its badge of new chats (`notifObject` with the count
-// in `notifText`), its lock and whether it is the shown one.
+// One profile tab of the chat app: the profile's name, its badge of new chats, its lock and whether it is
+// the shown one.
 class PhoneRurodozProfileTab : public engine::Component {
 public:
     ENGINE_TYPE(PhoneRurodozProfileTab, engine::Component)
@@ -53,8 +54,7 @@ public:
     engine::Ref<engine::Image> tabImage;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::SceneObject> activeIndicator;
-    engine::Ref<engine::SceneObject> notifObject;
-    engine::Ref<engine::TextGraphic> notifText;
+    engine::Ref<NotificationCounter> notificationCounter;
     engine::Ref<engine::SceneObject> lockObj;
     engine::Ref<engine::TextGraphic> profileText;
 

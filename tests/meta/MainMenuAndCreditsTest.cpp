@@ -2,6 +2,9 @@
 
 #include "app/MenuFixture.h"
 #include "app/data/Config.h"
+#include "app/shell/PauseMenu.h"
+#include "app/shell/ProfileWindow.h"
+#include "app/shell/SettingsMenu.h"
 #include "app/ui/PopupManager.h"
 #include "app/ui/RichTextPopupDialog.h"
 #include "engine/Application.h"
@@ -95,6 +98,58 @@ TEST_F(MainMenuTest, PlayOverTheWorldMapClosesAndTheCompanionAppIsLaunched) {
     menu->OnPlayButton();
     EXPECT_FALSE(menu->IsOnStack());
     EXPECT_FALSE(KTN::PlayerData::HasKey(MainMenuWindow::SplashScreenTransitionKey));
+}
+
+// The settings and the profiles come from the shell: one of each at a time, again once it has closed; the
+// profiles window's close lets go of it and of the menu's listener.
+TEST_F(MainMenuTest, SettingsAndProfilesOpenOneAtATimeAndAgainOnceClosed) {
+    list->SettingsMenu = Template<SettingsMenu>("Settings");
+    ProfileWindow* profilesTemplate = Template<ProfileWindow>("Profiles");
+    profilesTemplate->profilesCount = 1;
+    profilesTemplate->profilesContainers = Child(profilesTemplate, "Slots")->GetTransform();
+    engine::SceneObject::Create("Slot", profilesTemplate->profilesContainers)->AddComponent<ProfileButton>();
+    list->profileWindow = profilesTemplate;
+    MainMenuWindow* menu = OpenMenu();
+
+    menu->OpenSettings();
+    auto* settings = dynamic_cast<SettingsMenu*>(menu->settingsMenu.Get());
+    ASSERT_NE(settings, nullptr);
+    menu->OpenSettings();
+    EXPECT_EQ(menu->settingsMenu.Get(), settings) << "one settings popup at a time";
+    EXPECT_EQ(KTN::PopupManager::stack().size(), 2u);
+    settings->Close();
+    runtime->StepFrames(2, 0.02f);
+    menu->OpenSettings();
+    ASSERT_NE(menu->settingsMenu.Get(), nullptr) << "opens again after closing";
+    EXPECT_TRUE(menu->settingsMenu->IsOnStack());
+    menu->settingsMenu->Close();
+    runtime->StepFrames(2, 0.02f);
+
+    menu->OpenProfileWindow();
+    auto* profiles = dynamic_cast<ProfileWindow*>(menu->profileWindow.Get());
+    ASSERT_NE(profiles, nullptr);
+    menu->OpenProfileWindow();
+    EXPECT_EQ(menu->profileWindow.Get(), profiles);
+    EXPECT_EQ(profiles->onDone.Count(), 1u);
+    profiles->Close();
+    EXPECT_EQ(menu->profileWindow.Get(), nullptr) << "done";
+    EXPECT_EQ(profiles->onDone.Count(), 0u);
+    runtime->StepFrames(2, 0.02f);
+    menu->OpenProfileWindow();
+    EXPECT_NE(menu->profileWindow.Get(), nullptr);
+}
+
+// On the title scene the settings button's pauseClicked opens the pause menu as outside gameplay.
+TEST_F(MainMenuTest, TheLauncherAnswersPauseWithThePauseMenuOutsideGameplay) {
+    list->pauseMenu = Template<PauseMenu>("PauseMenu");
+    engine::SceneObject::Create("Title")->AddComponent<MainMenuLauncher>();
+    runtime->Step(0.02f);
+    KTN::GameEventSystem::Events().pauseClicked.Invoke();
+    runtime->Step(0.02f);
+    PauseMenu* pause = PauseMenu::Menu();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->Gameplay);
+    EXPECT_TRUE(pause->IsOnStack());
 }
 
 TEST_F(MainMenuTest, CreditsNameEveryEntryAndACollectorsEditionThanksItsBackers) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -22,16 +26,20 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A book of `count` pages, each bound to a definition of 5 occurrences with its own completion.
+// A book of `count` pages, each bound to a definition of 5 occurrences with its own completion; its
+// overlays play `overlayStates` when given.
 class AchievementsBookTest : public GameTestFixture {
 protected:
-    AchievementsViewer* Book(int count) {
+    AchievementsViewer* Book(int count, engine::AnimatorController* overlayStates = nullptr) {
         engine::SceneObject* holder = engine::SceneObject::Create("Templates");
         overlayTemplate = engine::SceneObject::Create("Overlay")->AddComponent<AchievementLockedOverlay>();
         overlayTemplate->GetTransform()->SetParent(holder->GetTransform());
         overlayTemplate->progessionText = overlayTemplate->GetSceneObject()->AddComponent<engine::Text>();
         overlayTemplate->fillImage = engine::SceneObject::Create("Fill")->AddComponent<engine::Image>();
         overlayTemplate->fillImage->GetTransform()->SetParent(overlayTemplate->GetTransform());
+        if (overlayStates)
+            overlayTemplate->GetSceneObject()->AddComponent<engine::Animator>()->runtimeAnimatorController =
+                overlayStates;
         for (int i = 0; i < count; ++i) {
             auto definition = std::make_unique<Achievements::AchievementDefinition>();
             definition->SetName("Page" + std::to_string(i));
@@ -66,6 +74,13 @@ protected:
         for (engine::Transform* child : side->Children())
             if (auto* page = child->GetSceneObject()->GetComponent<AchievementPage>()) return page->pageIndex;
         return -1;
+    }
+    // The overlay of the page shown under a side.
+    static AchievementLockedOverlay* Overlay(engine::Transform* side) {
+        for (engine::Transform* child : side->Children())
+            if (auto* page = child->GetSceneObject()->GetComponent<AchievementPage>())
+                return page->overlay.Get();
+        return nullptr;
     }
     void Drag(float fromX, float toX) {
         engine::Input& input = runtime->GetInput();
@@ -120,17 +135,12 @@ TEST_F(AchievementsBookTest, AnIncompletePageShowsItsProgressAndTheSeenFlagOpens
     auto* viewer = runtime->FindObject("Book")->GetComponent<AchievementsViewer>();
     viewer->OpenPagesAtLeftIndex(0);
     runtime->Step(kFrame);
-    auto overlayOf = [](engine::Transform* side) {
-        for (engine::Transform* child : side->Children())
-            return child->GetSceneObject()->GetComponent<AchievementPage>()->overlay.Get();
-        return static_cast<AchievementLockedOverlay*>(nullptr);
-    };
-    AchievementLockedOverlay* incomplete = overlayOf(left);
+    AchievementLockedOverlay* incomplete = Overlay(left);
     ASSERT_NE(incomplete, nullptr);
     EXPECT_EQ(incomplete->progessionText->text, "2/5");
     EXPECT_FLOAT_EQ(incomplete->fillImage->fillAmount(), 0.4f);
     EXPECT_EQ(incomplete->index, 0);
-    EXPECT_NE(overlayOf(right), nullptr);
+    EXPECT_NE(Overlay(right), nullptr);
 }
 
 TEST_F(AchievementsBookTest, AnOddNumberOfPagesIsReported) {
@@ -156,4 +166,49 @@ TEST_F(AchievementsBookTest, ACompletedUnseenPagePlaysItsUnlockOnceAndStoresItsS
     viewer->OpenPagesAtLeftIndex(0);
     EXPECT_FALSE(viewer->leftPageMask->GetSceneObject()->ActiveSelf())
         << "a seen page opens without its lock";
+}
+
+// The overlays' animator: the icon, and the open description, reached by "open" and left by "close".
+TEST_F(AchievementsBookTest, OpeningOneDescriptionClosesTheOtherOne) {
+    engine::AnimatorController controller;
+    for (const char* trigger : {"start_locked", "start_unlocked", "unlock", "open", "close"}) {
+        engine::AnimatorControllerParameter parameter;
+        parameter.name = trigger;
+        parameter.type = engine::AnimatorControllerParameterType::Trigger;
+        controller.parameters.push_back(parameter);
+    }
+    auto& layer = controller.layers.emplace_back();
+    for (auto [from, to, trigger] :
+         {std::tuple{"LockedAnimationPopup_Icon", "LockedAnimationPopup_Reopen", "open"},
+          std::tuple{"LockedAnimationPopup_Reopen", "LockedAnimationPopup_Icon", "close"}}) {
+        auto& state = layer.states.emplace_back();
+        state.name = from;
+        auto& transition = state.transitions.emplace_back();
+        transition.destinationState = to;
+        transition.conditions.push_back({engine::AnimatorConditionMode::If, trigger});
+    }
+    Book(2, &controller);
+    runtime->Step(kFrame);
+    AchievementLockedOverlay* first = Overlay(left);
+    AchievementLockedOverlay* second = Overlay(right);
+    ASSERT_TRUE(first && second);
+    auto state = [](const AchievementLockedOverlay* overlay) {
+        const engine::AnimatorStateInfo info =
+            overlay->GetSceneObject()->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0);
+        return info.IsName("LockedAnimationPopup_Reopen") ? "open"
+               : info.IsName("LockedAnimationPopup_Icon") ? "icon"
+                                                          : "other";
+    };
+    ASSERT_EQ(std::string(state(first)) + " " + state(second), "icon icon");
+
+    first->OnButtonPressed();
+    runtime->Step(kFrame);
+    EXPECT_EQ(std::string(state(first)) + " " + state(second), "open icon");
+    second->OnButtonPressed();
+    runtime->Step(kFrame);
+    EXPECT_EQ(std::string(state(first)) + " " + state(second), "icon open") << "the other one closes";
+    second->OnButtonPressed();
+    runtime->Step(kFrame);
+    EXPECT_EQ(std::string(state(first)) + " " + state(second), "icon icon")
+        << "a second press closes its own";
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "app/ui/RichTextPopupDialog.h"
@@ -7,6 +10,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Layout.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
@@ -16,11 +20,13 @@
 #include "meta/mainscreen/HomeScreenTutorial.h"
 #include "meta/mainscreen/MainScreenFixture.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/WorldMapChapterButton_UI.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
 #include "story/phone/DerezivaManager.h"
+#include "story/phone/DerezivaSettings.h"
 #include "story/phone/PhoneAppButton.h"
 #include "story/phone/PhoneDereziva.h"
 #include "story/phone/PhoneRurodoz.h"
@@ -33,7 +39,17 @@ using engine::SceneObject;
 
 namespace {
 
-using MainScreenTest = MainScreenFixture;
+class MainScreenTest : public MainScreenFixture {
+protected:
+    // A phone app button whose badge shows `count`.
+    static ZEVPhone::PhoneAppButton* AppButton(const char* name, int count) {
+        auto* button = SceneObject::Create(name)->AddComponent<ZEVPhone::PhoneAppButton>();
+        button->notifObject =
+            SceneObject::Create("Badge", button->GetTransform())->AddComponent<NotificationCounter>();
+        button->notifObject->SetCountText(count);
+        return button;
+    }
+};
 
 TEST_F(MainScreenTest, APlayedLevelStoresItsPlaceUnderItsChaptersKey) {
     struct Case {
@@ -211,8 +227,7 @@ TEST_F(MainScreenTest, TheShopAppOpensTheTabbedShopFromTheMapAndClearsTheBadge) 
     Build();
     screen->defaultShopBalancing = Level(0);
     screen->hudCanvasGroup = SceneObject::Create("Hud")->AddComponent<engine::CanvasGroup>();
-    auto* button = SceneObject::Create("ShopApp")->AddComponent<ZEVPhone::PhoneAppButton>();
-    button->NotificationCount = 3;
+    ZEVPhone::PhoneAppButton* button = AppButton("ShopApp", 3);
     screen->OnShopButtonPressed(button);
     EXPECT_TRUE(screen->backButtonBlock);
     EXPECT_FALSE(screen->hudCanvasGroup->interactable);
@@ -226,7 +241,53 @@ TEST_F(MainScreenTest, TheShopAppOpensTheTabbedShopFromTheMapAndClearsTheBadge) 
     EXPECT_TRUE(open->calledFromHomeScreen);
     EXPECT_TRUE(open->backButton->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(open->playButton->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(button->NotificationCount, 0);
+    EXPECT_TRUE(open->initialized);
+    EXPECT_TRUE(open->animated);
+    EXPECT_EQ(button->NotificationCount(), 0);
+}
+
+// The photo app is built in overview mode before it shows the button's new posts (so the last unlocked post
+// plays its unlock), then fades in from the button over 0.7 of the game's opening time; the badge clears
+// last.
+TEST_F(MainScreenTest, ThePhotoAppIsBuiltThenShowsTheButtonsNewPostsAndFadesInFromTheButton) {
+    auto* settings = static_cast<ZEVPhone::DerezivaSettings*>(
+        runtime->GetResources().Add("Parameters/Photos", std::make_unique<ZEVPhone::DerezivaSettings>()));
+    settings->DerezivaPosts.resize(3);
+    for (int i : {0, 1}) KTN::PlayerData::SaveInt("Dereziva_post_key_unclocked_" + std::to_string(i), 1);
+    SceneObject* managerObject = SceneObject::Create("Photos");
+    managerObject->SetActive(false);
+    managerObject->AddComponent<ZEVPhone::DerezivaManager>()->derezivaSettings = settings;
+    managerObject->SetActive(true);
+    SceneObject* appObject = SceneObject::Create("PhotoApp");
+    appObject->SetActive(false);
+    auto* appTemplate = appObject->AddComponent<ZEVPhone::PhoneDereziva>();
+    SceneObject* page = SceneObject::Create("Page");
+    page->SetActive(false);
+    auto* item = page->AddComponent<ZEVPhone::DerezivaPostItem>();
+    item->unlockedGroup = SceneObject::Create("Unlocked", page->GetTransform());
+    item->lockedGroup = SceneObject::Create("Locked", page->GetTransform());
+    item->unlockEffect = SceneObject::Create("Effect", page->GetTransform());
+    item->unlockEffect->SetActive(false);
+    appTemplate->derezivaPostTemplate = item;
+    KTN::PopupManager::popupList()->PhoneDerezivaPopup = appTemplate;
+    Build();
+    ZEVPhone::PhoneAppButton* button = AppButton("PhotoApp", 1);
+    button->ScreenPivot = {0.2f, 0.9f};
+
+    screen->OnDerezivaButtonPressed(button);
+    EXPECT_EQ(KTN::PopupManager::GetFromStack<ZEVPhone::PhoneDereziva>(), nullptr) << "a frame later";
+    runtime->StepFrames(2, 0.02f);
+    auto* app = KTN::PopupManager::GetFromStack<ZEVPhone::PhoneDereziva>();
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(app->initialized);
+    ASSERT_EQ(app->Items().size(), 3u);
+    EXPECT_FALSE(app->Items()[0]->unlockEffect->ActiveSelf());
+    EXPECT_TRUE(app->Items()[1]->unlockEffect->ActiveSelf()) << "the one new post, the last unlocked";
+    EXPECT_FALSE(app->Items()[2]->unlockEffect->ActiveSelf());
+    EXPECT_TRUE(app->animated);
+    EXPECT_EQ(app->rectPivot, glm::vec2(0.2f, 0.9f));
+    EXPECT_FLOAT_EQ(app->animationTime, 0.7f * 500.0f / 1000.0f);
+    EXPECT_EQ(button->NotificationCount(), 0);
 }
 
 TEST_F(MainScreenTest, PhoneAppsOpenAndCloseAtOnceWhenPrepared) {

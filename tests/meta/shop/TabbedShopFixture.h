@@ -16,6 +16,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/ShopBuyPopup.h"
 #include "meta/shop/ShopFixture.h"
 #include "meta/shop/ShopStat.h"

@@ -12,9 +12,9 @@
 #include "story/dialogues/Balloon.h"
 #include "story/dialogues/DialogBalloon.h"
 
-// Dialog balloon templates as the resources hold them (active, in the hidden template scene), with a
-// text, its area, fitter, body and pointer, and an animator that closes on "Close" and leaves its
-// closing state (which carries the BalloonDestroyedState) 0.1 s later.
+// Dialog balloon templates (and bare ones of other kinds) as the resources hold them (active, in the hidden
+// template scene), with a text, its area, fitter, body and pointer, and an animator that closes on "Close"
+// and leaves its closing state (which carries the BalloonDestroyedState) 0.1 s later.
 class BalloonTemplates {
 public:
     BalloonTemplates() : controller(std::make_unique<engine::AnimatorController>()) {
@@ -42,11 +42,8 @@ public:
 
     template <class T = DialogBalloon>
     T* Make(const char* name) {
-        engine::SceneObject* root = engine::SceneObject::Create(name);
-        root->SetActive(false);
-        T* balloon = root->AddComponent<T>();
-        root->AddComponent<engine::RectTransform>();
-        root->AddComponent<engine::Animator>()->runtimeAnimatorController = controller.get();
+        T* balloon = Root<T>(name);
+        engine::SceneObject* root = balloon->GetSceneObject();
         balloon->balloonRect = Child(root, "Body")->template AddComponent<engine::RectTransform>();
         balloon->sizeFitter = Child(root, "Fitter")->template AddComponent<engine::RectTransform>();
         balloon->sizeFitter->sizeDelta = {300.0f, 80.0f};
@@ -59,12 +56,31 @@ public:
         tail->AddComponent<engine::RectTransform>();
         balloon->pointerImage = tail->AddComponent<engine::Image>();
         balloon->balloonMargins = {20.0f, 10.0f};
+        return Publish(balloon);
+    }
+    // A balloon of another kind with the same closing animator and nothing else.
+    template <class T>
+    T* MakePlain(const char* name) {
+        return Publish(Root<T>(name));
+    }
+
+private:
+    template <class T>
+    T* Root(const char* name) {
+        engine::SceneObject* root = engine::SceneObject::Create(name);
+        root->SetActive(false);
+        T* balloon = root->AddComponent<T>();
+        root->AddComponent<engine::RectTransform>();
+        root->AddComponent<engine::Animator>()->runtimeAnimatorController = controller.get();
+        return balloon;
+    }
+    template <class T>
+    static T* Publish(T* balloon) {
+        engine::SceneObject* root = balloon->GetSceneObject();
         root->SetScene(engine::Runtime::Current().Scenes().TemplateScene());
         root->SetActive(true);
         return balloon;
     }
-
-private:
     static engine::SceneObject* Child(engine::SceneObject* parent, const char* name) {
         return engine::SceneObject::Create(name, parent->GetTransform());
     }

@@ -9,13 +9,17 @@
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
+#include "meta/shop/BuyUpgradeTabbedPopup.h"
+#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "story/phone/PhoneAppButton.h"
@@ -49,8 +53,11 @@ protected:
         auto* appButton = object->AddComponent<PhoneAppButton>();
         appButton->appType = app;
         appButton->button = object->AddComponent<engine::Button>();
-        appButton->notifObject = Child(appButton, "Badge");
-        appButton->notifObject->SetActive(false);
+        NotificationCounter* badge = ChildWith<NotificationCounter>(appButton, "Badge");
+        badge->canvasGroup = badge->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+        badge->countText = ChildWith<engine::RichText>(badge, "Count");
+        badge->GetSceneObject()->SetActive(false);
+        appButton->notifObject = badge;
         appButton->lockObject = Child(appButton, "Lock");
         appButton->buttonAnimator = object->AddComponent<engine::Animator>();
         appButton->buttonAnimator->runtimeAnimatorController = controller.get();
@@ -60,7 +67,9 @@ protected:
         return appButton;
     }
     bool Jumps(const PhoneAppButton* b) const { return b->buttonAnimator->GetBool("Jump"); }
-    bool Badge(const PhoneAppButton* b) const { return b->notifObject->ActiveSelf(); }
+    bool Badge(const PhoneAppButton* b) const {
+        return b->notifObject->GetSceneObject()->ActiveSelf() && b->notifObject->canvasGroup->alpha == 1.0f;
+    }
     bool Locked(const PhoneAppButton* b) const { return b->lockObject->ActiveSelf(); }
 
     std::unique_ptr<engine::AnimatorController> controller;
@@ -100,7 +109,10 @@ TEST_F(PhoneFrameTest, AppButtonsUnlockShowTheirBadgeAndBounceForTheLastApp) {
         EXPECT_EQ(appButton->button->interactable, c.interactable);
         EXPECT_EQ(Locked(appButton), !c.interactable);
         EXPECT_EQ(Badge(appButton), c.badge);
-        EXPECT_EQ(appButton->NotificationCount, c.badge ? c.fresh : 0);
+        EXPECT_EQ(appButton->NotificationCount(), c.badge ? c.fresh : 0);
+        if (c.badge) {
+            EXPECT_EQ(appButton->notifObject->countText->text, std::to_string(c.fresh));
+        }
         runtime->StepFrames(29, 0.1f);
         EXPECT_FALSE(Jumps(appButton)) << "not before 3 s";
         runtime->StepFrames(2, 0.1f);
@@ -121,7 +133,7 @@ TEST_F(PhoneFrameTest, DisableNotifClearsTheBadgeAndTheStoredCount) {
     appButton->DisableNotif();
     EXPECT_FALSE(Jumps(appButton));
     EXPECT_FALSE(Badge(appButton));
-    EXPECT_EQ(appButton->NotificationCount, 0);
+    EXPECT_EQ(appButton->NotificationCount(), 0);
     EXPECT_EQ(KTN::PlayerData::LoadInt("Storybook_new_posts_key", -1), 0);
 }
 
@@ -149,7 +161,7 @@ TEST_F(PhoneFrameTest, ShopButtonCountsNewItemsAndPlaysItsUnlockEffectOnce) {
         SCOPED_TRACE(creation);
         PhoneAppButton* appButton = Button(PhoneApp::Shop);
         EXPECT_TRUE(appButton->button->interactable);
-        EXPECT_EQ(appButton->NotificationCount, 1) << "the lamp only";
+        EXPECT_EQ(appButton->NotificationCount(), 1) << "the lamp only";
         EXPECT_EQ(KTN::PlayerData::LoadInt("Shop_Item_State0", 0), 1);
         EXPECT_EQ(KTN::PlayerData::LoadInt("Shop_Item_State1", 0), 0) << "a free item is not marked";
         runtime->StepFrames(9, 0.1f);
@@ -197,6 +209,27 @@ TEST_F(PhoneFrameTest, PopupsHoldTheLevelWhileOpenAndCloseAtTheEndOfTheShift) {
         << "the minigame's event closes it too; it fades out once";
     EXPECT_TRUE(KTN::PopupManager::stack().empty());
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+// Called as a phone app, the transition cross-fades; the tabbed shop plays its own, longer one.
+TEST_F(PhoneFrameTest, TheTabbedShopPlaysItsOwnTransition) {
+    for (const char* trigger : {"CrossFade", "CrossFadeLong"}) {
+        engine::AnimatorControllerParameter parameter;
+        parameter.name = trigger;
+        parameter.type = engine::AnimatorControllerParameterType::Trigger;
+        controller->parameters.push_back(parameter);
+    }
+    auto fired = [this](PhonePopup* app) {
+        engine::Animator* transition = Child(app, "Transition")->AddComponent<engine::Animator>();
+        transition->runtimeAnimatorController = controller.get();
+        app->transitionAnimator = transition;
+        app->FadeTransition();
+        return std::string(transition->GetBool("CrossFade") ? "CrossFade" : "") +
+               (transition->GetBool("CrossFadeLong") ? "CrossFadeLong" : "");
+    };
+    EXPECT_EQ(fired(engine::SceneObject::Create("Chat")->AddComponent<PhonePopup>()), "CrossFade");
+    EXPECT_EQ(fired(engine::SceneObject::Create("Shop")->AddComponent<BuyUpgradeTabbedPopup>()),
+              "CrossFadeLong");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ChatFixture.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
+#include "meta/shop/NotificationCounter.h"
 #include "story/phone/PhoneRurodoz.h"
 #include "story/phone/PhoneRurodozMessageBubble.h"
 
@@ -40,7 +42,9 @@ protected:
             auto* tab = tabObject->AddComponent<PhoneRurodozProfileTab>();
             tab->button = tabObject->AddComponent<engine::Button>();
             tab->lockObj = engine::SceneObject::Create("Lock", tabObject->GetTransform());
-            tab->notifObject = engine::SceneObject::Create("Badge", tabObject->GetTransform());
+            engine::SceneObject* badge = engine::SceneObject::Create("Badge", tabObject->GetTransform());
+            tab->notificationCounter = badge->AddComponent<NotificationCounter>();
+            tab->notificationCounter->canvasGroup = badge->AddComponent<engine::CanvasGroup>();
             browser->profileTabs.push_back(tab);
         }
         browser->chatsContent = Rect("Entries", object, 0.0f);
@@ -129,7 +133,8 @@ TEST_F(PhoneRurodozTest, OpeningResetsTheAppCounterAndLeavingAProfileItsBadge) {
     EXPECT_EQ(KTN::PlayerData::LoadString("Last_app_content_key", ""), "Rurodoz");
     PhoneRurodozProfileTab* heroine = browser->profileTabs[0].Get();
     EXPECT_EQ(heroine->NotifValue(), 1);
-    EXPECT_TRUE(heroine->notifObject->ActiveSelf());
+    EXPECT_EQ(heroine->notificationCounter->Count, 1);
+    EXPECT_FLOAT_EQ(heroine->notificationCounter->canvasGroup->alpha, 1.0f);
     browser->messagesTopMask->color.a = 1.0f;
     browser->messagesBottomMask->color.a = 1.0f;
     runtime->StepFrames(3, 0.1f);
@@ -137,7 +142,7 @@ TEST_F(PhoneRurodozTest, OpeningResetsTheAppCounterAndLeavingAProfileItsBadge) {
     EXPECT_FLOAT_EQ(browser->messagesBottomMask->color.a, 0.0f);
 
     browser->profileTabs[1]->Click();
-    EXPECT_FALSE(heroine->notifObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(heroine->notificationCounter->canvasGroup->alpha, 0.0f) << "left: no badge";
     EXPECT_EQ(KTN::PlayerData::LoadInt("Rurodoz_new_chats_for_profile_key_Vinna", -1), 0);
     EXPECT_EQ(KTN::PlayerData::LoadInt("Rurodoz_new_chats_for_profile_key_Sandra", -1), 1)
         << "shown, not left";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../dialogues/BalloonTemplates.h"
 #include "GameTestFixture.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
@@ -19,8 +20,14 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "minigames/gestures/SwipeGesture.h"
+#include "stations/Product.h"
+#include "stations/Service.h"
+#include "stations/ServiceBalloon.h"
+#include "stations/StationBalloon.h"
+#include "stations/StationParameters.h"
 #include "story/cinematics/CinematicCharacter.h"
 #include "story/cinematics/Skip.h"
+#include "story/dialogues/BalloonManager.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/RurodozChat.h"
 #include "story/tracks/GameplayTracks.h"
@@ -153,6 +160,63 @@ TEST_F(GameplayTracksTest, ChildrenActivationFollowsItsListAndASkipSwitchesThemO
     active.clear();
     for (auto* child : children) active.push_back(child->ActiveSelf());
     EXPECT_EQ(active, (std::vector<bool>{false, false, false, false, true}));
+}
+
+// A clip (always at full weight: it does not blend) shows one balloon over the character: the station
+// kind's (here through the director's reference table), else the service's, else none; past the clip the
+// balloon closes.
+TEST_F(GameplayTracksTest, AStationBalloonLivesWhileItsClipIsAtFullWeight) {
+    BalloonTemplates templates;
+    auto* balloons = engine::SceneObject::Create("Balloons")->AddComponent<BalloonManager>();
+    balloons->Parameters.stationBalloonTemplate = templates.MakePlain<StationBalloon>("StationTemplate");
+    balloons->Parameters.serviceBalloonTemplate = templates.MakePlain<ServiceBalloon>("ServiceTemplate");
+    auto* desk = static_cast<StationParameters*>(
+        runtime->GetResources().Add("Stations/Desk", std::make_unique<StationParameters>()));
+    auto* breakfast = static_cast<ProductRequest*>(
+        runtime->GetResources().Add("Services/Breakfast", std::make_unique<ProductRequest>()));
+    breakfast->products = {
+        static_cast<Product*>(runtime->GetResources().Add("Products/Coffee", std::make_unique<Product>()))};
+    engine::SceneObject* guest = engine::SceneObject::Create("Guest");
+    guest->AddComponent<Character>();
+    guest->AddComponent<CinematicCharacter>();
+    auto* track = timeline.CreateTrack<CineStationBalloonTrack>("Balloon");
+    track->Bind(guest, director);
+    track->CreateClip<CineStationBalloonClip>(1.0, 2.0)
+        .Asset<CineStationBalloonClip>()
+        ->stationParameters.exposedName = "desk";
+    director->SetReferenceValue("desk", desk);
+    track->CreateClip<CineStationBalloonClip>(4.0, 2.0)
+        .Asset<CineStationBalloonClip>()
+        ->serviceParameters.defaultValue = breakfast;
+    track->CreateClip<CineStationBalloonClip>(7.0, 2.0);
+    auto shown = [this](auto* balloonTemplate) {
+        std::vector<std::remove_pointer_t<decltype(balloonTemplate)>*> open;
+        for (auto* balloon : runtime->FindObjectsOfType<std::remove_pointer_t<decltype(balloonTemplate)>>())
+            if (balloon != balloonTemplate) open.push_back(balloon);
+        return open;
+    };
+    auto* stationTemplate = balloons->Parameters.stationBalloonTemplate;
+    auto* serviceTemplate = balloons->Parameters.serviceBalloonTemplate;
+
+    At(0.5);
+    EXPECT_TRUE(shown(stationTemplate).empty()) << "before the clip";
+    At(1.5);
+    At(2.0);
+    ASSERT_EQ(shown(stationTemplate).size(), 1u) << "one balloon while at full weight";
+    EXPECT_EQ(shown(stationTemplate)[0]->stationsParams, desk);
+    At(3.5);
+    runtime->StepFrames(10, 0.02f);
+    EXPECT_TRUE(shown(stationTemplate).empty()) << "closed past the clip";
+
+    At(4.5);
+    ASSERT_EQ(shown(serviceTemplate).size(), 1u);
+    EXPECT_EQ(shown(serviceTemplate)[0]->service, breakfast);
+    At(6.5);
+    runtime->StepFrames(10, 0.02f);
+    EXPECT_TRUE(shown(serviceTemplate).empty());
+
+    At(7.5);
+    EXPECT_TRUE(shown(stationTemplate).empty() && shown(serviceTemplate).empty()) << "neither asset";
 }
 
 // A mood clip whose source has no station warns once and flies nothing.

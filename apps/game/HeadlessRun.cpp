@@ -17,6 +17,7 @@
 #include "ScreenLog.h"
 #include "ScriptPlayer.h"
 #include "ShiftLog.h"
+#include "ShopLog.h"
 #include "TrayLog.h"
 #include "engine/BuildList.h"
 #include "engine/FileRead.h"
@@ -64,6 +65,7 @@ struct HeadlessRun::State {
     std::unique_ptr<PrintedLines> printedLines;
     std::unique_ptr<std::ostream> logOut;  // the logs' stream, through printedLines
     std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<ShopLog> shop;  // before the shift's log: its start lines come first
     std::unique_ptr<ShiftLog> shift;
     std::unique_ptr<ScreenLog> screens;
     std::unique_ptr<TrayLog> tray;
@@ -139,6 +141,7 @@ bool HeadlessRun::Start(std::ostream& out) {
         if (s.player) s.player->Printed(line);
     });
     s.logOut = std::make_unique<std::ostream>(s.printedLines.get());
+    s.shop = std::make_unique<ShopLog>(*s.logOut);
     s.shift = std::make_unique<ShiftLog>(*s.logOut);
     s.screens = std::make_unique<ScreenLog>(runtime, *s.logOut);
     s.tray = std::make_unique<TrayLog>(*s.logOut);
@@ -166,8 +169,11 @@ bool HeadlessRun::Frame() {
     State& s = *state;
     engine::Runtime& runtime = *s.runtime;
     if (runtime.QuitRequested()) return false;
-    // A shift's end ends the run unless the script still starts a level or quits.
-    if (s.shift->Ended() && !window && !s.player->QuitAhead() && !s.player->StartAhead()) return false;
+    // A shift's end ends the run unless the script still starts a level, quits, or plays steps off the
+    // shift's clock (the taps on the world map that start the next level).
+    if (s.shift->Ended() && !window && !s.player->QuitAhead() && !s.player->StartAhead() &&
+        !s.player->OffClockStepAhead())
+        return false;
     if (frames > 0 && played >= frames) return false;
     if (frames == 0 && !window) {
         // The default cap: the frames of the last started level's service duration plus ten minutes from

@@ -20,6 +20,8 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
@@ -33,6 +35,29 @@ ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, InputScript script, std::st
         if (step.action == InputStep::Action::Quit) lastQuit = i + 1;
         if (step.action == InputStep::Action::StartLevel) lastStart = i + 1;
     }
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::GameEventSystem::Events().startOfShift.AddListener(
+        KTN::Listener::Of(this, &ScriptPlayer::OnStartOfShift));
+}
+
+ScriptPlayer::~ScriptPlayer() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void ScriptPlayer::OnStartOfShift(LevelComposition* composition) {
+    LevelBalancing* balancing = composition ? composition->balancing : nullptr;
+    if (balancing == nullptr || balancing == startedLevel) return;
+    serviceDuration = balancing->serviceDuration;
+    startedLevel = balancing;
+    startedAtFrame = frameNow;
+}
+
+bool ScriptPlayer::OffClockStepAhead() const {
+    // The last tap's release is still to come: a click lands with it.
+    if (pending != Pending::None || drag) return true;
+    if (next >= script.steps.size()) return false;
+    const InputStep::When when = script.steps[next].when;
+    return when == InputStep::When::OnPrinted || when == InputStep::When::AfterPrevious;
 }
 
 void ScriptPlayer::Before(long long frame) {

@@ -8,6 +8,7 @@
 #include "InputScript.h"
 
 class LevelBalancing;
+class LevelComposition;
 namespace engine {
 class Runtime;
 class Transform;
@@ -24,6 +25,9 @@ public:
     enum class Pending { None, Pointer, Key };
 
     ScriptPlayer(engine::Runtime& runtime, InputScript script, std::string where);
+    ~ScriptPlayer();
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
     // Releases last frame's taps and keys, then runs every step now due. `frame` counts the frames
     // played, from 0.
@@ -31,7 +35,8 @@ public:
     bool Done() const { return next >= script.steps.size() && pending == Pending::None && !drag; }
     // A line the game printed: an `on` step waiting for a line that starts so becomes due.
     void Printed(const std::string& line);
-    // The service duration of the level the script started, in ms; none before.
+    // The service duration of the level started last (by the script, or by the game when its shift
+    // starts), in ms; none before.
     std::optional<int> StartedServiceDuration() const { return serviceDuration; }
     // A step could not be played (its error line is written): the run stops.
     bool Failed() const { return failed; }
@@ -53,11 +58,18 @@ public:
     bool QuitAhead() const { return next < lastQuit; }
     // A level start step is still to come: the run plays on past the shift that has ended.
     bool StartAhead() const { return next < lastStart; }
+    // The next step waits on a printed line or on game time, not on a shift's clock: the run plays on past
+    // the shift that has ended for it (the taps on the world map that start the next level), and for the
+    // release of its last tap.
+    bool OffClockStepAhead() const;
     // The frame at which the last level start step ran (0 before one).
     long long StartedAtFrame() const { return startedAtFrame; }
 
 private:
     bool Due(const InputStep& step, long long frame) const;
+    // A shift of another level than the script started (the game started it, from the world map): `at`
+    // steps count on its clock from now on.
+    void OnStartOfShift(LevelComposition* composition);
     void Run(const InputStep& step);
     void StartLevel(const InputStep& step);
     void TapObject(const InputStep& step);
@@ -89,7 +101,7 @@ private:
     long long lastFrameStep = 0;
     size_t lastQuit = 0;   // one past the last quit step; 0 without one
     size_t lastStart = 0;  // one past the last level start step; 0 without one
-    // The level the last start step started: `at` steps count on its shift's clock only.
+    // The level the last start step started, or the game since: `at` steps count on its shift's clock only.
     const LevelBalancing* startedLevel = nullptr;
     long long startedAtFrame = 0;
     long long frameNow = 0;

@@ -100,6 +100,8 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
                                                          "world map WorldMap",
                                                          "level Bar_1",
                                                          "popup ObjectiveGauge",
+                                                         "popup ChampagneWindow",
+                                                         "popup ObjectiveGauge",
                                                          "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
@@ -580,6 +582,38 @@ TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndEndsTheRun) {
     EXPECT_EQ(bar->starsReached, barStars);
     EXPECT_TRUE(bar->objectiveCompleted);
     EXPECT_EQ(ScoreSystem::GetTotalStars(), lobby->starsReached + barStars);
+}
+
+// The bar's third customer takes champagne with the cocktail: the hand-over starts the champagne minigame
+// for that customer, the script's tap inside the glass's range wins it, and the customer is then served,
+// all within the bar's shift.
+TEST_F(DemoShift, TheBarCheckoutPlaysTheChampagneMinigameAndWinsIt) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const size_t shift = output.find("Shift started: Bar_1\n");
+    ASSERT_NE(shift, std::string::npos) << output;
+    std::vector<std::string> lines = MinigameLines(output.substr(shift));
+    std::erase_if(lines,
+                  [](const std::string& l) { return l.find("Minigame: Champagne ") == std::string::npos; });
+    ASSERT_EQ(lines.size(), 2u) << output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(lines[0], m, std::regex("Minigame: Champagne started for (\\w+ \\d+)$")))
+        << lines[0];
+    const std::string customer = m[1];
+    ASSERT_TRUE(
+        std::regex_search(lines[1], m, std::regex("Minigame: Champagne won, hearts (\\d+), score (\\d+)$")))
+        << lines[1];
+    EXPECT_GE(std::stoi(m[1]), 1);
+    EXPECT_GT(std::stoi(m[2]), 0);
+    const size_t started = output.find(lines[0], shift), won = output.find(lines[1], shift),
+                 served = output.find(customer + " served", shift),
+                 summary = output.find("Shift over: Bar_1");
+    EXPECT_LT(output.find(customer + " asks for", shift), started);
+    EXPECT_LT(started, won);
+    EXPECT_LT(won, served);
+    EXPECT_LT(served, summary);
 }
 
 // The next run on the same store: the consent was given, so the splash starts at its picture, and the

@@ -13,6 +13,7 @@
 #include "Timing.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -86,8 +87,15 @@ void BM_CountedEvent(benchmark::State& state) {
     for (auto _ : state)
         // The on-screen messages of a raise expire after seconds of real time, which the runtime does not
         // step here: they are cleared between raises, so each raise meets the few a shift would show.
+        // Raised inside a frame, as the game raises it: the saves it makes are committed together when the
+        // frame ends, and that commit is timed with the raise.
         seconds += benchtiming::MedianSeconds(
-            9, [&] { events.levelFinished.Invoke(); }, [] { CheatMessages::Clear(); });
+            9,
+            [&] {
+                engine::SettingsStore::FrameFlushes frame;
+                events.levelFinished.Invoke();
+            },
+            [] { CheatMessages::Clear(); });
     state.counters["counted_us"] = seconds / static_cast<double>(state.iterations()) * 1e6;
 }
 BENCHMARK(BM_CountedEvent)->Iterations(50);

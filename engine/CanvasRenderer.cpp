@@ -35,6 +35,7 @@ bool CanvasRenderer::SetMesh(const Mesh& mesh) {
     meshUv.assign(mesh.uv.begin(), mesh.uv.end());
     meshColors.assign(mesh.colors.begin(), mesh.colors.end());
     meshTriangles.assign(mesh.triangles.begin(), mesh.triangles.end());
+    ++meshVersion;
     return true;
 }
 
@@ -47,6 +48,7 @@ void CanvasRenderer::Clear() {
     meshUv.clear();
     meshColors.clear();
     meshTriangles.clear();
+    ++meshVersion;
 }
 
 Rect CanvasRenderer::MeshRect() const {

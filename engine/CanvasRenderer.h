@@ -32,6 +32,8 @@ public:
     const std::vector<int>& triangles() const { return meshTriangles; }
     // The local rectangle around the vertices (empty at the origin without any).
     Rect MeshRect() const;
+    // Changes with every mesh taken or cleared: a caller that set the mesh shown knows it still shows.
+    unsigned MeshVersion() const { return meshVersion; }
 
     float alpha = 1.0f;
 
@@ -40,6 +42,7 @@ private:
     std::vector<glm::vec2> meshUv;
     std::vector<Color> meshColors;
     std::vector<int> meshTriangles;
+    unsigned meshVersion = 0;
 };
 
 }  // namespace engine

@@ -25,11 +25,13 @@ struct InterfaceRegistry {
     std::vector<TextGraphic*> texts;
 
     static InterfaceRegistry& Current();
-    // Puts `item` on one of the current runtime's lists (once), or takes it off.
+    // Puts `item` on one of the current runtime's lists, or takes it off. Called from OnEnabled and
+    // OnDisabled, which the runtime pairs (a component's enable hook runs once until its disable hook): an
+    // item is never listed twice, so enlisting needs no search of a list that holds every enabled element
+    // (a shop's tiles enable thousands).
     template <class T>
     static void Enlist(std::vector<T*> InterfaceRegistry::*list, T* item) {
-        std::vector<T*>& items = Current().*list;
-        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+        (Current().*list).push_back(item);
     }
     template <class T>
     static void Delist(std::vector<T*> InterfaceRegistry::*list, T* item) {

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -157,6 +158,8 @@ void Runtime::StepFrames(int count, float frameTime) {
 }
 
 void Runtime::Step(float frameTime) {
+    // The frame's saves reach the stored-settings file together, at its end.
+    SettingsStore::FrameFlushes flushes;
     inFrame = true;
     time.frameCount++;
     time.unscaledDeltaTime = frameTime;
@@ -620,6 +623,7 @@ void Runtime::Quit() {
     if (quitRequested) return;
     quitRequested = true;
     Broadcast(false, [](Component* c) { c->OnQuitting(); });
+    SettingsStore::FlushWaiting();
 }
 
 void Runtime::SetFocus(bool value) {
@@ -632,6 +636,7 @@ void Runtime::SetPaused(bool value) {
     if (paused == value) return;
     paused = value;
     Broadcast(true, [value](Component* c) { c->OnPauseChanged(value); });
+    if (value) SettingsStore::FlushWaiting();
 }
 
 // Objects.

@@ -30,6 +30,10 @@ constexpr const char* UpsertSql =
     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
 SettingsStore* installed = nullptr;
+// Frames under way (FrameFlushes alive) and the stores waiting for their end; plain pointers so that no
+// static destructor runs after a store's.
+int framesUnderWay = 0;
+SettingsStore* firstWaiting = nullptr;
 
 // Owns a statement used once while opening.
 struct Query {
@@ -57,6 +61,7 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 
 SettingsStore::~SettingsStore() {
     Close();
+    StopWaiting();
     if (installed == this) installed = nullptr;
 }
 
@@ -289,6 +294,7 @@ bool SettingsStore::MoveAside(std::string& movedTo) {
 }
 
 void SettingsStore::Close() {
+    StopWaiting();
     if (!db) return;
     Flush();
     CloseFile();
@@ -313,6 +319,43 @@ bool SettingsStore::Flush() {
     // A write that finds the file damaged must not leave every later flush failing: the file is moved aside
     // and a fresh one gets every value held in memory.
     return IsDamage(writeError) && RecoverDamagedFile();
+}
+
+void SettingsStore::FlushSoon() {
+    if (framesUnderWay == 0) {
+        Flush();
+        return;
+    }
+    if (waiting) return;
+    waiting = true;
+    nextWaiting = firstWaiting;
+    firstWaiting = this;
+}
+
+void SettingsStore::StopWaiting() {
+    if (!waiting) return;
+    for (SettingsStore** link = &firstWaiting; *link; link = &(*link)->nextWaiting) {
+        if (*link != this) continue;
+        *link = nextWaiting;
+        break;
+    }
+    nextWaiting = nullptr;
+    waiting = false;
+}
+
+void SettingsStore::FlushWaiting() {
+    while (SettingsStore* store = firstWaiting) {
+        store->StopWaiting();
+        store->Flush();
+    }
+}
+
+SettingsStore::FrameFlushes::FrameFlushes() {
+    ++framesUnderWay;
+}
+
+SettingsStore::FrameFlushes::~FrameFlushes() {
+    if (--framesUnderWay == 0) FlushWaiting();
 }
 
 bool SettingsStore::RecoverDamagedFile() {

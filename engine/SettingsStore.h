@@ -59,6 +59,21 @@ public:
     // was nothing to write); false, with an error line, when it failed or no file is open. After a failure
     // the changes stay pending for the next flush.
     bool Flush();
+    // Flushes now outside a frame; inside one (see FrameFlushes) at the end of the frame, so that every
+    // save of a frame shares one transaction. A crash after the frame loses none of them.
+    void FlushSoon();
+
+    // Held for a frame by the runtime: while one lives, FlushSoon waits for the last one to end, which
+    // flushes every store that asked. Nests; main thread only.
+    class FrameFlushes {
+    public:
+        FrameFlushes();
+        ~FrameFlushes();
+        FrameFlushes(const FrameFlushes&) = delete;
+        FrameFlushes& operator=(const FrameFlushes&) = delete;
+    };
+    // Flushes every store waiting for a frame's end now (on pause and quit, when the process may end soon).
+    static void FlushWaiting();
 
     // The file in the user's data folder: $XDG_DATA_HOME (or ~/.local/share), "shift", "settings.db".
     static std::filesystem::path DefaultPath();
@@ -90,6 +105,7 @@ private:
     bool MoveAside(std::string& movedTo);
     bool Prepare(const char* sql, sqlite3_stmt*& statement);
     void CloseFile();
+    void StopWaiting();
     void Set(std::string_view key, Value value);
     // The value under `key` when it holds a T.
     template <typename T>
@@ -113,6 +129,9 @@ private:
     // False once the open file was found read-only: the values live in memory only (said once, at open).
     bool writable = true;
     int writeError = 0;  // the SQLite code of the last failed write
+    // Stores that asked FlushSoon inside a frame, linked through here; `waiting` says this one is listed.
+    SettingsStore* nextWaiting = nullptr;
+    bool waiting = false;
 };
 
 }  // namespace engine

@@ -13,9 +13,10 @@ namespace KTN {
 // The player's progress in the stored-settings store, by profile. Every value saved through it belongs to
 // the current profile: profile p > 0 stores the key under "Profile_" + p in two or more digits + key, and
 // profile 0 under the bare key. Each profile keeps its name ("PROFILE_NAME") and the list of its bare
-// keys ("PROFILE_KEYS", joined by '#') so that it can be deleted whole. Every save is written, flushed at
-// once and read back. All operations are class-wide; an instance is a back end with the virtual
-// operations below, which receive complete store keys. Main thread only.
+// keys ("PROFILE_KEYS", joined by '#') so that it can be deleted whole. Every save is written, read back
+// and flushed: at once outside a frame, inside one with the frame's other saves at its end. All operations
+// are class-wide; an instance is a back end with the virtual operations below, which receive complete store
+// keys. Main thread only.
 class PlayerData {
 public:
     class IInvalidable {

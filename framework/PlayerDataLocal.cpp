@@ -21,22 +21,22 @@ engine::SettingsStore& Store() {
 
 void PlayerDataLocal::SaveStringInternal(std::string_view key, std::string_view value) {
     Store().SetString(key, value);
-    Store().Flush();
+    Store().FlushSoon();
 }
 
 void PlayerDataLocal::SaveIntInternal(std::string_view key, int value) {
     Store().SetInt(key, value);
-    Store().Flush();
+    Store().FlushSoon();
 }
 
 void PlayerDataLocal::SaveFloatInternal(std::string_view key, float value) {
     Store().SetFloat(key, value);
-    Store().Flush();
+    Store().FlushSoon();
 }
 
 void PlayerDataLocal::SaveObjectInternal(std::string_view key, engine::RecordRef value,
                                          std::string_view typeName) {
-    if (StoredSettingsSerializer::Save(key, value, typeName)) Store().Flush();
+    if (StoredSettingsSerializer::Save(key, value, typeName)) Store().FlushSoon();
 }
 
 std::string PlayerDataLocal::LoadStringInternal(std::string_view key, std::string_view defaultValue) {

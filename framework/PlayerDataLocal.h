@@ -6,8 +6,8 @@
 
 namespace KTN {
 
-// The back end on the stored-settings store: every save is set and flushed at once; deletions are not
-// flushed by themselves.
+// The back end on the stored-settings store: every save is set and flushed soon (at once outside a frame,
+// at the frame's end inside one); deletions are not flushed by themselves.
 class PlayerDataLocal : public PlayerData {
 protected:
     void SaveStringInternal(std::string_view key, std::string_view value) override;

@@ -18,7 +18,7 @@ std::string detail::InGreen(const std::string& text) {
 }
 
 void detail::FlushStore() {
-    Store().Flush();
+    Store().FlushSoon();
 }
 
 SavedBool::SavedBool(std::string key, bool defaultValue)

@@ -104,13 +104,43 @@ engine::CanvasRenderer* Belt::Renderer() {
     return canvasRenderer.Get();
 }
 
+bool Belt::MeshIsCurrent(engine::CanvasRenderer* renderer) {
+    const engine::Transform* own = GetTransform();
+    MeshInputs& now = meshInputs;
+    now.bones.resize(bones.size());
+    for (size_t i = 0; i < bones.size(); ++i) now.bones[i] = bones[i].pos;
+    now.buckle = buckle ? own->InverseTransformPoint(buckle->GetTransform()->GetPosition()) : glm::vec3(0.0f);
+    now.strip =
+        beltStrip ? own->InverseTransformPoint(beltStrip->GetTransform()->GetPosition()) : glm::vec3(0.0f);
+    now.width = beltWidth;
+    now.tension = splineTension;
+    now.perSegment = verticePerSegment;
+    now.segments = segmentCount;
+    const bool shown = renderer ? meshShownBy.Get() == renderer && renderer->MeshVersion() == meshShownVersion
+                                : !meshShownBy;
+    if (mesh && shown && now == lastMeshInputs) return true;
+    // A vector's copy assignment keeps its storage when it is large enough: no allocation per drag.
+    lastMeshInputs = now;
+    return false;
+}
+
 void Belt::GenerateMesh() {
+    engine::CanvasRenderer* renderer = boneCount < 2 ? nullptr : Renderer();
+    if (boneCount >= 2 && MeshIsCurrent(renderer)) {
+        renderer->SetMaterial(beltMaterial.Get());
+        renderer->SetColor(engine::Color::white);
+        renderer->SetAlpha(1.0f);
+        return;
+    }
     // The lists keep their storage from one mesh to the next: a drag remakes the mesh every frame.
     vertices.clear();
     UVs.clear();
     colors.clear();
     triangles.clear();
-    if (boneCount < 2) return;
+    if (boneCount < 2) {
+        mesh.reset();
+        return;
+    }
     const int last = boneCount - 1;
     for (int i = 0; i <= last; ++i)
         bones[i].tangent =
@@ -137,11 +167,8 @@ void Belt::GenerateMesh() {
     for (int i = 0; i < static_cast<int>(vertices.size()) - 3; i += 2) {
         triangles.insert(triangles.end(), {i, i + 2, i + 1, i + 1, i + 2, i + 3});
     }
-    const engine::Transform* own = GetTransform();
-    const glm::vec3 b =
-        buckle ? own->InverseTransformPoint(buckle->GetTransform()->GetPosition()) : glm::vec3(0.0f);
-    const glm::vec3 s =
-        beltStrip ? own->InverseTransformPoint(beltStrip->GetTransform()->GetPosition()) : glm::vec3(0.0f);
+    const glm::vec3 b = meshInputs.buckle;
+    const glm::vec3 s = meshInputs.strip;
     const glm::vec3 w(0.0f, beltWidth, 0.0f);
     const int n = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(),
@@ -153,11 +180,15 @@ void Belt::GenerateMesh() {
     mesh->triangles.assign(triangles.begin(), triangles.end());
     mesh->uv.assign(UVs.begin(), UVs.end());
     mesh->colors.assign(colors.begin(), colors.end());
-    if (engine::CanvasRenderer* renderer = Renderer()) {
+    meshShownBy = renderer;
+    if (renderer) {
         renderer->SetMaterial(beltMaterial.Get());
         renderer->SetColor(engine::Color::white);
         renderer->SetAlpha(1.0f);
-        renderer->SetMesh(*mesh);
+        if (renderer->SetMesh(*mesh))
+            meshShownVersion = renderer->MeshVersion();
+        else
+            meshShownBy = nullptr;
     }
 }
 

@@ -90,9 +90,22 @@ public:
     KTN::SimpleCubicSpline2D spline, splineTop, splineBottom;
 
 private:
+    // What the last mesh was made from: a call that finds the same (and the renderer still showing that
+    // mesh) keeps it rather than sample the splines again.
+    struct MeshInputs {
+        std::vector<glm::vec2> bones;
+        glm::vec3 buckle{0.0f}, strip{0.0f};
+        float width = 0.0f, tension = 0.0f;
+        int perSegment = 0, segments = 0;
+        bool operator==(const MeshInputs&) const = default;
+    };
     engine::CanvasRenderer* Renderer();
+    bool MeshIsCurrent(engine::CanvasRenderer* renderer);
     std::unique_ptr<engine::Mesh> mesh;
     engine::Ref<engine::CanvasRenderer> canvasRenderer;
+    MeshInputs meshInputs, lastMeshInputs;
+    engine::Ref<engine::CanvasRenderer> meshShownBy;
+    unsigned meshShownVersion = 0;
 };
 
 // The buckle at the belt's free end; dragging it solves the belt with snapping.

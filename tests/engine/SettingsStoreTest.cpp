@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -269,6 +270,73 @@ TEST_F(SettingsStore, KilledProcessLosesOnlyWhatWasNotFlushed) {
     EXPECT_EQ(store.GetString("C"), "flushed too");
     EXPECT_FALSE(store.HasKey("B"));
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// Saves asked to flush soon share one transaction per frame: none reaches the file while the frame runs,
+// all do at its end (or when the game pauses), and a process killed after the frame keeps them.
+TEST_F(SettingsStore, SavesOfAFrameReachTheFileTogetherAtItsEnd) {
+    int status = InChild([&] {
+        Store store;
+        if (!store.Open(file)) return 1;
+        store.SetInt("outside", 1);
+        store.FlushSoon();
+        if (Raw(file).Rows() != std::map<std::string, std::string>{{"outside", "1"}}) return 3;
+        engine::Runtime runtime("");
+        int step = 0;
+        bool seenMidFrame = true;
+        runtime.AddSystem(engine::Runtime::Phase::Input, [&] {
+            ++step;
+            store.SetInt("frame" + std::to_string(step), step);
+            store.FlushSoon();
+            store.SetString("text", "of frame " + std::to_string(step));
+            store.FlushSoon();
+            seenMidFrame = Raw(file).Rows().count("frame" + std::to_string(step)) != 0;
+            if (step == 2) {
+                runtime.SetPaused(true);
+                if (Raw(file).Rows().count("frame2") == 0) seenMidFrame = true;
+                store.SetInt("after pause", 1);
+                store.FlushSoon();
+            }
+            if (step == 3) raise(SIGKILL);
+        });
+        runtime.Step(0.02f);
+        if (seenMidFrame) return 4;
+        runtime.Step(0.02f);
+        if (seenMidFrame) return 5;
+        runtime.Step(0.02f);
+        return 6;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    Store store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_EQ(store.GetInt("outside"), 1);
+    EXPECT_EQ(store.GetInt("frame1"), 1);
+    EXPECT_EQ(store.GetInt("frame2"), 2);
+    EXPECT_EQ(store.GetInt("after pause"), 1);
+    EXPECT_EQ(store.GetString("text"), "of frame 2");
+    EXPECT_FALSE(store.HasKey("frame3"));
+}
+
+// A store closed or destroyed while it waits for the frame's end writes what it holds and is forgotten.
+TEST_F(SettingsStore, AStoreGoneBeforeTheFrameEndsIsNotFlushedAgain) {
+    {
+        Store::FrameFlushes frame;
+        {
+            Store store;
+            ASSERT_TRUE(store.Open(file));
+            store.SetInt("destroyed", 1);
+            store.FlushSoon();
+        }
+        Store closed;
+        ASSERT_TRUE(closed.Open(dir / "closed.db"));
+        closed.SetInt("closed", 2);
+        closed.FlushSoon();
+        closed.Close();
+        closed.SetInt("after close", 3);
+        closed.FlushSoon();
+    }
+    EXPECT_EQ(Raw(file).Rows(), (std::map<std::string, std::string>{{"destroyed", "1"}}));
+    EXPECT_EQ(Raw(dir / "closed.db").Rows(), (std::map<std::string, std::string>{{"closed", "2"}}));
 }
 
 TEST_F(SettingsStore, DamagedFileIsReportedMovedAsideAndReplaced) {

@@ -105,4 +105,27 @@ TEST_F(BeltTest, TheMeshIsTheBandOfEverySegmentAndTheStrapInItsCanvasRenderer) {
               "(" + fmt::format("{:.1f}, {:.1f}", belt->bones[2].pos.x, belt->bones[2].pos.y) + ")");
 }
 
+// A mesh asked again without a change is the same; every input of it (a bone, the strip, the width, the
+// renderer's mesh replaced by someone else) makes it again.
+TEST_F(BeltTest, TheMeshFollowsEveryChangeOfWhatItIsMadeFrom) {
+    const std::vector<glm::vec3> first = renderer->vertices();
+    belt->GenerateMesh();
+    EXPECT_EQ(renderer->vertices(), first);
+    EXPECT_EQ(belt->vertices, first);
+
+    auto remade = [&](const char* what, auto change) {
+        const std::vector<glm::vec3> before = renderer->vertices();
+        change();
+        belt->GenerateMesh();
+        EXPECT_NE(renderer->vertices(), before) << what;
+        EXPECT_EQ(renderer->vertices(), belt->vertices) << what;
+    };
+    remade("a bone", [&] { belt->bones[3].pos.y += 5.0f; });
+    remade("the strip", [&] { strip->GetTransform()->localPosition = {4, 20, 0}; });
+    remade("the width", [&] { belt->beltWidth = 4.0f; });
+    renderer->Clear();
+    belt->GenerateMesh();
+    EXPECT_EQ(renderer->vertices(), belt->vertices);
+}
+
 }  // namespace

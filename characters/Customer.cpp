@@ -492,7 +492,10 @@ std::shared_ptr<KTN::Core::BaseParam> Customer::GetCurrentOrderParam() const {
     const CustomerParameters::Order* order = currentOrder();
     if (order == nullptr) return nullptr;
     const Station* station = currentStation();
-    if (station == nullptr || !StationParameters::Equal(station->parameters, order->station))
+    // The lift's waiting place is of the lift's kind: a rider standing there asks for the lift and rides
+    // only once inside it.
+    if (station == nullptr || !StationParameters::Equal(station->parameters, order->station) ||
+        dynamic_cast<const LiftWaitingStation*>(station) != nullptr)
         return GetStationParam(*order);
     if (dynamic_cast<const SelfTreatment*>(order->service))
         return std::make_shared<SelfTreatmentParam>(*order);

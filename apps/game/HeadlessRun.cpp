@@ -13,6 +13,7 @@
 #include "HintLog.h"
 #include "InputRecorder.h"
 #include "InputScript.h"
+#include "LiftLog.h"
 #include "MapLog.h"
 #include "ScreenLog.h"
 #include "ScriptPlayer.h"
@@ -72,6 +73,7 @@ struct HeadlessRun::State {
     std::unique_ptr<HintLog> hints;
     std::unique_ptr<MapLog> map;
     std::unique_ptr<BarLog> bar;
+    std::unique_ptr<LiftLog> lift;
     std::unique_ptr<AchievementLog> achievements;
     std::unique_ptr<ScriptPlayer> player;
     std::optional<InputRecorder> recorder;
@@ -148,6 +150,7 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.hints = std::make_unique<HintLog>(*s.logOut);
     s.map = std::make_unique<MapLog>(runtime, *s.logOut);
     s.bar = std::make_unique<BarLog>(runtime, *s.logOut);
+    s.lift = std::make_unique<LiftLog>(*s.logOut);
     s.achievements = std::make_unique<AchievementLog>(*s.logOut);
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
@@ -211,6 +214,7 @@ bool HeadlessRun::Frame() {
     s.hints->Frame();
     s.map->Frame();
     s.bar->Frame();
+    s.lift->Frame();
     s.shift->Frame();
     if (s.shift->Ended() && s.summarized != s.shift->Shifts()) {
         s.shift->PrintSummary();

@@ -10,6 +10,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
@@ -26,6 +27,10 @@ void Keypad::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("blocker", blocker);
     visitor.Field("floors", floors);
     visitor.Field("keypadCloseOnClickDelay", keypadCloseOnClickDelay);
+}
+
+void Keypad::Reflect(engine::Reflection<Keypad>& r) {
+    r.Add(engine::Method("OnFloorClick", &Keypad::OnFloorClick, {"value"}));
 }
 
 void Keypad::OnEnabled() {

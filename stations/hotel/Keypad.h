@@ -5,6 +5,7 @@
 #include "engine/Color.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 
@@ -22,6 +23,8 @@ class Keypad : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(Keypad, KTN::KTNComponent)
     void Describe(engine::FieldVisitor& visitor) override;
+    // OnFloorClick by name, so that a floor button's click calls it with the button's value.
+    static void Reflect(engine::Reflection<Keypad>& r);
     void OnEnabled() override;
 
     // Called by a floor button with its printed value.

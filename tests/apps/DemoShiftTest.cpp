@@ -213,6 +213,28 @@ TEST_F(DemoShift, TheFeedbackMessagesFollowTheShift) {
     EXPECT_NE(std::find(course.begin(), course.end(), "Text: Objective done! +50"), course.end()) << output;
 }
 
+// The last guest checks in, then asks for the lift: the script taps the lift and the guest's floor on
+// the keypad, the lift departs with the guest and comes back, and the guest steps out to pay.
+TEST_F(DemoShift, TheLiftTakesTheLastGuestUpAndBringsItBackToPay) {
+    int exitCode = -1;
+    const std::string output = LobbyPart(Play(exitCode));
+    ASSERT_EQ(exitCode, 0) << output;
+    const std::regex arrival("\\n *[\\d.]+ s  ([^\\n]+) arrives\\n");
+    std::string rider;
+    for (auto m = std::sregex_iterator(output.begin(), output.end(), arrival); m != std::sregex_iterator();
+         ++m)
+        rider = (*m)[1];
+    ASSERT_FALSE(rider.empty()) << output;
+    const size_t departs = output.find("Lift: departs, 1 inside\n");
+    const size_t back = output.find("Lift: back\n");
+    ASSERT_NE(departs, std::string::npos) << output;
+    ASSERT_NE(back, std::string::npos) << output;
+    EXPECT_LT(departs, back);
+    EXPECT_EQ(output.find("Lift: departs", departs + 1), std::string::npos) << "one trip";
+    EXPECT_LT(output.find(rider + " asks for CheckIn"), departs) << output;
+    EXPECT_NE(output.find(rider + " served", back), std::string::npos) << output;
+}
+
 // The objective's gauge from its opening, each new value, then its end; the desk trigger at its minute;
 // all of it time-stamped like the course and before the summary.
 // The intro's characters speak and a flashback plays inside it; the dialogue skip taps hand on each line.
@@ -473,6 +495,10 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
             EXPECT_EQ(std::stoi((*c)[3]), ++lastOfKind[kind]) << name << " out of arrival order";
             EXPECT_FALSE(state.count(name)) << name << " arrives twice";
             state[name] = "arrived";
+        } else if (what.rfind("asks for", 0) == 0 && (*c)[6] == "Lift") {
+            // The lift rider's second order, after its check-in.
+            EXPECT_EQ(state[name], "asked") << name;
+            EXPECT_EQ((*c)[5], "LiftRide") << what;
         } else if (what.rfind("asks for", 0) == 0) {
             EXPECT_EQ(state[name], "arrived") << name;
             EXPECT_TRUE((*c)[6] == "Desk1" || (*c)[6] == "Desk2" || (*c)[6] == "Desk3") << what;
@@ -492,7 +518,7 @@ TEST_F(DemoShift, TheCourseNamesEachCustomerByKindAndSaysWhatItAsksWhere) {
             state[name] = "ended";
         }
     }
-    EXPECT_EQ(state.size(), 12u) << output;
+    EXPECT_EQ(state.size(), 13u) << output;
     for (const auto& [name, last] : state) EXPECT_EQ(last, "ended") << name;
     EXPECT_GE(asked, 9);
     EXPECT_GE(golden, 1) << output;

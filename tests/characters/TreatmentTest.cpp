@@ -13,6 +13,7 @@
 #include "characters/CustomerParameters.h"
 #include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
+#include "characters/WaitingQueue.h"
 #include "engine/AnimationClip.h"
 #include "engine/Color.h"
 #include "engine/Log.h"
@@ -24,9 +25,11 @@
 #include "level/LevelScheduler.h"
 #include "stations/CheckoutStation.h"
 #include "stations/LiftStation.h"
+#include "stations/QueueStation.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
+#include "stations/hotel/Keypad.h"
 
 namespace {
 
@@ -309,6 +312,60 @@ TEST_F(TreatmentTest, ARiderInALevelWithoutALiftGoesOnWithItsVisit) {
     RunFor(550);
     EXPECT_EQ(quiet->Count(engine::LogType::Error, "Rider rides a lift but the level has none"), 1);
     EXPECT_TRUE(HeadingToCheckout(customer));
+}
+
+// Riders are placed by the lift's waiting queue: the first on the waiting station, asking for the lift,
+// the next behind it on the second line. The right floor on the keypad sends the first one into the lift,
+// and the second moves up to the waiting station.
+TEST_F(TreatmentTest, TheLiftQueuePlacesRidersAndTheKeypadSendsTheWaitingOneIn) {
+    auto* waitingStation = MakeStation<LiftWaitingStation>("LiftWait", liftKind);
+    waitingStation->QueueNodeType = QueueNodeType::WorkStation;
+    auto* secondLine = MakeStation<QueueStation>("LiftQueue", Kind("Queue"));
+    secondLine->QueueNodeType = QueueNodeType::QueueStation;
+    auto* queue = engine::SceneObject::Create("LiftLine")->AddComponent<WaitingQueue>();
+    queue->QueueStationParametes = liftKind;
+    queue->WorkNodes.resize(1);
+    queue->WorkNodes[0].Station = waitingStation;
+    queue->QueueNodes.resize(1);
+    queue->QueueNodes[0].Station = secondLine;
+    lift->LiftWaitingStation = waitingStation;
+    lift->SecondLineQueueStation = secondLine;
+    auto* keypad = engine::SceneObject::Create("Keypad")->AddComponent<Keypad>();
+    lift->keypad = keypad;
+
+    Customer* first = Standing("First", nullptr, {CustomerParameters::Order(liftKind, ride)});
+    first->parameters->FloorRequest = 3;
+    Customer* second = Standing("Second", nullptr, {CustomerParameters::Order(liftKind, ride)});
+    first->StartRoutine(first->OnSpawn());
+    runtime->StepFrames(1, kFrame);
+    second->StartRoutine(second->OnSpawn());
+    RunFor(200);
+    // Walks have no floor here: each arrival is played by hand.
+    const auto arrive = [](Customer* customer) {
+        ASSERT_TRUE(Walking(customer));
+        customer->currentStation()->CustomerHasArrived(customer);
+        customer->OnActionFinished();
+    };
+    arrive(first);
+    EXPECT_EQ(waitingStation->GetOccupant(), first);
+    EXPECT_EQ(first->GetCurrentStateType(), typeid(AskForStationState));
+    EXPECT_TRUE(Holds(secondLine, second));
+
+    keypad->OpenKeypad();
+    keypad->OnFloorClick(2);  // a wrong floor sends nobody
+    EXPECT_EQ(waitingStation->GetOccupant(), first);
+    keypad->OnFloorClick(3);
+    ASSERT_EQ(lift->reserveQueue.size(), 1u);
+    EXPECT_EQ(lift->reserveQueue[0].Get(), first);
+    EXPECT_EQ(first->currentStation(), lift);
+    EXPECT_EQ(keypad->SelectedFloor, 0);
+    RunFor(200);
+    arrive(first);
+    EXPECT_EQ(first->GetCurrentStateType(), typeid(LiftTreatmentState));
+    EXPECT_TRUE(lift->reserveQueue.empty());
+    EXPECT_EQ(waitingStation->GetOccupant(), second);
+    arrive(second);
+    EXPECT_EQ(second->GetCurrentStateType(), typeid(AskForStationState));
 }
 
 #if GAME_DEVELOPMENT

@@ -13,6 +13,7 @@
 #include "HintLog.h"
 #include "InputRecorder.h"
 #include "InputScript.h"
+#include "LikesLog.h"
 #include "MapLog.h"
 #include "ScreenLog.h"
 #include "ScriptPlayer.h"
@@ -71,6 +72,7 @@ struct HeadlessRun::State {
     std::unique_ptr<MapLog> map;
     std::unique_ptr<BarLog> bar;
     std::unique_ptr<AchievementLog> achievements;
+    std::unique_ptr<LikesLog> likes;
     std::unique_ptr<ScriptPlayer> player;
     std::optional<InputRecorder> recorder;
     engine::OffscreenPresenter offscreen;
@@ -146,6 +148,7 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.map = std::make_unique<MapLog>(runtime, *s.logOut);
     s.bar = std::make_unique<BarLog>(runtime, *s.logOut);
     s.achievements = std::make_unique<AchievementLog>(*s.logOut);
+    s.likes = std::make_unique<LikesLog>(*s.logOut);
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
@@ -205,6 +208,7 @@ bool HeadlessRun::Frame() {
     s.hints->Frame();
     s.map->Frame();
     s.bar->Frame();
+    s.likes->Frame();
     s.shift->Frame();
     if (s.shift->Ended() && s.summarized != s.shift->Shifts()) {
         s.shift->PrintSummary();

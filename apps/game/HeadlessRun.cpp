@@ -14,6 +14,7 @@
 #include "InputRecorder.h"
 #include "InputScript.h"
 #include "LiftLog.h"
+#include "LikesLog.h"
 #include "MapLog.h"
 #include "ScreenLog.h"
 #include "ScriptPlayer.h"
@@ -75,6 +76,7 @@ struct HeadlessRun::State {
     std::unique_ptr<BarLog> bar;
     std::unique_ptr<LiftLog> lift;
     std::unique_ptr<AchievementLog> achievements;
+    std::unique_ptr<LikesLog> likes;
     std::unique_ptr<ScriptPlayer> player;
     std::optional<InputRecorder> recorder;
     engine::OffscreenPresenter offscreen;
@@ -152,6 +154,7 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.bar = std::make_unique<BarLog>(runtime, *s.logOut);
     s.lift = std::make_unique<LiftLog>(*s.logOut);
     s.achievements = std::make_unique<AchievementLog>(*s.logOut);
+    s.likes = std::make_unique<LikesLog>(*s.logOut);
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
@@ -215,6 +218,7 @@ bool HeadlessRun::Frame() {
     s.map->Frame();
     s.bar->Frame();
     s.lift->Frame();
+    s.likes->Frame();
     s.shift->Frame();
     if (s.shift->Ended() && s.summarized != s.shift->Shifts()) {
         s.shift->PrintSummary();

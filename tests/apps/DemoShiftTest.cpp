@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -66,6 +67,16 @@ std::string LobbyPart(const std::string& output) {
     return end == std::string::npos ? output : output.substr(0, end + 1);
 }
 
+// The lines are found in the output in this order (each a part of a line or lines).
+void ExpectInOrder(const std::string& output, std::initializer_list<const char*> lines) {
+    size_t at = 0;
+    for (const char* line : lines) {
+        const size_t found = output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << output;
+        at = found + 1;
+    }
+}
+
 void ExpectNoFault(const std::string& output) {
     for (const char* severity : {"[error]", "[assert]", "[exception]"})
         EXPECT_EQ(output.find(severity), std::string::npos) << output;
@@ -87,12 +98,15 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
                                                          "world map WorldMap",
                                                          "level Lobby_1",
                                                          "animatic Videos/Lobby_1_Flashback.mp4",
+                                                         "popup PhoneRurodozMessenger",
                                                          "popup ObjectiveGauge",
                                                          "popup FindKeyWindow",
                                                          "popup ObjectiveGauge",
                                                          "popup CheckLobbyWindow",
                                                          "popup ObjectiveGauge",
                                                          "popup SwipePopup",
+                                                         "popup ObjectiveGauge",
+                                                         "popup TierPopup",
                                                          "popup ObjectiveGauge",
                                                          "popup StampFormsWindow",
                                                          "popup ObjectiveGauge",
@@ -243,16 +257,69 @@ TEST_F(DemoShift, TheIntroSpeaksAndPlaysItsFlashbackInOrder) {
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
     ExpectNoFault(output);
-    size_t at = 0;
-    for (const char* line :
-         {"Cinematic: intro Lobby_1_Intro\n", "Dialogue: Froggy: Morning! The guests are on their way.\n",
-          "Screen: animatic Videos/Lobby_1_Flashback.mp4\n", "Subtitle: The day the hotel opened.\n",
-          "Dialogue: Hero: Then let's open the desks.\n", "Cinematic: intro finished\n",
-          "Shift started: Lobby_1\n"}) {
-        const size_t found = output.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << output;
-        at = found + 1;
+    ExpectInOrder(
+        output,
+        {"Cinematic: intro Lobby_1_Intro\n", "Dialogue: Froggy: Morning! The guests are on their way.\n",
+         "Screen: animatic Videos/Lobby_1_Flashback.mp4\n", "Subtitle: The day the hotel opened.\n",
+         "Dialogue: Hero: Then let's open the desks.\n", "Cinematic: intro finished\n",
+         "Shift started: Lobby_1\n"});
+}
+
+// Inside the intro Froggy chats on the hero's phone: two messages, the hero's answer sent by a tap, and the
+// closing tap, which unlocks the chat before the intro ends. In the shift each checkout's likes fly to the
+// meter: every change is told with its level time, the third completes the first tier (30), whose popup the
+// script taps shut, and the shift goes on. The store keeps the likes, the tier and the unlocked chat.
+TEST_F(DemoShift, TheIntroChatsOnThePhoneAndTheShiftsLikesCompleteATier) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    ExpectInOrder(output,
+                  {"Dialogue: Hero: ", "Screen: popup PhoneRurodozMessenger\n",
+                   "Chat: Froggy: Guests love a quick hand.\n",
+                   "Chat: Froggy: Serve them well and they post about it.\n",
+                   "Chat: Hero: Then I'll be quick!\n", "Phone: chat LobbyIntro unlocked\n",
+                   "Cinematic: intro finished\n", "Shift started: Lobby_1\n", "s  Likes: 10 (+10)\n",
+                   "s  Likes: 20 (+10)\n", "s  Likes: 30 (+10)\n", "s  Likes: tier Newcomer completed\n",
+                   "Screen: popup TierPopup\n", "s  Likes: 40 (+10)\n", "Shift over: Lobby_1\n"});
+    const std::string lobby = LobbyPart(output);
+    // A message is told once, when its text shows, not while its bubble still types.
+    const std::regex chatLine("\nChat: ");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(lobby.begin(), lobby.end(), chatLine), std::sregex_iterator()), 3)
+        << lobby;
+    // Each change adds to the total the line before it said; the tier line has the time of its change.
+    std::smatch m;
+    const std::regex change("\n *([\\d.]+) s  Likes: (\\d+) \\(\\+(\\d+)\\)(?=\n)");
+    int total = 0, changes = 0;
+    for (auto c = std::sregex_iterator(lobby.begin(), lobby.end(), change); c != std::sregex_iterator();
+         ++c) {
+        EXPECT_EQ(std::stoi((*c)[2]), total + std::stoi((*c)[3])) << c->str();
+        total = std::stoi((*c)[2]);
+        ++changes;
     }
+    EXPECT_GE(changes, 3);
+    ASSERT_TRUE(std::regex_search(lobby, m,
+                                  std::regex("\n *([\\d.]+) s  Likes: 30 \\(\\+10\\)\n *([\\d.]+) s  "
+                                             "Likes: tier Newcomer completed\nScreen: popup TierPopup\n")))
+        << lobby;
+    EXPECT_EQ(m[1], m[2]);
+    EXPECT_EQ(lobby.find("Likes: tier", static_cast<size_t>(m.position(0)) + m.length(0)), std::string::npos)
+        << "one tier a shift of a new profile";
+    EXPECT_EQ(KTN::PlayerData::LoadInt("SmcValue_key", 0), total);
+    EXPECT_EQ(KTN::PlayerData::LoadInt("SmcTier_key", 0), 1);
+    EXPECT_EQ(KTN::PlayerData::LoadInt("Rurodoz_chat_key_unlocked_LobbyIntro", 0), 1);
+    EXPECT_EQ(KTN::PlayerData::LoadInt("Rurodoz_chat_key", 0), 1);
+    // The next run on the same store completes the next tier at its second checkout, taps that popup shut
+    // too and plays to the end; its chat is not unlocked a second time.
+    const std::string next = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << next;
+    ExpectNoFault(next);
+    EXPECT_NE(next.find("Likes: tier Regular completed\nScreen: popup TierPopup\n"), std::string::npos)
+        << next;
+    EXPECT_NE(next.find("Chat: Hero: Then I'll be quick!\n"), std::string::npos) << next;
+    EXPECT_EQ(next.find("Phone: chat "), std::string::npos) << next;
+    EXPECT_NE(next.find("Shift over: Bar_1\n"), std::string::npos) << next;
 }
 
 TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {

@@ -88,8 +88,10 @@ TEST(GameApp, ScriptErrorsNameTheAlternativesAndStopTheRun) {
         const char* said;
     } cases[] = {
         {"frame 3 tap-at 540 200\nframe 40 start Lobby_1\non \"Dialogue: Froggy\" tap SkipDialog\n"
-         "on \"Dialogue: Hero\" tap SkipDialog\nat 500 tap KeyBx\n",
-         "line 5: no active object 'KeyBx' to tap; active tappable objects: KeyBox"},
+         "on \"Dialogue: Hero\" tap SkipDialog\non \"Chat: Froggy: Serve them\" tap "
+         "PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap PhoneRurodozMessenger(Clone)/TapDetector\n"
+         "at 500 tap KeyBx\n",
+         "line 7: no active object 'KeyBx' to tap; active tappable objects: KeyBox"},
         {"frame 40 start Lobby_9\n",
          "line 1: no level named 'Lobby_9' in the levels manifest; its levels: Lobby_1"},
     };

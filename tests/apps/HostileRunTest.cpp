@@ -90,7 +90,8 @@ const char* const kScript = "Scripts/Demo.txt";
 // Into the shift: past the consent, into the level, and on through the intro's two lines.
 constexpr const char* kIntoTheShift =
     "frame 3 tap-at 540 200\nframe 10 start Lobby_1\non \"Dialogue: Froggy\" tap SkipDialog\n"
-    "on \"Dialogue: Hero\" tap SkipDialog\n";
+    "on \"Dialogue: Hero\" tap SkipDialog\non \"Chat: Froggy: Serve them\" tap "
+    "PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap PhoneRurodozMessenger(Clone)/TapDetector\n";
 
 struct Case {
     const char* name;
@@ -195,9 +196,9 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
              d.Write(scene, text.substr(0, end) + chain + text.substr(end));
              d.Write("Scripts/Demo.txt", kIntoTheShift);
          },
-         {"Shift started: Lobby_1", "Played 600 frames"},
+         {"Shift started: Lobby_1", "Played 800 frames"},
          0,
-         "--frames 600"},
+         "--frames 800"},
         {"a floor outline of 20,000 points",
          [](const DamagedContent& d) { d.FloorOutline(Circle(20000)); },
          {"Outline Floor has 20000 points, more than the 2048 triangulated; refused"},

@@ -169,7 +169,7 @@ TEST_F(MainMenuTest, TheCreditsWindowClosesAfterItsTimeBetweenTheTwoPromotions) 
     windowTemplate->skipSpawnTime = 0.5f;
     windowTemplate->closingButton = Child(windowTemplate, "Close");
     windowTemplate->closingButton->SetActive(false);
-    CreditsWindow* window = KTN::PopupManager::PopWindow(windowTemplate);
+    engine::Ref<CreditsWindow> window = KTN::PopupManager::PopWindow(windowTemplate);
     int done = 0;
     window->onDone.AddListener([&done] { ++done; });
     runtime->StepFrames(20, 0.02f);
@@ -178,7 +178,7 @@ TEST_F(MainMenuTest, TheCreditsWindowClosesAfterItsTimeBetweenTheTwoPromotions) 
     EXPECT_TRUE(window->closingButton->ActiveSelf()) << "after skipSpawnTime";
     EXPECT_TRUE(window->IsOnStack());
     runtime->StepFrames(25, 0.02f);
-    EXPECT_FALSE(window->IsOnStack()) << "after autoClosingCredits";
+    EXPECT_FALSE(window.IsAlive() && window->IsOnStack()) << "after autoClosingCredits";
     EXPECT_EQ(done, 1);
 }
 

@@ -76,10 +76,10 @@ TEST_F(DebugAidsTest, TheFrameRateAverageComesAfterTheEleventhSample) {
     EXPECT_EQ(counter->avgFPS, 4) << "right after the eleventh sample";
     EXPECT_EQ(counter->nbSamples, 0);
 
-    engine::SceneObject* second = engine::SceneObject::Create("FPS2");
+    engine::Ref<engine::SceneObject> second = engine::SceneObject::Create("FPS2");
     second->AddComponent<FPSCount>();
     runtime->Step(0.25f);
-    EXPECT_FALSE(engine::IsAlive(second)) << "one counter per run";
+    EXPECT_FALSE(second.IsAlive()) << "one counter per run";
     EXPECT_EQ(FPSCount::Instance(), counter);
 }
 

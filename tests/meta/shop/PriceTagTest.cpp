@@ -131,22 +131,22 @@ TEST_F(PriceTags, TheBuyPopupBuysWhileTheGoldCoversThePriceAndClosesWhenShopping
     shop->FindPurchasableUpgradables();
     shop->GenerateShopUI();
     TagOf("Lamp")->OnButtonClicked();
-    auto* popup = runtime->FindObjectOfType<BuyUpgradePopup>();
-    ASSERT_NE(popup, nullptr);
+    engine::Ref<BuyUpgradePopup> popup = runtime->FindObjectOfType<BuyUpgradePopup>();
+    ASSERT_TRUE(popup.IsAlive());
     EXPECT_EQ(popup->price->text, "50");
     EXPECT_TRUE(popup->buyButton->interactable);
     popup->OnBuyButtonPressed();
     EXPECT_EQ(shop->currentPlayerMoney(), 0);
     runtime->StepFrames(2, 0.02f);
-    EXPECT_FALSE(popup->IsOnStack());
+    EXPECT_FALSE(popup.IsAlive() && popup->IsOnStack());
 
     TagOf("Lamp")->OnButtonClicked();
     popup = runtime->FindObjectOfType<BuyUpgradePopup>();
-    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup.IsAlive());
     EXPECT_EQ(popup->price->text, "80");
     EXPECT_FALSE(popup->buyButton->interactable) << "80 gold of 0";
     shop->ShoppingFinished();
-    EXPECT_FALSE(popup->IsOnStack());
+    EXPECT_FALSE(popup.IsAlive() && popup->IsOnStack());
 }
 
 }  // namespace

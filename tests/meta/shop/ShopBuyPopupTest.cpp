@@ -52,8 +52,8 @@ TEST_F(ShopTiles, ALoweringBonusPreviewsTheNewValueOnTheCurrentBarBackRestoresIt
         Fill(300);
         ShopStat* bar = TileOf(tabbed, "Lamp")->ShopStats().at(0);
         ASSERT_FLOAT_EQ(bar->Value(), 1.0f) << "0.8 x 10/8";
-        ShopBuyPopup* popup = Tap("Lamp");
-        ASSERT_NE(popup, nullptr);
+        engine::Ref<ShopBuyPopup> popup = Tap("Lamp");
+        ASSERT_TRUE(popup.IsAlive());
         EXPECT_FLOAT_EQ(bar->Value(), 0.8f);
         EXPECT_FLOAT_EQ(bar->PreviewValue(), 1.0f);
         EXPECT_TRUE(tabbed->blurObject->ActiveSelf());
@@ -75,7 +75,7 @@ TEST_F(ShopTiles, ALoweringBonusPreviewsTheNewValueOnTheCurrentBarBackRestoresIt
         }
         runtime->StepFrames(2, 0.02f);
         EXPECT_FALSE(tabbed->blurObject->ActiveSelf()) << "the buy popup's close lifts the blur";
-        EXPECT_FALSE(popup->IsOnStack());
+        EXPECT_FALSE(popup.IsAlive() && popup->IsOnStack());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "meta/mainscreen/IntroAnimationController.h"
 
+#include <functional>
+
 #include "app/GameStart.h"
 #include "app/data/GameParameters.h"
 #include "engine/Camera.h"
@@ -92,15 +94,18 @@ void IntroAnimationController::CheckIntroAnim() {
 engine::Routine IntroAnimationController::PlayIntroAnimatic() {
     DeactivateUI();
     GameStart* start = GameStart::Instance();
-    if (TestAnimaticPlayer* player = start ? start->test : nullptr)
-        co_await player->PlayAnimatics(
-            introAnimaticPath,
-            [self = engine::Ref<IntroAnimationController>(this)] {
-                if (IntroAnimationController* intro = self.Get()) intro->PlayMusic();
-            },
-            false, animaticInfo);
-    else
+    if (TestAnimaticPlayer* player = start ? start->test : nullptr) {
+        // Named, not a temporary of the awaited call: the compiler destroys such temporaries twice, which
+        // let the callback's reference go twice.
+        std::function<void()> onEnd = [self = engine::Ref<IntroAnimationController>(this)] {
+            if (IntroAnimationController* intro = self.Get()) intro->PlayMusic();
+        };
+        engine::Routine play =
+            player->PlayAnimatics(introAnimaticPath, std::move(onEnd), false, animaticInfo);
+        co_await std::move(play);
+    } else {
         PlayMusic();
+    }
     const bool startsALevel = GameStart::FirstLaunch();
     GameStart::FirstStartCheck();
     if (!startsALevel) {

@@ -23,4 +23,3 @@ public:
     // The animation on, the objective's Work to its end, then the animation off, waited.
     engine::Routine WaitForEndOfWork() override;
 };
-

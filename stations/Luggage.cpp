@@ -7,11 +7,11 @@
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "app/ui/RichTextPopupDialog.h"
+#include "characters/CustomerConstraint.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
-#include "characters/CustomerConstraint.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/hotel/Conveyor.h"
 

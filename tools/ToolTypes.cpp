@@ -14,6 +14,7 @@
 
 void RegisterToolTypes(engine::TypeRegistry& registry) {
     (void)registry;
+    registry.Register<EnvironmentChecker>();
 #if GAME_DEVELOPMENT
     registry.Register<KTN::BaseCheatManager>();
     registry.Register<CheatManager>();
@@ -31,7 +32,6 @@ void RegisterToolTypes(engine::TypeRegistry& registry) {
     registry.Register<ServiceScrollItem>();
     registry.Register<ChooseLocationPanel>();
     registry.Register<LDChecker>();
-    registry.Register<EnvironmentChecker>();
     registry.Register<LDSharedSettings>();
     registry.Register<PopupDebugger>();
     registry.Register<TestCompression>();

@@ -14,6 +14,8 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
@@ -22,6 +24,7 @@
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/dialogues/OverlayDialog.h"
 #include "story/dialogues/OverlayDialogManager.h"
+#include "tools/tests/LevelDesignChecks.h"
 
 namespace {
 constexpr float kFadeTime = 0.3f;
@@ -82,6 +85,28 @@ engine::Routine OverlayDialogPopup::Init(OverlayDialog* overlayDialog, engine::P
     if (OverlayDialogManager* manager = OverlayDialogManager::Instance())
         currentCharacters = manager->CurrentCharacters;
     StartRoutine(CharactersAppear());
+    PlaceBackdrop(*played);
+}
+
+void OverlayDialogPopup::PlaceBackdrop(const OverlayDialog& played) {
+    // Only a level's environment takes the backdrop, at its place pushed back by blurZPosition.
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    EnvironmentChecker* environment = runtime ? runtime->FindObjectOfType<EnvironmentChecker>() : nullptr;
+    const engine::SceneObject* backdropTemplate = blurTemplate.Get();
+    if (environment == nullptr || backdropTemplate == nullptr) return;
+    engine::SceneObject* backdrop = engine::Instantiate(backdropTemplate, environment->GetTransform());
+    backdrop->SetActive(true);  // templates lie inactive in the scene
+    if (engine::Sprite* background = played.Background.Get()) {
+        if (auto* root = backdrop->GetComponent<engine::SpriteRenderer>()) root->sprite = background;
+        const auto& children = backdrop->GetTransform()->Children();
+        if (!children.empty())
+            if (auto* first =
+                    children.front()->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>(true))
+                first->sprite = background;
+    }
+    backdrop->GetTransform()->SetPosition(environment->GetTransform()->GetPosition() +
+                                          glm::vec3(0.0f, 0.0f, blurZPosition));
+    blur = backdrop;
 }
 
 engine::Routine OverlayDialogPopup::CharactersAppear() {

@@ -38,6 +38,8 @@ public:
     void SkipDialog();
     void NextDialogStep();
     engine::Routine CharactersAppear();
+    // With an environment in the scene: the backdrop, from blurTemplate, showing the dialogue's background.
+    void PlaceBackdrop(const OverlayDialog& played);
     engine::Routine DialogStep(CharacterDialogStep step);
     engine::Routine PlayCharacterAnimation(engine::Ref<OverlayDialogCharacterScene> character,
                                            DialogAnimation info);

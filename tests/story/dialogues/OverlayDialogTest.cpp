@@ -16,6 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/TimelineAsset.h"
 #include "engine/Transform.h"
@@ -27,6 +28,7 @@
 #include "story/dialogues/OverlayDialog.h"
 #include "story/dialogues/OverlayDialogManager.h"
 #include "story/dialogues/OverlayDialogPopup.h"
+#include "tools/tests/LevelDesignChecks.h"
 
 namespace {
 
@@ -354,6 +356,52 @@ TEST_F(OverlayDialogAssetTest, ABadEntryIsAnErrorLineNamingTheFileAndABadCharact
     // A line with a bad text keeps its place, without text.
     ASSERT_EQ(dialog->DialogTimeline.size(), 2u);
     EXPECT_EQ(dialog->DialogTimeline[0].Text, "ok");
+}
+
+}  // namespace
+
+namespace {
+
+// With a level environment in the scene the dialogue's backdrop stands behind it, showing the dialogue's
+// background on its root and its first child; without one there is none.
+TEST_F(OverlayDialogTest, ABackdropStandsAtTheLevelsEnvironmentOnlyWhenThereIsOne) {
+    engine::SceneObject* backdropTemplate = engine::SceneObject::Create("Blur");
+    backdropTemplate->SetActive(false);
+    backdropTemplate->AddComponent<engine::SpriteRenderer>();
+    engine::SceneObject::Create("Inner", backdropTemplate->GetTransform())
+        ->AddComponent<engine::SpriteRenderer>();
+    popupTemplate->blurTemplate = backdropTemplate;
+    popupTemplate->blurZPosition = -24.0f;
+    engine::Sprite background;
+    dialog.Background = &background;
+    Cast({OverlayCharacterType::Froggy});
+    Line(OverlayCharacterType::Froggy, "Hello.");
+
+    manager->SummonDialog(&dialog);
+    ASSERT_TRUE(StepUntil([this] { return Shown() == "Hello."; }));
+    EXPECT_FALSE(Popup()->blur.IsAlive()) << "no environment, no backdrop";
+    Popup()->FastForward();
+    ASSERT_TRUE(StepUntil([this] { return Closed(); }));
+
+    engine::SceneObject* environment = engine::SceneObject::Create("Environment");
+    environment->GetTransform()->SetPosition({1.0f, 2.0f, 3.0f});
+    environment->AddComponent<EnvironmentChecker>();
+    said.clear();
+    manager->SummonDialog(&dialog);
+    ASSERT_TRUE(StepUntil([this] { return Shown() == "Hello."; }));
+    engine::SceneObject* backdrop = Popup()->blur.Get();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->GetTransform()->GetParent(), environment->GetTransform());
+    EXPECT_EQ(backdrop->GetTransform()->GetPosition(), glm::vec3(1.0f, 2.0f, -21.0f));
+    EXPECT_TRUE(backdrop->ActiveSelf());
+    EXPECT_EQ(backdrop->GetComponent<engine::SpriteRenderer>()->sprite.Get(), &background);
+    EXPECT_EQ(backdrop->GetTransform()
+                  ->Children()
+                  .front()
+                  ->GetSceneObject()
+                  ->GetComponent<engine::SpriteRenderer>()
+                  ->sprite.Get(),
+              &background);
 }
 
 }  // namespace

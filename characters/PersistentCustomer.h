@@ -41,8 +41,8 @@ public:
     void ResetHeartsAndMakeAvailable();
     void OnAllHeartsCheckedOut();
     // Highlights the customer while it sits at its station.
-    void OnPointerEnter();
-    void OnPointerExit();
+    void OnPointerEnter() override;
+    void OnPointerExit() override;
 
     engine::Ref<PersistentCustomerSpawnStation> SpawnStation;
     // The highlight controls of the object and its active children, found when enabled.

@@ -201,8 +201,8 @@ namespace {
 constexpr uint8_t kSuccess = 1;
 constexpr uint8_t kNotInitialized = 2;
 constexpr uint8_t kPromotionNotAvailable = 5;
-constexpr size_t kConfigSize = 106;
-constexpr size_t kPromotionSize = 11;
+// The records it decodes: the configuration is 106 bytes, the promotion request 11 (the layer's tests say
+// so).
 
 struct LibraryState {
     std::mutex lock;  // the receivers are raised from other threads

@@ -29,7 +29,7 @@ public:
     // the dots, or, at the lift's waiting station, the customer's floor (drawn when still 0).
     void CheckTextRequest();
     // Shows the sprite as the station picture; none also hides the filler.
-    void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite);
+    void ChangeBalloonDisplayedSprite(engine::Sprite* newSprite) override;
     // The thinking dots on or off.
     void StartAnimation(bool start);
     // stationBalloonClicked with its customer; an error line without one.

@@ -63,7 +63,7 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnFrame();
+    void OnFrame() override;
     // Draws the on-screen messages, then the parameter entry in progress or the shown menu.
     void OnGuiPass() override;
 

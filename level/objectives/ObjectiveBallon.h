@@ -28,7 +28,7 @@ public:
     // Raises `objectiveClicked` with the objective.
     void OnClic();
     // This balloon shows no other sprite.
-    void ChangeBalloonDisplayedSprite(engine::Sprite* /*sprite*/) {}
+    void ChangeBalloonDisplayedSprite(engine::Sprite* /*sprite*/) override {}
 
     // Plays the balloon's appear sound.
     void OnEnabled() override;

@@ -90,7 +90,7 @@ protected:
 
 private:
     void OnClearLevel();
-    void OnPauseChanged(bool paused);
+    void OnPauseChanged(bool paused) override;
     void SetUpAnts(const GestureParameters& parameters);
     void UpdateAnts();
     void CursorEnabled(bool enabled);

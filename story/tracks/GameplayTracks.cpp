@@ -127,7 +127,6 @@ void CineRurodozBehaviour::OnClipStarted(engine::Playable&, const engine::FrameD
         engine::Debug::LogError("Chat " + RurodozChat->ChatId + " has no dialog to play");
         return;
     }
-    events.hideSkipDialogPanel.Invoke(true);
     const KTN::PopupList* list = KTN::PopupManager::popupList();
     auto* messenger = KTN::PopupManager::PopWindow(list ? list->PhoneRurodozMessengerPopup : nullptr);
     rurodoz = messenger;

@@ -5,7 +5,7 @@
 #include "app/ui/BasePopupDialog.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
-#include "app/ui/RichTextPopupDialog.h"
+#include "app/ui/QuitDialog.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
@@ -116,21 +116,12 @@ void MainMenuWindow::OnFrame() {
     if (!engine::Runtime::Current().GetInput().BackPressed() || dialog ||
         KTN::PopupManager::stack().size() != 1)
         return;
-    KTN::PopupList* list = KTN::PopupManager::popupList();
-    RichTextPopupDialog* popped = list ? KTN::PopupManager::PopWindow(list->dialogPopup) : nullptr;
-    dialog = popped;
-    if (popped)
-        popped->Init([this](int answer) { OnQuitDialogAnswer(answer); }, "Quit", quitConfirationKey,
-                     {noKey, yesKey});
+    QuitDialog::Open(dialog, quitConfirationKey, noKey, yesKey,
+                     [this](int answer) { OnQuitDialogAnswer(answer); });
 }
 
 void MainMenuWindow::OnQuitDialogAnswer(int answerIndex) {
-    KTN::BasePopupDialog* shown = dialog.Get();
-    dialog.Reset();
-    if (answerIndex != 0)
-        engine::Runtime::Current().Quit();
-    else if (shown)
-        shown->Close();
+    QuitDialog::Answer(dialog, answerIndex);
 }
 
 void MainMenuWindow::OnMoreGames() {

@@ -4,9 +4,7 @@
 #include "app/data/Config.h"
 #include "app/localization/Localization.h"
 #include "app/ui/BasePopupDialog.h"
-#include "app/ui/PopupList.h"
-#include "app/ui/PopupManager.h"
-#include "app/ui/RichTextPopupDialog.h"
+#include "app/ui/QuitDialog.h"
 #include "engine/Application.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -133,21 +131,12 @@ void SettingsMenu::OnSupportButtonClicked() {
 void SettingsMenu::OnQuitButtonClicked() {
     if (dialog) return;
     currentTab(CurrentTab::None);
-    KTN::PopupList* list = KTN::PopupManager::popupList();
-    RichTextPopupDialog* popped = list ? KTN::PopupManager::PopWindow(list->dialogPopup) : nullptr;
-    dialog = popped;
-    if (popped)
-        popped->Init([this](int answer) { OnQuitDialogAnswer(answer); }, "Quit", quitConfirationKey,
-                     {noKey, yesKey});
+    QuitDialog::Open(dialog, quitConfirationKey, noKey, yesKey,
+                     [this](int answer) { OnQuitDialogAnswer(answer); });
 }
 
 void SettingsMenu::OnQuitDialogAnswer(int answerIndex) {
-    KTN::BasePopupDialog* shown = dialog.Get();
-    dialog.Reset();
-    if (answerIndex != 0)
-        engine::Runtime::Current().Quit();
-    else if (shown)
-        shown->Close();
+    QuitDialog::Answer(dialog, answerIndex);
 }
 
 void SettingsMenu::OnMusicVolumeChanged(float f) {

@@ -10,6 +10,7 @@
 
 #include "AchievementLog.h"
 #include "BarLog.h"
+#include "CheatLog.h"
 #include "HintLog.h"
 #include "InputRecorder.h"
 #include "InputScript.h"
@@ -77,6 +78,9 @@ struct HeadlessRun::State {
     std::unique_ptr<LiftLog> lift;
     std::unique_ptr<AchievementLog> achievements;
     std::unique_ptr<LikesLog> likes;
+#if GAME_DEVELOPMENT
+    std::unique_ptr<CheatLog> cheats;
+#endif
     std::unique_ptr<ScriptPlayer> player;
     std::optional<InputRecorder> recorder;
     engine::OffscreenPresenter offscreen;
@@ -155,6 +159,9 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.lift = std::make_unique<LiftLog>(*s.logOut);
     s.achievements = std::make_unique<AchievementLog>(*s.logOut);
     s.likes = std::make_unique<LikesLog>(*s.logOut);
+#if GAME_DEVELOPMENT
+    s.cheats = std::make_unique<CheatLog>(*s.logOut);
+#endif
     s.player = std::make_unique<ScriptPlayer>(runtime, std::move(script),
                                               scriptFile ? scriptFile->string() : std::string());
     runtime.Scenes().SetBuildList(scenes);
@@ -219,6 +226,9 @@ bool HeadlessRun::Frame() {
     s.bar->Frame();
     s.lift->Frame();
     s.likes->Frame();
+#if GAME_DEVELOPMENT
+    s.cheats->Frame();
+#endif
     s.shift->Frame();
     if (s.shift->Ended() && s.summarized != s.shift->Shifts()) {
         s.shift->PrintSummary();

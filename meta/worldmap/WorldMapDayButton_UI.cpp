@@ -402,7 +402,11 @@ void WorldMapDayButton_UI::PLayUnlockAnimation() {
         this,
         [this] {
             PlayOnWorldMap(&GameParameters::NodeUnlockedSFX);
-            if (engine::Animator* animator = unlockAnimator.Get()) animator->SetEnabled(true);
+            engine::Animator* animator = unlockAnimator.Get();
+            if (animator) animator->SetEnabled(true);
+            // The unlock animation brings the unlocked look; a node whose animator has no controller
+            // plays none, so it takes that look here, or it would stay locked to the eye.
+            if (animator == nullptr || !animator->runtimeAnimatorController) SetForUnlockedLevel(0);
         },
         0.2f);
 }

@@ -96,6 +96,7 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
                                                          "splash video Videos/Logo.mp4",
                                                          "intro video Videos/Intro.mp4",
                                                          "world map WorldMap",
+                                                         "popup WorldMapLevelPopup",
                                                          "level Lobby_1",
                                                          "animatic Videos/Lobby_1_Flashback.mp4",
                                                          "popup PhoneRurodozMessenger",
@@ -112,6 +113,10 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
                                                          "popup ObjectiveGauge",
                                                          "popup EndOfShift",
                                                          "world map WorldMap",
+                                                         "popup WorldMapLevelPopup",
+                                                         "popup BuyUpgradeTabbedPopup",
+                                                         "popup ShopBuyPopup",
+                                                         "popup BuyUpgradeTabbedPopup",
                                                          "level Bar_1",
                                                          "popup ObjectiveGauge",
                                                          "popup ChampagneWindow",
@@ -621,25 +626,34 @@ TEST_F(DemoShift, TheHintPointsAtTheKeysAndTheLobbyMouseIsFoundAndStored) {
     EXPECT_TRUE(result->mouseFound);
 }
 
-// Continue on the lobby's result goes back to the world map: the first chapter, the lobby's node revealing
-// the stars just earned, the bar's node unlocking after it; then the bar's level starts. The first visit
-// shows the chapter too.
-TEST_F(DemoShift, ContinueGoesToTheMapWhichUnlocksTheBarLevel) {
+// The lobby starts from its node on the world map and the level popup's Play. Continue on the lobby's result
+// goes back to the world map: the first chapter, the lobby's node revealing the stars just earned, the bar's
+// node unlocking after it; then the bar's node, Shop on its level popup, the plant's tile and its upgrade,
+// paid with 200 of the lobby's 300 gold, and Play. The bar's level names the bought plant before its shift
+// starts, and the store keeps the 100 gold left, plus what the bar pays.
+TEST_F(DemoShift, TheMapStartsBothLevelsFromTheirNodesAndTheShopSellsThePlantBetween) {
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
     ExpectNoFault(output);
-    EXPECT_NE(output.find("Screen: world map WorldMap\nMap: chapter 1\nScreen: level Lobby_1\n"),
-              std::string::npos)
-        << output;
+    ExpectInOrder(output,
+                  {"Screen: world map WorldMap\nMap: chapter 1\n", "Screen: popup WorldMapLevelPopup\n",
+                   "Screen: level Lobby_1\n", "Shift started: Lobby_1\n"});
     const std::string lobby = LobbyPart(output);
     ASSERT_NE(lobby.size(), output.size()) << output;
-    const std::string barLevel = "Screen: level Bar_1\n";
-    EXPECT_EQ(output.substr(lobby.size(), output.find(barLevel) + barLevel.size() - lobby.size()),
-              "Screen: world map WorldMap\nMap: chapter 1\nMap: Lobby_1 shows 3 stars\nMap: Bar_1 unlocked\n"
-              "Screen: level Bar_1\n")
+    const std::string map = output.substr(lobby.size());
+    EXPECT_TRUE(map.starts_with(
+        "Screen: world map WorldMap\nMap: chapter 1\nMap: Lobby_1 shows 3 stars\nMap: Bar_1 unlocked\n"))
         << output;
+    ExpectInOrder(map, {"Map: Bar_1 unlocked\n", "Screen: popup WorldMapLevelPopup\n",
+                        "Screen: popup BuyUpgradeTabbedPopup\n", "Screen: popup ShopBuyPopup\n",
+                        "Shop: bought Plant level 1 for 200 gold, 100 left\n", "Screen: level Bar_1\n",
+                        "Shop: Plant level 1\nShift started: Bar_1\n"});
     EXPECT_NE(lobby.find("Stars: 3/3\n"), std::string::npos) << "the map shows what the shift earned";
+    EXPECT_NE(lobby.find("money +300 (300)"), std::string::npos) << lobby;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(map, m, std::regex("Result: \\d+ stars, money \\+(\\d+) "))) << map;
+    EXPECT_EQ(KTN::PlayerData::LoadInt("PlayerMoney", 0), 100 + std::stoi(m[1]));
 }
 
 // The bar's shift: a cocktail's two compound steps, its mixing, readiness and the hero taking it, the tray
@@ -709,22 +723,51 @@ TEST_F(DemoShift, TheBarCheckoutPlaysTheChampagneMinigameAndWinsIt) {
     EXPECT_LT(served, summary);
 }
 
-// The next run on the same store: the consent was given, so the splash starts at its picture, and the
-// scripted tap that accepted it lands on nothing.
+// The next runs on the same store: the consent was given, so the splash starts at its picture, and the
+// scripted tap that accepted it lands on nothing. The bar's node, played before, takes its tap once the
+// strip has eased past it and back; the plant is maxed, so its buy popup only closes, nothing is bought,
+// and the bar still starts with the plant of the first run.
 TEST_F(DemoShift, ANextRunSkipsTheGivenConsentAndStillEndsWithoutAFault) {
     int exitCode = -1;
     const std::vector<std::string> firstMinigame = MinigameLines(Play(exitCode));
-    const std::string output = Play(exitCode);
-    EXPECT_EQ(MinigameLines(output), firstMinigame) << "the minigame plays the same";
-    EXPECT_EQ(exitCode, 0) << output;
-    ExpectNoFault(output);
-    const std::vector<std::string> screens = Screens(output);
-    ASSERT_FALSE(screens.empty()) << output;
-    EXPECT_EQ(screens.front(), "splash picture Splash/Studio.png");
-    EXPECT_NE(output.find("Stars: "), std::string::npos) << output;
+    for (int run = 2; run <= 3; ++run) {
+        const int money = KTN::PlayerData::LoadInt("PlayerMoney", 0);
+        const std::string output = Play(exitCode);
+        EXPECT_EQ(MinigameLines(output), firstMinigame) << "the minigame plays the same";
+        EXPECT_EQ(exitCode, 0) << "run " << run << output;
+        ExpectNoFault(output);
+        const std::vector<std::string> screens = Screens(output);
+        ASSERT_FALSE(screens.empty()) << output;
+        EXPECT_EQ(screens.front(), "splash picture Splash/Studio.png");
+        ExpectInOrder(output, {"Screen: popup ShopBuyPopup\n", "Screen: popup BuyUpgradeTabbedPopup\n",
+                               "Screen: level Bar_1\n", "Shop: Plant level 1\nShift started: Bar_1\n",
+                               "Shift over: Bar_1\n"});
+        EXPECT_EQ(output.find("Shop: bought"), std::string::npos) << output;
+        EXPECT_EQ(KTN::PlayerData::LoadInt("PlayerMoney", 0), money) << "a replay earns no new stars";
+    }
 }
 
-// At twice the frames a second the splash takes twice the frames; the script's level start still waits for
+// F5 on the world map runs the cheat its settings bind to it: repeating the last cheat, which finds none.
+// The game prints both messages as they show; a release build has no cheats and prints neither.
+TEST_F(DemoShift, F5OnTheMapRepeatsTheLastCheatWhichFindsNone) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+#if GAME_DEVELOPMENT
+    ExpectInOrder(output, {"Map: chapter 1\nCheat: RepeatLastCheat()\nCheat: No previous cheat\n",
+                           "Screen: popup WorldMapLevelPopup\n"});
+    const std::regex cheatLine("\nCheat: ");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(output.begin(), output.end(), cheatLine), std::sregex_iterator()),
+        2)
+        << output;
+#else
+    EXPECT_EQ(output.find("Cheat: "), std::string::npos) << output;
+#endif
+}
+
+// At twice the frames a second the splash takes twice the frames; the script still starts the level from
 // the world map.
 TEST_F(DemoShift, AtAnotherFrameTimeTheLevelStillStartsFromTheWorldMap) {
     int exitCode = -1;

@@ -68,7 +68,7 @@ TEST(GameApp, InformationLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
 
 TEST(GameApp, ListsTheTappableObjectsOfTheLobby) {
     const auto store = TempStore();
-    RunResult r = RunGame("--list-tappable 300 --store " + store.string());
+    RunResult r = RunGame("--list-tappable 400 --store " + store.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     for (const char* name : {"KeyBox", "Desk1", "Desk2", "Checkout"})
         EXPECT_TRUE(std::regex_search(r.output,

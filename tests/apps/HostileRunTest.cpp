@@ -106,9 +106,9 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
     const Case cases[] = {
         {"the script starts the level on two lines",
          [](const DamagedContent& d) {
-             d.Replace(kScript, "frame 10 start Lobby_1\n",
-                       "frame 10 start Lobby_1\n"
-                       "frame 10 start Lobby_1\n");
+             std::string script = kIntoTheShift;
+             script.insert(script.find("frame 10 start Lobby_1\n"), "frame 10 start Lobby_1\n");
+             d.Write(kScript, script);
          },
          {"Shift started: Lobby_1"},
          0},
@@ -203,12 +203,12 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
          [](const DamagedContent& d) { d.FloorOutline(Circle(20000)); },
          {"Outline Floor has 20000 points, more than the 2048 triangulated; refused"},
          1,
-         "--frames 300"},
+         "--frames 400"},
         {"a floor outline of 40,000 points",
          [](const DamagedContent& d) { d.FloorOutline(Circle(40000)); },
          {"Outline Floor has 40000 points, more than the 2048 triangulated; refused"},
          1,
-         "--frames 300"},
+         "--frames 400"},
         {"a floor 400 x 400 units",
          [](const DamagedContent& d) {
              d.FloorOutline(nlohmann::json::parse(
@@ -216,7 +216,7 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
          },
          {"Navigation surface Floor could not be built: "},
          1,
-         "--frames 300"},
+         "--frames 400"},
         {"a picture declaring 16384 x 16384 pixels",
          [](const DamagedContent& d) {
              std::string png = d.Read("StreamingAssets/Splash/Studio.png");
@@ -247,7 +247,7 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
 // A content folder named relative to the working folder, as a user types it, plays as the absolute one.
 TEST(HostileRun, ARelativeContentFolderPlaysLikeTheAbsoluteOne) {
     DamagedContent content;
-    RunResult r = RunGame("--frames 300 --content content --store store.db", {}, content.folder);
+    RunResult r = RunGame("--frames 400 --content content --store store.db", {}, content.folder);
     EXPECT_EQ(r.exitCode, 0) << r.output.substr(0, 4000);
     EXPECT_EQ(r.output.find("is missing"), std::string::npos) << r.output.substr(0, 4000);
     EXPECT_NE(r.output.find("Screen: level Lobby_1"), std::string::npos) << r.output.substr(0, 4000);

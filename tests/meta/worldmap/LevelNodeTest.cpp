@@ -8,6 +8,7 @@
 #include "app/ui/PopupManager.h"
 #include "app/ui/RichTextPopupDialog.h"
 #include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/CanvasGroup.h"
@@ -172,6 +173,29 @@ TEST_F(LevelNodeTest, AFirstPlayRevealsItsStarsAndRewardsThenUnlocksTheNextNode)
     EXPECT_TRUE(screen->blocked) << "the controls come back half a second after the unlock";
     At(2.8f);
     EXPECT_FALSE(screen->blocked);
+    // This animator has no controller, so no animation brings the unlocked look: the node takes it.
+    EXPECT_TRUE(next->unlockedButton->ActiveSelf());
+    EXPECT_FALSE(next->lockedButton->ActiveSelf());
+    EXPECT_TRUE(next->unplayedObject->ActiveSelf());
+}
+
+// With a controller the unlock animation brings the unlocked look, so the node leaves its looks to it.
+TEST_F(LevelNodeTest, AnUnlockAnimationWithItsControllerGivesTheUnlockedLook) {
+    ScoreSystem::SaveLevelResult(Level(0), Result(1, 0, false, false, false, false));
+    engine::AnimatorController controller;
+    controller.layers.emplace_back();
+    controller.layers.back().states.emplace_back().name = "Unlock";
+    WorldMapDayButton_UI* next = nullptr;
+    BuildScreen([&] {
+        Dress(nodes[0][0], 0);
+        next = nodes[0][1];
+        Dress(next, 1, nodes[0][0]);
+        next->unlockAnimator->runtimeAnimatorController = &controller;
+    });
+    At(2.8f);
+    EXPECT_TRUE(next->unlockAnimator->IsEnabled());
+    EXPECT_TRUE(next->lockedButton->ActiveSelf());
+    EXPECT_FALSE(next->unlockedButton->ActiveSelf());
 }
 
 TEST_F(LevelNodeTest, LaterVisitsRevealOnlyWhatIsNewAndSaveOnlyThen) {

@@ -70,7 +70,12 @@ FileText ReadFile(const fs::path& file, size_t maxBytes) {
 
 std::optional<fs::path> ContentFile(const fs::path& contentDir, std::string_view relative,
                                     std::string_view suffix, std::string_view what) {
-    auto refuse = [&](const char* why) -> std::optional<fs::path> {
+    return FileInside(contentDir, relative, suffix, what, "the content folder");
+}
+
+std::optional<fs::path> FileInside(const fs::path& root, std::string_view relative, std::string_view suffix,
+                                   std::string_view what, std::string_view folder) {
+    auto refuse = [&](const std::string& why) -> std::optional<fs::path> {
         Debug::LogError(std::string(what) + " '" + std::string(relative) + "' " + why + "; refused");
         return std::nullopt;
     };
@@ -79,18 +84,18 @@ std::optional<fs::path> ContentFile(const fs::path& contentDir, std::string_view
     if (given.is_absolute() || given.has_root_name() || given.has_root_directory())
         return refuse("is absolute");
     for (const fs::path& part : given)
-        if (part == "..") return refuse("leaves the content folder");
-    fs::path file = contentDir / given;
+        if (part == "..") return refuse("leaves " + std::string(folder));
+    fs::path file = root / given;
     file += std::string(suffix);
     // A link inside the folder may point out of it: compare the resolved forms.
     std::error_code error;
-    fs::path root = fs::weakly_canonical(contentDir, error);
+    fs::path base = fs::weakly_canonical(root, error);
     if (error) return file;
-    if (root.filename().empty()) root = root.parent_path();
+    if (base.filename().empty()) base = base.parent_path();
     fs::path resolved = fs::weakly_canonical(file, error);
     if (error) return file;
-    auto [rootEnd, at] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
-    if (rootEnd != root.end()) return refuse("leaves the content folder through a link");
+    auto [baseEnd, at] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+    if (baseEnd != base.end()) return refuse("leaves " + std::string(folder) + " through a link");
     return file;
 }
 

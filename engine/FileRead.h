@@ -39,5 +39,9 @@ FileText ReadFile(const std::filesystem::path& file, size_t maxBytes);
 std::optional<std::filesystem::path> ContentFile(const std::filesystem::path& contentDir,
                                                  std::string_view relative, std::string_view suffix,
                                                  std::string_view what);
+// The same test for any root folder: `folder` names it in the refusal ("leaves <folder>").
+std::optional<std::filesystem::path> FileInside(const std::filesystem::path& root, std::string_view relative,
+                                                std::string_view suffix, std::string_view what,
+                                                std::string_view folder);
 
 }  // namespace engine

@@ -75,6 +75,17 @@ bool Input::GetKeyUp(const std::string& key) const {
     return Known(key) && keysUp.count(key) > 0;
 }
 
+float Input::GetAxis(std::string_view axis) const {
+    const auto held = [this](const char* first, const char* second) {
+        return keysHeld.count(first) > 0 || keysHeld.count(second) > 0 ? 1.0f : 0.0f;
+    };
+    if (axis == "Horizontal") return held("RightArrow", "D") - held("LeftArrow", "A");
+    if (axis == "Vertical") return held("UpArrow", "W") - held("DownArrow", "S");
+    if (reportedNames.insert(std::string(axis)).second)
+        Debug::LogError("Input axis '" + std::string(axis) + "' is not set up");
+    return 0.0f;
+}
+
 Input::ScreenSize::operator glm::vec2() const {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }

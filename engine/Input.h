@@ -36,6 +36,10 @@ public:
     bool GetKey(const std::string& key) const;
     bool GetKeyUp(const std::string& key) const;
     bool BackPressed() const { return GetKeyDown("Escape"); }
+    // A held-key axis: "Horizontal" is RightArrow or D (+1) against LeftArrow or A (-1), "Vertical" is
+    // UpArrow or W against DownArrow or S; both sides held give 0. Another name answers 0 with an error line,
+    // once per name.
+    float GetAxis(std::string_view axis) const;
     // The text typed this frame.
     const std::string& inputString() const { return typed; }
     // The names of the keys that went down, and up, this frame.

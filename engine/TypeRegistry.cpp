@@ -22,6 +22,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasRenderer.h"
 #include "engine/CanvasScaler.h"
+#include "engine/CharacterController.h"
 #include "engine/Collider.h"
 #include "engine/Collider2D.h"
 #include "engine/Color.h"
@@ -344,6 +345,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<ParticleSystem>();
     registry.Register<ParticleRenderer>();
     registry.Register<Camera>();
+    registry.Register<CharacterController>();
     registry.Register<SimpleClipPlayer>();
     registry.Register<NavMeshArea>();
     registry.Register<NavMeshSurface>();

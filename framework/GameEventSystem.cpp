@@ -1,5 +1,8 @@
 #include "framework/GameEventSystem.h"
 
+#include <string>
+
+#include "engine/Log.h"
 #include "engine/RuntimeLocal.h"
 #include "framework/EventHolder.h"
 #include "framework/Exceptions.h"
@@ -102,8 +105,12 @@ void GameEventSystem::AddTarget(const GameEventBase& event, Remover ar) {
     if (registeringContext == nullptr) {
         throw NullReferenceException("You must have set the registeringContext before adding listeners");
     }
-    listeners[&event].push_back(std::move(ar));
+    std::vector<Remover>& list = listeners[&event];
+    list.push_back(std::move(ar));
     event.filed = true;
+    if (debugLog)
+        engine::Debug::Log("GameEventSystem: listener filed, " + std::to_string(list.size()) +
+                           " on its event");
 }
 
 void GameEventSystem::Unregister(const GameEventBase& event, const ListenerKey& actionTarget) {
@@ -123,9 +130,11 @@ void GameEventSystem::UnregisterIf(const GameEventBase& event, const RemoveCondi
 void GameEventSystem::RemoveFromAllEvents(const void* context) {
     if (context == nullptr) throw NullReferenceException();
     std::vector<const GameEventBase*> emptied;
+    int removed = 0;
     for (auto& [event, list] : listeners) {
         for (size_t i = list.size(); i-- > 0;) {
             if (!list[i].RemoveIfContextIs(context)) continue;
+            ++removed;
             if (list.size() == 1) {
                 list.clear();
                 emptied.push_back(event);
@@ -137,6 +146,8 @@ void GameEventSystem::RemoveFromAllEvents(const void* context) {
         }
     }
     for (const GameEventBase* event : emptied) listeners.erase(event);
+    if (debugLog)
+        engine::Debug::Log("GameEventSystem: " + std::to_string(removed) + " listeners of an owner removed");
 }
 
 void GameEventSystem::ForgetEvent(const GameEventBase& event) {

@@ -86,6 +86,9 @@ public:
     void RemoveFromAllEvents(const void* context);
 
     const ListenersDictionnary& Listeners() const { return listeners; }
+    // Class-wide, per run; off at the start. While on, every filed listener and every removal of an
+    // owner's listeners writes a log line.
+    static bool& debug() { return Instance().debugLog; }
     // Called by an event that goes away: its entries would otherwise detach from a dead event.
     void ForgetEvent(const GameEventBase& event);
     // The run's system when it exists; never creates one.
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<EventHolder> eventHolder;
     ListenersDictionnary listeners;
     const void* registeringContext = nullptr;
+    bool debugLog = false;
 };
 
 }  // namespace KTN

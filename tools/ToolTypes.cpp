@@ -11,6 +11,7 @@
 #include "tools/tests/LevelDesignChecks.h"
 #include "tools/tests/MiniGameCheatLauncher.h"
 #include "tools/tests/TestComponents.h"
+#include "tools/tests/TestMinigames.h"
 
 void RegisterToolTypes(engine::TypeRegistry& registry) {
     (void)registry;
@@ -43,5 +44,12 @@ void RegisterToolTypes(engine::TypeRegistry& registry) {
     registry.Register<ResetSmcButton>();
     registry.Register<MiniGameCheatLauncher>();
     registry.Register<BonusDebugger>();
+    registry.Register<PlayerController>();
+    registry.Register<BlendshapeSetter>();
+    registry.Register<TestGameEventSystem>();
+    registry.Register<TestHideAttribute>();
+    TestHideAttribute::RegisterFoo(registry);
+    registry.Register<TestMinigames>();
+    registry.Register<MinigameLauncher>();
 #endif
 }

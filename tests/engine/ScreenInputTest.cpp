@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -114,6 +116,35 @@ TEST(Input, KeysAreKnownByName) {
     EXPECT_FALSE(input.GetKeyDown("Retrun"));
     EXPECT_FALSE(input.GetKey("Retrun"));
     EXPECT_EQ(log.Count(LogType::Error, "Input key named 'Retrun' is not a key"), 1);
+}
+
+TEST(Input, AxesFollowTheHeldArrowAndLetterKeys) {
+    Runtime runtime;
+    Input& input = runtime.GetInput();
+    struct Case {
+        std::vector<const char*> held;
+        float horizontal, vertical;
+    };
+    const Case cases[] = {
+        {{}, 0.0f, 0.0f},
+        {{"RightArrow"}, 1.0f, 0.0f},
+        {{"A", "UpArrow"}, -1.0f, 1.0f},
+        {{"D", "LeftArrow", "S"}, 0.0f, -1.0f},  // both sides held cancel
+        {{"W", "UpArrow"}, 0.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        for (const char* key : c.held) input.InjectKeyDown(key);
+        runtime.Step(kFrame);
+        runtime.Step(kFrame);  // held, not only down
+        EXPECT_EQ(input.GetAxis("Horizontal"), c.horizontal) << c.held.size();
+        EXPECT_EQ(input.GetAxis("Vertical"), c.vertical) << c.held.size();
+        for (const char* key : c.held) input.InjectKeyUp(key);
+        runtime.Step(kFrame);
+    }
+    LogCapture log;
+    EXPECT_EQ(input.GetAxis("Jump"), 0.0f);
+    EXPECT_EQ(input.GetAxis("Jump"), 0.0f);
+    EXPECT_EQ(log.Count(LogType::Error, "Input axis 'Jump' is not set up"), 1);
 }
 
 }  // namespace

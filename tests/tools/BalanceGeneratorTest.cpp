@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "GameTestFixture.h"
+#include "TestSupport.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/Layout.h"
@@ -33,7 +35,9 @@ protected:
         GameTestFixture::SetUp();
         location.SetName("Lobby");
         generator = engine::SceneObject::Create("Generator")->AddComponent<BalanceGenerator>();
-        generator->savePath = (dir / "GeneratedBalance").string() + "/";
+        // Balance files go to a folder relative to the working directory: the test's own folder.
+        workingDirectory.emplace(dir);
+        generator->savePath = "GeneratedBalance/";
         generator->customersCount = Field("5");
         generator->levelTime = Field("1000");
         generator->customersContainer = Container("Customers");
@@ -64,6 +68,10 @@ protected:
         item->Percent = Field("", orderRow->GetTransform());
         orders->orderScrollItemTemplate = item;
         generator->ordersGenerator = orders;
+    }
+    void TearDown() override {
+        workingDirectory.reset();
+        GameTestFixture::TearDown();
     }
 
     static engine::InputField* Field(const std::string& text, engine::Transform* parent = nullptr) {
@@ -103,6 +111,7 @@ protected:
         return text.str();
     }
 
+    std::optional<WorkingDirectoryScope> workingDirectory;
     Location location;
     BalanceGenerator* generator = nullptr;
     OrdersGenerator* orders = nullptr;
@@ -228,7 +237,7 @@ TEST_F(BalanceGeneratorTest, SavingWritesTheTabbedLinesAndOverwritesTheFile) {
     engine::LogCapture log;
     generator->SaveBalance();
     const std::filesystem::path file = dir / "GeneratedBalance" / "balance_Lobby (Location).txt";
-    EXPECT_TRUE(log.Contains("Balance saved to path:'" + file.string() + "'"));
+    EXPECT_TRUE(log.Contains("Balance saved to path:'GeneratedBalance/balance_Lobby (Location).txt'"));
     EXPECT_EQ(Read(file), "0\t2\t1\t3\t5\t0\t0\t0\tDesk.Key\t\r\n500\t2\t1\t3\t5\t0\t0\t0\tDesk.Key\t\r\n");
 
     generator->Clear();

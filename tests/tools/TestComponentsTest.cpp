@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "GameTestFixture.h"
+#include "TestSupport.h"
 #include "app/MenuFixture.h"
 #include "app/ui/PopupManager.h"
 #include "app/ui/RichTextPopupDialog.h"
@@ -108,12 +110,11 @@ class SymbolCheckerTest : public GameTestFixture {
 protected:
     void SetUp() override {
         GameTestFixture::SetUp();
-        previous = std::filesystem::current_path();
         std::filesystem::create_directories(dir / "Assets");
-        std::filesystem::current_path(dir);
+        workingDirectory.emplace(dir);
     }
     void TearDown() override {
-        std::filesystem::current_path(previous);
+        workingDirectory.reset();
         GameTestFixture::TearDown();
     }
     static std::string Read(const std::filesystem::path& file) {
@@ -122,7 +123,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    std::filesystem::path previous;
+    std::optional<WorkingDirectoryScope> workingDirectory;
 };
 
 TEST_F(SymbolCheckerTest, WritesEachCharacterOnceInOrderOfFirstAppearance) {

@@ -1,8 +1,6 @@
 #include "tools/balancing/BalanceGenerator.h"
 #if GAME_DEVELOPMENT
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
@@ -13,6 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/TextFileWriter.h"
 #include "level/Location.h"
 #include "tools/balancing/GeneratorInputs.h"
 #include "tools/balancing/OrdersGenerator.h"
@@ -160,14 +159,7 @@ void BalanceGenerator::SaveBalance() {
     const std::string path = savePath + "balance_" + LocationText(CurrentLocation) + Extention;
     engine::Debug::Log("Balance saved to path:'" + path + "'");
     GenerateBalanceString();
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << balance;
-    out.close();
-    if (!out)
-        engine::Debug::LogError("BalanceGenerator: the balance file '" + path + "' could not be written");
+    engine::TextFileWriter().Write(path, balance, "BalanceGenerator: the balance file");
 }
 
 // ---- CustomerInfo

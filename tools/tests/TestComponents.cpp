@@ -1,27 +1,194 @@
 #include "tools/tests/TestComponents.h"
 #if GAME_DEVELOPMENT
 #include <algorithm>
-#include <fstream>
 
 #include "app/data/LevelBalancing.h"
+#include "app/ui/PopupList.h"
+#include "app/ui/PopupManager.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/CharacterController.h"
 #include "engine/FieldVisitor.h"
 #include "engine/FileRead.h"
+#include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextFileWriter.h"
+#include "engine/Toggle.h"
+#include "engine/TypeRegistry.h"
+#include "framework/EventHolder.h"
+#include "framework/FieldDrawingAttributes.h"
 #include "framework/ForEach.h"
+#include "framework/GameEventSystem.h"
+#include "hud/ResultScreenPopup.h"  // Required for: the end-of-shift popup's type
 #include "level/LevelsManifest.h"
 #include "meta/SmcManager.h"
 #include "tools/balancing/GeneratorInputs.h"
+
+// ---- PlayerController
+
+void PlayerController::Describe(engine::FieldVisitor& visitor) {
+    Component::Describe(visitor);
+    visitor.Field("moveSpeed", moveSpeed);
+    visitor.Field("characterController", characterController);
+}
+
+void PlayerController::OnCreated() {
+    characterController = GetComponent<engine::CharacterController>();
+}
+
+void PlayerController::OnFrame() {
+    engine::CharacterController* mover = characterController.Get();
+    if (mover == nullptr) return;
+    engine::Runtime& runtime = engine::Runtime::Current();
+    const engine::Input& input = runtime.GetInput();
+    const glm::vec3 direction(input.GetAxis("Horizontal"), 0.0f, input.GetAxis("Vertical"));
+    mover->Move(direction * moveSpeed * runtime.Time().deltaTime);
+}
+
+// ---- BlendshapeSetter
+
+void BlendshapeSetter::Describe(engine::FieldVisitor& visitor) {
+    Component::Describe(visitor);
+    visitor.Field("head", head);
+    visitor.Field("sliders", sliders);
+}
+
+void BlendshapeSetter::Reflect(engine::Reflection<BlendshapeSetter>& r) {
+    r.Add(engine::Method("ResetBlendshapes", &BlendshapeSetter::ResetBlendshapes));
+}
+
+void BlendshapeSetter::OnLateFrame() {
+    engine::SkinnedMeshRenderer* face = head.Get();
+    if (face == nullptr) return;
+    for (size_t i = 0; i < sliders.size(); ++i)
+        if (const engine::Slider* slider = sliders[i].Get())
+            face->SetBlendShapeWeight(static_cast<int>(i), slider->value());
+}
+
+void BlendshapeSetter::ResetBlendshapes() {
+    for (const engine::Ref<engine::Slider>& slider : sliders)
+        if (slider) slider->SetValue(0.0f);
+}
+
+// ---- TestGameEventSystem
+
+void TestGameEventSystem::Describe(engine::FieldVisitor& visitor) {
+    Component::Describe(visitor);
+    visitor.Field("useContext", useContext);
+}
+
+void TestGameEventSystem::OnEnabled() {
+    KTN::GameEvent<>& levelFinished = KTN::GameEventSystem::Events().levelFinished;
+    if (!useContext) {
+        emptyListener = KTN::Listener::Of([] { EmptyListener(); });
+        levelFinished.AddListener(emptyListener, this);
+        levelFinished.AddListener(KTN::Listener::Of(this, &TestGameEventSystem::OpenWindow), this);
+        return;
+    }
+    auto context = KTN::GameEventSystem::Context(this);
+    KTN::GameEventSystem::debug() = true;
+    emptyListener = KTN::Listener::Of([] { EmptyListener(); });
+    cachedListener = KTN::Listener::Of([this] {
+        EmptyListener();
+        OpenWindow();
+    });
+    levelFinished.AddListener(emptyListener);
+    levelFinished.AddListener(cachedListener);
+    KTN::GameEventSystem::debug() = false;
+}
+
+void TestGameEventSystem::OnDisabled() {
+    KTN::GameEventSystem::debug() = true;
+    if (useContext) {
+        KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    } else {
+        KTN::GameEvent<>& levelFinished = KTN::GameEventSystem::Events().levelFinished;
+        levelFinished.RemoveListener(emptyListener);
+        levelFinished.RemoveListener(KTN::Listener::Of(this, &TestGameEventSystem::OpenWindow));
+    }
+    KTN::GameEventSystem::debug() = false;
+}
+
+void TestGameEventSystem::OpenWindow() {
+    if (KTN::PopupList* list = KTN::PopupManager::popupList())
+        KTN::PopupManager::PopWindow(list->endOfShiftPopup);
+}
+
+// ---- TestHideAttribute
+
+namespace {
+
+struct FooState {
+    bool showFoos = false;
+};
+
+}  // namespace
+
+void TestHideAttribute::Foo::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("foo", foo);
+    visitor.Field("pasFoo", pasFoo);
+}
+
+bool& TestHideAttribute::Foo::showFoos() {
+    return engine::RuntimeLocal<FooState>::Get().showFoos;
+}
+
+void TestHideAttribute::Describe(engine::FieldVisitor& visitor) {
+    Component::Describe(visitor);
+    visitor.Field("toto", toto);
+    visitor.Field("hideIfTotoGreaterThan10", hideIfTotoGreaterThan10);
+    visitor.Field("showHidden", showHidden);
+    visitor.Field("hiddenBySwitch", hiddenBySwitch);
+    visitor.Field("showAllFoos", showAllFoos);
+    visitor.Field("foos", foos);
+    visitor.Field("oneFoo", oneFoo);
+}
+
+void TestHideAttribute::Reflect(engine::Reflection<TestHideAttribute>& r) {
+    r.Add(engine::Method("HideIfTotoGreaterThan10Function",
+                         &TestHideAttribute::HideIfTotoGreaterThan10Function));
+}
+
+void TestHideAttribute::RegisterFoo(engine::TypeRegistry& registry) {
+    engine::TypeDescription& foo = registry.RegisterValue<Foo>("TestHideAttribute.Foo");
+    if (!foo.methods.empty()) return;
+    foo.methods.push_back(engine::StaticMethod("ShowFoos", &Foo::ShowFoos));
+    foo.methods.back().declaringType = &foo;
+}
+
+void TestHideAttribute::OnFrame() {
+    Foo::showFoos() = showAllFoos;
+}
+
+bool TestHideAttribute::IsShown(std::string_view field) const {
+    const engine::TypeRegistry& registry = engine::TypeRegistry::Global();
+    if (field == "hideIfTotoGreaterThan10") {
+        const engine::TypeDescription* type = registry.Description(typeid(TestHideAttribute));
+        static const KTN::ConditionalHideFunctionAttribute marker("HideIfTotoGreaterThan10Function", true);
+        return type == nullptr || marker.GetConditionalHideAttributeResult(
+                                      *type, [this] { return const_cast<TestHideAttribute*>(this); });
+    }
+    if (field == "hiddenBySwitch") {
+        static const KTN::ConditionalHideAttribute marker("showHidden", true);
+        return marker.GetConditionalHideAttributeResult(*const_cast<TestHideAttribute*>(this));
+    }
+    if (field == "foo") {
+        const engine::TypeDescription* type = registry.Description(typeid(Foo));
+        static const KTN::ConditionalHideFunctionAttribute marker("ShowFoos", true);
+        return type == nullptr || marker.GetConditionalHideAttributeResult(*type);
+    }
+    return true;
+}
 
 // ---- Mockup
 
@@ -230,11 +397,8 @@ void SymbolChecker::Run() {
     for (size_t i = 0; i < characters.size(); i += SequenceLength(static_cast<unsigned char>(characters[i])))
         ++count;
     engine::Debug::LogError("count  " + std::to_string(count));
-    const std::string output = "Assets/" + outputFileName + ".txt";
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out << characters << "\n";
-    out.close();
-    if (!out) engine::Debug::LogError("SymbolChecker: can't write " + output);
+    engine::TextFileWriter().Write("Assets/" + outputFileName + ".txt", characters + "\n",
+                                   "SymbolChecker output");
 }
 
 // ---- Scene buttons

@@ -3,24 +3,116 @@
 #if GAME_DEVELOPMENT
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
+#include "framework/Listener.h"
 
 namespace engine {
 class Animator;
+class CharacterController;
 class InputField;
 class Material;
 class PostProcessing;
 class Renderer;
 class SceneObject;
+class SkinnedMeshRenderer;
+class Slider;
 class SpriteRenderer;
+class TypeRegistry;
 template <class T>
 struct Reflection;
 }  // namespace engine
 class LevelBalancing;
+
+// Walks its object with the arrow keys (or W, A, S, D) on the ground plane: the horizontal axis along x,
+// the vertical axis along z, `moveSpeed` units a second.
+class PlayerController : public engine::Component {
+public:
+    ENGINE_TYPE(PlayerController, engine::Component)
+    void Describe(engine::FieldVisitor& visitor) override;
+    // Takes the character mover of its object.
+    void OnCreated() override;
+    void OnFrame() override;
+
+    float moveSpeed = 10.0f;
+    engine::Ref<engine::CharacterController> characterController;
+};
+
+// Drives the blend shapes of a face from interface sliders, to try its expressions: after every frame
+// blend shape i of `head` takes the value of slider i.
+class BlendshapeSetter : public engine::Component {
+public:
+    ENGINE_TYPE(BlendshapeSetter, engine::Component)
+    void Describe(engine::FieldVisitor& visitor) override;
+    static void Reflect(engine::Reflection<BlendshapeSetter>& r);
+    void OnLateFrame() override;
+    // Every slider back to 0.
+    void ResetBlendshapes();
+
+    engine::Ref<engine::SkinnedMeshRenderer> head;
+    std::vector<engine::Ref<engine::Slider>> sliders;
+};
+
+// Exercises listeners on `levelFinished` while enabled: without `useContext` two listeners are added each
+// with this component as owner and removed one by one when disabled; with it they are added inside one
+// registration block, with the event system's debug flag on, and removed together by owner.
+class TestGameEventSystem : public engine::Component {
+public:
+    ENGINE_TYPE(TestGameEventSystem, engine::Component)
+    void Describe(engine::FieldVisitor& visitor) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    // Opens the popup list's end-of-shift popup.
+    void OpenWindow();
+    // The class-wide listener; it does nothing.
+    static void EmptyListener() {}
+
+    bool useContext = false;
+
+private:
+    // Kept, so that the listeners added are the ones removed: each closure is a listener of its own.
+    KTN::Callback<> emptyListener;
+    KTN::Callback<> cachedListener;
+};
+
+// Exercises the conditional-hide markers of the settings editor on its fields. `IsShown` answers for a
+// field name what the editor would: "hideIfTotoGreaterThan10" while `toto` is at most 10,
+// "hiddenBySwitch" while `showHidden` is set, and a Foo's "foo" while the class-wide `Foo::showFoos` is
+// set, which every frame copies from `showAllFoos`. Other fields are always shown.
+class TestHideAttribute : public engine::Component {
+public:
+    ENGINE_TYPE(TestHideAttribute, engine::Component)
+    struct Foo {
+        void Describe(engine::FieldVisitor& visitor);
+        // The class-wide `showFoos` (per run).
+        static bool& showFoos();
+        static bool ShowFoos() { return showFoos(); }
+
+        engine::SceneObject* foo = nullptr;
+        int pasFoo = 0;
+    };
+
+    void Describe(engine::FieldVisitor& visitor) override;
+    static void Reflect(engine::Reflection<TestHideAttribute>& r);
+    // Describes Foo, with its class-wide condition, for the marker of its field.
+    static void RegisterFoo(engine::TypeRegistry& registry);
+    void OnFrame() override;
+    bool HideIfTotoGreaterThan10Function() const { return toto <= 10; }
+    bool IsShown(std::string_view field) const;
+
+    int toto = 0;
+    int hideIfTotoGreaterThan10 = 0;
+    bool showHidden = false;
+    int hiddenBySwitch = 0;
+    bool showAllFoos = false;
+    std::vector<Foo> foos;
+    Foo oneFoo;
+};
 
 // Placeholders of test scenes; they do nothing.
 class PopupDebugger : public engine::Component {

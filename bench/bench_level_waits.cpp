@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/Runtime.h"
-#include "framework/CustomInvoke.h"
-#include "framework/WaitForLevelTime.h"
 #include "level/LevelScheduler.h"
+#include "level/clock/CustomInvoke.h"
+#include "level/clock/WaitForLevelTime.h"
 
 namespace {
 

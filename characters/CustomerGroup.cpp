@@ -12,7 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "framework/CustomInvoke.h"
+#include "level/clock/CustomInvoke.h"
 #include "stations/Station.h"
 
 namespace {

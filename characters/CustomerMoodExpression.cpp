@@ -11,7 +11,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "framework/WaitForLevelTime.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "story/AnimationPropsSettings.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"

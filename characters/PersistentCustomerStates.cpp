@@ -8,7 +8,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "framework/WaitForLevelTime.h"
+#include "level/clock/WaitForLevelTime.h"
 
 void SeatAtSpawnStation(PersistentCustomer* customer) {
     PersistentCustomerSpawnStation* station = customer ? customer->SpawnStation.Get() : nullptr;

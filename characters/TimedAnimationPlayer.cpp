@@ -13,7 +13,7 @@
 #include "engine/SimpleClipPlayer.h"
 #include "engine/Transform.h"
 #include "framework/TransformExtensions.h"
-#include "framework/WaitForLevelTime.h"
+#include "level/clock/WaitForLevelTime.h"
 
 namespace {
 

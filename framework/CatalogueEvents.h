@@ -1,21 +1,66 @@
 #pragma once
-// Only leaf headers and forward declarations here: every component includes the catalogue.
-#include "app/Fwd.h"
-#include "app/data/PerformanceQuality.h"
-#include "characters/CustomerAndAnimation.h"
-#include "characters/Fwd.h"
+// Only forward declarations here: every component includes the catalogue, and framework/ includes no
+// game folder. The events are made, and their table built, in app/shell/EventCatalogue.cpp.
 #include "framework/GameEvent.h"
-#include "hud/Fwd.h"
-#include "level/Fwd.h"
-#include "meta/Fwd.h"
-#include "minigames/Fwd.h"
-#include "stations/CoctailType.h"
-#include "stations/DecoButtonType.h"
-#include "stations/Fwd.h"
-#include "story/Fwd.h"
+
+// The game's types that the catalogue's events carry or name, as their folders' Fwd.h declare them; the
+// enumerations repeat their underlying type, so a mismatch fails to compile wherever both are seen.
+class BaseGesture;
+class BaseObjective;
+class CompoundAssembler;
+class CompoundRecipeStep;
+class CookerButton;
+class Customer;
+class CustomerParameters;
+class Delivery;
+class FindTheMouseGame;
+class GameButton;
+class ICharacterDestination;
+class IngredientButton;
+class Inventory;
+class InventorySlot;
+class ItemButton;
+class LevelBalancing;
+class LevelComposition;
+class Location;
+class LootObject;
+class MiniGame;
+class MiniGameWindow;
+class MinigameHintInfo;
+class MoveToParam;
+class PhoneObjective;
+class Product;
+class ProductButton;
+class Restock;
+class RestockButton;
+class SelfCookingItemButton;
+class Service;
+class SimpleGame;
+class SmcTier;
+class SmcToken;
+class Station;
+class StickerData;
+class StickerGroup;
+class TrayItem;
+namespace Achievements {
+class AchievementDefinition;
+}  // namespace Achievements
+namespace KTN {
+class ShakeParameters;
+}  // namespace KTN
+struct AnimaticEventData;
+struct CustomerAndAnimation;
+struct FeedbackSimpleText;
+struct ItemButtonRestock;
+struct LootAndInventorySlot;
+struct SmcParticleDestination;
+struct VFXPosition;
+enum class CoctailType : int;
+enum class DecoButtonType : int;
+enum class PerformanceQuality : int;
 
 // Payloads of the catalogue's events. Components, assets and other objects travel by pointer, the small
-// records and enumerations by value; include a record's header to raise or read it.
+// records and enumerations by value; include a record's or an enumeration's header to raise or read it.
 // The named events of the game's subsystems, one per payload type.
 class AchievementEvent : public KTN::GameEvent<Achievements::AchievementDefinition*> {};
 class CharacterDestinationEvent : public KTN::GameEvent<ICharacterDestination*> {};

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <any>
 #include <exception>
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <stdexcept>
 #include <type_traits>
@@ -15,89 +13,20 @@
 #include "engine/Object.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/TypeRegistry.h"
+#include "framework/EventFieldOps.h"
 #include "framework/EventHolder.h"
 #include "framework/Exceptions.h"
 #include "framework/GameEventSystem.h"
 #include "framework/StringExtensions.h"
 #include "framework/SystemExtensions.h"
 
-// The records carried by value: their listeners and raises copy them.
-#include "characters/CustomerAndAnimation.h"
-#include "hud/FeedbackSimpleText.h"
-#include "hud/VFXPosition.h"
-#include "meta/SmcParticleDestination.h"
-#include "stations/ItemButtonRestock.h"
-#include "stations/LootAndInventorySlot.h"
-
 namespace KTN {
 
 namespace {
 
-// The payload of an event type: the T of the GameEvent<T> it derives from (Void for GameEvent<>).
-template <class T>
-T PayloadOf(const GameEvent<T>*);
-
 constexpr const char* kIncompatible =
     "Cannot bind to the target method because its signature is not compatible with that of the delegate "
     "type.";
-
-// The payload from a raise's argument: exactly of the type, converted through the type registry (an engine
-// object pointer), or the type's default when no value is given.
-template <class P>
-P PayloadFrom(const std::any& value) {
-    if (const P* exact = std::any_cast<P>(&value)) return *exact;
-    if (!value.has_value()) {
-        if constexpr (std::is_default_constructible_v<P>) return P{};
-    }
-    return engine::ArgumentAs<P>(value);
-}
-
-void CheckBindable(engine::Object* target, const engine::MethodInfo& method,
-                   const std::vector<engine::ParameterInfo>& parameters);
-
-template <class E>
-struct FieldOps {
-    static_assert(std::is_base_of_v<IEmitable, E>, "every catalogue field is an event that can emit");
-    using P = decltype(PayloadOf(static_cast<E*>(nullptr)));
-    static constexpr bool kVoid = std::is_same_v<P, Void>;
-
-    static void Emit(GameEventBase& event, const engine::Arguments& args) {
-        if (args.size() != (kVoid ? 0u : 1u)) throw std::invalid_argument("Parameter count mismatch.");
-        if constexpr (kVoid)
-            static_cast<E&>(event).Emit();
-        else
-            static_cast<E&>(event).Emit(PayloadFrom<P>(args[0]));
-    }
-
-    static void AddCall(GameEventBase& event, engine::Object* target, const engine::MethodInfo& method) {
-        CheckBindable(target, method, Parameters());
-        const engine::MethodInfo* m = &method;
-        if constexpr (kVoid) {
-            static_cast<E&>(event).DirectAddListener(Listener::Bound<>(target, m, [target, m] {
-                engine::Arguments none;
-                m->call(target, none);
-            }));
-        } else {
-            static_cast<E&>(event).DirectAddListener(
-                Listener::Bound<P>(target, m, [target, m](const P& payload) {
-                    engine::Arguments one{std::any(payload)};
-                    m->call(target, one);
-                }));
-        }
-    }
-
-    static void RemoveListener(GameEventBase& event, const engine::Object* target,
-                               const engine::MethodInfo& method) {
-        static_cast<E&>(event).DirectRemoveListener(Listener::BoundKey(target, &method));
-    }
-
-    static std::vector<engine::ParameterInfo> Parameters() {
-        if constexpr (kVoid)
-            return {};
-        else
-            return {engine::ParameterInfo{&typeid(P), "param"}};
-    }
-};
 
 struct PayloadCache {
     std::map<std::type_index, std::vector<const EventFieldInfo*>> _eventsOfType;
@@ -107,9 +36,15 @@ bool IsVoid(const std::type_info& type) {
     return type == typeid(Void);
 }
 
+void LogFailure(const std::string& message) {
+    engine::Debug::Log(message, engine::LogType::Exception);
+}
+
+}  // namespace
+
 // A listener can be made when the method fits the payload and the target is of the method's type.
-void CheckBindable(engine::Object* target, const engine::MethodInfo& method,
-                   const std::vector<engine::ParameterInfo>& parameters) {
+void EventFieldOps::CheckBindable(engine::Object* target, const engine::MethodInfo& method,
+                                  const std::vector<engine::ParameterInfo>& parameters) {
     const bool fits = EventHolderHelper::IsCompatible(method, parameters) &&
                       (method.IsStatic() || SystemExtensions::DerivesFrom(
                                                 engine::TypeRegistry::Global().Description(typeid(*target)),
@@ -117,33 +52,9 @@ void CheckBindable(engine::Object* target, const engine::MethodInfo& method,
     if (!fits) throw std::invalid_argument(kIncompatible);
 }
 
-void LogFailure(const std::string& message) {
-    engine::Debug::Log(message, engine::LogType::Exception);
-}
-
-}  // namespace
-
 std::vector<engine::ParameterInfo> EventFieldInfo::EmitParameters() const {
     if (IsVoid(*payloadType)) return {};
     return {engine::ParameterInfo{payloadType, "param"}};
-}
-
-const std::vector<EventFieldInfo>& EventHolderHelper::EventInfos() {
-    // The catalogue's fields never change: the table is built once from its one list.
-    static const std::vector<EventFieldInfo> _eventsInfos = {
-#define KTN_EVENT_FIELD_INFO(Type, field)                                              \
-    EventFieldInfo{#field,                                                             \
-                   &typeid(Type),                                                      \
-                   &typeid(FieldOps<Type>::P),                                         \
-                   &typeid(GameEvent<FieldOps<Type>::P>),                              \
-                   [](EventHolder& holder) -> GameEventBase& { return holder.field; }, \
-                   &FieldOps<Type>::Emit,                                              \
-                   &FieldOps<Type>::AddCall,                                           \
-                   &FieldOps<Type>::RemoveListener},
-        KTN_EVENT_HOLDER_FIELDS(KTN_EVENT_FIELD_INFO)
-#undef KTN_EVENT_FIELD_INFO
-    };
-    return _eventsInfos;
 }
 
 const EventFieldInfo* EventHolderHelper::GetEventFieldInfo(std::string_view eventName) {

@@ -1,7 +1,6 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/TypeRegistry.h"
-#include "framework/AmbienceTracker.h"
 #include "framework/AudioManager.h"
 #include "framework/AutoDespawnPool.h"
 #include "framework/EventEmitter.h"
@@ -43,8 +42,6 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Register<EventEmitter>();
     registry.Register<EventReceiver>();
     registry.Register<EventTester>();
-    registry.Register<AmbienceSFXPoint>();
-    registry.Register<AmbienceTracker>();
     registry.RegisterValue<MaterialParameter>("MaterialParameter");
 }
 

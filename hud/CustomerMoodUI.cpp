@@ -21,7 +21,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "framework/WaitForLevelTime.h"
+#include "level/clock/WaitForLevelTime.h"
 
 namespace {
 constexpr float kCheckoutFade = 0.5f;

@@ -17,10 +17,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "level/clock/CustomInvoke.h"
 
 engine::Routine Rotate::OnFirstFrame() {
     angle = GetTransform()->GetEulerAngles();

@@ -18,7 +18,6 @@
 #include "engine/Transform.h"
 #include "framework/MusicManager.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "framework/WaitForLevelTime.h"
 #include "hud/FeedbackSimpleText.h"
 #include "hud/VFXManager.h"
 #include "hud/VFXUI.h"
@@ -27,6 +26,7 @@
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/Location.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "meta/SmcTier.h"
 #include "story/cinematics/CineDirectorController.h"
 

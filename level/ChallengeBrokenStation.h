@@ -7,8 +7,8 @@
 #include "engine/TypeInfo.h"
 #include "framework/GameEvent.h"
 #include "framework/WaitForEvent.h"
-#include "framework/WaitForLevelTime.h"
 #include "level/ChallengeBase.h"
+#include "level/clock/WaitForLevelTime.h"
 
 namespace engine {
 class Animator;

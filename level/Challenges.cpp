@@ -12,8 +12,8 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForEvent.h"
-#include "framework/WaitForLevelTime.h"
 #include "level/LevelComposition.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "minigames/core/MiniGame.h"
 
 // ChallengeMinigames

@@ -16,8 +16,8 @@
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #if GAME_DEVELOPMENT
-#include "framework/WaitForLevelTime.h"
 #include "framework/debug/CheatMessages.h"
+#include "level/clock/WaitForLevelTime.h"
 #endif
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/Random.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "framework/WaitForLevelTime.h"
 #include "level/LevelComposition.h"
+#include "level/clock/WaitForLevelTime.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Random.h"
-#include "framework/WaitForLevelTime.h"
+#include "level/clock/WaitForLevelTime.h"
 
 namespace {
 

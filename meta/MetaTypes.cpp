@@ -47,6 +47,7 @@
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/shop/UpgradeItem.h"
 #include "meta/shop/UpgradeShopTab.h"
+#include "meta/worldmap/AmbienceTracker.h"
 #include "meta/worldmap/FirstTierRewardActivator.h"
 #include "meta/worldmap/MetaGameSectionHeaderUI.h"
 #include "meta/worldmap/WorldMapChallengePopup.h"
@@ -136,6 +137,8 @@ void RegisterMetaTypes(engine::TypeRegistry& registry) {
     registry.Register<WorldMapDayButton_UI>();
     registry.Register<LevelNodesContainer>();
     registry.Register<WorldMapChapterButton_UI>();
+    registry.Register<KTN::AmbienceSFXPoint>();
+    registry.Register<KTN::AmbienceTracker>();
     registry.Register<BonusAdditionalScoreForHearts>();
     registry.Register<BonusBarBlueBottle>();
     registry.Register<BonusBarCleanTable>();

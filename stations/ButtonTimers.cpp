@@ -5,10 +5,10 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "hud/WorkClock_Gameplay.h"
+#include "level/clock/CustomInvoke.h"
 #include "stations/GameButton.h"
 
 void CheckDuration(const engine::Component& owner, const char* field, int& value) {

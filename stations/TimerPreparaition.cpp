@@ -14,10 +14,10 @@
 #include "engine/Tween.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "framework/WaitForLevelTime.h"
 #include "framework/WaitForMilliseconds.h"
 #include "hud/ColorPulse.h"
 #include "level/LevelScheduler.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "stations/SelfCookingItemButton.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "app/data/Config.h"
 
 #include "engine/FieldVisitor.h"
+#include "framework/debug/DebugLogger.h"
 
 void Config::Describe(engine::FieldVisitor& visitor) {
     PersistentSingleton::Describe(visitor);
@@ -14,6 +15,14 @@ void Config::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("splashScreens", splashScreens);
     visitor.Field("supportedLanguages", supportedLanguages);
     visitor.Field("OnLoaded", OnLoaded);
+}
+
+void Config::OnCreated() {
+    DebugLogger::SetSwitch([] {
+        const Config* config = Existing();
+        return config != nullptr && config->EnableDebugLogging;
+    });
+    PersistentSingleton::OnCreated();
 }
 
 Config* Config::Existing() {

@@ -15,6 +15,8 @@ class Config : public KTN::PersistentSingleton<Config> {
 public:
     ENGINE_TYPE(Config, KTN::PersistentSingleton<Config>)
     void Describe(engine::FieldVisitor& visitor) override;
+    // Also points the debug logger's switch at EnableDebugLogging of the existing configuration.
+    void OnCreated() override;
 
     // The instance when one exists; never creates one.
     static Config* Existing();

@@ -12,10 +12,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/TimelineAsset.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "level/clock/CustomInvoke.h"
 #include "level/hints/TextLineLimitFitter.h"
 #include "story/cinematics/CineDirectorController.h"
 

@@ -17,10 +17,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/WorkOnObjectiveState.h"
+#include "level/clock/CustomInvoke.h"
 #include "level/objectives/ObjectiveGauge.h"
 
 void ConsoleFriendObjective::FacialExpressionInfo::Describe(engine::FieldVisitor& visitor) {

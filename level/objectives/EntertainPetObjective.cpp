@@ -4,7 +4,7 @@
 #include "app/data/LevelBalancing.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
-#include "framework/CustomInvoke.h"
+#include "level/clock/CustomInvoke.h"
 #include "level/objectives/CountingObjectiveSettings.h"
 
 void EntertainPetObjective::Describe(engine::FieldVisitor& visitor) {

@@ -12,9 +12,9 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "framework/WaitForLevelTime.h"
 #include "hud/WorkGauge.h"
 #include "level/WorkOnObjectiveState.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "story/dialogues/BalloonManager.h"
 

@@ -7,9 +7,9 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "framework/WaitForLevelTime.h"
 #include "level/BaseObjective.h"
 #include "level/clock/LevelClock.h"
+#include "level/clock/WaitForLevelTime.h"
 
 void ObjectiveBallon::Describe(engine::FieldVisitor& visitor) {
     Balloon::Describe(visitor);

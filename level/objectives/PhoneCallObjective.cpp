@@ -6,7 +6,7 @@
 #include "characters/FacialExpression.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
-#include "framework/CustomInvoke.h"
+#include "level/clock/CustomInvoke.h"
 
 void PhoneCallObjectiveSettings::Describe(engine::FieldVisitor& visitor) {
     BaseObjectiveSettings::Describe(visitor);

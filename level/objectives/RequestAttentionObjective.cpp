@@ -13,10 +13,10 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "framework/WaitForLevelTime.h"
 #include "hud/WorkGauge.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/clock/LevelClock.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "story/cinematics/CinematicCharacter.h"
 
 void RequestAttentionObjective::Describe(engine::FieldVisitor& visitor) {

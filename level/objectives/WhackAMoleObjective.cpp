@@ -11,11 +11,11 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForMilliseconds.h"
 #include "level/LevelScheduler.h"
+#include "level/clock/CustomInvoke.h"
 #include "level/objectives/ObjectiveGauge.h"
 
 void WhackAMoleObjectiveSettings::WhackAMoleObjectInfo::Describe(engine::FieldVisitor& visitor) {

@@ -19,11 +19,11 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/TransformExtensions.h"
 #include "hud/VFXPosition.h"
+#include "level/clock/CustomInvoke.h"
 #include "minigames/Champagne/Glass.h"
 #include "minigames/core/MinigameFinish.h"
 

@@ -15,7 +15,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "framework/CustomInvoke.h"
+#include "level/clock/CustomInvoke.h"
 
 namespace CuttingMiniGame {
 

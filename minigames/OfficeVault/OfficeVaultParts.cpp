@@ -16,11 +16,11 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "hud/ColorPulse.h"
+#include "level/clock/CustomInvoke.h"
 #include "minigames/OfficeVault/OfficeVaultMinigameWindow.h"
 #include "minigames/core/MinigameSlider.h"
 

@@ -7,8 +7,8 @@
 #include "engine/MethodBinding.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "framework/WaitForLevelTime.h"
 #include "level/ChallengeWhackAMole.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "minigames/core/MinigameFinish.h"
 
 namespace {

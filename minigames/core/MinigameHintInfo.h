@@ -2,11 +2,11 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "level/TutorialBalloonSide.h"
-
 namespace engine {
 class FieldVisitor;
 }
+// The corner of a tutorial balloon (level/TutorialBalloonSide.h); the hint only carries it.
+enum class TutorialBalloonSide;
 
 // One minigame hint, set on windows and drawings in their templates and sent with requestMinigameHint:
 // the world point it points at, its text (a localization key) and the balloon's side. The angle and the
@@ -27,5 +27,5 @@ public:
     float HintAngle = 0.0f;
     std::string HintText;
     bool ShowArrow = false;
-    TutorialBalloonSide Side = TutorialBalloonSide::TopRight;
+    TutorialBalloonSide Side{};  // TopRight, the enumeration's zero
 };

@@ -4,8 +4,8 @@
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "framework/CustomInvoke.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "level/clock/CustomInvoke.h"
 
 void Glass::Describe(engine::FieldVisitor& visitor) {
     GameButton::Describe(visitor);

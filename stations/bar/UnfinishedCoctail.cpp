@@ -16,12 +16,12 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
+#include "level/clock/CustomInvoke.h"
 #include "stations/Inventory.h"
 #include "stations/TimerPreparaition.h"
 

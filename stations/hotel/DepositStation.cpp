@@ -18,7 +18,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "framework/WaitForLevelTime.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "framework/WaitForLevelTime.h"
+#include "level/clock/WaitForLevelTime.h"
 
 // A level-time wait that also holds while an in-level cinematic pauses the level (the level clock's
 // cinematic pause). Without one it waits on the level clock alone.

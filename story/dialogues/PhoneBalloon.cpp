@@ -8,9 +8,9 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "level/clock/CustomInvoke.h"
 #include "story/dialogues/BalloonManager.h"
 
 namespace {

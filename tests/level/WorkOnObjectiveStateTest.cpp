@@ -7,9 +7,9 @@
 #include "characters/HeroFixture.h"
 #include "characters/MoveToState.h"
 #include "engine/TypeRegistry.h"
-#include "framework/WaitForLevelTime.h"
 #include "level/BaseObjective.h"
 #include "level/WorkOnObjectiveState.h"
+#include "level/clock/WaitForLevelTime.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "engine/Runtime.h"
 #include "engine/Time.h"
-#include "framework/CustomInvoke.h"
 #include "framework/TimeScale.h"
-#include "framework/WaitForLevelTime.h"
 #include "framework/WaitForMilliseconds.h"
 #include "level/LevelScheduler.h"
+#include "level/clock/CustomInvoke.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 
 using engine::Routine;

@@ -1,4 +1,4 @@
-#include "framework/AmbienceTracker.h"
+#include "meta/worldmap/AmbienceTracker.h"
 
 #include <algorithm>
 

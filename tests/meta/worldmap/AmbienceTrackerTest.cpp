@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "AudioTestFixture.h"
 #include "app/data/GameParameters.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioSystem.h"
@@ -12,11 +11,12 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "framework/AmbienceTracker.h"
+#include "framework/AudioTestFixture.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "meta/worldmap/AmbienceTracker.h"
 
 using KTN::AmbienceSFXPoint;
 using KTN::AmbienceTracker;

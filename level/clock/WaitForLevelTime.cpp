@@ -1,4 +1,4 @@
-#include "framework/WaitForLevelTime.h"
+#include "level/clock/WaitForLevelTime.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "framework/CustomInvoke.h"
+#include "level/clock/CustomInvoke.h"
 
 #include <memory>
 
 #include "engine/Component.h"
-#include "framework/WaitForLevelTime.h"
 #include "level/clock/LevelClock.h"
+#include "level/clock/WaitForLevelTime.h"
 
 namespace KTN {
 

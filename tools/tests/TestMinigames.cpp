@@ -7,9 +7,9 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "framework/CustomInvoke.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "level/clock/CustomInvoke.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "minigames/StartGameWithClient.h"
 

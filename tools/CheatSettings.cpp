@@ -294,11 +294,15 @@ void CheatSettings::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("menuItemSizeInInch", menuItemSizeInInch);
     visitor.Field("menuItemPosInInch", menuItemPosInInch);
     if (visitor.IsReading()) {
-        // A binding to a key the input does not know could never run: it is left out.
-        std::erase_if(cheatShortcuts, [](const CheatShortcut& binding) {
+        // A binding to a key the input does not know could never run: it is left out, after an error line
+        // that names the asset (the reader's place) and the binding's field.
+        size_t index = 0;
+        std::erase_if(cheatShortcuts, [&](const CheatShortcut& binding) {
+            const size_t at = index++;
             if (engine::Input::IsKeyName(binding.key)) return false;
-            engine::Debug::LogError("CheatSettings: cheatShortcuts: unknown key name \"" + binding.key +
-                                    "\" for " + binding.name + "; the binding is left out");
+            visitor.Invalid(
+                "cheatShortcuts[" + std::to_string(at) + "].key",
+                "unknown key name \"" + binding.key + "\" for " + binding.name + "; the binding is left out");
             return true;
         });
     }

@@ -97,9 +97,11 @@ bool UpgradeInfo::CheckContent() const {
     return sound;
 }
 
+#if GAME_DEVELOPMENT
 void UpgradeInfo::UnlockAllShopUpgrades() {
     forceUnlockAll() = true;
 }
+#endif
 
 bool& UpgradeInfo::forceUnlockAll() {
     return engine::RuntimeLocal<UpgradeInfoState>::Get().forceUnlockAll;

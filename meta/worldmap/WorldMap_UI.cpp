@@ -40,7 +40,9 @@ void WorldMap_UI::Describe(engine::FieldVisitor& v) {
 }
 
 engine::Routine WorldMap_UI::Init() {
+#if GAME_DEVELOPMENT
     if (CheatManager* cheats = CheatManager::Instance()) cheats->Show(false);
+#endif
     if (KTN::MusicManager* music = KTN::MusicManager::Instance())
         if (Location* location = Location::GetCurrentLocation()) music->FadeIn(location->locationMusic);
     scrollSnap = GetSceneObject()->GetComponent<engine::ScrollSnap>();

@@ -68,8 +68,14 @@ TEST_F(AttributionManagerTest, StartsTheClientThenSendsAppOpenedASecondLater) {
     Start();
     std::vector<std::string> lines = engine::ServicesLog::Lines();
     const std::string id = CustomerManager::Instance().CustomerID();
+    // The client's verbose output carries the customer id: on only in development builds.
+#if GAME_DEVELOPMENT
+    const std::string debug = "attribution debug on";
+#else
+    const std::string debug = "attribution debug off";
+#endif
     EXPECT_EQ(lines, std::vector<std::string>({
-                         "attribution debug on",
+                         debug,
                          "attribution initialize key=missing",
                          "attribution collect imei off",
                          "attribution collect android id off",

@@ -6,6 +6,7 @@
 
 #include "DemoStore.h"
 #include "characters/Customer.h"
+#include "engine/Button.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -17,6 +18,7 @@
 #include "level/LevelsManifest.h"
 #include "stations/Station.h"
 #include "story/dialogues/CinematicDialogBehaviour.h"
+#include "story/phone/PhonePopup.h"
 
 namespace benchdemo {
 
@@ -38,6 +40,11 @@ inline bool StartDemoLobby(engine::Runtime& runtime, int tourists = 30) {
         runtime.Step(kFrame);
         if (lineShown) KTN::GameEventSystem::Events().dialogSkipped.Invoke();
         lineShown = false;
+        // The intro's chat on the phone goes on with taps on the screen, as the script gives them.
+        if (i % 15 == 0)
+            if (auto* phone = runtime.FindObjectOfType<ZEVPhone::PhonePopup>())
+                if (engine::Button* tap = phone->ScreenTapDetectorButton(); tap && tap->IsActiveAndEnabled())
+                    tap->onClick.Invoke();
     }
     CinematicDialogBehaviour::LineShown().RemoveListener(listener);
     if (!LevelScheduler::Instance() || !LevelScheduler::Instance()->gameStarted) return false;

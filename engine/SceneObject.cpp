@@ -39,10 +39,28 @@ bool SceneObject::ActiveInHierarchy() const {
     // Asked many times a frame for each component (its passes, animators, the game's checks), while the
     // hierarchy seldom changes: the walk up runs once per change.
     if (activeAnsweredAt == hierarchyEdits) return activeInHierarchy;
+    // Up to the first ancestor answered since the last change (or the root), then the answers down that
+    // path, so that after a change the objects of one hierarchy are answered with one step each.
+    constexpr size_t kRemembered = 32;
+    const SceneObject* path[kRemembered];
+    size_t depth = 0;
     bool active = true;
-    for (const SceneObject* o = this; o && active; o = o->ParentObject()) active = o->activeSelf;
-    activeInHierarchy = active;
-    activeAnsweredAt = hierarchyEdits;
+    const SceneObject* o = this;
+    for (; o && depth < kRemembered; o = o->ParentObject()) {
+        if (o->activeAnsweredAt == hierarchyEdits) {
+            active = o->activeInHierarchy;
+            break;
+        }
+        path[depth++] = o;
+    }
+    // Deeper than remembered: the rest of the way without remembering.
+    if (o && depth == kRemembered)
+        for (; o && active; o = o->ParentObject()) active = o->activeSelf;
+    for (size_t i = depth; i-- > 0;) {
+        active = active && path[i]->activeSelf;
+        path[i]->activeInHierarchy = active;
+        path[i]->activeAnsweredAt = hierarchyEdits;
+    }
     return active;
 }
 

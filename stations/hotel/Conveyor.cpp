@@ -85,7 +85,7 @@ void MovingLuggage::Advance(float seconds) {
     }
     traveledDistance += seconds * speed;
     const float t = distance > 0.0f ? std::clamp(traveledDistance / distance, 0.0f, 1.0f) : 1.0f;
-    engine::Transform* transform = GetTransform();
+    if (transform == nullptr) transform = GetTransform();
     transform->SetPosition(glm::mix(fromPosition, toPosition, t));
     transform->localRotation = turns ? glm::slerp(fromRotation, toRotation, t) : fromRotation;
     if (traveledDistance < distance) return;

@@ -48,23 +48,28 @@ public:
     // One step of `seconds` along the segment; at its end the piece stops and OnArrived is called.
     void Advance(float seconds);
 
-    engine::Ref<ConveyorPoint> from;
-    engine::Ref<ConveyorPoint> to;
-    ArrivedCallback OnArrived;
+    // What a frame's step reads comes first, side by side, so that a belt of many pieces reads few cache
+    // lines per piece; the arrival callback, used once a segment, comes last.
+    bool shouldUpdate = false;
     float distance = 0.0f;
     float traveledDistance = 0.0f;
     float speed = 0.0f;
-    bool shouldUpdate = false;
+    engine::Ref<ConveyorPoint> from;
+    engine::Ref<ConveyorPoint> to;
 
 private:
     void OnStationFixed();
+    bool turns = false;
+    engine::Transform* transform = nullptr;  // the object's own transform, found at the first step
     // The segment's ends as they were when it started: belt points stand still, and reading them once
     // keeps a frame of many pieces cheap.
     glm::vec3 fromPosition{0.0f};
     glm::vec3 toPosition{0.0f};
     glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::quat toRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    bool turns = false;
+
+public:
+    ArrivedCallback OnArrived;
 };
 
 // The level's main luggage conveyor: pieces ride it point after point and are removed at its end; it may

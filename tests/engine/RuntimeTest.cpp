@@ -386,6 +386,23 @@ TEST_F(RuntimeTest, ActiveInHierarchyAnswersEachChangeOfFlagsAndParentsAfterBein
     EXPECT_TRUE(leaf->ActiveInHierarchy());
 }
 
+// An object asked after one of its ancestors takes that ancestor's answer; past the depth whose answers are
+// remembered on the way, the flags above still count.
+TEST_F(RuntimeTest, ActiveInHierarchyOfADeepChainFollowsEveryAncestor) {
+    std::vector<SceneObject*> chain{SceneObject::Create("0")};
+    for (int i = 1; i < 80; ++i)
+        chain.push_back(SceneObject::Create(std::to_string(i), chain.back()->GetTransform()));
+    SceneObject* leaf = chain.back();
+    for (int off : {0, 10, 47, 78, 79}) {
+        chain[off]->SetActive(false);
+        EXPECT_TRUE(chain[off / 2]->ActiveInHierarchy() == (off / 2 < off)) << off;
+        EXPECT_FALSE(leaf->ActiveInHierarchy()) << off;
+        EXPECT_FALSE(chain[off]->ActiveInHierarchy()) << off;
+        chain[off]->SetActive(true);
+        EXPECT_TRUE(leaf->ActiveInHierarchy()) << off;
+    }
+}
+
 TEST_F(RuntimeTest, FindObjectsOfTypeCanIncludeInactive) {
     SceneObject* a = SceneObject::Create("A");
     a->AddComponent<Recorder>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DemoStore.h"
+#include "app/ui/PopupManager.h"
 #include "characters/Customer.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -17,6 +18,7 @@
 #include "level/LevelsManifest.h"
 #include "stations/Station.h"
 #include "story/dialogues/CinematicDialogBehaviour.h"
+#include "story/phone/PhoneRurodozMessenger.h"
 
 namespace benchdemo {
 
@@ -29,7 +31,7 @@ inline bool StartDemoLobby(engine::Runtime& runtime, int tourists = 30) {
     runtime.Scenes().LoadScene(0);
     runtime.StepFrames(10, kFrame);
     LevelsManifest::StartLevel(LevelsManifest::GetLevelByName("Lobby_1"), false);
-    // The intro's lines hold it until tapped on, as the demo's script does.
+    // The intro's lines and its chat hold it until tapped on, as the demo's script does.
     bool lineShown = false;
     const size_t listener = CinematicDialogBehaviour::LineShown().AddListener(
         [&lineShown](const std::string&, const std::string&) { lineShown = true; });
@@ -38,6 +40,9 @@ inline bool StartDemoLobby(engine::Runtime& runtime, int tourists = 30) {
         runtime.Step(kFrame);
         if (lineShown) KTN::GameEventSystem::Events().dialogSkipped.Invoke();
         lineShown = false;
+        // Then the intro's chat on the hero's phone: a tap a second answers it, and closes it once done.
+        auto* chat = KTN::PopupManager::GetFromStack<ZEVPhone::PhoneRurodozMessenger>();
+        if (chat && chat->GetSceneObject()->ActiveInHierarchy() && i % 30 == 29) chat->OnScreenTap();
     }
     CinematicDialogBehaviour::LineShown().RemoveListener(listener);
     if (!LevelScheduler::Instance() || !LevelScheduler::Instance()->gameStarted) return false;

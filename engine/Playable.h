@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Asset.h"
@@ -75,6 +77,9 @@ public:
     PlayableGraph& GetGraph() const { return *graph; }
     // The clip this node plays; none for a mixer.
     const TimelineClip* GetClip() const { return clip; }
+    // False when its behaviour is known to keep PlayableBehaviour's empty MixFrame: the director then
+    // calls none.
+    bool MixesFrames() const { return mixesFrames; }
 
 private:
     friend class PlayableGraph;
@@ -86,7 +91,13 @@ private:
     const TimelineClip* clip = nullptr;
     double localTime = 0.0;
     double duration = 0.0;
+    bool mixesFrames = true;
 };
+
+// Whether behaviours of exactly type B have a MixFrame of their own (B's or a base's other than
+// PlayableBehaviour's): naming the member through B gives a pointer of the class that declares it.
+template <class B>
+constexpr bool kOwnMixFrame = !std::is_same_v<decltype(&B::MixFrame), decltype(&PlayableBehaviour::MixFrame)>;
 
 // The nodes of one played timeline, in creation order; the director that plays it resolves references.
 class PlayableGraph {
@@ -94,9 +105,12 @@ public:
     explicit PlayableGraph(PlayableDirector* director) : director(director) {}
     // A node of `behaviour` (a plain one when none) with `inputCount` inputs, each of weight 0.
     Playable* Create(std::unique_ptr<PlayableBehaviour> behaviour, int inputCount = 0);
-    template <class B>
-    Playable* Create(int inputCount = 0) {
-        return Create(std::make_unique<B>(), inputCount);
+    // A node of a new behaviour of type B made from `args`.
+    template <class B, class... Args>
+    Playable* Create(int inputCount = 0, Args&&... args) {
+        Playable* node = Create(std::make_unique<B>(std::forward<Args>(args)...), inputCount);
+        node->mixesFrames = kOwnMixFrame<B>;
+        return node;
     }
     void Connect(Playable* input, Playable* mixer, int slot);
     PlayableDirector* GetResolver() const { return director; }
@@ -123,7 +137,7 @@ class PlayableAssetOf : public PlayableAsset {
 public:
     void Describe(FieldVisitor& visitor) override;
     Playable* CreateClipBehaviour(PlayableGraph& graph, SceneObject* /*owner*/) override {
-        return graph.Create(std::make_unique<B>(template_), 0);
+        return graph.Create<B>(0, template_);
     }
     B template_;
 };

@@ -309,21 +309,25 @@ void PlayableDirector::Evaluate(double deltaTime) {
             nodes.stableUntil = undisturbed ? until : -1.0;
         }
         mixer.localTime = time;
-        mixer.behaviour->MixFrame(mixer, FrameData{deltaTime, 1.0f}, bound);
-        if (graph.get() != evaluated) return;
+        if (mixer.mixesFrames) {
+            mixer.behaviour->MixFrame(mixer, FrameData{deltaTime, 1.0f}, bound);
+            if (graph.get() != evaluated) return;
+        }
         // Undisturbed, the playing clips are the active ones; else every clip is asked, as they stand now.
+        // A behaviour with the empty MixFrame is not called: it could neither disturb the pass nor stop it.
         size_t next = 0;
         for (size_t k = 0; k < nodes.active.size() && evaluations == pass; ++k) {
             const uint32_t i = nodes.active[k];
             Playable* node = nodes.clips[i].node;
+            next = i + 1;
+            if (!node->mixesFrames) continue;
             node->behaviour->MixFrame(*node, FrameData{deltaTime, weights[i]}, bound);
             if (graph.get() != evaluated) return;
-            next = i + 1;
         }
         if (evaluations == pass) continue;
         for (size_t i = next; i < count; ++i) {
             const ClipSlot& clip = nodes.clips[i];
-            if (!clip.playing) continue;
+            if (!clip.playing || !clip.node->mixesFrames) continue;
             Playable* node = clip.node;
             node->behaviour->MixFrame(*node, FrameData{deltaTime, mixer.weights[i]}, bound);
             if (graph.get() != evaluated) return;

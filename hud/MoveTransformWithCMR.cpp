@@ -57,8 +57,7 @@ void Mover::ACMRMovingObject::MoveObject(float time) {
 }
 
 void Mover::ACMRMovingObject::DoTheMove() {
-    const float t = timer / (static_cast<float>(travelDuration) / 1000.0f);
-    SetObjectPosition(KTN::CatmullRom::Get(GetP0(), GetP1(), GetP2(), GetP3(), t));
+    SetObjectPosition(KTN::CatmullRom::Get(GetP0(), GetP1(), GetP2(), GetP3(), Progress()));
 }
 
 void Mover::ACMRMovingObject::ObjectArrived() {
@@ -79,6 +78,10 @@ Mover::CMRMovingObject::CMRMovingObject(engine::Transform* object, glm::vec3 p0,
       startPosition(start),
       endPosition(end),
       p3(p3) {}
+
+void Mover::CMRMovingObject::DoTheMove() {
+    SetObjectPosition(KTN::CatmullRom::Get(p0, startPosition, endPosition, p3, Progress()));
+}
 
 void Mover::CMRMovingObject::SetObjectPosition(glm::vec3 position) {
     Place(theObject, position);

@@ -41,6 +41,8 @@ public:
         virtual void SetObjectPosition(glm::vec3 position) = 0;
         virtual void SetToFinalPosition() { SetObjectPosition(GetP2()); }
         bool ObjectHasArrived() const { return arrived; }
+        // How far along the flight is, 0 to 1 (while it has a duration).
+        float Progress() const { return timer / (static_cast<float>(travelDuration) / 1000.0f); }
 
         int travelDuration = 0;
         std::function<void()> OnObjectArrived;
@@ -55,16 +57,18 @@ public:
     public:
         CMRMovingObject(engine::Transform* object, glm::vec3 p0, glm::vec3 start, glm::vec3 end, glm::vec3 p3,
                         int travelDuration, std::function<void()> onArrived);
-        glm::vec3 GetP0() override { return p0; }
-        glm::vec3 GetP1() override { return startPosition; }
-        glm::vec3 GetP2() override { return endPosition; }
-        glm::vec3 GetP3() override { return p3; }
+        glm::vec3 GetP0() final { return p0; }
+        glm::vec3 GetP1() final { return startPosition; }
+        glm::vec3 GetP2() final { return endPosition; }
+        glm::vec3 GetP3() final { return p3; }
+        // The curve through the fixed points, read without a call per point.
+        void DoTheMove() override;
         void SetObjectPosition(glm::vec3 position) override;
 
         engine::Ref<engine::Transform> theObject;
         glm::vec3 p0, startPosition, endPosition, p3;
     };
-    class CMRMovingRect : public CMRMovingObject {
+    class CMRMovingRect final : public CMRMovingObject {
     public:
         CMRMovingRect(engine::RectTransform* rect, glm::vec3 p0, glm::vec3 start, glm::vec3 end, glm::vec3 p3,
                       int travelDuration, std::function<void()> onArrived);

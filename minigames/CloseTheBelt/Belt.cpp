@@ -21,6 +21,11 @@ glm::vec2 Normalised(glm::vec2 v) {
     const float length = glm::length(v);
     return length > 0.0f ? v / length : glm::vec2(0.0f);
 }
+// The matrix times the point (w 1), its products and sums in the order of the matrix-vector product's, so
+// the result is the same to the bit; written out here because the mesh check runs it on every drag frame.
+[[gnu::always_inline]] inline glm::vec3 TimesPoint(const glm::mat4& m, glm::vec3 p) {
+    return (glm::vec3(m[0]) * p.x + glm::vec3(m[1]) * p.y) + (glm::vec3(m[2]) * p.z + glm::vec3(m[3]));
+}
 }  // namespace
 
 Belt::Belt() = default;
@@ -109,9 +114,27 @@ bool Belt::MeshIsCurrent(engine::CanvasRenderer* renderer) {
     MeshInputs& now = meshInputs;
     now.bones.resize(bones.size());
     for (size_t i = 0; i < bones.size(); ++i) now.bones[i] = bones[i].pos;
-    now.buckle = buckle ? own->InverseTransformPoint(buckle->GetTransform()->GetPosition()) : glm::vec3(0.0f);
-    now.strip =
-        beltStrip ? own->InverseTransformPoint(beltStrip->GetTransform()->GetPosition()) : glm::vec3(0.0f);
+    // The buckle and the strip in the belt's space: the belt's inverse matrix fetched once for both.
+    const Buckle* held = buckle.Get();
+    const BeltStrip* strip = beltStrip.Get();
+    if (held || strip) {
+        // The parts' world positions as GetPosition makes them; the belt's matrix serves a part right under
+        // it.
+        const glm::mat4 toLocal = own->WorldToLocal();
+        const glm::mat4 toWorld = own->LocalToWorld();
+        const auto local = [&](const engine::Component* part) {
+            const engine::Transform* at = part->GetTransform();
+            const engine::Transform* parent = at->GetParent();
+            const glm::vec3 world = parent == own ? TimesPoint(toWorld, at->localPosition)
+                                    : parent      ? TimesPoint(parent->LocalToWorld(), at->localPosition)
+                                                  : at->localPosition;
+            return TimesPoint(toLocal, world);
+        };
+        now.buckle = held ? local(held) : glm::vec3(0.0f);
+        now.strip = strip ? local(strip) : glm::vec3(0.0f);
+    } else {
+        now.buckle = now.strip = glm::vec3(0.0f);
+    }
     now.width = beltWidth;
     now.tension = splineTension;
     now.perSegment = verticePerSegment;

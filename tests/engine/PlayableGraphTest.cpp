@@ -131,6 +131,17 @@ TEST_F(PlayableGraphTest, PlayBuildsTheGraphInOrderAndWeightsFollowTheEasesAndOv
     EXPECT_EQ(Node(-1)->inputWeights, (std::vector<float>{0.0f, 1.0f}));
 }
 
+// The director skips MixFrame only on behaviours known to keep the empty one: one inherited from a base
+// between is still called, and a behaviour handed over as a plain pointer is always called.
+TEST(PlayableGraphMixing, OnlyBehavioursKnownToKeepTheEmptyMixFrameAreSkipped) {
+    struct Inherited : Recorder {};
+    PlayableGraph graph(nullptr);
+    EXPECT_FALSE(graph.Create<PlayableBehaviour>()->MixesFrames());
+    EXPECT_TRUE(graph.Create<Recorder>()->MixesFrames());
+    EXPECT_TRUE(graph.Create<Inherited>()->MixesFrames());
+    EXPECT_TRUE(graph.Create(std::make_unique<PlayableBehaviour>())->MixesFrames());
+}
+
 TEST_F(PlayableGraphTest, ClipsPauseWithWeightZeroAtTheirEndAndWithTheirWeightOnPause) {
     director->Play();
     Frames(4);  // 0.5 s

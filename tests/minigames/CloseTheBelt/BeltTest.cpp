@@ -128,4 +128,25 @@ TEST_F(BeltTest, TheMeshFollowsEveryChangeOfWhatItIsMadeFrom) {
     EXPECT_EQ(renderer->vertices(), belt->vertices);
 }
 
+// The strap runs from the buckle to the strip as the transforms place them, to the bit, wherever they hang:
+// under a moved, turned and scaled belt, the strip one level deeper than the buckle.
+TEST_F(BeltTest, TheStrapEndsWhereTheTransformsPutTheBuckleAndTheStrip) {
+    engine::Transform* own = belt->GetTransform();
+    own->localPosition = {3.3f, -7.1f, 0.5f};
+    own->SetEulerAngles({0.0f, 0.0f, 17.0f});
+    own->localScale = {1.3f, 0.7f, 1.0f};
+    engine::SceneObject* holder = engine::SceneObject::Create("Holder", own);
+    holder->GetTransform()->localPosition = {1.7f, 2.9f, 0.0f};
+    holder->GetTransform()->SetEulerAngles({0.0f, 0.0f, -33.0f});
+    strip->GetTransform()->SetParent(holder->GetTransform(), false);
+    strip->GetTransform()->localPosition = {4.1f, 18.3f, 0.2f};
+    belt->GenerateMesh();
+    const glm::vec3 b = own->InverseTransformPoint(buckle->GetTransform()->GetPosition());
+    const glm::vec3 s = own->InverseTransformPoint(strip->GetTransform()->GetPosition());
+    const glm::vec3 w(0.0f, belt->beltWidth, 0.0f);
+    const std::vector<glm::vec3> strap(belt->vertices.end() - 4, belt->vertices.end());
+    EXPECT_EQ(strap, (std::vector<glm::vec3>{glm::vec3(b.x, b.y, s.z) + w, glm::vec3(b.x, b.y, s.z) - w,
+                                             s + w, s - w}));
+}
+
 }  // namespace

@@ -54,6 +54,7 @@
 #include "app/ui/ScreenShapeUI.h"
 #include "app/ui/UI_Blocker.h"
 #include "app/ui/VerticalScroll.h"
+#include "characters/CanHaveLuggageOnlyIfDemandsServices.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/data/AnimationPropsSettings.h"
 #include "characters/CustomerOutfit.h"
 #include "characters/FacialExpression.h"
 #include "engine/Object.h"
@@ -14,7 +15,6 @@
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 #include "framework/Listener.h"
-#include "story/AnimationPropsSettings.h"
 #include "story/cinematics/CineAnimClipInfo.h"
 #include "story/dialogues/BalloonParameters.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "characters/TimedAnimation.h"
+#include "app/data/TimedAnimation.h"
 
 class Customer;
 

@@ -1,5 +1,6 @@
 #include "characters/CustomerMoodExpression.h"
 
+#include "app/data/AnimationPropsSettings.h"
 #include "app/data/GameParameters.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -12,7 +13,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "story/AnimationPropsSettings.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/data/TimedAnimation.h"
 #include "characters/CharacterState.h"
 #include "characters/CustomerParameters.h"
 #include "characters/ParamForState.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "minigames/StartGameWithClient.h"

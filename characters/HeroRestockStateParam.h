@@ -1,5 +1,5 @@
 #pragma once
-#include "characters/TimedAnimation.h"
+#include "app/data/TimedAnimation.h"
 #include "stations/RestockButton.h"
 #include "stations/WorkStateParam.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <typeindex>
 
-#include "characters/TimedAnimation.h"
+#include "app/data/TimedAnimation.h"
 #include "characters/WorkState.h"
 #include "engine/Routine.h"
 

@@ -1,4 +1,4 @@
-#include "characters/TimedAnimation.h"
+#include "app/data/TimedAnimation.h"
 
 #include "app/data/GameParameters.h"
 #include "characters/TimedAnimationPlayer.h"

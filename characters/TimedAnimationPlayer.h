@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "characters/TimedAnimation.h"
+#include "app/data/TimedAnimation.h"
 
 namespace engine {
 class Routine;

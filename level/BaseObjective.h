@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/TimedAnimation.h"
 #include "characters/AnchorReference.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Listeners.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "app/data/TimedAnimation.h"
 #include "characters/AnchorPoint.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
+#include "app/data/GestureType.h"
 #include "engine/AnimationCurve.h"
-#include "minigames/GestureType.h"
 
 namespace engine {
 class AnimationClip;

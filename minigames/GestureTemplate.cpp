@@ -1,4 +1,4 @@
-#include "minigames/GestureTemplate.h"
+#include "app/data/GestureTemplate.h"
 
 #include "engine/AnimationClip.h"
 #include "engine/FieldVisitor.h"

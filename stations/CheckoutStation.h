@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "app/data/TimedAnimation.h"
 #include "characters/AnchorPoint.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "stations/Station.h"

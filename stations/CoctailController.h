@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/TimedAnimation.h"
 #include "characters/AnchorReference.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"

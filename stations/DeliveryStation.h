@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
+#include "app/data/AnimationPropsSettings.h"
 #include "characters/AnchorReference.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
-#include "story/AnimationPropsSettings.h"
 
 namespace engine {
 class Sprite;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "characters/TimedAnimation.h"
+#include "app/data/TimedAnimation.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "stations/GameButton.h"

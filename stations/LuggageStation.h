@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/data/AnimationPropsSettings.h"
+#include "app/data/TimedAnimation.h"
 #include "characters/AnchorReference.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
 #include "stations/StartGame.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
-#include "story/AnimationPropsSettings.h"
 
 class AnchorPoint;
 class CharacterBehaviour;

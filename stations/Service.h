@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/TimedAnimation.h"
+#include "app/data/TimedAnimation.h"
 #include "engine/Asset.h"
 #include "engine/TypeInfo.h"
 #include "stations/StartGame.h"

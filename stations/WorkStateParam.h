@@ -2,8 +2,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "app/data/TimedAnimation.h"
 #include "characters/BaseParam.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 
 // The hero's work on a game button of type T: the button and the work animation, copied. It selects

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/data/AnimationPropsSettings.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -13,7 +14,6 @@
 #include "framework/Listener.h"
 #include "framework/TransformExtensions.h"
 #include "story/AnimationProp.h"
-#include "story/AnimationPropsSettings.h"
 
 namespace {
 struct PropsState {

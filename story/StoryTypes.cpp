@@ -1,5 +1,6 @@
 #include "story/StoryTypes.h"
 
+#include "app/data/PlayableSettingsAsset.h"
 #include "engine/TypeRegistry.h"
 #include "story/AnimaticEvent.h"
 #include "story/AnimaticInfo.h"
@@ -15,7 +16,6 @@
 #include "story/cinematics/CinematicsHolder.h"
 #include "story/cinematics/DirectorController.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
-#include "story/cinematics/PlayableSettingsAsset.h"
 #include "story/cinematics/Skip.h"
 #include "story/cinematics/SubtitleManager.h"
 #include "story/dialogues/Balloon.h"

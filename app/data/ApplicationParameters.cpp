@@ -9,16 +9,6 @@
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
-#include "hud/GameBarUI.h"
-
-void ApplicationParameters::sScreenRatio::Describe(engine::FieldVisitor& visitor) {
-    visitor.Field("width", width);
-    visitor.Field("height", height);
-    visitor.Field("cameraZoom", cameraZoom);
-    visitor.Field("cameraPositionOffset", cameraPositionOffset);
-    visitor.Field("barTemplate", barTemplate);
-    visitor.Field("horizontalTutorialUI", horizontalTutorialUI);
-}
 
 void ApplicationParameters::Describe(engine::FieldVisitor& visitor) {
     SettingsAssetSingleton::Describe(visitor);

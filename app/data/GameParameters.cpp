@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/data/LevelBalancing.h"
 #include "app/localization/Localization.h"
-#include "characters/CharacterParameters.h"
-#include "engine/AnimatorController.h"
 #include "engine/AudioMixer.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
-#include "engine/SceneObject.h"
 #include "engine/Sprite.h"
-#include "engine/TimelineAsset.h"
-#include "framework/Music.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "minigames/core/MiniGameTopBar_UI.h"
-#include "stations/Luggage.h"
-#include "stations/Product.h"
 
 namespace {
 // The index of a combo step in a table of `count` entries: (value - first) clamped to the table, worked
@@ -44,19 +35,6 @@ void TrayInfo::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("GridCapacity", GridCapacity, 0, ContentBounds::kMaxTraySize);
     visitor.Field("BackgroundWidth", BackgroundWidth);
     visitor.Field("BackgroundHeigh", BackgroundHeigh);
-}
-
-void GameParameters::Describe(engine::FieldVisitor& visitor) {
-    SettingsAssetSingleton::Describe(visitor);
-#define GAME_PARAMETERS_DESCRIBE(Type, name, initial) visitor.Field(#name, name);
-#define GAME_PARAMETERS_DESCRIBE_BOUNDED(Type, name, initial, min, max) visitor.Field(#name, name, min, max);
-    GAME_PARAMETERS_FIELDS(GAME_PARAMETERS_DESCRIBE, GAME_PARAMETERS_DESCRIBE_BOUNDED)
-#undef GAME_PARAMETERS_DESCRIBE_BOUNDED
-#undef GAME_PARAMETERS_DESCRIBE
-#define GAME_PARAMETERS_SOUND(name) visitor.Field(#name, name);
-    GAME_PARAMETERS_SOUNDS(GAME_PARAMETERS_SOUND, GAME_PARAMETERS_SOUND, GAME_PARAMETERS_SOUND,
-                           GAME_PARAMETERS_SOUND)
-#undef GAME_PARAMETERS_SOUND
 }
 
 engine::Sprite* GameParameters::spriteForStock(int stock) const {

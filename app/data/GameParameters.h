@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/data/AnimationPropsSettings.h"
 #include "app/data/ContentBounds.h"
-#include "characters/TimedAnimation.h"
+#include "app/data/GestureTemplate.h"
+#include "app/data/TimedAnimation.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Color.h"
 #include "engine/LayerMask.h"
 #include "engine/TypeInfo.h"
 #include "framework/SettingsAssetSingleton.h"
-#include "minigames/GestureTemplate.h"
-#include "story/AnimationPropsSettings.h"
 
 namespace engine {
 class AnimatorController;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "characters/CustomerConstraint.h"
+#include "app/data/PlayableSettingsAsset.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
-#include "story/cinematics/PlayableSettingsAsset.h"
 
+class CustomerConstraint;
 class CustomerParameters;
 class LevelCustomerList;
 class Location;
@@ -15,8 +15,6 @@ namespace KTN {
 class Music;
 class SFX;
 }  // namespace KTN
-class Service;
-class LuggageConstraint;
 
 // The balancing asset of one level (one shift). The customers live in the level's LevelCustomerList,
 // which the asset finds and caches; played, a balancing runs as an in-level cinematic scene.
@@ -79,17 +77,4 @@ private:
     bool _introPlayed = false;
     engine::Ref<Location> _location;
     engine::Ref<LevelCustomerList> _customerListHolder;
-};
-
-// A customer rule that hands luggage only to customers who ask for one of the given services.
-class CanHaveLuggageOnlyIfDemandsServices : public CustomerConstraint {
-public:
-    ENGINE_TYPE(CanHaveLuggageOnlyIfDemandsServices, CustomerConstraint)
-    void Describe(engine::FieldVisitor& visitor) override;
-
-    // At the first order asking for one of `services`, applies `luggages`; with none, no luggage.
-    void FulFill(Customer* customer) override;
-
-    LuggageConstraint* luggages = nullptr;
-    std::vector<Service*> services;
 };

@@ -7,7 +7,6 @@
 #include "app/data/Config.h"
 #include "app/data/ConfigManager.h"
 #include "app/data/SplashScreenParameters.h"
-#include "app/data/StreamingAssetsHelper.h"
 #include "app/localization/Localization.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "framework/StreamingAssetsHelper.h"
 
 using engine::Debug::Log;
 using engine::Debug::LogError;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/data/StreamingAssetsHelper.h"
 #include "app/localization/LocalizationText.h"
 #include "app/localization/TextColors.h"
 #include "engine/FieldVisitor.h"
@@ -13,6 +12,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/RoutineStarter.h"
+#include "framework/StreamingAssetsHelper.h"
 #include "framework/debug/DebugLogger.h"
 
 namespace KTN {

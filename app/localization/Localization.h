@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/localization/RurodozCorrespondent.h"
 #include "engine/Routine.h"
 #include "engine/SystemLanguage.h"
 #include "engine/TypeInfo.h"
 #include "engine/XmlDocument.h"
 #include "framework/SettingsAssetSingleton.h"
-#include "story/phone/RurodozCorrespondent.h"
 
 namespace engine {
 class SceneObject;

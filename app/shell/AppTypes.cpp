@@ -16,9 +16,6 @@
 #include "app/data/LevelBalancing.h"
 #include "app/data/LoadJsonConfigData.h"
 #include "app/data/SplashScreenParameters.h"
-#include "app/localization/LanguageButton.h"
-#include "app/localization/LanguageSelectorButton.h"
-#include "app/localization/LanguageWindow.h"
 #include "app/localization/Localization.h"
 #include "app/localization/LocalizationOptions.h"
 #include "app/localization/LocalizedFontList.h"
@@ -26,6 +23,9 @@
 #include "app/localization/SimpleLocalization.h"
 #include "app/localization/TextColors.h"
 #include "app/localization/TextLocalizer.h"
+#include "app/shell/LanguageButton.h"
+#include "app/shell/LanguageSelectorButton.h"
+#include "app/shell/LanguageWindow.h"
 #include "app/shell/LoadingScreenManager.h"
 #include "app/shell/PauseMenu.h"
 #include "app/shell/ProfileWindow.h"
@@ -54,6 +54,7 @@
 #include "app/ui/ScreenShapeUI.h"
 #include "app/ui/UI_Blocker.h"
 #include "app/ui/VerticalScroll.h"
+#include "characters/CanHaveLuggageOnlyIfDemandsServices.h"
 #include "engine/TypeRegistry.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {

@@ -1,6 +1,6 @@
 #include "app/ui/PopupList.h"
 
-#include "app/localization/LanguageWindow.h"
+#include "app/shell/LanguageWindow.h"
 #include "app/shell/PauseMenu.h"
 #include "app/shell/ProfileWindow.h"
 #include "app/shell/SettingsMenu.h"

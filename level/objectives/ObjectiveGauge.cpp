@@ -23,7 +23,7 @@
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/VFXPosition.h"
+#include "framework/VFXPosition.h"
 #include "level/BaseObjective.h"
 #include "level/LevelScheduler.h"
 #include "level/hints/UITutorialBalloon.h"

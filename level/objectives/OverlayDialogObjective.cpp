@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/data/LevelBalancing.h"
+#include "app/data/PlayableSettingsAsset.h"
 #include "app/ui/Pointable.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
@@ -38,7 +39,6 @@
 #include "stations/bar/BarTableStation.h"
 #include "story/cinematics/CineDirectorController.h"
 #include "story/cinematics/PausableWaitCinematic.h"
-#include "story/cinematics/PlayableSettingsAsset.h"
 #include "story/dialogues/BalloonManager.h"
 
 namespace {

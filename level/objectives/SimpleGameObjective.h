@@ -2,13 +2,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/data/GestureTemplate.h"
+#include "app/data/TimedAnimation.h"
 #include "characters/AnchorReference.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "level/BaseObjective.h"
 #include "level/MultipleAppearanceParameters.h"
-#include "minigames/GestureTemplate.h"
 #include "minigames/gestures/ISimpleGameDataProvider.h"
 
 class LevelComposition;

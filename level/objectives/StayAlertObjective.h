@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "app/data/TimedAnimation.h"
 #include "characters/AnchorPoint.h"
 #include "characters/AnchorReference.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/CharacterState.h"
 #include "characters/MoveToState.h"
 #include "characters/SKStateMachine.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

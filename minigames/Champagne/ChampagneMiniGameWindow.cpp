@@ -22,7 +22,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/TransformExtensions.h"
-#include "hud/VFXPosition.h"
+#include "framework/VFXPosition.h"
 #include "level/clock/CustomInvoke.h"
 #include "minigames/Champagne/Glass.h"
 #include "minigames/core/MinigameFinish.h"

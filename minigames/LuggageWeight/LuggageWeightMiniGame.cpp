@@ -25,7 +25,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/VFXPosition.h"
+#include "framework/VFXPosition.h"
 #include "stations/Luggage.h"
 
 namespace LuggageWeight {

@@ -4,13 +4,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/data/GestureTemplate.h"
 #include "characters/TimedAnimationPlayer.h"
 #include "engine/Listeners.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
-#include "minigames/GestureTemplate.h"
 #include "minigames/core/BaseMinigameState.h"
 #include "minigames/core/MiniGamePreset.h"
 #include "minigames/core/MiniGameWindow.h"

@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "characters/TimedAnimation.h"
+#include "app/data/TimedAnimation.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

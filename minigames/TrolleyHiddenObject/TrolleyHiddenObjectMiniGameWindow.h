@@ -2,7 +2,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "characters/TimedAnimation.h"
+#include "app/data/TimedAnimation.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Color.h"
 #include "engine/Listeners.h"

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/data/TimedAnimation.h"
 #include "app/ui/PopupBaseWindow.h"
-#include "characters/TimedAnimation.h"
 #include "engine/Listeners.h"
 #include "engine/PointerEvents.h"
 #include "engine/TypeInfo.h"

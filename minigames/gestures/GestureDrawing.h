@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/data/GestureTemplate.h"
 #include "engine/Listeners.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
-#include "minigames/GestureTemplate.h"
 #include "minigames/gestures/ISimpleGameDataProvider.h"
 
 namespace KTN {

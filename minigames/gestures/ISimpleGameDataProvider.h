@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "minigames/GestureType.h"
+#include "app/data/GestureType.h"
 
 class BaseGesture;
 

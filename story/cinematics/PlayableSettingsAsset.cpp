@@ -1,4 +1,4 @@
-#include "story/cinematics/PlayableSettingsAsset.h"
+#include "app/data/PlayableSettingsAsset.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "app/data/PlayableSettingsAsset.h"
 #include "app/data/ScenePath.h"
 #include "engine/Asset.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
-#include "story/cinematics/PlayableSettingsAsset.h"
 #include "story/tracks/CustomTrack.h"
 
 namespace engine {

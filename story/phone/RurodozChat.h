@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/RurodozCorrespondent.h"
 #include "engine/Asset.h"
 #include "engine/TypeInfo.h"
-#include "story/phone/RurodozCorrespondent.h"
 
 namespace ZEVPhone {
 

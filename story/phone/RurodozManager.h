@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/RurodozCorrespondent.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
-#include "story/phone/RurodozCorrespondent.h"
 
 namespace engine {
 template <class T>

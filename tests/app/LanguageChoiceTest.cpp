@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "LocalizationFixture.h"
-#include "app/localization/LanguageButton.h"
-#include "app/localization/LanguageSelectorButton.h"
-#include "app/localization/LanguageWindow.h"
 #include "app/localization/LocalizedFontList.h"
 #include "app/localization/LocalizedFontOverrider.h"
 #include "app/localization/TextLocalizer.h"
+#include "app/shell/LanguageButton.h"
+#include "app/shell/LanguageSelectorButton.h"
+#include "app/shell/LanguageWindow.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Material.h"

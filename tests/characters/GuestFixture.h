@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/data/AnimationPropsSettings.h"
 #include "characters/Character.h"
 #include "characters/CustomersFixture.h"
 #include "engine/AnimationClip.h"
@@ -9,7 +10,6 @@
 #include "engine/SimpleClipPlayer.h"
 #include "engine/Transform.h"
 #include "level/LevelScheduler.h"
-#include "story/AnimationPropsSettings.h"
 
 // A guest made from its template (tests/characters/fixtures/Resources/Characters/Guest): a body with the
 // animator (controller with "run" and "luggageRun") over a "Skeleton" with two hands and a head. Clips of

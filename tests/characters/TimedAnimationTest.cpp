@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/data/GameParameters.h"
+#include "app/data/TimedAnimation.h"
 #include "characters/CustomersFixture.h"
 #include "characters/GuestFixture.h"
 #include "characters/SlerpAnim.h"
-#include "characters/TimedAnimation.h"
 #include "characters/TimedAnimationPlayer.h"
 #include "engine/Log.h"
 #include "story/AnimationProp.h"

@@ -311,7 +311,7 @@ TEST(Layers, LeafHeadersAreToldApart) {
     std::map<std::string, std::string> known;
     std::set<std::string> visiting;
     EXPECT_EQ(NotLeafBecause("stations/CoctailType.h", known, visiting), "");
-    EXPECT_EQ(NotLeafBecause("characters/TimedAnimation.h", known, visiting), "");
+    EXPECT_EQ(NotLeafBecause("app/data/TimedAnimation.h", known, visiting), "");
     EXPECT_EQ(NotLeafBecause("characters/TimedAnimationPlayer.h", known, visiting), "declares Interpolate()");
     EXPECT_NE(NotLeafBecause("level/LevelScheduler.h", known, visiting), "");
 }

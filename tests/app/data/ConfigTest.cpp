@@ -10,11 +10,11 @@
 #include "app/data/ConfigManager.h"
 #include "app/data/LoadJsonConfigData.h"
 #include "app/data/SplashScreenParameters.h"
-#include "app/data/StreamingAssetsHelper.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "framework/StreamingAssetsHelper.h"
 
 namespace {
 

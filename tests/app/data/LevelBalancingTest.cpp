@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/data/LevelBalancing.h"
+#include "characters/CanHaveLuggageOnlyIfDemandsServices.h"
 #include "characters/CustomerParameters.h"
 #include "characters/CustomersFixture.h"
 #include "characters/LuggageConstraint.h"

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "ObjectiveFixture.h"
+#include "app/data/PlayableSettingsAsset.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/TypeRegistry.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "story/cinematics/CineDirectorController.h"
-#include "story/cinematics/PlayableSettingsAsset.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ObjectiveFixture.h"
+#include "app/data/PlayableSettingsAsset.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -18,7 +19,6 @@
 #include "level/objectives/OverlayDialogObjective.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
-#include "story/cinematics/PlayableSettingsAsset.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/VFXPosition.h"
+#include "framework/VFXPosition.h"
 #include "minigames/MinigameTestSupport.h"
 #include "minigames/Search/SearchMiniGameWindow.h"
 #include "minigames/core/MiniGame.h"

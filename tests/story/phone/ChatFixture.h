@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "app/localization/RurodozCorrespondent.h"
 #include "engine/SceneObject.h"
 #include "story/phone/RurodozChat.h"
-#include "story/phone/RurodozCorrespondent.h"
 #include "story/phone/RurodozManager.h"
 #include "story/phone/RurodozSettings.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "app/data/AnimationPropsSettings.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "engine/Camera.h"
@@ -27,7 +28,6 @@
 #include "hud/ShakeParameters.h"
 #include "level/LevelComposition.h"
 #include "story/AnimationProp.h"
-#include "story/AnimationPropsSettings.h"
 #include "story/AnimationsPropsManager.h"
 #include "story/cinematics/CineDirectorController.h"
 #include "story/cinematics/CinematicCharacter.h"

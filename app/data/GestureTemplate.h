@@ -1,5 +1,5 @@
 #pragma once
-#include "minigames/GestureType.h"
+#include "app/data/GestureType.h"
 
 namespace engine {
 class FieldVisitor;

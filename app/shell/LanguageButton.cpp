@@ -1,7 +1,7 @@
-#include "app/localization/LanguageButton.h"
+#include "app/shell/LanguageButton.h"
 
-#include "app/localization/LanguageWindow.h"
 #include "app/localization/Localization.h"
+#include "app/shell/LanguageWindow.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "engine/Button.h"

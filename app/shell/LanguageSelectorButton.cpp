@@ -1,7 +1,7 @@
-#include "app/localization/LanguageSelectorButton.h"
+#include "app/shell/LanguageSelectorButton.h"
 
-#include "app/localization/LanguageWindow.h"
 #include "app/localization/Localization.h"
+#include "app/shell/LanguageWindow.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"

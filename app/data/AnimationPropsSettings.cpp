@@ -1,4 +1,4 @@
-#include "story/AnimationPropsSettings.h"
+#include "app/data/AnimationPropsSettings.h"
 
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "story/AnimationPropsSettings.h"
+#include "app/data/AnimationPropsSettings.h"
 
 namespace engine {
 class AnimationClip;

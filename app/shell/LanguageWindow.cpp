@@ -1,10 +1,10 @@
-#include "app/localization/LanguageWindow.h"
+#include "app/shell/LanguageWindow.h"
 
 #include <algorithm>
 
-#include "app/localization/LanguageButton.h"
-#include "app/localization/LanguageSelectorButton.h"
 #include "app/localization/Localization.h"
+#include "app/shell/LanguageButton.h"
+#include "app/shell/LanguageSelectorButton.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"

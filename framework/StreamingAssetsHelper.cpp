@@ -1,4 +1,4 @@
-#include "app/data/StreamingAssetsHelper.h"
+#include "framework/StreamingAssetsHelper.h"
 
 #include <algorithm>
 #include <cctype>

@@ -85,14 +85,31 @@ void SetKind(Component& component, const ComponentKind& kind);
 // The record of a component's type; none when it was added with its type unknown.
 const ComponentKind* KindOf(const Component& component);
 
+// Whether components of `kind` are T's, as `component`, one of them, shows: a kind record belongs to one
+// exact type, so the answer of its first cast serves every later one. Remembered per thread for the last
+// few kinds seen, by the record's address.
+template <class T>
+bool KindIsA(const ComponentKind* kind, Component* component) {
+    struct Answer {
+        const ComponentKind* kind;
+        bool isA;
+    };
+    thread_local Answer answers[16] = {};
+    Answer& answer = answers[(reinterpret_cast<uintptr_t>(kind) / alignof(ComponentKind)) % 16];
+    if (answer.kind != kind) answer = {kind, dynamic_cast<T*>(component) != nullptr};
+    return answer.isA;
+}
+
 // The component as a T, for lookups by type. A final T is told by the component's kind record alone when
 // it has one (only T's own record belongs to a T), without a dynamic cast, which compares type names at
-// every base when it fails; a cast answers otherwise.
+// every base when it fails; another T casts only components whose kind is known to be a T's.
 template <class T>
 T* CastComponent(Component* component) {
-    if constexpr (std::is_final_v<T>) {
-        if (const ComponentKind* kind = KindOf(*component))
+    if (const ComponentKind* kind = KindOf(*component)) {
+        if constexpr (std::is_final_v<T>)
             return kind == &engine::KindOf<T>() ? static_cast<T*>(component) : nullptr;
+        else if (!KindIsA<T>(kind, component))
+            return nullptr;
     }
     return dynamic_cast<T*>(component);
 }

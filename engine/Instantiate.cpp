@@ -23,16 +23,19 @@ class CopyMap {
 public:
     void Reserve(size_t count) { pairs.reserve(count); }
     void Add(const Object* original, Object* copy) { pairs.emplace_back(original, copy); }
-    void Seal() { std::sort(pairs.begin(), pairs.end()); }
+    // Each original is added once: ordering by the original alone is enough.
+    void Seal() { std::sort(pairs.begin(), pairs.end(), ByOriginal); }
     // The copy of `original`, or `original` itself when it is not part of what was copied.
     Object* Map(Object* original) const {
-        auto it = std::lower_bound(pairs.begin(), pairs.end(),
-                                   std::pair<const Object*, Object*>(original, nullptr));
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), original,
+                                   [](const Pair& pair, const Object* o) { return pair.first < o; });
         return it != pairs.end() && it->first == original ? it->second : original;
     }
 
 private:
-    std::vector<std::pair<const Object*, Object*>> pairs;
+    using Pair = std::pair<const Object*, Object*>;
+    static bool ByOriginal(const Pair& a, const Pair& b) { return a.first < b.first; }
+    std::vector<Pair> pairs;
 };
 
 // A new component of the same type as `original`: made as its type's record says, or by the registry.
@@ -96,10 +99,11 @@ SceneObject* Copy(const SceneObject* original, Transform* parent, const Componen
         bool isRoot = entry.parent < 0;
         Transform* under =
             isRoot ? parent : originals[static_cast<size_t>(entry.parent)].copy->GetTransform();
-        // Named before any hook runs, so they see the copy's name.
-        SceneObject* copy = runtime->CreateObject(isRoot ? o->GetName() + "(Clone)" : o->GetName(), under);
-        // The root stays inactive until every field of the copy is set; its descendants follow it.
-        copy->SetActive(isRoot ? false : o->ActiveSelf());
+        // Named before any hook runs, so they see the copy's name. The root stays inactive until every
+        // field of the copy is set; its descendants follow it.
+        SceneObject* copy = runtime->CreateCopyObject(isRoot ? o->GetName() + "(Clone)" : o->GetName(), under,
+                                                      !isRoot && o->ActiveSelf(), o->Components().size(),
+                                                      o->GetTransform()->Children().size());
         entry.copy = copy;
         map.Add(o, copy);
         map.Add(o->GetTransform(), copy->GetTransform());

@@ -7,7 +7,8 @@ namespace {
 uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : instanceId(nextInstanceId++), lifetime(std::make_shared<Lifetime>()) {}
+Object::Object()
+    : instanceId(nextInstanceId++), lifetime(std::allocate_shared<Lifetime>(BlockAllocator<Lifetime>())) {}
 
 Object::~Object() {
     lifetime->alive = false;

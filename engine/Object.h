@@ -1,8 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
+
+#include "engine/SmallBlocks.h"  // Required for: the blocks objects are made in
 
 namespace engine {
 
@@ -21,6 +25,20 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects are made and dropped by the thousand (every copy of a template makes dozens): their memory
+    // comes from the engine's free lists of small blocks. A deletion through the virtual destructor passes
+    // the whole object's size.
+    static void* operator new(std::size_t size) { return detail::TakeBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        detail::GiveBackBlock(block, size);
+    }
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
+    }
 
     const std::string& GetName() const { return name; }
     void SetName(std::string value) { name = std::move(value); }

@@ -553,17 +553,19 @@ void Runtime::DeactivateComponent(Component* c) {
 
 namespace {
 // Visits the object and its descendants that follow its activation (those active themselves), parents
-// first, children in order; a loop, so a deep hierarchy cannot exhaust the stack.
+// first, children in order; a loop, so a deep hierarchy cannot exhaust the stack. `stack` is the walk's
+// storage, left empty; an object without children needs none.
 template <class Visit>
-void ForFollowing(SceneObject* root, Visit&& visit) {
-    std::vector<SceneObject*> stack{root};
-    while (!stack.empty()) {
-        SceneObject* object = stack.back();
-        stack.pop_back();
+void ForFollowing(SceneObject* root, std::vector<SceneObject*>& stack, Visit&& visit) {
+    stack.clear();
+    for (SceneObject* object = root;;) {
         visit(object);
         const auto& children = object->GetTransform()->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if ((*it)->GetSceneObject()->ActiveSelf()) stack.push_back((*it)->GetSceneObject());
+        if (stack.empty()) return;
+        object = stack.back();
+        stack.pop_back();
     }
 }
 }  // namespace
@@ -574,14 +576,15 @@ void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
         return !c.lifecycle.noFrameHooks || (!active && !c.routines.empty());
     };
     size_t count = 0;
-    ForFollowing(object, [&](SceneObject* o) {
+    std::vector<SceneObject*> stack;
+    ForFollowing(object, stack, [&](SceneObject* o) {
         for (auto& c : o->components) count += concerned(*c);
     });
     if (count == 0) return;
     // Held weakly: a hook may destroy components of the hierarchy.
     std::vector<Ref<Component>> components;
     components.reserve(count);
-    ForFollowing(object, [&](SceneObject* o) {
+    ForFollowing(object, stack, [&](SceneObject* o) {
         for (auto& c : o->components)
             if (concerned(*c)) components.emplace_back(c.get());
     });
@@ -642,16 +645,30 @@ void Runtime::SetPaused(bool value) {
 // Objects.
 
 SceneObject* Runtime::CreateObject(std::string name, Transform* parent) {
+    return CreateCopyObject(std::move(name), parent, true, 1, 0);
+}
+
+SceneObject* Runtime::CreateCopyObject(std::string name, Transform* parent, bool activeSelf,
+                                       size_t componentCount, size_t childCount) {
     ++searchEdits;
     auto owned = std::make_unique<SceneObject>(std::move(name));
     SceneObject* object = owned.get();
-    objects.emplace(object->GetInstanceId(), std::move(owned));
-    object->registered = true;
+    // Instance ids only grow: the new object goes last.
+    objects.emplace_hint(objects.end(), object->GetInstanceId(), std::move(owned));
+    object->components.reserve(componentCount);
+    object->transform->children.reserve(childCount);
+    if (!activeSelf) {
+        object->activeSelf = false;
+        SceneObject::NoteHierarchyEdit();
+        NoteHierarchyChange();
+    }
     if (parent) {
         object->GetTransform()->SetParent(parent, false);
     } else {
         object->SetScene(scenes->ActiveOrDefault());
     }
+    // Owned by the runtime from here on; its start under an inactive parent concerns none of its hooks.
+    object->registered = true;
     return object;
 }
 

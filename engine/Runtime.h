@@ -97,6 +97,11 @@ public:
 
     // Objects.
     SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // An object made as CreateObject makes it, with its own active flag as given and room for
+    // `componentCount` components (its transform included) and `childCount` children, as a template's copy
+    // knows them.
+    SceneObject* CreateCopyObject(std::string name, Transform* parent, bool activeSelf, size_t componentCount,
+                                  size_t childCount);
     void RequestDestroy(Object* object, float delay);
     void DestroyNow(Object* object);
     void KeepAcrossLoads(SceneObject* object);
@@ -182,9 +187,12 @@ private:
     std::unique_ptr<Resources> resources;
     std::unique_ptr<Input> input;
 
-    std::map<uint64_t, std::unique_ptr<SceneObject>> objects;  // by instance id: creation order
-    HookList hookLists[kFrameHookCount];                       // by FrameHook
-    std::vector<Ref<Component>> firstFrameList;                // waiting for their first frame
+    // By instance id: creation order.
+    std::map<uint64_t, std::unique_ptr<SceneObject>, std::less<uint64_t>,
+             BlockAllocator<std::pair<const uint64_t, std::unique_ptr<SceneObject>>>>
+        objects;
+    HookList hookLists[kFrameHookCount];         // by FrameHook
+    std::vector<Ref<Component>> firstFrameList;  // waiting for their first frame
     uint64_t hierarchyChanges = 0;
     uint64_t searchEdits = 0;  // objects made, components attached, objects and components destroyed
     struct PendingDestroy {

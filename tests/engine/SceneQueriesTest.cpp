@@ -6,11 +6,14 @@
 #include "DataTestTypes.h"
 #include "engine/Canvas.h"
 #include "engine/DebugGui.h"
+#include "engine/Graphic.h"
+#include "engine/Layout.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 
 using namespace engine;
@@ -82,4 +85,31 @@ TEST_F(SceneQueries, ComponentsOfAFinalTypeAreFoundHoweverTheyWereAdded) {
     EXPECT_EQ(object->GetComponents<RectTransform>(),
               (std::vector<RectTransform*>{static_cast<RectTransform*>(plain), typed}));
     EXPECT_EQ(object->GetComponent<Canvas>(), nullptr);
+}
+
+TEST_F(SceneQueries, ComponentsOfABaseTypeAreFoundAmongComponentsOfManyTypes) {
+    // The same types on two objects in other orders, one added with its type unknown: what a search learns
+    // of a type on the first object must hold on the second.
+    SceneObject* first = SceneObject::Create("First");
+    auto* image = first->AddComponent<Image>();
+    first->AddComponent<Canvas>();
+    auto* rich = first->AddComponent<RichText>();
+    first->AddComponent<RectTransform>();
+    auto* text = first->AddComponent<Text>();
+    auto* raw = first->AddComponent<RawImage>();
+    EXPECT_EQ(first->GetComponents<Graphic>(), (std::vector<Graphic*>{image, rich, text, raw}));
+    EXPECT_EQ(first->GetComponents<TextGraphic>(), (std::vector<TextGraphic*>{rich, text}));
+    EXPECT_EQ(first->GetComponents<ILayoutElement>(), (std::vector<ILayoutElement*>{rich, text}));
+
+    SceneObject* second = SceneObject::Create("Second");
+    auto* secondText = second->AddComponent<Text>();
+    second->AddComponent<RectTransform>();
+    Component* plain = second->AddComponent(std::unique_ptr<Component>(std::make_unique<Image>()));
+    second->AddComponent<Canvas>();
+    EXPECT_EQ(second->GetComponents<Graphic>(),
+              (std::vector<Graphic*>{secondText, static_cast<Image*>(plain)}));
+    EXPECT_EQ(second->GetComponent<TextGraphic>(), secondText);
+    EXPECT_EQ(second->GetComponent<RawImage>(), nullptr);
+    EXPECT_EQ(runtime.FindObjectsOfType<ILayoutElement>(),
+              (std::vector<ILayoutElement*>{rich, text, secondText}));
 }

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/SmallBlocks.h"
+
+using namespace engine;
+
+// Blocks of every size class and beyond: aligned, apart from each other, writable to their size, and
+// so again when the blocks given back are served again.
+TEST(SmallBlocks, BlocksOfEverySizeAreAlignedAndApartWhenFreshOrReused) {
+    const std::vector<size_t> sizes = {1, 15, 16, 17, 100, 1023, 1024, 1025, 4096};
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::pair<unsigned char*, size_t>> taken;
+        for (size_t size : sizes)
+            for (int copy = 0; copy < 3; ++copy) {
+                auto* block = static_cast<unsigned char*>(detail::TakeBlock(size));
+                ASSERT_NE(block, nullptr);
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % alignof(std::max_align_t), 0u) << size;
+                std::memset(block, static_cast<int>(size & 0xFF), size);
+                taken.emplace_back(block, size);
+            }
+        // Every byte written is still the block's own: no two blocks overlap.
+        for (const auto& [block, size] : taken)
+            for (size_t i = 0; i < size; ++i) ASSERT_EQ(block[i], static_cast<unsigned char>(size & 0xFF));
+        std::set<unsigned char*> distinct;
+        for (const auto& entry : taken) distinct.insert(entry.first);
+        EXPECT_EQ(distinct.size(), taken.size());
+        for (const auto& [block, size] : taken) detail::GiveBackBlock(block, size);
+    }
+    detail::GiveBackBlock(nullptr, 16);
+}

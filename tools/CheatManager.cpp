@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "framework/StringExtensions.h"
+#include "framework/debug/CheatKeys.h"
 #include "framework/debug/CheatMessages.h"
 #include "level/LevelScheduler.h"
 #include "meta/shop/UpgradeInfo.h"
@@ -22,9 +23,6 @@
 namespace KTN {
 
 namespace {
-struct CheatKeys {
-    bool active = true;
-};
 // The builder of the last completed call, for RepeatLastCheat.
 struct LastBuilder {
     std::unique_ptr<CallBuilder> builder;
@@ -50,11 +48,11 @@ void BaseCheatManager::Reflect(engine::Reflection<BaseCheatManager>& r) {
 }
 
 bool BaseCheatManager::keysActive() {
-    return engine::RuntimeLocal<CheatKeys>::Get().active;
+    return CheatKeys::Active();
 }
 
 void BaseCheatManager::keysActive(bool value) {
-    engine::RuntimeLocal<CheatKeys>::Get().active = value;
+    CheatKeys::SetActive(value);
 }
 
 void BaseCheatManager::Show(bool value) {

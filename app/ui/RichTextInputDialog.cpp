@@ -5,7 +5,7 @@
 #include "engine/InputField.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "tools/CheatManager.h"
+#include "framework/debug/CheatKeys.h"
 
 void RichTextInputDialog::Describe(engine::FieldVisitor& visitor) {
     BasePopupDialog::Describe(visitor);
@@ -56,8 +56,8 @@ void RichTextInputDialog::Text(const std::string& value) {
 void RichTextInputDialog::OnOpening() {
     BasePopupDialog::OnOpening();
 #if GAME_DEVELOPMENT
-    cheatKeysActive = KTN::BaseCheatManager::keysActive();
-    KTN::BaseCheatManager::keysActive(false);
+    cheatKeysActive = KTN::CheatKeys::Active();
+    KTN::CheatKeys::SetActive(false);
 #endif
 }
 
@@ -65,6 +65,6 @@ void RichTextInputDialog::OnClosed() {
     if (field) field->onValueChanged.RemoveAllListeners();
     BasePopupDialog::OnClosed();
 #if GAME_DEVELOPMENT
-    KTN::BaseCheatManager::keysActive(cheatKeysActive);
+    KTN::CheatKeys::SetActive(cheatKeysActive);
 #endif
 }

@@ -1,27 +1,28 @@
 #include "engine/RectTransform.h"
 
+#include <atomic>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ray.h"
+#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
 namespace {
-// The element of the parent object; none when it is no interface element.
-const RectTransform* ParentElement(const RectTransform& element) {
-    const SceneObject* object = element.GetSceneObject();
-    const SceneObject* parent = object ? object->ParentObject() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+bool SameBits(const auto& a, const auto& b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
 }
 
+std::atomic<uint64_t> nextRectStamp{1};
+
 // The parent element's rectangle; empty when the parent object is no interface element.
-Rect ParentRect(const RectTransform& element) {
-    const RectTransform* parent = ParentElement(element);
+Rect ParentRect(const RectTransform* parent) {
     return parent ? parent->rect() : Rect{};
 }
 }  // namespace
@@ -34,23 +35,57 @@ void RectTransform::Describe(FieldVisitor& v) {
     v.Field("sizeDelta", sizeDelta);
 }
 
+const RectTransform* RectTransform::ParentElement() const {
+    const Transform* transform = GetTransform();
+    const Transform* parent = transform ? transform->GetParent() : nullptr;
+    const Runtime* runtime = Runtime::TryCurrent();
+    if (runtime && lookup.runtime == runtime && lookup.parent == parent &&
+        lookup.searchStamp == runtime->SearchStamp())
+        return lookup.element;
+    const SceneObject* parentObject = parent ? parent->GetSceneObject() : nullptr;
+    const RectTransform* element = parentObject ? parentObject->GetComponent<RectTransform>() : nullptr;
+    // Without a runtime nothing tells when components come and go: the answer is not kept.
+    lookup = runtime ? ParentLookup{runtime, runtime->SearchStamp(), parent, element} : ParentLookup{};
+    return element;
+}
+
+bool RectTransform::RectCurrent(const RectTransform* parent) const {
+    if (cache.stamp == 0 || !SameBits(cache.anchorMin, anchorMin) || !SameBits(cache.anchorMax, anchorMax) ||
+        !SameBits(cache.pivot, pivot) || !SameBits(cache.sizeDelta, sizeDelta))
+        return false;
+    return cache.parentStamp == (parent ? parent->cache.stamp : 0);
+}
+
+void RectTransform::RecomputeRect(const RectTransform* parent) const {
+    cache.anchorMin = anchorMin;
+    cache.anchorMax = anchorMax;
+    cache.pivot = pivot;
+    cache.sizeDelta = sizeDelta;
+    cache.parentStamp = parent ? parent->cache.stamp : 0;
+    cache.rect = RectWithin(parent ? parent->cache.rect : Rect{});
+    cache.stamp = nextRectStamp.fetch_add(1, std::memory_order_relaxed);
+}
+
 Rect RectTransform::rect() const {
-    // Each rectangle depends on its parent's: worked out from the outermost element down, in a loop, so
-    // a deep hierarchy cannot exhaust the stack.
+    // Each rectangle depends on its parent's: checked from the outermost element down, in a loop, so a
+    // deep hierarchy cannot exhaust the stack.
     // Interfaces nest a few levels: up to 32 need no allocation.
     const RectTransform* near[32];
     std::vector<const RectTransform*> far;
     size_t depth = 0;
-    for (const RectTransform* at = this; at; at = ParentElement(*at), ++depth) {
+    for (const RectTransform* at = this; at; at = at->ParentElement(), ++depth) {
         if (depth < std::size(near))
             near[depth] = at;
         else
             far.push_back(at);
     }
-    Rect within{};
-    for (size_t i = depth; i-- > 0;)
-        within = (i < std::size(near) ? near[i] : far[i - std::size(near)])->RectWithin(within);
-    return within;
+    const RectTransform* parent = nullptr;
+    for (size_t i = depth; i-- > 0;) {
+        const RectTransform* at = i < std::size(near) ? near[i] : far[i - std::size(near)];
+        if (!at->RectCurrent(parent)) at->RecomputeRect(parent);
+        parent = at;
+    }
+    return cache.rect;
 }
 
 Rect RectTransform::RectWithin(const Rect& parent) const {
@@ -59,7 +94,7 @@ Rect RectTransform::RectWithin(const Rect& parent) const {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect(*this);
+    const Rect parent = ParentRect(ParentElement());
     return parent.position() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
@@ -109,7 +144,7 @@ void RectTransform::SetOffsetMax(const glm::vec2& value) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = axis == Axis::Horizontal ? 0 : 1;
-    sizeDelta[i] = size - ParentRect(*this).size()[i] * (anchorMax[i] - anchorMin[i]);
+    sizeDelta[i] = size - ParentRect(ParentElement()).size()[i] * (anchorMax[i] - anchorMin[i]);
 }
 
 bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screen, const Camera* camera, glm::vec2& local) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -8,6 +9,8 @@
 namespace engine {
 
 class Camera;
+class Runtime;
+class Transform;
 
 // The rectangle of an interface element, beside the object's Transform. Its anchors are fractions of the
 // parent element's rectangle (the parent object's RectTransform; none for the outermost element, whose
@@ -58,6 +61,29 @@ public:
 private:
     // The anchors' reference point in the parent's space.
     glm::vec2 AnchorReference() const;
+    // The parent object's element; the answer is kept while the parent transform is the same and the
+    // runtime's search stamp (components made or destroyed, parents, active flags) has not moved.
+    const RectTransform* ParentElement() const;
+    // The rectangle is cached like the world values of a Transform: kept while this element's fields and
+    // its parent element's cached rectangle (by stamp) are those it was made from, so an element whose
+    // parent is resized, or that is reparented, works its rectangle out again at the next read.
+    bool RectCurrent(const RectTransform* parent) const;
+    void RecomputeRect(const RectTransform* parent) const;
+
+    struct ParentLookup {
+        const Runtime* runtime = nullptr;  // none: not looked up yet
+        uint64_t searchStamp = 0;
+        const Transform* parent = nullptr;
+        const RectTransform* element = nullptr;
+    };
+    struct RectCache {
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, sizeDelta{0.0f};
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // 0: none made yet
+        Rect rect{};
+    };
+    mutable ParentLookup lookup;
+    mutable RectCache cache;
 };
 
 }  // namespace engine

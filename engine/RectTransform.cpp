@@ -8,7 +8,6 @@
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ray.h"
-#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
@@ -20,6 +19,9 @@ bool SameBits(const auto& a, const auto& b) {
 }
 
 std::atomic<uint64_t> nextRectStamp{1};
+// Elements made so far, from 1: a lookup that found no parent element, or another one, is redone once an
+// element is made.
+std::atomic<uint64_t> elementsMade{1};
 
 // The parent element's rectangle; empty when the parent object is no interface element.
 Rect ParentRect(const RectTransform* parent) {
@@ -35,17 +37,29 @@ void RectTransform::Describe(FieldVisitor& v) {
     v.Field("sizeDelta", sizeDelta);
 }
 
+RectTransform::RectTransform() {
+    elementsMade.fetch_add(1, std::memory_order_relaxed);
+}
+
+Transform* RectTransform::OwnTransform() const {
+    if (!ownTransform) ownTransform = GetTransform();
+    return ownTransform;
+}
+
 const RectTransform* RectTransform::ParentElement() const {
-    const Transform* transform = GetTransform();
+    const Transform* transform = OwnTransform();
     const Transform* parent = transform ? transform->GetParent() : nullptr;
-    const Runtime* runtime = Runtime::TryCurrent();
-    if (runtime && lookup.runtime == runtime && lookup.parent == parent &&
-        lookup.searchStamp == runtime->SearchStamp())
-        return lookup.element;
+    const uint64_t made = elementsMade.load(std::memory_order_relaxed);
+    if (lookup.made == made && lookup.parent == parent) {
+        const RectTransform* found = lookup.element.Raw();
+        if (!found) return nullptr;
+        if (lookup.element.Get() && !found->GetLifecycleDestroyRequested()) return found;
+    }
     const SceneObject* parentObject = parent ? parent->GetSceneObject() : nullptr;
-    const RectTransform* element = parentObject ? parentObject->GetComponent<RectTransform>() : nullptr;
-    // Without a runtime nothing tells when components come and go: the answer is not kept.
-    lookup = runtime ? ParentLookup{runtime, runtime->SearchStamp(), parent, element} : ParentLookup{};
+    RectTransform* element = parentObject ? parentObject->GetComponent<RectTransform>() : nullptr;
+    lookup.made = made;
+    lookup.parent = parent;
+    lookup.element = element;
     return element;
 }
 
@@ -99,13 +113,13 @@ glm::vec2 RectTransform::AnchorReference() const {
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
-    const Transform* transform = GetTransform();
+    const Transform* transform = OwnTransform();
     const glm::vec2 local = transform ? glm::vec2(transform->localPosition) : glm::vec2(0.0f);
     return local - AnchorReference();
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
-    Transform* transform = GetTransform();
+    Transform* transform = OwnTransform();
     if (!transform) return;
     const glm::vec2 local = AnchorReference() + position;
     transform->localPosition.x = local.x;

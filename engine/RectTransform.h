@@ -9,7 +9,6 @@
 namespace engine {
 
 class Camera;
-class Runtime;
 class Transform;
 
 // The rectangle of an interface element, beside the object's Transform. Its anchors are fractions of the
@@ -20,6 +19,7 @@ class Transform;
 class RectTransform final : public Component {
 public:
     ENGINE_TYPE(RectTransform, Component)
+    RectTransform();
     void Describe(FieldVisitor& visitor) override;
 
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -61,8 +61,8 @@ public:
 private:
     // The anchors' reference point in the parent's space.
     glm::vec2 AnchorReference() const;
-    // The parent object's element; the answer is kept while the parent transform is the same and the
-    // runtime's search stamp (components made or destroyed, parents, active flags) has not moved.
+    // The parent object's element. The answer is kept while the parent transform is the same, no element
+    // has been made since (one may have been added to the parent) and the element found is not destroyed.
     const RectTransform* ParentElement() const;
     // The rectangle is cached like the world values of a Transform: kept while this element's fields and
     // its parent element's cached rectangle (by stamp) are those it was made from, so an element whose
@@ -71,10 +71,9 @@ private:
     void RecomputeRect(const RectTransform* parent) const;
 
     struct ParentLookup {
-        const Runtime* runtime = nullptr;  // none: not looked up yet
-        uint64_t searchStamp = 0;
+        uint64_t made = 0;  // the count of elements made when looked up (0: not looked up yet)
         const Transform* parent = nullptr;
-        const RectTransform* element = nullptr;
+        Ref<RectTransform> element;
     };
     struct RectCache {
         glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, sizeDelta{0.0f};
@@ -82,6 +81,9 @@ private:
         uint64_t stamp = 0;  // 0: none made yet
         Rect rect{};
     };
+    // The object's Transform, kept once found: it lives as long as this component.
+    Transform* OwnTransform() const;
+    mutable Transform* ownTransform = nullptr;
     mutable ParentLookup lookup;
     mutable RectCache cache;
 };

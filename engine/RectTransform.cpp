@@ -1,5 +1,7 @@
 #include "engine/RectTransform.h"
 
+#include <atomic>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -12,16 +14,17 @@
 namespace engine {
 
 namespace {
-// The element of the parent object; none when it is no interface element.
-const RectTransform* ParentElement(const RectTransform& element) {
-    const SceneObject* object = element.GetSceneObject();
-    const SceneObject* parent = object ? object->ParentObject() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+bool SameBits(const auto& a, const auto& b) {
+    return std::memcmp(&a, &b, sizeof(a)) == 0;
 }
 
+std::atomic<uint64_t> nextRectStamp{1};
+// Elements made so far, from 1: a lookup that found no parent element, or another one, is redone once an
+// element is made.
+std::atomic<uint64_t> elementsMade{1};
+
 // The parent element's rectangle; empty when the parent object is no interface element.
-Rect ParentRect(const RectTransform& element) {
-    const RectTransform* parent = ParentElement(element);
+Rect ParentRect(const RectTransform* parent) {
     return parent ? parent->rect() : Rect{};
 }
 }  // namespace
@@ -34,23 +37,69 @@ void RectTransform::Describe(FieldVisitor& v) {
     v.Field("sizeDelta", sizeDelta);
 }
 
+RectTransform::RectTransform() {
+    elementsMade.fetch_add(1, std::memory_order_relaxed);
+}
+
+Transform* RectTransform::OwnTransform() const {
+    if (!ownTransform) ownTransform = GetTransform();
+    return ownTransform;
+}
+
+const RectTransform* RectTransform::ParentElement() const {
+    const Transform* transform = OwnTransform();
+    const Transform* parent = transform ? transform->GetParent() : nullptr;
+    const uint64_t made = elementsMade.load(std::memory_order_relaxed);
+    if (lookup.made == made && lookup.parent == parent) {
+        const RectTransform* found = lookup.element.Raw();
+        if (!found) return nullptr;
+        if (lookup.element.Get() && !found->GetLifecycleDestroyRequested()) return found;
+    }
+    const SceneObject* parentObject = parent ? parent->GetSceneObject() : nullptr;
+    RectTransform* element = parentObject ? parentObject->GetComponent<RectTransform>() : nullptr;
+    lookup.made = made;
+    lookup.parent = parent;
+    lookup.element = element;
+    return element;
+}
+
+bool RectTransform::RectCurrent(const RectTransform* parent) const {
+    if (cache.stamp == 0 || !SameBits(cache.anchorMin, anchorMin) || !SameBits(cache.anchorMax, anchorMax) ||
+        !SameBits(cache.pivot, pivot) || !SameBits(cache.sizeDelta, sizeDelta))
+        return false;
+    return cache.parentStamp == (parent ? parent->cache.stamp : 0);
+}
+
+void RectTransform::RecomputeRect(const RectTransform* parent) const {
+    cache.anchorMin = anchorMin;
+    cache.anchorMax = anchorMax;
+    cache.pivot = pivot;
+    cache.sizeDelta = sizeDelta;
+    cache.parentStamp = parent ? parent->cache.stamp : 0;
+    cache.rect = RectWithin(parent ? parent->cache.rect : Rect{});
+    cache.stamp = nextRectStamp.fetch_add(1, std::memory_order_relaxed);
+}
+
 Rect RectTransform::rect() const {
-    // Each rectangle depends on its parent's: worked out from the outermost element down, in a loop, so
-    // a deep hierarchy cannot exhaust the stack.
+    // Each rectangle depends on its parent's: checked from the outermost element down, in a loop, so a
+    // deep hierarchy cannot exhaust the stack.
     // Interfaces nest a few levels: up to 32 need no allocation.
     const RectTransform* near[32];
     std::vector<const RectTransform*> far;
     size_t depth = 0;
-    for (const RectTransform* at = this; at; at = ParentElement(*at), ++depth) {
+    for (const RectTransform* at = this; at; at = at->ParentElement(), ++depth) {
         if (depth < std::size(near))
             near[depth] = at;
         else
             far.push_back(at);
     }
-    Rect within{};
-    for (size_t i = depth; i-- > 0;)
-        within = (i < std::size(near) ? near[i] : far[i - std::size(near)])->RectWithin(within);
-    return within;
+    const RectTransform* parent = nullptr;
+    for (size_t i = depth; i-- > 0;) {
+        const RectTransform* at = i < std::size(near) ? near[i] : far[i - std::size(near)];
+        if (!at->RectCurrent(parent)) at->RecomputeRect(parent);
+        parent = at;
+    }
+    return cache.rect;
 }
 
 Rect RectTransform::RectWithin(const Rect& parent) const {
@@ -59,18 +108,18 @@ Rect RectTransform::RectWithin(const Rect& parent) const {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect(*this);
+    const Rect parent = ParentRect(ParentElement());
     return parent.position() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {
-    const Transform* transform = GetTransform();
+    const Transform* transform = OwnTransform();
     const glm::vec2 local = transform ? glm::vec2(transform->localPosition) : glm::vec2(0.0f);
     return local - AnchorReference();
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
-    Transform* transform = GetTransform();
+    Transform* transform = OwnTransform();
     if (!transform) return;
     const glm::vec2 local = AnchorReference() + position;
     transform->localPosition.x = local.x;
@@ -109,7 +158,7 @@ void RectTransform::SetOffsetMax(const glm::vec2& value) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = axis == Axis::Horizontal ? 0 : 1;
-    sizeDelta[i] = size - ParentRect(*this).size()[i] * (anchorMax[i] - anchorMin[i]);
+    sizeDelta[i] = size - ParentRect(ParentElement()).size()[i] * (anchorMax[i] - anchorMin[i]);
 }
 
 bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screen, const Camera* camera, glm::vec2& local) const {

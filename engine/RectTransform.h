@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class Camera;
+class Transform;
 
 // The rectangle of an interface element, beside the object's Transform. Its anchors are fractions of the
 // parent element's rectangle (the parent object's RectTransform; none for the outermost element, whose
@@ -17,6 +19,7 @@ class Camera;
 class RectTransform final : public Component {
 public:
     ENGINE_TYPE(RectTransform, Component)
+    RectTransform();
     void Describe(FieldVisitor& visitor) override;
 
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -58,6 +61,31 @@ public:
 private:
     // The anchors' reference point in the parent's space.
     glm::vec2 AnchorReference() const;
+    // The parent object's element. The answer is kept while the parent transform is the same, no element
+    // has been made since (one may have been added to the parent) and the element found is not destroyed.
+    const RectTransform* ParentElement() const;
+    // The rectangle is cached like the world values of a Transform: kept while this element's fields and
+    // its parent element's cached rectangle (by stamp) are those it was made from, so an element whose
+    // parent is resized, or that is reparented, works its rectangle out again at the next read.
+    bool RectCurrent(const RectTransform* parent) const;
+    void RecomputeRect(const RectTransform* parent) const;
+
+    struct ParentLookup {
+        uint64_t made = 0;  // the count of elements made when looked up (0: not looked up yet)
+        const Transform* parent = nullptr;
+        Ref<RectTransform> element;
+    };
+    struct RectCache {
+        glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, sizeDelta{0.0f};
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // 0: none made yet
+        Rect rect{};
+    };
+    // The object's Transform, kept once found: it lives as long as this component.
+    Transform* OwnTransform() const;
+    mutable Transform* ownTransform = nullptr;
+    mutable ParentLookup lookup;
+    mutable RectCache cache;
 };
 
 }  // namespace engine

@@ -300,4 +300,44 @@ TEST_F(CanvasTest, ARawImageShowsItsTexturePartAndTakesColourTweens) {
     EXPECT_EQ(raw->color.a, 0.0f);
 }
 
+// Rectangles are kept between reads: each read must still see a resized ancestor, a new parent and a parent
+// element that came or went.
+TEST_F(CanvasTest, RectFollowsResizedAncestorsReparentingAndParentElements) {
+    SceneObject* root = MakeCanvas("Root");
+    SceneObject* panel = MakeElement("Panel", root, {400.0f, 200.0f}, {}, false);
+    SceneObject* other = MakeElement("Other", root, {100.0f, 50.0f}, {}, false);
+    SceneObject* child = MakeElement("Child", panel, {-20.0f, -10.0f}, {}, false);
+    SceneObject* leaf = MakeElement("Leaf", child, {0.0f, 0.0f}, {}, false);
+    for (SceneObject* stretched : {child, leaf}) {
+        auto* rect = stretched->GetComponent<RectTransform>();
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+    }
+    auto* leafRect = leaf->GetComponent<RectTransform>();
+    auto* childRect = child->GetComponent<RectTransform>();
+    EXPECT_EQ(leafRect->rect().size(), glm::vec2(380.0f, 190.0f));
+
+    panel->GetComponent<RectTransform>()->sizeDelta = {200.0f, 100.0f};
+    EXPECT_EQ(leafRect->rect().size(), glm::vec2(180.0f, 90.0f)) << "a grandparent resized";
+    // The anchored position is relative to the anchors in the parent's current rectangle.
+    childRect->anchorMin = childRect->anchorMax = {1.0f, 1.0f};
+    childRect->sizeDelta = {10.0f, 10.0f};
+    childRect->SetAnchoredPosition({0.0f, 0.0f});
+    EXPECT_EQ(glm::vec2(child->GetTransform()->localPosition), glm::vec2(100.0f, 50.0f));
+    childRect->anchorMin = {0.0f, 0.0f};
+    childRect->sizeDelta = {-20.0f, -10.0f};
+
+    child->GetTransform()->SetParent(other->GetTransform(), false);
+    EXPECT_EQ(leafRect->rect().size(), glm::vec2(80.0f, 40.0f)) << "reparented under a smaller element";
+
+    SceneObject* plain = SceneObject::Create("Plain", root->GetTransform());
+    child->GetTransform()->SetParent(plain->GetTransform(), false);
+    EXPECT_EQ(leafRect->rect().size(), glm::vec2(-20.0f, -10.0f)) << "a parent that is no element";
+    auto* added = plain->AddComponent<RectTransform>();
+    added->sizeDelta = {60.0f, 30.0f};
+    EXPECT_EQ(leafRect->rect().size(), glm::vec2(40.0f, 20.0f)) << "the parent became an element";
+    DestroyImmediate(added);
+    EXPECT_EQ(leafRect->rect().size(), glm::vec2(-20.0f, -10.0f)) << "the parent's element was destroyed";
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 namespace engine::detail {
 
+#ifndef ENGINE_PLAIN_BLOCKS
 namespace {
 // Sizes are rounded up to a grain of 16 bytes (operator new's alignment); larger blocks than the largest
 // class go straight to the general allocator.
@@ -32,10 +33,11 @@ struct FreeList {
 // finds its list.
 thread_local FreeList lists[kClasses];
 
-[[maybe_unused]] constexpr bool Pooled(std::size_t size) {
+constexpr bool Pooled(std::size_t size) {
     return size > 0 && size <= kLargest;
 }
 }  // namespace
+#endif
 
 void* TakeBlock(std::size_t size) {
 #ifndef ENGINE_PLAIN_BLOCKS
@@ -53,7 +55,7 @@ void* TakeBlock(std::size_t size) {
     return ::operator new(size);
 }
 
-void GiveBackBlock(void* block, std::size_t size) noexcept {
+void GiveBackBlock(void* block, [[maybe_unused]] std::size_t size) noexcept {
     if (!block) return;
 #ifndef ENGINE_PLAIN_BLOCKS
     if (Pooled(size)) {

@@ -38,6 +38,7 @@ public:
 
     static Tray* Instance();
 
+    using KTN::KTNComponent::Init;  // the first-frame set-up routine, beside this one
     // Builds one slot background, item and fake slot per inventory slot, then applies the layout.
     void Init(Inventory* inventory);
     // The game parameters' TrayInfo for the number of slots built: the grids' constraint and the

@@ -85,6 +85,7 @@ public:
     void OnCreated() override;
     void OnDestroyed() override;
 
+    using KTN::KTNComponent::Init;  // the first-frame set-up routine, beside this one
     void Init(ProfileWindow* window, int profileIndex);
     void SetButtons();
     void OnProfileSelected(int selectedIndex);

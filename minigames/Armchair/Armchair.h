@@ -87,6 +87,7 @@ public:
     Character* SatCharacter();
     // Legs, back, height.
     void OnAllPartsDo(const std::function<void(ChairPart&)>& action);
+    using KTN::KTNComponent::Init;  // the first-frame set-up routine, beside this one
     void Init(const ArmchairPreset* preset, CharacterBehaviour* customer);
     void InitCallBacks();
     // The finger over every adjustable part; true when none is left to do.

@@ -46,6 +46,7 @@ public:
         std::string ToString() const;
     };
 
+    using KTN::KTNComponent::Init;  // the first-frame set-up routine, beside this one
     void Init(glm::vec3 startPosition);
     // Solves the chain towards the buckle, or the lock when `doSnap` and near enough (then it locks).
     void MoveBuckle(bool doSnap);

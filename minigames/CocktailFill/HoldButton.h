@@ -22,6 +22,7 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
     void OnFrame() override;
 
+    using KTN::KTNComponent::Init;  // the first-frame set-up routine, beside this one
     // Offers the button: the time to hold, what to call when done and each frame it is held.
     void Init(float playerPressTime, std::function<void()> finish,
               std::function<void(HoldButton*)> onPressUpdateAction);

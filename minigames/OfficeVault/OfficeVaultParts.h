@@ -58,6 +58,7 @@ public:
     // Set once a display has reacted to a lost heart, for the whole runtime; read by the beeping.
     static bool& AlertGlow();
 
+    using KTN::KTNComponent::Init;  // the first-frame set-up routine, beside this one
     void Init(int code);
     void OnCorrect();
     void OnHeartLoss(int heartsRemaining);

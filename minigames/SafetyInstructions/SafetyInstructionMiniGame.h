@@ -52,6 +52,7 @@ public:
     ENGINE_TYPE(PostIt, KTN::KTNComponent)
     void Describe(engine::FieldVisitor& visitor) override;
 
+    using KTN::KTNComponent::Init;  // the first-frame set-up routine, beside this one
     // The localized title, the picture at its native size, the animator off.
     void Init(engine::Sprite* heroSprite, const std::string& titleText);
     void Blink();
@@ -68,6 +69,7 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
     void OnDestroyed() override;
 
+    using KTN::KTNComponent::Init;  // the first-frame set-up routine, beside this one
     // Its note made in its slot, its buttons found and hidden.
     void Init(int instructionIndex, SafetyInstructionWindow* window);
     // Slot i: child (child count - 1 - i) of the notes' root.

@@ -2,26 +2,20 @@
 // hidden (its key bindings read, its interface pass run) against the same frame without it; and building
 // the cheat registry from the type registry's marked methods.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/shell/GameTypes.h"
+#include "bench/DemoStore.h"
 #include "bench/Timing.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
-#include "engine/SettingsStore.h"
-#include "engine/TypeRegistry.h"
 
 #if GAME_DEVELOPMENT
 #include "tools/CheatManager.h"
 #include "tools/CheatSettings.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,11 +25,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // objects for the frame to visit; with `cheats`, a cheat settings asset of three bindings and the manager.
 struct Game {
     explicit Game(bool cheats) {
-        RegisterGameTypes(engine::TypeRegistry::Global());
-        std::string pattern = (fs::temp_directory_path() / "bench-cheats-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-        store.Open(dir / "settings.db");
-        engine::SettingsStore::SetCurrent(&store);
         runtime = std::make_unique<engine::Runtime>();
         engine::Screen::SetDevice(1000, 800, 100.0f);
         runtime->debugGuiEnabled = true;
@@ -50,15 +39,7 @@ struct Game {
         }
         runtime->StepFrames(10, kFrame);  // first frames run, the registry built
     }
-    ~Game() {
-        runtime.reset();
-        engine::SettingsStore::SetCurrent(nullptr);
-        store.Close();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    fs::path dir;
-    engine::SettingsStore store;
+    benchdemo::Store store;  // made first, closed after the runtime has gone
     std::unique_ptr<engine::Runtime> runtime;
 };
 

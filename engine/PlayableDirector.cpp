@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/PerRuntime.h"
@@ -58,15 +62,25 @@ void Raise(const std::vector<PlayableDirector::Callback>& callbacks, PlayableDir
     for (const PlayableDirector::Callback& callback : now) callback(director);
 }
 
-// The weight of a clip at `time`: 0 outside it, rising through its ease-in (or its blend with an earlier
-// clip) and falling through its ease-out (or its blend with a later one).
+// The smaller of a and b, as a minimum instruction where there is one: compilers turn the plain comparison
+// into a branch, which the ever-changing ramps would make hard to predict.
+inline double Min(double a, double b) {
+#if defined(__SSE2__)
+    return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(a), _mm_set_sd(b)));
+#else
+    return a < b ? a : b;
+#endif
+}
+
+// The weight of a clip active at `time`: rising through its ease-in (or its blend with an earlier clip)
+// and falling through its ease-out (or its blend with a later one). Both ramps are worked out and the
+// smaller taken, without branches that time would make hard to predict: outside its ease a ramp is at
+// least 1, so this is the same as asking which ease `time` lies in.
 template <class Slot>
-float ClipWeight(const Slot& clip, double time) {
-    if (time < clip.start || time >= clip.end) return 0.0f;
-    double weight = 1.0;
-    if (clip.in > 0.0 && time < clip.start + clip.in) weight = (time - clip.start) / clip.in;
-    if (clip.out > 0.0 && time > clip.end - clip.out) weight = std::min(weight, (clip.end - time) / clip.out);
-    return static_cast<float>(std::clamp(weight, 0.0, 1.0));
+inline float EaseWeight(const Slot& clip, double time) {
+    const double rise = clip.in > 0.0 ? (time - clip.start) / clip.in : 1.0;
+    const double fall = clip.out > 0.0 ? (clip.end - time) / clip.out : 1.0;
+    return static_cast<float>(Min(Min(rise, fall), 1.0));
 }
 
 void CallCreated(PlayableBehaviour& b, Playable& p) {
@@ -217,7 +231,8 @@ void PlayableDirector::BuildGraph(const TimelineAsset& asset) {
                         out = std::max(out, clip.end() - other.start);
                 }
             }
-            nodes.clips.push_back(ClipSlot{clip.start, clip.end(), in, out, clip.clipIn, node});
+            nodes.clips.push_back(
+                ClipSlot{clip.start, clip.end(), in, out, clip.clipIn, node, false, node->mixesFrames});
         }
         nodes.active.reserve(nodes.clips.size());
         trackNodes.push_back(std::move(nodes));
@@ -269,10 +284,11 @@ void PlayableDirector::Evaluate(double deltaTime) {
         const size_t count = nodes.clips.size();
         if (time >= nodes.stableFrom && time < nodes.stableUntil) {
             // No clip starts or ends since the last pass: only the active clips' weights and times move.
+            const double now = time;
             for (const uint32_t i : nodes.active) {
-                ClipSlot& clip = nodes.clips[i];
-                weights[i] = ClipWeight(clip, time);
-                clip.node->localTime = time - clip.start + clip.clipIn;
+                const ClipSlot& clip = nodes.clips[i];
+                weights[i] = EaseWeight(clip, now);
+                clip.node->localTime = now - clip.start + clip.clipIn;
             }
         } else {
             nodes.active.clear();
@@ -294,7 +310,7 @@ void PlayableDirector::Evaluate(double deltaTime) {
                     continue;
                 }
                 nodes.active.push_back(static_cast<uint32_t>(i));
-                const float weight = ClipWeight(clip, time);
+                const float weight = EaseWeight(clip, time);
                 weights[i] = weight;
                 Playable* node = clip.node;
                 node->localTime = time - clip.start + clip.clipIn;
@@ -318,16 +334,16 @@ void PlayableDirector::Evaluate(double deltaTime) {
         size_t next = 0;
         for (size_t k = 0; k < nodes.active.size() && evaluations == pass; ++k) {
             const uint32_t i = nodes.active[k];
-            Playable* node = nodes.clips[i].node;
             next = i + 1;
-            if (!node->mixesFrames) continue;
+            if (!nodes.clips[i].mixes) continue;
+            Playable* node = nodes.clips[i].node;
             node->behaviour->MixFrame(*node, FrameData{deltaTime, weights[i]}, bound);
             if (graph.get() != evaluated) return;
         }
         if (evaluations == pass) continue;
         for (size_t i = next; i < count; ++i) {
             const ClipSlot& clip = nodes.clips[i];
-            if (!clip.playing || !clip.node->mixesFrames) continue;
+            if (!clip.playing || !clip.mixes) continue;
             Playable* node = clip.node;
             node->behaviour->MixFrame(*node, FrameData{deltaTime, mixer.weights[i]}, bound);
             if (graph.get() != evaluated) return;

@@ -100,6 +100,7 @@ private:
         double clipIn = 0.0;
         Playable* node = nullptr;
         bool playing = false;  // OnClipStarted sent, OnClipPaused not yet
+        bool mixes = true;     // the node's behaviour has a MixFrame of its own, kept here for the pass
     };
     // One output track in the graph: its mixer and its clips, in clip order.
     struct TrackNodes {

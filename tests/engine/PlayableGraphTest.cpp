@@ -172,6 +172,30 @@ TEST_F(PlayableGraphTest, ClipsPauseWithWeightZeroAtTheirEndAndWithTheirWeightOn
     EXPECT_EQ(director->GetGraph(), nullptr);
 }
 
+// Weights at the edges of the eases, met both by a pass that starts clips and by the passes between edges.
+TEST_F(PlayableGraphTest, WeightsAreExactAtTheEdgesOfTheEases) {
+    TimelineClip& c = track->CreateClip<RecordedClip>(3.5, 0.5);  // after B, no ease-in, ease-out 0.25 s
+    c.easeOutDuration = 0.25;
+    director->Play();
+    const struct {
+        double time;
+        std::vector<float> weights;
+    } cases[] = {
+        {0.0, {0.0f, 0.0f, 0.0f}},     {1.0, {1.0f, 0.0f, 0.0f}},  {1.5, {1.0f, 0.0f, 0.0f}},
+        {1.625, {0.75f, 0.25f, 0.0f}}, {2.0, {0.0f, 1.0f, 0.0f}},  {3.0, {0.0f, 1.0f, 0.0f}},
+        {3.5, {0.0f, 0.0f, 1.0f}},     {3.75, {0.0f, 0.0f, 1.0f}}, {3.875, {0.0f, 0.0f, 0.5f}},
+        {4.0, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const bool stepped : {false, true}) {
+        for (const auto& [time, weights] : cases) {
+            // Stepped: a first pass just before `time` lets the pass at `time` be one between edges.
+            if (stepped && time > 0.0) director->SetTime(time - 1e-9);
+            director->SetTime(time);
+            EXPECT_EQ(Node(-1)->inputWeights, weights) << "at " << time << (stepped ? " stepped" : "");
+        }
+    }
+}
+
 TEST_F(PlayableGraphTest, WritingTheTimeStartsOnlyTheClipsActiveThereAndUnboundMixersGetNone) {
     director->Play();
     Calls().clear();

@@ -3,17 +3,15 @@
 // allocations per frame of the rows once running; and 100 scoreChanged events with the top bar open
 // against the same events with no bar.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
-#include "app/shell/GameTypes.h"
 #include "bench/AllocationCount.h"
+#include "bench/DemoStore.h"
 #include "bench/Timing.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -25,9 +23,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
-#include "engine/SettingsStore.h"
 #include "engine/Text.h"
-#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "hud/CustomerMoodUI.h"
@@ -36,8 +32,6 @@
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -45,23 +39,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Types, a stored-settings store on a temporary file and a runtime with the game's default tuning.
 struct Game {
     Game() {
-        RegisterGameTypes(engine::TypeRegistry::Global());
-        std::string pattern = (fs::temp_directory_path() / "bench-hud-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-        store.Open(dir / "settings.db");
-        engine::SettingsStore::SetCurrent(&store);
         runtime = std::make_unique<engine::Runtime>();
         runtime->GetResources().Add("Parameters/GameParameters", std::make_unique<GameParameters>());
     }
-    ~Game() {
-        runtime.reset();
-        engine::SettingsStore::SetCurrent(nullptr);
-        store.Close();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    fs::path dir;
-    engine::SettingsStore store;
+    benchdemo::Store settings;  // declared first, so it outlives the runtime that reads it
     std::unique_ptr<engine::Runtime> runtime;
 };
 

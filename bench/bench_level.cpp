@@ -1,24 +1,20 @@
 // A shift and a level load as the game runs them: the shift routine over a long order list at 60 frames
 // per second, and a level of three scenes loaded from the levels manifest up to `levelReady`.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
-#include "app/shell/GameTypes.h"
 #include "app/shell/LoadingScreenManager.h"
+#include "bench/DemoStore.h"
 #include "characters/Customer.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
-#include "engine/SettingsStore.h"
 #include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/LevelComposition.h"
@@ -26,8 +22,6 @@
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -38,11 +32,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 class Game {
 public:
     Game() {
-        RegisterGameTypes(engine::TypeRegistry::Global());
-        std::string pattern = (fs::temp_directory_path() / "bench-level-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-        store.Open(dir / "settings.db");
-        engine::SettingsStore::SetCurrent(&store);
         runtime = std::make_unique<engine::Runtime>();
         engine::Resources& resources = runtime->GetResources();
         balancing = static_cast<LevelBalancing*>(
@@ -53,16 +42,8 @@ public:
             static_cast<LevelsManifest*>(resources.Add("LevelsManifest", std::make_unique<LevelsManifest>()));
         manifest->locations = {location};
     }
-    ~Game() {
-        runtime.reset();
-        engine::SettingsStore::SetCurrent(nullptr);
-        store.Close();
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
 
-    fs::path dir;
-    engine::SettingsStore store;
+    benchdemo::Store settings;  // declared first, so it outlives the runtime that reads it
     std::unique_ptr<engine::Runtime> runtime;
     LevelBalancing* balancing = nullptr;
     Location* location = nullptr;

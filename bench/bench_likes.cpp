@@ -1,8 +1,11 @@
 // Likes in flight in the demo level: one frame of the level with its 30 customers and 30 likes particles
-// flying to the meter, beside the same level without them, in one run; reports the ratio of the two.
+// flying to the meter, beside the same level without them, in one run; reports the median of the rounds'
+// ratios of the two.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "DemoBench.h"
 #include "app/data/GameParameters.h"
@@ -48,21 +51,24 @@ void BM_DemoFrameWithLikesInFlight(benchmark::State& state) {
     GameParameters* parameters = GameParameters::Instance();
     if (parameters) parameters->heartFXTravelDuration = 1000;
     for (int i = 0; i < 10; ++i) runtime.Step(kFrame);
-    double ratio = 0;
+    // One ratio per round; their median is reported, so a round disturbed by the shared machine weighs
+    // no more than any other.
+    std::vector<double> ratios;
     for (auto _ : state) {
         const double without = MedianFrame(runtime, 21);
         for (int i = 0; i < kParticles; ++i)
             manager->AnySMCScore(glm::vec3(static_cast<float>(i % 6), static_cast<float>(i / 6), 0.0f), 1);
         runtime.Step(kFrame);
         const double with = MedianFrame(runtime, 21);
-        ratio += with / without;
+        ratios.push_back(with / without);
         state.SetIterationTime(with);
         // The flights land before the next measurement.
         runtime.StepFrames(15, kFrame);
     }
-    state.counters["with_over_without"] = ratio / static_cast<double>(state.iterations());
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["with_over_without"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
     state.counters["particles"] = static_cast<double>(kParticles);
 }
-BENCHMARK(BM_DemoFrameWithLikesInFlight)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DemoFrameWithLikesInFlight)->Iterations(31)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -23,6 +23,12 @@ std::atomic<uint64_t> nextRectStamp{1};
 // element is made.
 std::atomic<uint64_t> elementsMade{1};
 
+// The pivot's local position is x and y of the Transform's.
+void PlaceAt(Transform* transform, glm::vec2 local) {
+    transform->localPosition.x = local.x;
+    transform->localPosition.y = local.y;
+}
+
 // The parent element's rectangle; empty when the parent object is no interface element.
 Rect ParentRect(const RectTransform* parent) {
     return parent ? parent->rect() : Rect{};
@@ -108,7 +114,10 @@ Rect RectTransform::RectWithin(const Rect& parent) const {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect(ParentElement());
+    return AnchorReferenceWithin(ParentRect(ParentElement()));
+}
+
+glm::vec2 RectTransform::AnchorReferenceWithin(const Rect& parent) const {
     return parent.position() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
@@ -121,9 +130,20 @@ glm::vec2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
     Transform* transform = OwnTransform();
     if (!transform) return;
-    const glm::vec2 local = AnchorReference() + position;
-    transform->localPosition.x = local.x;
-    transform->localPosition.y = local.y;
+    PlaceAt(transform, AnchorReference() + position);
+}
+
+void RectTransform::SetAnchoredPosition(const glm::vec2& position, ParentRectMemo& memo) {
+    Transform* transform = OwnTransform();
+    if (!transform) return;
+    // The same parent transform means the same parent element while nothing else runs.
+    const Transform* parent = transform->GetParent();
+    if (!memo.known || memo.parent != parent) {
+        memo.rect = ParentRect(ParentElement());
+        memo.parent = parent;
+        memo.known = true;
+    }
+    PlaceAt(transform, AnchorReferenceWithin(memo.rect) + position);
 }
 
 void RectTransform::GetWorldCorners(glm::vec3 corners[4]) const {

@@ -11,6 +11,15 @@ namespace engine {
 class Camera;
 class Transform;
 
+// A parent element's rectangle read once for elements placed one after another under the same parent; it
+// holds while nothing but such placements runs (the caller forgets it when anything else may have run).
+struct ParentRectMemo {
+    const Transform* parent = nullptr;
+    Rect rect{};
+    bool known = false;
+    void Forget() { known = false; }
+};
+
 // The rectangle of an interface element, beside the object's Transform. Its anchors are fractions of the
 // parent element's rectangle (the parent object's RectTransform; none for the outermost element, whose
 // parent rectangle is empty). The element's pivot sits at the object's Transform position: the anchored
@@ -34,6 +43,8 @@ public:
     // between the two anchors), in the parent's space.
     glm::vec2 anchoredPosition() const;
     void SetAnchoredPosition(const glm::vec2& position);
+    // The same, with the parent rectangle taken from `memo` when it holds this element's parent's.
+    void SetAnchoredPosition(const glm::vec2& position, ParentRectMemo& memo);
     // The rectangle's corners in world space through the object's Transform: bottom left, top left,
     // top right, bottom right.
     void GetWorldCorners(glm::vec3 corners[4]) const;
@@ -61,6 +72,7 @@ public:
 private:
     // The anchors' reference point in the parent's space.
     glm::vec2 AnchorReference() const;
+    glm::vec2 AnchorReferenceWithin(const Rect& parent) const;
     // The parent object's element. The answer is kept while the parent transform is the same, no element
     // has been made since (one may have been added to the parent) and the element found is not destroyed.
     const RectTransform* ParentElement() const;

@@ -46,14 +46,23 @@ glm::vec3 Mover::ACMRMovingObject::CalculateP3() {
     return p2 + glm::vec3(0.0f, -1.0f, 0.0f) * GetControlPointInfluenceFactor() * glm::length(p2 - GetP1());
 }
 
-void Mover::ACMRMovingObject::MoveObject(float time) {
-    if (arrived) return;
+bool Mover::ACMRMovingObject::OnTheWay(float time) {
     timer = time - startTime;
     // A flight without duration arrives in its first step rather than dividing by it.
-    if (travelDuration > 0 && timer <= static_cast<float>(travelDuration) / 1000.0f)
+    return travelDuration > 0 && timer <= static_cast<float>(travelDuration) / 1000.0f;
+}
+
+void Mover::ACMRMovingObject::MoveObject(float time) {
+    if (arrived) return;
+    if (OnTheWay(time))
         DoTheMove();
     else
         ObjectArrived();
+}
+
+void Mover::ACMRMovingObject::Step(float time, engine::ParentRectMemo& memo) {
+    memo.Forget();
+    MoveObject(time);
 }
 
 void Mover::ACMRMovingObject::DoTheMove() {
@@ -89,9 +98,28 @@ void Mover::CMRMovingObject::SetObjectPosition(glm::vec3 position) {
 
 Mover::CMRMovingRect::CMRMovingRect(engine::RectTransform* rect, glm::vec3 p0, glm::vec3 start, glm::vec3 end,
                                     glm::vec3 p3, int travelDuration, std::function<void()> onArrived)
-    : CMRMovingObject(nullptr, {p0.x, p0.y, 0.0f}, {start.x, start.y, 0.0f}, {end.x, end.y, 0.0f},
-                      {p3.x, p3.y, 0.0f}, travelDuration, std::move(onArrived)),
+    : ACMRMovingObject(travelDuration, std::move(onArrived), 1.0f),
+      p0(p0.x, p0.y, 0.0f),
+      startPosition(start.x, start.y, 0.0f),
+      endPosition(end.x, end.y, 0.0f),
+      p3(p3.x, p3.y, 0.0f),
       theRect(rect) {}
+
+void Mover::CMRMovingRect::DoTheMove() {
+    SetObjectPosition(KTN::CatmullRom::Get(p0, startPosition, endPosition, p3, Progress()));
+}
+
+void Mover::CMRMovingRect::Step(float time, engine::ParentRectMemo& memo) {
+    if (arrived) return;
+    if (!OnTheWay(time)) {
+        // The arrival action may change anything.
+        memo.Forget();
+        ObjectArrived();
+        return;
+    }
+    const glm::vec3 at = KTN::CatmullRom::Get(p0, startPosition, endPosition, p3, Progress());
+    if (engine::RectTransform* rect = theRect.Get()) rect->SetAnchoredPosition({at.x, at.y}, memo);
+}
 
 void Mover::CMRMovingRect::SetObjectPosition(glm::vec3 position) {
     Place(theRect, position);
@@ -245,10 +273,12 @@ void Mover::OnClearLevel() {
 void Mover::OnFrame() {
     const float time = GameTime();
     const unsigned clearsAtStart = clears;
+    // Elements flying under one canvas share its rectangle, read once while only placements run.
+    engine::ParentRectMemo parentRect;
     // Flights appended by an arrival action lie behind the pass and first move next frame.
     for (size_t i = movingObjects.size(); i-- > 0;) {
         ACMRMovingObject* flight = movingObjects[i].get();
-        flight->MoveObject(time);
+        flight->Step(time, parentRect);
         if (clears != clearsAtStart) return;  // the flights were dropped, this one too
         if (flight->ObjectHasArrived()) objectsToRemove.push_back(static_cast<int>(i));
     }

@@ -12,6 +12,7 @@
 namespace engine {
 class RectTransform;
 class Transform;
+struct ParentRectMemo;
 }  // namespace engine
 
 // Moves scene objects and interface elements along Catmull-Rom curves, timed in milliseconds of game time,
@@ -36,6 +37,9 @@ public:
         virtual glm::vec3 CalculateP0();
         virtual glm::vec3 CalculateP3();
         virtual void MoveObject(float time);
+        // MoveObject within the mover's pass, where `memo` holds the parent rectangle of the element placed
+        // last; a flight that runs anything but a placement forgets it.
+        virtual void Step(float time, engine::ParentRectMemo& memo);
         virtual void DoTheMove();
         virtual void ObjectArrived();
         virtual void SetObjectPosition(glm::vec3 position) = 0;
@@ -43,6 +47,8 @@ public:
         bool ObjectHasArrived() const { return arrived; }
         // How far along the flight is, 0 to 1 (while it has a duration).
         float Progress() const { return timer / (static_cast<float>(travelDuration) / 1000.0f); }
+        // Sets the timer for `time`: true while the flight is on its way, false once it is due to arrive.
+        bool OnTheWay(float time);
 
         int travelDuration = 0;
         std::function<void()> OnObjectArrived;
@@ -68,12 +74,20 @@ public:
         engine::Ref<engine::Transform> theObject;
         glm::vec3 p0, startPosition, endPosition, p3;
     };
-    class CMRMovingRect final : public CMRMovingObject {
+    // The same for an interface element; its points and element lie together in the flight's first bytes.
+    class CMRMovingRect final : public ACMRMovingObject {
     public:
         CMRMovingRect(engine::RectTransform* rect, glm::vec3 p0, glm::vec3 start, glm::vec3 end, glm::vec3 p3,
                       int travelDuration, std::function<void()> onArrived);
+        glm::vec3 GetP0() override { return p0; }
+        glm::vec3 GetP1() override { return startPosition; }
+        glm::vec3 GetP2() override { return endPosition; }
+        glm::vec3 GetP3() override { return p3; }
+        void DoTheMove() override;
+        void Step(float time, engine::ParentRectMemo& memo) override;
         void SetObjectPosition(glm::vec3 position) override;
 
+        glm::vec3 p0, startPosition, endPosition, p3;
         engine::Ref<engine::RectTransform> theRect;
     };
     // Ends followed or asked every frame; control points computed from the factor.

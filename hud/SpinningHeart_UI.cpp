@@ -93,7 +93,7 @@ void SpinningHeart_UI::OnFrame() {
     const float life = static_cast<float>(timeToLive) / 1000.0f;
     const float size = scaleCurve.Evaluate(life > 0.0f ? timeElapsed / life : 1.0f);
     const float spin = spinCurve.Evaluate(rotateDuration > 0.0f ? rotateFactor / rotateDuration : 0.0f);
-    ImageOf();
+    // The image was looked up in the first frame, before any OnFrame.
     if (engine::Transform* transform = _imageTransform.Get())
         transform->localScale = {size * spin, size, 1.0f};
 }

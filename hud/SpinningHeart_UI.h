@@ -32,17 +32,24 @@ public:
     // While active: the spin restarts every rotateDuration; the size follows scaleCurve over the life.
     void OnFrame() override;
 
-    float rotateDuration = 0.3f;
+    // What a frame reads comes first, side by side, so a heart's frame touches few cache lines.
     engine::AnimationCurve spinCurve;
     engine::AnimationCurve scaleCurve;
+    float rotateDuration = 0.3f;
+    float rotateFactor = 0.0f;
+    float timeElapsed = 0.0f;
+    bool isActive = false;
+
+private:
+    // The image's transform, found with the image.
+    engine::Ref<engine::Transform> _imageTransform;
+
+public:
     engine::Ref<engine::Sprite> goldenImage;
     engine::Ref<engine::Sprite> normalImage;
     engine::Ref<engine::Material> goldenParticleMaterial;
     engine::Ref<engine::Material> normalParticleMaterial;
     engine::Ref<engine::ParticleRenderer> uiParticleSystem;
-    bool isActive = false;
-    float rotateFactor = 0.0f;
-    float timeElapsed = 0.0f;
 
 private:
     void SetLook(engine::Sprite* sprite, engine::Material* material);
@@ -53,6 +60,5 @@ private:
     engine::Ref<engine::ParticleSystem> _particles;
     engine::Ref<engine::ParticleRenderer> _renderer;
     engine::Ref<engine::Image> _image;
-    engine::Ref<engine::Transform> _imageTransform;
     bool particlesLookedUp = false, rendererLookedUp = false, imageLookedUp = false;
 };

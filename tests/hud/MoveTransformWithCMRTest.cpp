@@ -107,6 +107,47 @@ TEST_F(MoveTransformWithCMRTest, DestroyedRectsAndClearedLevels) {
     EXPECT_EQ(moving->anchoredPosition(), glm::vec2(30, 7));
 }
 
+// Elements flying in place under two parents, their anchors at the parents' upper right corners: those
+// placed after an arrival that resizes their parent in the same pass are placed in the new size, and an
+// element moved under the other parent between two frames is placed in that one.
+TEST_F(MoveTransformWithCMRTest, RectFlightsFollowTheirParentsSizeAndParent) {
+    auto parentElement = [this](const std::string& name, glm::vec2 size) {
+        engine::RectTransform* parent = Rect(name);
+        parent->sizeDelta = size;
+        return parent;
+    };
+    engine::RectTransform* big = parentElement("Big", {100, 100});
+    engine::RectTransform* small = parentElement("Small", {40, 20});
+    auto element = [](const std::string& name, engine::RectTransform* parent) {
+        auto* rect =
+            engine::SceneObject::Create(name, parent->GetTransform())->AddComponent<engine::RectTransform>();
+        rect->anchorMin = rect->anchorMax = {1.0f, 1.0f};
+        return rect;
+    };
+    engine::RectTransform* first = element("First", big);
+    engine::RectTransform* resizer = element("Resizer", big);
+    engine::RectTransform* last = element("Last", big);
+    engine::RectTransform* other = element("Other", small);
+    const glm::vec2 at(5, 7);
+    // Created first, moved last: the pass runs from the newest flight to the oldest.
+    MoveTransformWithCMR::MoveRectTransform(first, at, at, 100000, 1.0f, nullptr);
+    MoveTransformWithCMR::MoveRectTransform(resizer, at, at, 0, 1.0f, [big] { big->sizeDelta = {200, 300}; });
+    MoveTransformWithCMR::MoveRectTransform(last, at, at, 100000, 1.0f, nullptr);
+    MoveTransformWithCMR::MoveRectTransform(other, at, at, 100000, 1.0f, nullptr);
+    runtime->Step(0.1f);
+    EXPECT_EQ(last->GetTransform()->localPosition.x, 50.0f + 5.0f) << "placed before the resize";
+    EXPECT_EQ(first->GetTransform()->localPosition.x, 100.0f + 5.0f) << "placed in the resized parent";
+    for (engine::RectTransform* rect : {first, other})
+        EXPECT_EQ(rect->anchoredPosition(), at) << rect->GetSceneObject()->GetName();
+
+    first->GetTransform()->SetParent(small->GetTransform(), false);
+    small->sizeDelta = {60, 80};
+    runtime->Step(0.1f);
+    for (engine::RectTransform* rect : {first, last, other})
+        EXPECT_EQ(rect->anchoredPosition(), at) << rect->GetSceneObject()->GetName();
+    EXPECT_EQ(first->GetTransform()->localPosition.y, 40.0f + 7.0f);
+}
+
 }  // namespace
 
 namespace {

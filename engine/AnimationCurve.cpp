@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kWalkedKeys = 8;
+}  // namespace
+
 void Keyframe::Describe(FieldVisitor& v) {
     v.Field("time", time);
     v.Field("value", value);
@@ -26,14 +30,25 @@ void AnimationCurve::Describe(FieldVisitor& v) {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keyList.empty()) return 0.0f;
-    if (time <= keyList.front().time) return keyList.front().value;
-    if (time >= keyList.back().time) return keyList.back().value;
-    // The first key after `time`: the segment is [upper - 1, upper].
-    auto upper = std::upper_bound(keyList.begin(), keyList.end(), time,
-                                  [](float t, const Keyframe& key) { return t < key.time; });
-    const Keyframe& a = *(upper - 1);
-    const Keyframe& b = *upper;
+    const size_t count = keyList.size();
+    if (count == 0) return 0.0f;
+    const Keyframe* keys = keyList.data();
+    if (time <= keys[0].time) return keys[0].value;
+    if (time >= keys[count - 1].time) return keys[count - 1].value;
+    // The first key after `time`: the segment is [upper - 1, upper]. Most curves have a handful of keys,
+    // which a walk from the start finds sooner than a binary search; the last key is after `time`, so the
+    // walk stops by it.
+    size_t upper = 1;
+    if (count <= kWalkedKeys) {
+        while (keys[upper].time <= time) ++upper;
+    } else {
+        upper =
+            static_cast<size_t>(std::upper_bound(keys, keys + count, time,
+                                                 [](float t, const Keyframe& key) { return t < key.time; }) -
+                                keys);
+    }
+    const Keyframe& a = keys[upper - 1];
+    const Keyframe& b = keys[upper];
     const float span = b.time - a.time;
     if (span <= 0.0f) return b.value;
     const float t = (time - a.time) / span;

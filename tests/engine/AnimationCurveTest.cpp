@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/AnimationCurve.h"
 #include "engine/JsonFields.h"
@@ -21,6 +23,24 @@ TEST(AnimationCurve, HermiteBetweenKeysAndEndsHeldOutside) {
                           {&flat, 0.25f, 0.15625f}, {&line, -3.0f, 0.0f},  {&line, 7.0f, 1.0f}};
     for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.at), c.expected, 1e-6f) << c.at;
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(2.0f), 0.0f);
+}
+
+// Short curves are searched by a walk from the start, long ones by halving: both find the segment of any
+// time. The keys lie on the line 2t at uneven times, so every segment evaluates to the line.
+TEST(AnimationCurve, FindsTheSegmentOfAnyTimeInShortAndLongCurves) {
+    for (const int count : {2, 3, 8, 9, 20}) {
+        std::vector<Keyframe> keys;
+        float time = 0.0f;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back({time, 2.0f * time, 2.0f, 2.0f});
+            time += 0.25f + 0.5f * static_cast<float>(i % 3);
+        }
+        const AnimationCurve curve(keys);
+        const float end = keys.back().time;
+        for (float t = -0.5f; t <= end + 0.5f; t += 0.0625f)
+            EXPECT_NEAR(curve.Evaluate(t), 2.0f * std::clamp(t, 0.0f, end), 1e-4f)
+                << count << " keys at " << t;
+    }
 }
 
 TEST(AnimationCurve, AddKeyRefusesAKeyedTimeAndSmoothsItsNeighbours) {

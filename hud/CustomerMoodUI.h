@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "characters/PoseMemo.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Object.h"
 #include "engine/Rect.h"
@@ -119,6 +120,8 @@ public:
     int currentNbFullHearts = 0;
 
 private:
+    // Keeps the canvas on the anchor (the customer's own transform without one), plus the offset.
+    void FollowAnchor(engine::Transform* canvas);
     glm::vec3 HeartPosition(int index) const;
     Customer* OwnCustomer() const;
     engine::Routine EnableCanvasAtEndOfFrame();
@@ -130,6 +133,11 @@ private:
     void HideNextPaidHeart();
     // The running glow: a new glow stops only this one.
     engine::RoutineHandle glowRoutine;
+    // A move of the canvas that left it where it was, and what it read.
+    bool followSettled = false;
+    glm::vec3 settledOffset{0.0f};
+    PoseMemo anchorPose;
+    PoseMemo canvasPose;
 };
 
 // The short-lived marker shown over a customer whose mood drops: its animation restarts at each spawn.

@@ -370,6 +370,9 @@ std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int /*layer*/) c
 }
 
 bool Animator::Call(Hook hook, const Playing& playing) {
+    // Without behaviours every state's range is empty: the ranges, kept apart from the animator, are not
+    // read.
+    if (behaviours.empty()) return true;
     const auto [begin, end] = stateBehaviours[playing.state];
     if (begin == end) return true;
     const std::shared_ptr<Lifetime> life = GetLifetime();

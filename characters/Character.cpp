@@ -1,6 +1,7 @@
 #include "characters/Character.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -45,6 +46,12 @@ constexpr float kMinCineOutputWeight = 0.001f;
 constexpr float kDefaultClipBlend = 0.3f;
 // Longest share of a clip's length that a cross-fade into it may take.
 constexpr float kMaxBlendShareOfClip = 0.4f;
+
+// Bit for bit, as a transform's cached world values compare its local ones.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 float LengthOf(const engine::AnimationClip* clip) {
     return clip ? clip->length : 0.0f;
@@ -112,7 +119,9 @@ void Character::SetAnimatorSpeed(bool freeze) {
 
 void Character::UpdateAnimatorParameters() {
     engine::Animator* animator = GetAnimator();
-    if (animator == nullptr || !animator->GetSceneObject()->ActiveInHierarchy()) return;
+    if (animator == nullptr) return;
+    // A listed animator is on an active object: the walk up the hierarchy is for the others.
+    if (!animator->IsListed() && !animator->GetSceneObject()->ActiveInHierarchy()) return;
     static const engine::Animator::Parameter run("run");
     if (hasRun) animator->SetBool(run, _run);
     for (const auto& feeder : onUpdateAnimationParameters)
@@ -203,6 +212,22 @@ float Character::GetRotateSpeed() const {
 }
 
 void Character::TurnTowardLookAt(engine::Transform* body) {
+    const float maxStep = engine::Time::DeltaTime() * GetRotateSpeed();
+    // A turn that left the body and the target as they were does so again while what it reads is unchanged:
+    // the body's hierarchy, the target and the step.
+    if (_turnSettled && _turnStep == maxStep && SameBits(lookAtTarget, _turnTarget) && _turnPose.Holds(body))
+        return;
+    const glm::quat rotationBefore = body->localRotation;
+    const glm::vec3 targetBefore = lookAtTarget;
+    TurnStep(body, maxStep);
+    _turnSettled = SameBits(rotationBefore, body->localRotation) && SameBits(targetBefore, lookAtTarget);
+    if (!_turnSettled) return;
+    _turnPose.Record(body);
+    _turnTarget = lookAtTarget;
+    _turnStep = maxStep;
+}
+
+void Character::TurnStep(engine::Transform* body, float maxStep) {
     const glm::vec3 position = body->GetPosition();
     lookAtTarget.y = position.y;
     const glm::vec3 direction = lookAtTarget - position;
@@ -214,7 +239,6 @@ void Character::TurnTowardLookAt(engine::Transform* body) {
     }
     const glm::quat to = _lookAtFacing;
     const float angle = glm::degrees(glm::angle(glm::inverse(from) * to));
-    const float maxStep = engine::Time::DeltaTime() * GetRotateSpeed();
     if (angle <= maxStep || angle <= 0.0f) {
         body->SetRotation(to);
         return;

@@ -10,6 +10,7 @@
 #include "app/data/AnimationPropsSettings.h"
 #include "characters/CustomerOutfit.h"
 #include "characters/FacialExpression.h"
+#include "characters/PoseMemo.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
@@ -56,6 +57,42 @@ public:
     // which parameters the animator has.
     void OnEnabled() override;
 
+    // What the frame and late-frame hooks read of every character each frame, kept together so that a crowd
+    // of characters costs few cache lines each.
+    engine::Ref<engine::Animator> characterAnimator;
+    // The transform that turns toward the look-at target.
+    engine::Ref<engine::Transform> characterTransform;
+    engine::Ref<Balloon> _balloon;
+    // The behaviour's Tick; empty when none is bound.
+    KTN::Callback<> onTick;
+    // Extra animator feeding by other components, each frame.
+    std::vector<KTN::Callback<>> onUpdateAnimationParameters;
+    // Degrees per second.
+    float rotateSpeed = 1600.0f;
+    // The point to face.
+    glm::vec3 lookAtTarget{0.0f};
+    bool hasRun = false;
+    bool autoEyeBlinkEnabled = false;
+    // Talking mouth.
+    bool overrideMouthMovement = false;
+    CharacterParameters* characterParameters = nullptr;
+    std::shared_ptr<FacialExpression::Settings> currentFacialExpression;
+
+private:
+    bool _run = false;
+    bool _work = false;
+    bool _animateInMinigames = false;
+    // A turn toward the look-at target that changed nothing, and what it read: while these hold, the next
+    // turn would change nothing either.
+    bool _turnSettled = false;
+    float _turnStep = 0.0f;
+    glm::vec3 _turnTarget{0.0f};
+    // The facing of the last look-at direction: standing still toward one point, it is made once.
+    glm::vec3 _lookAtDirection{0.0f};
+    glm::quat _lookAtFacing{1.0f, 0.0f, 0.0f, 0.0f};
+    PoseMemo _turnPose;
+
+public:
     // Animator access, by parameter name or by its hash.
     engine::Animator* GetAnimator() const { return characterAnimator.Get(); }
     void AnimatorSetBool(std::string_view name, bool value);
@@ -131,11 +168,10 @@ public:
     // Game time in whole milliseconds.
     static int GameMilliseconds();
 
-    int facialExpressionBlendStartTime = 0;
-    std::shared_ptr<FacialExpression::Settings> previousFacialExpression;
-    std::shared_ptr<FacialExpression::Settings> currentFacialExpression;
     // The blend target; none when not blending.
     std::shared_ptr<FacialExpression::Settings> blendingFacialExpressionSettings;
+    int facialExpressionBlendStartTime = 0;
+    std::shared_ptr<FacialExpression::Settings> previousFacialExpression;
     // Blink weight 0 to 100.
     float eyeBlendShapeWeight = 0.0f;
     engine::Ref<engine::SkinnedMeshRenderer> headSkinnedMeshRenderer;
@@ -173,25 +209,14 @@ public:
     // clips have weight, else cuts to it. Always true.
     bool TryToCrossfadeTo(const std::string& stateName, float duration);
 
-    CharacterParameters* characterParameters = nullptr;
     engine::Ref<engine::SceneObject> characterRenderer;
-    bool autoEyeBlinkEnabled = false;
     // Prop attachment points.
     engine::Ref<engine::Transform> rightHand;
     engine::Ref<engine::Transform> leftHand;
-    // The transform that turns toward the look-at target.
-    engine::Ref<engine::Transform> characterTransform;
-    // Degrees per second.
-    float rotateSpeed = 1600.0f;
-    // The point to face.
-    glm::vec3 lookAtTarget{0.0f};
     CharacterBodyType* bodyType = nullptr;
     // Outfits this model can wear.
     std::vector<CustomerOutfit> outfits;
-    // Talking mouth.
-    bool overrideMouthMovement = false;
     int moveMouthEndTime = 0;
-    engine::Ref<engine::Animator> characterAnimator;
     // Balloon anchor chosen by name for one dialog.
     engine::Ref<engine::Transform> balloonAnchorOverrideTransform;
     // When not zero, the world position used as the balloon anchor.
@@ -200,22 +225,16 @@ public:
     engine::Ref<engine::SceneObject> MaskObject;
     // Default balloon anchor, above the head.
     engine::Ref<engine::Transform> balloonAnchor;
-    engine::Ref<Balloon> _balloon;
     // The cinematic dialog clip that made the balloon; set by it.
     CinematicDialogBehaviour* _balloonOrigin = nullptr;
     engine::AudioMixerGroup* audioMixerGroup = nullptr;
     CharacterVoicePack* voicePack = nullptr;
-    bool hasRun = false;
     // Where a customer's luggage is brought.
     AnchorPoint* luggageArrivePoint = nullptr;
     // The look-alike companions that follow a group customer (weak: a companion that left counts as none),
     // and their templates.
     std::vector<engine::Ref<Customer>> fakeCustomersList;
     std::vector<Customer*> fakeCustomerTemplates;
-    // Extra animator feeding by other components, each frame.
-    std::vector<KTN::Callback<>> onUpdateAnimationParameters;
-    // The behaviour's Tick; empty when none is bound.
-    KTN::Callback<> onTick;
     // Props carried now; none until the first prop is taken.
     std::optional<std::vector<engine::Ref<AnimationProp>>> props;
     AnimationPropsSettings LuggageProp;
@@ -230,6 +249,7 @@ public:
 
 private:
     void TurnTowardLookAt(engine::Transform* body);
+    void TurnStep(engine::Transform* body, float maxStep);
     void OnClearLevel();
     void OnCinematicStarted(bool inGame);
     void OnFreezeScene(bool freeze);
@@ -248,11 +268,4 @@ private:
                                                  std::vector<CineAnimClipInfo> options);
     engine::Routine LoopOnClipRoutine(const engine::AnimationClip* aClip, bool crossfade,
                                       std::optional<CineAnimClipInfo> option);
-
-    bool _run = false;
-    bool _work = false;
-    bool _animateInMinigames = false;
-    // The facing of the last look-at direction: standing still toward one point, it is made once.
-    glm::vec3 _lookAtDirection{0.0f};
-    glm::quat _lookAtFacing{1.0f, 0.0f, 0.0f, 0.0f};
 };

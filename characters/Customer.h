@@ -76,6 +76,15 @@ public:
     // The quick-service check of the service request it is in, if any.
     void CheckServiceMood();
 
+    // What its tick and its animator feeding read each frame, kept together so that a crowd of customers
+    // costs few cache lines each.
+    engine::Ref<CustomerMood> mood;
+    // The luggage object carried in the right hand.
+    engine::Ref<engine::Transform> luggageTransform;
+    // Selected by the player; drives the animator bool "handUp".
+    bool handUp = false;
+    bool notInSimpleGame = true;
+
     // Bar and office checkout.
     // The products it still waits for, kept up to date by the request states.
     std::vector<Product*> CurrentAskingProducts;
@@ -182,8 +191,6 @@ public:
     int currentOrderIndex = 0;
     Luggage* _luggage = nullptr;
     bool _luggageSet = false;
-    // The luggage object carried in the right hand.
-    engine::Ref<engine::Transform> luggageTransform;
 
     // Balloons, made by the balloon manager at the character's balloon anchor and shown by the character.
     // The station kind it looks for; nothing at a queue spot that shows no balloon.
@@ -196,8 +203,6 @@ public:
     // A post balloon from the balloon manager at the character's balloon anchor, with its default template.
     DialogBalloon* CreatePostBallon(const BalloonParameters::BalloonPointer& pointer,
                                     const std::string& textValue);
-    // Selected by the player; drives the animator bool "handUp".
-    bool handUp = false;
 
     // Set-up at spawning.
     // The renderers named "Head" and "Body" of the object and its children (inactive ones too; a later one
@@ -230,7 +235,6 @@ public:
 
     engine::Ref<engine::SkinnedMeshRenderer> headRenderer;
     engine::Ref<engine::SkinnedMeshRenderer> bodyRenderer;
-    engine::Ref<CustomerMood> mood;
     // The shift's service has ended.
     bool endOfService = false;
 
@@ -259,7 +263,6 @@ public:
     bool IsRageQuitNow = false;
     bool ForceSeated = false;
     std::string currentWaitingAnimation;
-    bool notInSimpleGame = true;
 
 #if GAME_DEVELOPMENT
     // Debug: every customer asking for a service, or treating itself, is served at once; one asking for a

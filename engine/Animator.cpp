@@ -40,17 +40,28 @@ public:
 
 private:
     void Step(const TimeState& clock) {
-        // Animators added during the step wait for the next frame.
+        // Animators added during the step wait for the next frame. An animator is listed from its OnEnabled
+        // to its OnDisabled, which the runtime calls as soon as it or its hierarchy stops being active, so a
+        // listed animator is on an active object: no walk up its hierarchy is needed.
         const size_t count = animators.size();
         for (size_t i = 0; i < count; ++i) {
+            // The animators a few entries ahead are fetched while this one updates: they lie apart in memory.
+            if (i + kPrefetchAhead < count) Prefetch(animators[i + kPrefetchAhead]);
             Animator* animator = animators[i];
-            if (!animator || !animator->IsActiveAndEnabled()) continue;
+            if (!animator || !animator->IsEnabled()) continue;
             animator->Update(animator->updateMode == AnimatorUpdateMode::UnscaledTime
                                  ? clock.unscaledDeltaTime
                                  : clock.deltaTime);
         }
         if (holes) std::erase(animators, nullptr);
         holes = false;
+    }
+
+    static constexpr size_t kPrefetchAhead = 4;
+    static void Prefetch(const Animator* animator) {
+        if (animator == nullptr) return;
+        const char* at = reinterpret_cast<const char*>(animator);
+        for (size_t offset = 0; offset < sizeof(Animator); offset += 64) __builtin_prefetch(at + offset);
     }
 
     std::vector<Animator*> animators;
@@ -359,6 +370,9 @@ std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int /*layer*/) c
 }
 
 bool Animator::Call(Hook hook, const Playing& playing) {
+    // Without behaviours every state's range is empty: the ranges, kept apart from the animator, are not
+    // read.
+    if (behaviours.empty()) return true;
     const auto [begin, end] = stateBehaviours[playing.state];
     if (begin == end) return true;
     const std::shared_ptr<Lifetime> life = GetLifetime();

@@ -206,6 +206,17 @@ void Runtime::RunSystems(Phase phase) {
 }
 
 namespace {
+// How far ahead of the running hook a frame pass fetches components, and how much of each: the base and the
+// first fields of the derived type, where the frame-hot fields of a type are kept.
+constexpr size_t kPrefetchAhead = 4;
+constexpr size_t kPrefetchBytes = 384;
+
+void PrefetchComponent(const Component* c) {
+    if (c == nullptr) return;
+    const char* at = reinterpret_cast<const char*>(c);
+    for (size_t offset = 0; offset < kPrefetchBytes; offset += 64) __builtin_prefetch(at + offset);
+}
+
 // The hooks of a component whose type is not recorded: called virtually.
 constexpr HookCall kVirtualCalls[kFrameHookCount] = {[](Component* c) { c->OnFixedStep(); },
                                                      [](Component* c) { c->OnFrame(); },
@@ -227,6 +238,9 @@ void Runtime::RunPass(FrameHook which) {
     // Components that join during the pass wait for the next one; those that leave leave an empty slot.
     const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
+        // The components a few entries ahead are fetched while this one runs: a crowd's components lie
+        // apart in memory, and their hooks would otherwise each start by waiting for their first lines.
+        if (i + kPrefetchAhead < n) PrefetchComponent(list.items[i + kPrefetchAhead].component);
         const HookEntry entry = list.items[i];
         if (entry.component) CallHook(entry.component, [&entry] { entry.call(entry.component); });
     }

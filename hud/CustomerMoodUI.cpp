@@ -1,6 +1,7 @@
 #include "hud/CustomerMoodUI.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/data/GameParameters.h"
 #include "characters/Customer.h"
@@ -291,17 +292,30 @@ void CustomerMoodUI::OnDisabled() {
 }
 
 void CustomerMoodUI::OnFrame() {
-    if (engine::Canvas* canvas = parentCanvas.Get()) {
-        engine::Transform* transform = canvas->GetTransform();
-        const glm::vec3 anchor = moodUIAnchor ? moodUIAnchor->GetPosition() : GetTransform()->GetPosition();
-        transform->SetPosition(glm::vec3(anchor.x, anchor.y, transform->GetPosition().z) + AnchorOffset);
-    }
+    if (engine::Canvas* canvas = parentCanvas.Get()) FollowAnchor(canvas->GetTransform());
     const CustomerMood* mood = customerMood.Get();
     if (mood && mood->IsGolden()) return;
     if (FillHearts()) {
         UpdatePositions();
         UpdateSortingOrder();
     }
+}
+
+void CustomerMoodUI::FollowAnchor(engine::Transform* canvas) {
+    engine::Transform* anchorTransform = moodUIAnchor ? moodUIAnchor.Get() : GetTransform();
+    // Once a move left the canvas where it was, the next one does too while the anchor's hierarchy, the
+    // canvas's hierarchy and the offset are unchanged: a customer standing still costs a few comparisons.
+    if (followSettled && std::memcmp(&AnchorOffset, &settledOffset, sizeof AnchorOffset) == 0 &&
+        anchorPose.Holds(anchorTransform) && canvasPose.Holds(canvas))
+        return;
+    const glm::vec3 before = canvas->localPosition;
+    const glm::vec3 anchor = anchorTransform->GetPosition();
+    canvas->SetPosition(glm::vec3(anchor.x, anchor.y, canvas->GetPosition().z) + AnchorOffset);
+    followSettled = std::memcmp(&before, &canvas->localPosition, sizeof before) == 0;
+    if (!followSettled) return;
+    settledOffset = AnchorOffset;
+    anchorPose.Record(anchorTransform);
+    canvasPose.Record(canvas);
 }
 
 bool CustomerMoodUI::FillHearts() {

@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "characters/PoseMemo.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Object.h"
 #include "engine/Rect.h"
@@ -103,22 +104,35 @@ public:
     void SetHeartsToGolden();
     void ShowGlowOnCurrentHeart(Customer* customer, engine::Sprite* sprite);
 
+    // What the frame hook reads each frame first, kept together so that a crowd of customers costs few cache
+    // lines each.
     engine::Ref<engine::Canvas> parentCanvas;
     engine::Ref<CustomerMood> customerMood;
     engine::Ref<engine::Transform> moodUIAnchor;
+    glm::vec3 AnchorOffset{0.0f};
+    int currentNbFullHearts = 0;
     std::vector<engine::Ref<HeartUI>> hearts;
+
+private:
+    // A move of the canvas that left it where it was, and what it read.
+    bool followSettled = false;
+    glm::vec3 settledOffset{0.0f};
+    PoseMemo anchorPose;
+    PoseMemo canvasPose;
+
+public:
     engine::SceneObject* heartUITemplate = nullptr;
     engine::SceneObject* glowVFXTemplate = nullptr;
     engine::Sprite* moodIncreaseGlowSprite = nullptr;
     engine::Sprite* moodDecreaseGlowSprite = nullptr;
     engine::AnimationCurve spacingForHearts;
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    glm::vec3 AnchorOffset{0.0f};
     engine::Ref<engine::SceneObject> glowObject;
     int checkedoutHearts = 0;
-    int currentNbFullHearts = 0;
 
 private:
+    // Keeps the canvas on the anchor (the customer's own transform without one), plus the offset.
+    void FollowAnchor(engine::Transform* canvas);
     glm::vec3 HeartPosition(int index) const;
     Customer* OwnCustomer() const;
     engine::Routine EnableCanvasAtEndOfFrame();

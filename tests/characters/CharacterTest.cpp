@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 #include <memory>
@@ -188,6 +189,50 @@ TEST_F(CharacterFixture, TurnsTowardTheTargetAtItsSpeedKeepingTheTargetAtItsHeig
     character->lookAtTarget = {0.0f, 0.0f, -3.0f};
     runtime->StepFrames(6, kFrame);
     EXPECT_NEAR(glm::dot(body->GetTransform()->Forward(), glm::vec3(0.0f, 0.0f, -1.0f)), 1.0f, 1e-5f);
+}
+
+// A turn that reached its target is not made again while nothing moves; any change it reads starts it again.
+TEST_F(CharacterFixture, AFinishedTurnTurnsAgainWhenWhatItReadsChanges) {
+    MakeScheduler();
+    body->GetTransform()->localPosition = {0.0f, 0.5f, 0.0f};
+    engine::Transform* turning = body->GetTransform();
+    auto facesTarget = [&] {
+        glm::vec3 direction = character->lookAtTarget - turning->GetPosition();
+        return glm::dot(turning->Forward(), glm::normalize(direction));
+    };
+    character->lookAtTarget = {0.0f, 0.0f, -3.0f};
+    runtime->StepFrames(8, kFrame);
+    ASSERT_NEAR(facesTarget(), 1.0f, 1e-5f);
+    const glm::quat settled = turning->localRotation;
+    runtime->StepFrames(2, kFrame);
+    EXPECT_EQ(turning->localRotation, settled);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the target moves",
+         [&] {
+             character->lookAtTarget = {3.0f, 0.0f, 0.0f};
+         }},
+        {"the target's height changes", [&] { character->lookAtTarget.y = 9.0f; }},
+        {"the character's root turns",
+         [&] { root->GetTransform()->localRotation = glm::angleAxis(1.0f, glm::vec3(0.0f, 1.0f, 0.0f)); }},
+        {"the character's root moves",
+         [&] {
+             root->GetTransform()->localPosition = {-2.0f, 0.0f, 1.0f};
+         }},
+        {"the body is turned by another hand",
+         [&] { turning->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        runtime->StepFrames(8, kFrame);
+        EXPECT_NEAR(facesTarget(), 1.0f, 1e-5f);
+        EXPECT_EQ(character->lookAtTarget.y, turning->GetPosition().y);
+    }
 }
 
 TEST_F(CharacterFixture, BalloonCanvasFollowsTheAnchorAtTheProjectionDepth) {

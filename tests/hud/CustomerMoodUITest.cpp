@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,56 @@ TEST_F(CustomerMoodUITest, SelectionMovesOneHeartAFrame) {
     runtime->StepFrames(1, 0.1f);
     EXPECT_EQ(Selected(display), 1);
     EXPECT_TRUE(display->hearts[2]->currentlySelected);
+}
+
+// The canvas stays on the customer plus the offset, however long it stood still before each change.
+TEST_F(CustomerMoodUITest, CanvasFollowsTheCustomerAfterStandingStill) {
+    CustomerMoodUI* display = Display(3, 2, CustomerMood::State::MoodDropping);
+    engine::SceneObject* guest = display->GetSceneObject();
+    engine::Transform* canvas = display->parentCanvas->GetTransform();
+    auto expectOnGuest = [&] {
+        const glm::vec3 at = guest->GetTransform()->GetPosition() + display->AnchorOffset;
+        EXPECT_FLOAT_EQ(canvas->GetPosition().x, at.x);
+        EXPECT_FLOAT_EQ(canvas->GetPosition().y, at.y);
+    };
+    const float depth = canvas->GetPosition().z;
+    engine::SceneObject* group = engine::SceneObject::Create("Group");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the customer walks",
+         [&] {
+             guest->GetTransform()->localPosition = {2.0f, 1.0f, 0.0f};
+         }},
+        {"the offset changes",
+         [&] {
+             display->AnchorOffset = {0.0f, 0.9f, 0.0f};
+         }},
+        {"the customer joins a moving group",
+         [&] {
+             guest->GetTransform()->SetParent(group->GetTransform(), false);
+             group->GetTransform()->localPosition = {-4.0f, 3.0f, 0.0f};
+         }},
+        {"the group moves",
+         [&] {
+             group->GetTransform()->localPosition = {5.0f, -1.0f, 0.0f};
+         }},
+        {"the canvas is moved by another hand",
+         [&] {
+             canvas->localPosition = {7.0f, 7.0f, canvas->localPosition.z};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime->StepFrames(3, 0.1f);
+        expectOnGuest();
+        c.change();
+        runtime->StepFrames(1, 0.1f);
+        expectOnGuest();
+        EXPECT_FLOAT_EQ(canvas->GetPosition().z, depth);
+    }
 }
 
 // A glow in the customer's first second stops only an earlier glow: the row still fades in and its canvas

@@ -11,8 +11,7 @@ namespace {
 // Scalars, 2D and 3D vectors alike.
 template <class V>
 V Point(const V& p0, const V& p1, const V& p2, const V& p3, float t) {
-    return 0.5f * ((2.0f * p1) + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
-                   (3.0f * (p1 - p2) + p3 - p0) * t * t * t);
+    return CatmullRomSpan<V>::Of(p0, p1, p2, p3).At(t);
 }
 
 constexpr float kSmallest = std::numeric_limits<float>::denorm_min();

@@ -4,6 +4,17 @@
 
 namespace KTN {
 
+// One span of a uniform Catmull-Rom curve as its polynomial, the coefficients worked out once, for a span
+// evaluated many times; the curves below evaluate through it, so both give the same results to the bit.
+template <class V>
+struct CatmullRomSpan {
+    V a, b, c, d;
+    static CatmullRomSpan Of(const V& p0, const V& p1, const V& p2, const V& p3) {
+        return {2.0f * p1, p2 - p0, 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3, 3.0f * (p1 - p2) + p3 - p0};
+    }
+    V At(float t) const { return 0.5f * (a + b * t + c * t * t + d * t * t * t); }
+};
+
 // Uniform Catmull-Rom curves: the span from P1 (t = 0) to P2 (t = 1), shaped by its neighbours P0 and P3.
 // One implementation for 3D (`CatmullRom`) and 2D (`CatmullRom2D`) points.
 template <class V>

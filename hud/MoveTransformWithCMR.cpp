@@ -32,6 +32,7 @@ void Place(const engine::Ref<engine::RectTransform>& element, glm::vec3 position
 
 Mover::ACMRMovingObject::ACMRMovingObject(int travelDuration, std::function<void()> onArrived, float factor)
     : travelDuration(travelDuration),
+      travelSeconds(static_cast<float>(travelDuration) / 1000.0f),
       OnObjectArrived(std::move(onArrived)),
       startTime(GameTime()),
       controlPointInfluenceFactor(factor) {}
@@ -49,7 +50,7 @@ glm::vec3 Mover::ACMRMovingObject::CalculateP3() {
 bool Mover::ACMRMovingObject::OnTheWay(float time) {
     timer = time - startTime;
     // A flight without duration arrives in its first step rather than dividing by it.
-    return travelDuration > 0 && timer <= static_cast<float>(travelDuration) / 1000.0f;
+    return travelDuration > 0 && timer <= travelSeconds;
 }
 
 void Mover::ACMRMovingObject::MoveObject(float time) {
@@ -103,7 +104,9 @@ Mover::CMRMovingRect::CMRMovingRect(engine::RectTransform* rect, glm::vec3 p0, g
       startPosition(start.x, start.y, 0.0f),
       endPosition(end.x, end.y, 0.0f),
       p3(p3.x, p3.y, 0.0f),
-      theRect(rect) {}
+      theRect(rect),
+      span(KTN::CatmullRomSpan<glm::vec2>::Of(glm::vec2(p0), glm::vec2(start), glm::vec2(end),
+                                              glm::vec2(p3))) {}
 
 void Mover::CMRMovingRect::DoTheMove() {
     SetObjectPosition(KTN::CatmullRom::Get(p0, startPosition, endPosition, p3, Progress()));
@@ -117,8 +120,7 @@ void Mover::CMRMovingRect::Step(float time, engine::ParentRectMemo& memo) {
         ObjectArrived();
         return;
     }
-    const glm::vec3 at = KTN::CatmullRom::Get(p0, startPosition, endPosition, p3, Progress());
-    if (engine::RectTransform* rect = theRect.Get()) rect->SetAnchoredPosition({at.x, at.y}, memo);
+    if (engine::RectTransform* rect = theRect.Get()) rect->SetAnchoredPosition(span.At(Progress()), memo);
 }
 
 void Mover::CMRMovingRect::SetObjectPosition(glm::vec3 position) {

@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "framework/CatmullRom.h"
 #include "framework/Singleton.h"
 
 namespace engine {
@@ -46,11 +47,12 @@ public:
         virtual void SetToFinalPosition() { SetObjectPosition(GetP2()); }
         bool ObjectHasArrived() const { return arrived; }
         // How far along the flight is, 0 to 1 (while it has a duration).
-        float Progress() const { return timer / (static_cast<float>(travelDuration) / 1000.0f); }
+        float Progress() const { return timer / travelSeconds; }
         // Sets the timer for `time`: true while the flight is on its way, false once it is due to arrive.
         bool OnTheWay(float time);
 
         int travelDuration = 0;
+        float travelSeconds = 0.0f;  // travelDuration in seconds, as each step reads it
         std::function<void()> OnObjectArrived;
         float timer = 0.0f;
         float startTime = 0.0f;
@@ -89,6 +91,7 @@ public:
 
         glm::vec3 p0, startPosition, endPosition, p3;
         engine::Ref<engine::RectTransform> theRect;
+        KTN::CatmullRomSpan<glm::vec2> span;  // the curve through the points in the element's plane
     };
     // Ends followed or asked every frame; control points computed from the factor.
     class CMRMovingObjectDynamic : public ACMRMovingObject {

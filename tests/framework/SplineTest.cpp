@@ -23,6 +23,20 @@ TEST(CatmullRom, SpanRunsFromSecondToThirdPoint) {
     EXPECT_FLOAT_EQ(4.0f, q1.y);
 }
 
+// A span worked out once in the plane gives the 3D curve's x and y to the bit, so an element flying
+// along it lands where a flight of its 3D points would.
+TEST(CatmullRom, ASpanInThePlaneMatchesTheCurveToTheBit) {
+    const glm::vec3 p0(-13.7f, 2.1f, 0), p1(0.3f, -40.25f, 0), p2(310.9f, 18.6f, 0), p3(5.5f, 512.0f, 0);
+    const auto span =
+        CatmullRomSpan<glm::vec2>::Of(glm::vec2(p0), glm::vec2(p1), glm::vec2(p2), glm::vec2(p3));
+    for (float t = 0.0f; t <= 1.0f; t += 1.0f / 64.0f) {
+        const glm::vec3 curve = CatmullRom::Get(p0, p1, p2, p3, t);
+        const glm::vec2 at = span.At(t);
+        EXPECT_EQ(at.x, curve.x) << t;
+        EXPECT_EQ(at.y, curve.y) << t;
+    }
+}
+
 TEST(CatmullRom, CurvatureIsZeroOnALineAndLargestWhereTheCurveStands) {
     const glm::vec3 a(0, 0, 0), b(1, 0, 0), c(2, 0, 0), d(3, 0, 0);
     EXPECT_FLOAT_EQ(0.0f, CatmullRom::GetCurvature(a, b, c, d, 0.5f));

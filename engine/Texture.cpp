@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -20,6 +21,12 @@
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS 16384
+// The decoder's memory starts zeroed. A damaged JPEG can name a Huffman table it never defined, and the
+// decoder then reads that table as it finds it: left over from an earlier picture, it can send a read far
+// outside the table. Zeroed, an undefined table decodes to nothing.
+#define STBI_MALLOC(size) calloc(1, size)
+#define STBI_REALLOC(block, size) realloc(block, size)
+#define STBI_FREE(block) free(block)
 #include <stb/stb_image.h>
 
 static_assert(STBI_MAX_DIMENSIONS == engine::Texture::kMaxSize);

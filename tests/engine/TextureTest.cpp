@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataTestTypes.h"
@@ -119,6 +120,42 @@ TEST_F(TextureTest, BadBytesGiveAnErrorLineAndLeaveTheTextureAsItWas) {
         EXPECT_EQ(texture.width, 2) << c.name;
         EXPECT_EQ(texture.height, 2) << c.name;
         EXPECT_EQ(texture.GetPixel(0, 0), kBlue) << c.name;
+    }
+}
+
+// A damaged JPEG whose scan names a Huffman table it never defined: the decoder reads that table as its
+// memory holds it, so the outcome must not depend on the pictures decoded before.
+TEST_F(TextureTest, AScanNamingAnUndefinedTableDecodesAlikeWhateverWasDecodedBefore) {
+    const std::vector<unsigned char> jpeg = Bytes("Pictures/Halves.jpg");
+    std::vector<unsigned char> damaged = jpeg;
+    // The second AC table becomes a third, which no scan names: the colour components' AC table is gone.
+    bool renamed = false;
+    for (size_t at = 0; at + 4 < damaged.size() && !renamed; ++at) {
+        if (damaged[at] != 0xFF || damaged[at + 1] != 0xC4) continue;
+        const size_t end = at + 2 + (static_cast<size_t>(damaged[at + 2]) << 8 | damaged[at + 3]);
+        for (size_t table = at + 4; table + 17 <= end;) {
+            size_t codes = 0;
+            for (size_t i = 1; i <= 16; ++i) codes += damaged[table + i];
+            if (damaged[table] == 0x11) {
+                damaged[table] = 0x12;
+                renamed = true;
+                break;
+            }
+            table += 17 + codes;
+        }
+    }
+    ASSERT_TRUE(renamed);
+    auto decode = [&] {
+        LogCapture log;
+        Texture texture;
+        const bool decoded = texture.LoadImage(damaged, "damaged");
+        return std::make_pair(decoded, texture.pixels());
+    };
+    const auto first = decode();
+    for (int i = 0; i < 3; ++i) {
+        Texture whole;
+        ASSERT_TRUE(whole.LoadImage(jpeg, "whole"));  // leaves its own tables in the memory it gives back
+        EXPECT_EQ(decode(), first) << i;
     }
 }
 

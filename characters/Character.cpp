@@ -1,7 +1,6 @@
 #include "characters/Character.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -13,6 +12,7 @@
 #include "characters/PlaneProj.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
+#include "engine/Bytes.h"
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -46,12 +46,6 @@ constexpr float kMinCineOutputWeight = 0.001f;
 constexpr float kDefaultClipBlend = 0.3f;
 // Longest share of a clip's length that a cross-fade into it may take.
 constexpr float kMaxBlendShareOfClip = 0.4f;
-
-// Bit for bit, as a transform's cached world values compare its local ones.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 float LengthOf(const engine::AnimationClip* clip) {
     return clip ? clip->length : 0.0f;
@@ -215,12 +209,14 @@ void Character::TurnTowardLookAt(engine::Transform* body) {
     const float maxStep = engine::Time::DeltaTime() * GetRotateSpeed();
     // A turn that left the body and the target as they were does so again while what it reads is unchanged:
     // the body's hierarchy, the target and the step.
-    if (_turnSettled && _turnStep == maxStep && SameBits(lookAtTarget, _turnTarget) && _turnPose.Holds(body))
+    if (_turnSettled && _turnStep == maxStep && engine::SameBits(lookAtTarget, _turnTarget) &&
+        _turnPose.Holds(body))
         return;
     const glm::quat rotationBefore = body->localRotation;
     const glm::vec3 targetBefore = lookAtTarget;
     TurnStep(body, maxStep);
-    _turnSettled = SameBits(rotationBefore, body->localRotation) && SameBits(targetBefore, lookAtTarget);
+    _turnSettled =
+        engine::SameBits(rotationBefore, body->localRotation) && engine::SameBits(targetBefore, lookAtTarget);
     if (!_turnSettled) return;
     _turnPose.Record(body);
     _turnTarget = lookAtTarget;

@@ -3,10 +3,10 @@
 // pose is made from these alone (always combined in the same order), so while they hold the recorded values
 // the pose is the one seen when they were recorded. A frame hook that follows or turns a character tells that
 // nothing moved by comparing these few bytes of each transform instead of bringing world values up to date.
-#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/Bytes.h"
 #include "engine/Transform.h"
 
 class PoseMemo {
@@ -39,9 +39,8 @@ private:
         glm::vec3 scale{1.0f};
         // Bit for bit, as the world values are cached.
         bool Same(const engine::Transform& t) const {
-            return transform == &t && std::memcmp(&position, &t.localPosition, sizeof position) == 0 &&
-                   std::memcmp(&rotation, &t.localRotation, sizeof rotation) == 0 &&
-                   std::memcmp(&scale, &t.localScale, sizeof scale) == 0;
+            return transform == &t && engine::SameBits(position, t.localPosition) &&
+                   engine::SameBits(rotation, t.localRotation) && engine::SameBits(scale, t.localScale);
         }
         void Take(const engine::Transform& t) {
             transform = &t;

@@ -7,6 +7,7 @@
 
 #include "engine/AnimationClip.h"
 #include "engine/AnimatorGraph.h"
+#include "engine/Bytes.h"
 #include "engine/FieldVisitor.h"
 #include "engine/JsonFields.h"
 #include "engine/Log.h"
@@ -46,7 +47,7 @@ private:
         const size_t count = animators.size();
         for (size_t i = 0; i < count; ++i) {
             // The animators a few entries ahead are fetched while this one updates: they lie apart in memory.
-            if (i + kPrefetchAhead < count) Prefetch(animators[i + kPrefetchAhead]);
+            if (i + kPrefetchAhead < count) Prefetch(animators[i + kPrefetchAhead], sizeof(Animator));
             Animator* animator = animators[i];
             if (!animator || !animator->IsEnabled()) continue;
             animator->Update(animator->updateMode == AnimatorUpdateMode::UnscaledTime
@@ -58,11 +59,6 @@ private:
     }
 
     static constexpr size_t kPrefetchAhead = 4;
-    static void Prefetch(const Animator* animator) {
-        if (animator == nullptr) return;
-        const char* at = reinterpret_cast<const char*>(animator);
-        for (size_t offset = 0; offset < sizeof(Animator); offset += 64) __builtin_prefetch(at + offset);
-    }
 
     std::vector<Animator*> animators;
     bool holes = false;

@@ -1,10 +1,10 @@
 #include "engine/RectTransform.h"
 
 #include <atomic>
-#include <cstring>
 #include <iterator>
 #include <vector>
 
+#include "engine/Bytes.h"
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Ray.h"
@@ -14,10 +14,6 @@
 namespace engine {
 
 namespace {
-bool SameBits(const auto& a, const auto& b) {
-    return std::memcmp(&a, &b, sizeof(a)) == 0;
-}
-
 std::atomic<uint64_t> nextRectStamp{1};
 // Elements made so far, from 1: a lookup that found no parent element, or another one, is redone once an
 // element is made.

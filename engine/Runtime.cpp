@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/Bytes.h"
 #include "engine/DebugGui.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -211,12 +212,6 @@ namespace {
 constexpr size_t kPrefetchAhead = 4;
 constexpr size_t kPrefetchBytes = 384;
 
-void PrefetchComponent(const Component* c) {
-    if (c == nullptr) return;
-    const char* at = reinterpret_cast<const char*>(c);
-    for (size_t offset = 0; offset < kPrefetchBytes; offset += 64) __builtin_prefetch(at + offset);
-}
-
 // The hooks of a component whose type is not recorded: called virtually.
 constexpr HookCall kVirtualCalls[kFrameHookCount] = {[](Component* c) { c->OnFixedStep(); },
                                                      [](Component* c) { c->OnFrame(); },
@@ -240,7 +235,7 @@ void Runtime::RunPass(FrameHook which) {
     for (size_t i = 0; i < n; ++i) {
         // The components a few entries ahead are fetched while this one runs: a crowd's components lie
         // apart in memory, and their hooks would otherwise each start by waiting for their first lines.
-        if (i + kPrefetchAhead < n) PrefetchComponent(list.items[i + kPrefetchAhead].component);
+        if (i + kPrefetchAhead < n) Prefetch(list.items[i + kPrefetchAhead].component, kPrefetchBytes);
         const HookEntry entry = list.items[i];
         if (entry.component) CallHook(entry.component, [&entry] { entry.call(entry.component); });
     }

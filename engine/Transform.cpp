@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 #include <vector>
 
+#include "engine/Bytes.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 
@@ -22,10 +22,6 @@ glm::mat4 LocalMatrix(const Transform& t) {
 // Stamps of world values, unique across every transform of the process, so that a child can tell
 // whether its parent's values are still those it was made from (whatever became of the parent).
 std::atomic<uint64_t> nextStamp{1};
-
-bool SameBits(const auto& a, const auto& b) {
-    return std::memcmp(&a, &b, sizeof(a)) == 0;
-}
 
 }  // namespace
 

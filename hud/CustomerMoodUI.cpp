@@ -1,13 +1,13 @@
 #include "hud/CustomerMoodUI.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/data/GameParameters.h"
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
 #include "characters/PlaneProjHelper.h"
 #include "engine/Animator.h"
+#include "engine/Bytes.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
@@ -305,13 +305,13 @@ void CustomerMoodUI::FollowAnchor(engine::Transform* canvas) {
     engine::Transform* anchorTransform = moodUIAnchor ? moodUIAnchor.Get() : GetTransform();
     // Once a move left the canvas where it was, the next one does too while the anchor's hierarchy, the
     // canvas's hierarchy and the offset are unchanged: a customer standing still costs a few comparisons.
-    if (followSettled && std::memcmp(&AnchorOffset, &settledOffset, sizeof AnchorOffset) == 0 &&
-        anchorPose.Holds(anchorTransform) && canvasPose.Holds(canvas))
+    if (followSettled && engine::SameBits(AnchorOffset, settledOffset) && anchorPose.Holds(anchorTransform) &&
+        canvasPose.Holds(canvas))
         return;
     const glm::vec3 before = canvas->localPosition;
     const glm::vec3 anchor = anchorTransform->GetPosition();
     canvas->SetPosition(glm::vec3(anchor.x, anchor.y, canvas->GetPosition().z) + AnchorOffset);
-    followSettled = std::memcmp(&before, &canvas->localPosition, sizeof before) == 0;
+    followSettled = engine::SameBits(before, canvas->localPosition);
     if (!followSettled) return;
     settledOffset = AnchorOffset;
     anchorPose.Record(anchorTransform);

@@ -108,10 +108,6 @@ Mover::CMRMovingRect::CMRMovingRect(engine::RectTransform* rect, glm::vec3 p0, g
       span(KTN::CatmullRomSpan<glm::vec2>::Of(glm::vec2(p0), glm::vec2(start), glm::vec2(end),
                                               glm::vec2(p3))) {}
 
-void Mover::CMRMovingRect::DoTheMove() {
-    SetObjectPosition(KTN::CatmullRom::Get(p0, startPosition, endPosition, p3, Progress()));
-}
-
 void Mover::CMRMovingRect::Step(float time, engine::ParentRectMemo& memo) {
     if (arrived) return;
     if (!OnTheWay(time)) {

@@ -85,7 +85,6 @@ public:
         glm::vec3 GetP1() override { return startPosition; }
         glm::vec3 GetP2() override { return endPosition; }
         glm::vec3 GetP3() override { return p3; }
-        void DoTheMove() override;
         void Step(float time, engine::ParentRectMemo& memo) override;
         void SetObjectPosition(glm::vec3 position) override;
 

@@ -1,6 +1,11 @@
 #include "engine/SmallBlocks.h"
 
+#include <cstdint>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ENGINE_PLAIN_BLOCKS 1
@@ -17,24 +22,45 @@ namespace {
 // Sizes are rounded up to a grain of 16 bytes (operator new's alignment); larger blocks than the largest
 // class go straight to the general allocator.
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kLargest = 2048;
 constexpr std::size_t kClasses = kLargest / kGrain;
-// Blocks kept per size at most; more are given back to the general allocator.
-constexpr std::size_t kKept = std::size_t{1} << 15;
+// New blocks are cut one after another from chunks of this size, aligned to it: the objects of one
+// template copy lie together, and a crowd's objects span few pages. Where the system offers large pages,
+// a chunk asks for them, so that a frame walking thousands of objects does not wait on page-table walks
+// for each.
+constexpr std::size_t kChunk = std::size_t{2} << 20;
 
 struct FreeBlock {
     FreeBlock* next;
 };
+// Blocks given back are kept by size and served again; their chunks stay for the whole process.
 struct FreeList {
     FreeBlock* head = nullptr;
-    std::size_t count = 0;
+};
+struct Chunk {
+    unsigned char* next = nullptr;
+    unsigned char* end = nullptr;
 };
 // Trivially destructible, so a block given back while a thread ends (by a static's destructor) still
 // finds its list.
 thread_local FreeList lists[kClasses];
+thread_local Chunk chunk;
 
 constexpr bool Pooled(std::size_t size) {
     return size > 0 && size <= kLargest;
+}
+
+void* CutBlock(std::size_t bytes) {
+    if (static_cast<std::size_t>(chunk.end - chunk.next) < bytes) {
+        auto* memory = static_cast<unsigned char*>(::operator new (kChunk, std::align_val_t{kChunk}));
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(memory, kChunk, MADV_HUGEPAGE);  // a hint: without large pages the chunk serves as well
+#endif
+        chunk = {memory, memory + kChunk};
+    }
+    void* block = chunk.next;
+    chunk.next += bytes;
+    return block;
 }
 }  // namespace
 #endif
@@ -46,10 +72,9 @@ void* TakeBlock(std::size_t size) {
         FreeList& list = lists[index];
         if (FreeBlock* block = list.head) {
             list.head = block->next;
-            --list.count;
             return block;
         }
-        return ::operator new((index + 1) * kGrain);
+        return CutBlock((index + 1) * kGrain);
     }
 #endif
     return ::operator new(size);
@@ -60,13 +85,10 @@ void GiveBackBlock(void* block, [[maybe_unused]] std::size_t size) noexcept {
 #ifndef ENGINE_PLAIN_BLOCKS
     if (Pooled(size)) {
         FreeList& list = lists[(size - 1) / kGrain];
-        if (list.count < kKept) {
-            auto* freed = static_cast<FreeBlock*>(block);
-            freed->next = list.head;
-            list.head = freed;
-            ++list.count;
-            return;
-        }
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = list.head;
+        list.head = freed;
+        return;
     }
 #endif
     ::operator delete(block);

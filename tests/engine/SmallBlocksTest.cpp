@@ -14,7 +14,7 @@ using namespace engine;
 // Blocks of every size class and beyond: aligned, apart from each other, writable to their size, and
 // so again when the blocks given back are served again.
 TEST(SmallBlocks, BlocksOfEverySizeAreAlignedAndApartWhenFreshOrReused) {
-    const std::vector<size_t> sizes = {1, 15, 16, 17, 100, 1023, 1024, 1025, 4096};
+    const std::vector<size_t> sizes = {1, 15, 16, 17, 100, 1023, 1024, 1025, 2047, 2048, 2049, 4096};
     for (int round = 0; round < 2; ++round) {
         std::vector<std::pair<unsigned char*, size_t>> taken;
         for (size_t size : sizes)
@@ -34,4 +34,35 @@ TEST(SmallBlocks, BlocksOfEverySizeAreAlignedAndApartWhenFreshOrReused) {
         for (const auto& [block, size] : taken) detail::GiveBackBlock(block, size);
     }
     detail::GiveBackBlock(nullptr, 16);
+}
+
+// New blocks are cut from large chunks one after another: many more than one chunk holds, of mixed sizes,
+// each keep their own bytes, and blocks given back are served again before any new one is cut.
+TEST(SmallBlocks, BlocksCutAcrossManyChunksKeepTheirBytes) {
+    constexpr size_t kSmall = 112;
+    constexpr size_t kLarge = 2048;
+    std::vector<std::pair<uint32_t*, size_t>> taken;
+    for (uint32_t i = 0; i < 6000; ++i) {
+        const size_t size = (i % 2) ? kLarge : kSmall;
+        auto* block = static_cast<uint32_t*>(detail::TakeBlock(size));
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(block) % alignof(std::max_align_t), 0u);
+        for (size_t k = 0; k < size / sizeof(uint32_t); ++k) block[k] = i;
+        taken.emplace_back(block, size);
+    }
+    for (uint32_t i = 0; i < taken.size(); ++i)
+        for (size_t k = 0; k < taken[i].second / sizeof(uint32_t); ++k) ASSERT_EQ(taken[i].first[k], i);
+    std::set<void*> given;
+    for (const auto& [block, size] : taken)
+        if (size == kLarge) {
+            detail::GiveBackBlock(block, size);
+            given.insert(block);
+        }
+    std::vector<void*> again;
+    for (size_t i = 0; i < given.size(); ++i) {
+        again.push_back(detail::TakeBlock(kLarge));
+        EXPECT_TRUE(given.count(again.back())) << i;
+    }
+    for (void* block : again) detail::GiveBackBlock(block, kLarge);
+    for (const auto& [block, size] : taken)
+        if (size == kSmall) detail::GiveBackBlock(block, size);
 }

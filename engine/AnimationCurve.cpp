@@ -1,6 +1,10 @@
 #include "engine/AnimationCurve.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/FieldVisitor.h"
 
@@ -8,7 +12,29 @@ namespace engine {
 
 namespace {
 constexpr size_t kWalkedKeys = 8;
+std::atomic<uint32_t> lastRevision{0};
 }  // namespace
+
+void AnimationCurve::Revise() {
+    uint32_t next = lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
+    // 0 is kept for a curve without keys, which no cursor is ever filled from.
+    if (next == 0) next = lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
+    revision = next;
+}
+
+AnimationCurve::AnimationCurve(AnimationCurve&& other) noexcept
+    : keyList(std::move(other.keyList)), revision(std::exchange(other.revision, 0)) {
+    other.keyList.clear();
+}
+
+AnimationCurve& AnimationCurve::operator=(AnimationCurve&& other) noexcept {
+    if (this != &other) {
+        keyList = std::move(other.keyList);
+        other.keyList.clear();
+        revision = std::exchange(other.revision, 0);
+    }
+    return *this;
+}
 
 void Keyframe::Describe(FieldVisitor& v) {
     v.Field("time", time);
@@ -20,21 +46,57 @@ void Keyframe::Describe(FieldVisitor& v) {
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keyList(std::move(keys)) {
     std::stable_sort(keyList.begin(), keyList.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    Revise();
 }
 
 void AnimationCurve::Describe(FieldVisitor& v) {
     v.Field("keys", keyList);
-    if (v.IsReading())
+    if (v.IsReading()) {
         std::stable_sort(keyList.begin(), keyList.end(),
                          [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+        Revise();
+    }
 }
 
 float AnimationCurve::Evaluate(float time) const {
+    return Find(time, nullptr);
+}
+
+void AnimationCurve::Remember(size_t upper, CurveCursor& cursor) const {
+    const Keyframe& a = keyList[upper - 1];
+    const Keyframe& b = keyList[upper];
+    const float span = b.time - a.time;
+    if (!(span > 0.0f)) return;
+    // The Hermite basis, gathered by powers. The segment answers from its first key's time up to its last
+    // key's. At the very first key the curve holds that key's value, which the polynomial gives too (t = 0
+    // leaves c0) unless a slope is infinite or the value is -0; then the segment starts just after it.
+    const float m0 = span * a.outTangent, m1 = span * b.inTangent;
+    const float c0 = a.value, c1 = m0, c2 = 3.0f * (b.value - a.value) - 2.0f * m0 - m1,
+                c3 = 2.0f * (a.value - b.value) + m0 + m1;
+    const bool startsExact =
+        std::isfinite(c1) && std::isfinite(c2) && std::isfinite(c3) && !(c0 == 0.0f && std::signbit(c0));
+    const float lo =
+        upper == 1 && !startsExact ? std::nextafter(a.time, std::numeric_limits<float>::infinity()) : a.time;
+    cursor = CurveCursor{revision, false, lo, b.time, a.time, 1.0f / span, c0, c1, c2, c3};
+}
+
+float AnimationCurve::Find(float time, CurveCursor* cursor) const {
     const size_t count = keyList.size();
     if (count == 0) return 0.0f;
     const Keyframe* keys = keyList.data();
-    if (time <= keys[0].time) return keys[0].value;
-    if (time >= keys[count - 1].time) return keys[count - 1].value;
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    // Outside the keys the curve holds an end's value; an infinite time is always searched.
+    auto holding = [&](float value, float lo, float hi) {
+        if (cursor) *cursor = CurveCursor{revision, true, lo, hi, 0.0f, 0.0f, value, 0.0f, 0.0f, 0.0f};
+        return value;
+    };
+    if (time < keys[0].time) return holding(keys[0].value, -kInfinity, keys[0].time);
+    if (time == keys[0].time) {
+        // Where a curve restarts: the first segment answers from here on when it can.
+        if (cursor && count > 1) Remember(1, *cursor);
+        return keys[0].value;
+    }
+    if (time >= keys[count - 1].time) return holding(keys[count - 1].value, keys[count - 1].time, kInfinity);
     // The first key after `time`: the segment is [upper - 1, upper]. Most curves have a handful of keys,
     // which a walk from the start finds sooner than a binary search; the last key is after `time`, so the
     // walk stops by it.
@@ -51,6 +113,7 @@ float AnimationCurve::Evaluate(float time) const {
     const Keyframe& b = keys[upper];
     const float span = b.time - a.time;
     if (span <= 0.0f) return b.value;
+    if (cursor) Remember(upper, *cursor);
     const float t = (time - a.time) / span;
     const float t2 = t * t;
     const float t3 = t2 * t;
@@ -67,6 +130,7 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     if (at != keyList.end() && at->time == key.time) return -1;
     const auto index = at - keyList.begin();  // before the insertion moves the keys
     keyList.insert(at, key);
+    Revise();
     return static_cast<int>(index);
 }
 
@@ -95,6 +159,7 @@ void AnimationCurve::SmoothTangents(int index) {
         tangent = slope(key, *after);
     }
     key.inTangent = key.outTangent = tangent;
+    Revise();
 }
 
 }  // namespace engine

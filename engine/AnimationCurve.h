@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -15,14 +17,42 @@ struct Keyframe {
     void Describe(FieldVisitor& visitor);
 };
 
+// What one evaluation of a curve found, kept by a caller that evaluates the same curve at nearby times frame
+// after frame: an evaluation that falls in the same segment answers from here, from the segment's polynomial,
+// without searching the keys or touching their memory. Its answers agree with a plain evaluation's to
+// rounding. It stays valid across copies of the curve and goes stale by itself when the curve's keys change.
+struct CurveCursor {
+    uint32_t revision = 0;       // the keys it was taken from; a cursor never filled matches nothing
+    bool constant = false;       // before the first key or after the last: `c0` whatever the time
+    float lo = 1.0f, hi = 0.0f;  // the times it answers for: from lo, up to but not including hi
+    // The segment in its own time t = (time - from) * perSecond: c0 + c1 t + c2 t^2 + c3 t^3.
+    float from = 0.0f, perSecond = 0.0f, c0 = 0.0f, c1 = 0.0f, c2 = 0.0f, c3 = 0.0f;
+};
+
 // A curve through keys sorted by time, cubic Hermite between two keys and holding the first or last value
 // outside them; no keys evaluate to 0. In JSON: {"keys": [{"time", "value", "inTangent", "outTangent"}]}.
 class AnimationCurve {
 public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
+    AnimationCurve(const AnimationCurve&) = default;
+    AnimationCurve& operator=(const AnimationCurve&) = default;
+    // A curve moved from is left without keys, and without the revision its keys had.
+    AnimationCurve(AnimationCurve&& other) noexcept;
+    AnimationCurve& operator=(AnimationCurve&& other) noexcept;
 
     float Evaluate(float time) const;
+    // The same value, answered from `cursor` when `time` falls where it was last filled, else found and
+    // remembered in it.
+    float Evaluate(float time, CurveCursor& cursor) const {
+        if (cursor.revision == revision && time >= cursor.lo && time < cursor.hi) {
+            if (cursor.constant) return cursor.c0;
+            // Two halves computed side by side: a shorter chain of dependent steps than nesting all three.
+            const float t = (time - cursor.from) * cursor.perSecond;
+            return (cursor.c0 + cursor.c1 * t) + (t * t) * (cursor.c2 + cursor.c3 * t);
+        }
+        return Find(time, &cursor);
+    }
 
     // Adds a key with smooth slopes: the new key and its neighbours get the slope of the line through their
     // own neighbours (the one segment's slope at either end, 0 for a lone key; 0 at a key higher or lower
@@ -37,8 +67,17 @@ public:
     void Describe(FieldVisitor& visitor);
 
 private:
+    // Searches the keys; fills `cursor` when given.
+    float Find(float time, CurveCursor* cursor) const;
+    // Fills `cursor` with the segment that ends at key `upper`.
+    void Remember(size_t upper, CurveCursor& cursor) const;
     void SmoothTangents(int index);
+    // Marks the keys as changed, so no cursor taken from them answers again.
+    void Revise();
     std::vector<Keyframe> keyList;
+    // Which keys these are: a fresh number whenever they change, kept by copies; 0 for a curve never given
+    // keys.
+    uint32_t revision = 0;
 };
 
 }  // namespace engine

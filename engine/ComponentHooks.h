@@ -40,8 +40,19 @@ constexpr HookSet OverriddenHooks() {
 }
 #undef ENGINE_HOOK_BIT
 
-// A per-frame hook of one type, called on a component of exactly that type.
-using HookCall = void (*)(Component*);
+struct HookEntry;
+// A per-frame hook of one type, called on a component of exactly that type. `ahead` is the entry a few places
+// further on in the same pass, or none: a type that declares `void PrefetchFrame() const` asks a component
+// there of its own type to fetch what its hook will read outside itself (its references' targets), so that
+// the hook finds it arrived.
+using HookCall = void (*)(Component* component, const HookEntry* ahead);
+// One component in a frame list, beside its type's hook (so that a pass reads only the list and what the
+// hook itself uses); an empty slot has no component.
+struct HookEntry {
+    Component* component;
+    HookCall call;
+};
+
 // Component, named through T so that a call through it is checked once T is known.
 template <class T>
 using Virtual = typename std::conditional<std::is_same_v<T, T>, Component, void>::type;
@@ -49,13 +60,25 @@ using Virtual = typename std::conditional<std::is_same_v<T, T>, Component, void>
 // The hook of T, called without a virtual dispatch: the frame lists hold it beside the component, so a
 // pass reaches the hook's code without reading the component's type record (and GCC adds no guess of
 // which override it is). A hook that cannot be named from here is called virtually.
-#define ENGINE_HOOK_CALL(T, Hook)                                              \
-    ([] {                                                                      \
-        if constexpr (requires(T * t) { t->T::Hook(); })                       \
-            return +[](Component* c) { static_cast<T*>(c)->T::Hook(); };       \
-        else                                                                   \
-            return +[](Component* c) { static_cast<Virtual<T>*>(c)->Hook(); }; \
-    }())
+#define ENGINE_HOOK_CALLER(Hook)                                                            \
+    template <class T>                                                                      \
+    void Call##Hook(Component* c, [[maybe_unused]] const HookEntry* ahead) {                \
+        if constexpr (requires(T * t) { t->T::Hook(); }) {                                  \
+            /* The same hook call in the entry ahead means a component of the same type. */ \
+            if constexpr (requires(const T* t) { t->PrefetchFrame(); })                     \
+                if (ahead && ahead->call == &Call##Hook<T> && ahead->component)             \
+                    static_cast<const T*>(ahead->component)->PrefetchFrame();               \
+            static_cast<T*>(c)->T::Hook();                                                  \
+        } else {                                                                            \
+            static_cast<Virtual<T>*>(c)->Hook();                                            \
+        }                                                                                   \
+    }
+namespace detail {
+ENGINE_HOOK_CALLER(OnFixedStep)
+ENGINE_HOOK_CALLER(OnFrame)
+ENGINE_HOOK_CALLER(OnLateFrame)
+}  // namespace detail
+#undef ENGINE_HOOK_CALLER
 
 // One record per component type.
 struct ComponentKind {
@@ -74,10 +97,9 @@ const ComponentKind& KindOf() {
             else
                 return static_cast<Component* (*)()>(nullptr);
         }(),
-        {ENGINE_HOOK_CALL(T, OnFixedStep), ENGINE_HOOK_CALL(T, OnFrame), ENGINE_HOOK_CALL(T, OnLateFrame)}};
+        {&detail::CallOnFixedStep<T>, &detail::CallOnFrame<T>, &detail::CallOnLateFrame<T>}};
     return kind;
 }
-#undef ENGINE_HOOK_CALL
 
 namespace detail {
 // Records a component's type (AddComponent<T> and the registry's factories call it).

@@ -213,9 +213,12 @@ constexpr size_t kPrefetchAhead = 4;
 constexpr size_t kPrefetchBytes = 384;
 
 // The hooks of a component whose type is not recorded: called virtually.
-constexpr HookCall kVirtualCalls[kFrameHookCount] = {[](Component* c) { c->OnFixedStep(); },
-                                                     [](Component* c) { c->OnFrame(); },
-                                                     [](Component* c) { c->OnLateFrame(); }};
+constexpr HookCall kVirtualCalls[kFrameHookCount] = {
+    [](Component* c, const HookEntry*) { c->OnFixedStep(); },
+    [](Component* c, const HookEntry*) { c->OnFrame(); },
+    [](Component* c, const HookEntry*) { c->OnLateFrame(); }};
+// How far ahead a hook is shown an entry: one whose component the pass has fetched already.
+constexpr size_t kHookAhead = 2;
 }  // namespace
 
 void Runtime::RunPass(FrameHook which) {
@@ -237,7 +240,9 @@ void Runtime::RunPass(FrameHook which) {
         // apart in memory, and their hooks would otherwise each start by waiting for their first lines.
         if (i + kPrefetchAhead < n) Prefetch(list.items[i + kPrefetchAhead].component, kPrefetchBytes);
         const HookEntry entry = list.items[i];
-        if (entry.component) CallHook(entry.component, [&entry] { entry.call(entry.component); });
+        const HookEntry* ahead = i + kHookAhead < n ? &list.items[i + kHookAhead] : nullptr;
+        if (entry.component)
+            CallHook(entry.component, [&entry, ahead] { entry.call(entry.component, ahead); });
     }
 }
 

@@ -48,13 +48,8 @@ class Runtime {
         std::vector<Timer> due;  // taken from the heap for this frame
         size_t stopped = 0;      // entries of routines stopped while filed here
     };
-    // The components called by one per-frame hook, in the order they joined, each beside its type's hook
-    // (so that a pass reads only the list and what the hook itself uses). One that leaves leaves an empty
-    // slot, closed up before the next pass.
-    struct HookEntry {
-        Component* component;
-        HookCall call;
-    };
+    // The components called by one per-frame hook, in the order they joined. One that leaves leaves an
+    // empty slot, closed up before the next pass.
     struct HookList {
         std::vector<HookEntry> items;
         bool gaps = false;

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <utility>
 
+#include "engine/Bytes.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -33,9 +34,9 @@ void Place(const engine::Ref<engine::RectTransform>& element, glm::vec3 position
 Mover::ACMRMovingObject::ACMRMovingObject(int travelDuration, std::function<void()> onArrived, float factor)
     : travelDuration(travelDuration),
       travelSeconds(static_cast<float>(travelDuration) / 1000.0f),
-      OnObjectArrived(std::move(onArrived)),
       startTime(GameTime()),
-      controlPointInfluenceFactor(factor) {}
+      controlPointInfluenceFactor(factor),
+      OnObjectArrived(onArrived ? std::make_unique<std::function<void()>>(std::move(onArrived)) : nullptr) {}
 
 glm::vec3 Mover::ACMRMovingObject::CalculateP0() {
     const glm::vec3 p1 = GetP1();
@@ -73,8 +74,8 @@ void Mover::ACMRMovingObject::DoTheMove() {
 void Mover::ACMRMovingObject::ObjectArrived() {
     SetToFinalPosition();
     arrived = true;
-    // The action may clear every flight, this one included: it runs from a local copy.
-    if (auto action = OnObjectArrived) action();
+    // The action may clear every flight, this one included: it runs from a local owner.
+    if (auto action = std::move(OnObjectArrived)) (*action)();
 }
 
 // ---- the six kinds
@@ -100,13 +101,18 @@ void Mover::CMRMovingObject::SetObjectPosition(glm::vec3 position) {
 Mover::CMRMovingRect::CMRMovingRect(engine::RectTransform* rect, glm::vec3 p0, glm::vec3 start, glm::vec3 end,
                                     glm::vec3 p3, int travelDuration, std::function<void()> onArrived)
     : ACMRMovingObject(travelDuration, std::move(onArrived), 1.0f),
+      theRect(rect),
+      span(
+          KTN::CatmullRomSpan<glm::vec2>::Of(glm::vec2(p0), glm::vec2(start), glm::vec2(end), glm::vec2(p3))),
       p0(p0.x, p0.y, 0.0f),
       startPosition(start.x, start.y, 0.0f),
       endPosition(end.x, end.y, 0.0f),
-      p3(p3.x, p3.y, 0.0f),
-      theRect(rect),
-      span(KTN::CatmullRomSpan<glm::vec2>::Of(glm::vec2(p0), glm::vec2(start), glm::vec2(end),
-                                              glm::vec2(p3))) {}
+      p3(p3.x, p3.y, 0.0f) {
+    if (!rect) return;
+    ahead[0] = &rect->anchorMin;
+    ahead[1] = theRect.RawLife().get();
+    if (const engine::Transform* transform = rect->GetTransform()) ahead[2] = &transform->localPosition;
+}
 
 void Mover::CMRMovingRect::Step(float time, engine::ParentRectMemo& memo) {
     if (arrived) return;
@@ -274,7 +280,13 @@ void Mover::OnFrame() {
     // Elements flying under one canvas share its rectangle, read once while only placements run.
     engine::ParentRectMemo parentRect;
     // Flights appended by an arrival action lie behind the pass and first move next frame.
+    // Each step waits on a few scattered lines: the flight four ahead is fetched, and what the flight two
+    // ahead will read outside itself, its own lines having arrived by then.
+    constexpr size_t kFlightAhead = 4, kTargetsAhead = 2;
     for (size_t i = movingObjects.size(); i-- > 0;) {
+        if (i >= kFlightAhead) engine::Prefetch(movingObjects[i - kFlightAhead].get(), 2 * 64);
+        if (i >= kTargetsAhead)
+            for (const void* at : movingObjects[i - kTargetsAhead]->ahead) engine::Prefetch(at, 1);
         ACMRMovingObject* flight = movingObjects[i].get();
         flight->Step(time, parentRect);
         if (clears != clearsAtStart) return;  // the flights were dropped, this one too

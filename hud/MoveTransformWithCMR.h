@@ -25,7 +25,7 @@ public:
     ENGINE_TYPE(MoveTransformWithCMR, KTN::AutoSingleton<MoveTransformWithCMR>)
 
     // One flight. A duration of 0 ms or less arrives in its first step.
-    class ACMRMovingObject {
+    class alignas(64) ACMRMovingObject {
     public:
         ACMRMovingObject(int travelDuration, std::function<void()> onArrived, float factor);
         virtual ~ACMRMovingObject() = default;
@@ -51,13 +51,18 @@ public:
         // Sets the timer for `time`: true while the flight is on its way, false once it is due to arrive.
         bool OnTheWay(float time);
 
+        // What a step reads fills the flight's first line (flights start on a line) with the kind's own
+        // fields right behind it; the arrival action, read once, is held apart.
         int travelDuration = 0;
         float travelSeconds = 0.0f;  // travelDuration in seconds, as each step reads it
-        std::function<void()> OnObjectArrived;
         float timer = 0.0f;
         float startTime = 0.0f;
         bool arrived = false;
         float controlPointInfluenceFactor = 1.0f;
+        // What a step reads outside the flight (its element, the element's liveness record and transform),
+        // fetched a few flights early by the mover's pass: addresses only, never read through.
+        const void* ahead[3] = {};
+        std::unique_ptr<std::function<void()>> OnObjectArrived;
     };
 
     // Fixed points; the object is skipped once destroyed and its arrival still runs.
@@ -88,9 +93,9 @@ public:
         void Step(float time, engine::ParentRectMemo& memo) override;
         void SetObjectPosition(glm::vec3 position) override;
 
-        glm::vec3 p0, startPosition, endPosition, p3;
         engine::Ref<engine::RectTransform> theRect;
         KTN::CatmullRomSpan<glm::vec2> span;  // the curve through the points in the element's plane
+        glm::vec3 p0, startPosition, endPosition, p3;
     };
     // Ends followed or asked every frame; control points computed from the factor.
     class CMRMovingObjectDynamic : public ACMRMovingObject {

@@ -1,5 +1,6 @@
 #include "hud/SpinningHeart_UI.h"
 
+#include "engine/Bytes.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Material.h"
@@ -84,15 +85,30 @@ engine::Routine SpinningHeart_UI::OnFirstFrame() {
     return {};
 }
 
+void SpinningHeart_UI::PrefetchFrame() const {
+    if (!isActive) return;
+    engine::Prefetch(_imageTransform.RawLife().get(), 1);
+    // Addresses only: a transform destroyed since is never read, its check reads the liveness record.
+    engine::Prefetch(_imageTransform.Raw(), 3 * 64);
+}
+
 void SpinningHeart_UI::OnFrame() {
     if (!isActive) return;
     const float frame = engine::Time::DeltaTime();
     timeElapsed += frame;
     rotateFactor += frame;
     if (rotateFactor > rotateDuration) rotateFactor = 0.0f;
-    const float life = static_cast<float>(timeToLive) / 1000.0f;
-    const float size = scaleCurve.Evaluate(life > 0.0f ? timeElapsed / life : 1.0f);
-    const float spin = spinCurve.Evaluate(rotateDuration > 0.0f ? rotateFactor / rotateDuration : 0.0f);
+    if (timeToLive != _lifeTakenMs) {
+        _lifeTakenMs = timeToLive;
+        _perLife = timeToLive > 0 ? 1000.0f / static_cast<float>(timeToLive) : 0.0f;
+    }
+    if (rotateDuration != _rotateTaken) {
+        _rotateTaken = rotateDuration;
+        _perRotate = rotateDuration > 0.0f ? 1.0f / rotateDuration : 0.0f;
+    }
+    // Without a life the heart is at its full size; without a duration the spin stays at its start.
+    const float size = scaleCurve.Evaluate(_lifeTakenMs > 0 ? timeElapsed * _perLife : 1.0f, _scaleCursor);
+    const float spin = spinCurve.Evaluate(rotateFactor * _perRotate, _spinCursor);
     // The image was looked up in the first frame, before any OnFrame.
     if (engine::Transform* transform = _imageTransform.Get())
         transform->localScale = {size * spin, size, 1.0f};

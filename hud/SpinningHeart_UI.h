@@ -31,6 +31,8 @@ public:
     engine::Routine OnFirstFrame() override;
     // While active: the spin restarts every rotateDuration; the size follows scaleCurve over the life.
     void OnFrame() override;
+    // Fetches the image's transform and its liveness record ahead of this heart's frame.
+    void PrefetchFrame() const;
 
     // What a frame reads comes first, side by side, so a heart's frame touches few cache lines.
     engine::AnimationCurve spinCurve;
@@ -41,6 +43,13 @@ public:
     bool isActive = false;
 
 private:
+    // Where each curve was last evaluated: most frames fall in the same segment and skip the keys.
+    engine::CurveCursor _spinCursor, _scaleCursor;
+    // The reciprocals of the life and of the spin's duration, for the values they were taken from: a frame
+    // multiplies by them instead of dividing.
+    int _lifeTakenMs = 0;
+    float _perLife = 0.0f;
+    float _rotateTaken = 0.0f, _perRotate = 0.0f;
     // The image's transform, found with the image.
     engine::Ref<engine::Transform> _imageTransform;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/AnimationCurve.h"
@@ -41,6 +43,41 @@ TEST(AnimationCurve, FindsTheSegmentOfAnyTimeInShortAndLongCurves) {
             EXPECT_NEAR(curve.Evaluate(t), 2.0f * std::clamp(t, 0.0f, end), 1e-4f)
                 << count << " keys at " << t;
     }
+}
+
+// A cursor answers what a plain evaluation answers, to rounding, along a curve walked forward and back,
+// at its keys (where it restarts), outside it and across a change of its keys; copies of the curve share
+// what a cursor knows, a curve moved from has no keys.
+TEST(AnimationCurve, ACursorAgreesWithAPlainEvaluationWhereverItIsTaken) {
+    AnimationCurve curve({{0, 1, 0, 0}, {0.5f, -1, 0, 0}, {1, 1, 2, -3}, {2, 0.5f, 1, 1}});
+    CurveCursor cursor;
+    auto agrees = [&](const AnimationCurve& c, float t) {
+        EXPECT_NEAR(c.Evaluate(t, cursor), c.Evaluate(t), 1e-5f) << t;
+    };
+    const float times[] = {0.0f, 0.1f, 0.2f, 0.5f,  0.7f, 0.0f, 1.0f,
+                           1.5f, 2.0f, 3.0f, -1.0f, 0.3f, 0.0f, 0.25f};
+    for (const float t : times) agrees(curve, t);
+    for (float t = -0.25f; t <= 2.25f; t += 1.0f / 64.0f) agrees(curve, t);
+    EXPECT_EQ(curve.Evaluate(0.0f, cursor), 1.0f) << "exact at the first key";
+    EXPECT_EQ(curve.Evaluate(2.0f, cursor), 0.5f) << "exact at the last key";
+
+    curve.Evaluate(0.25f, cursor);
+    ASSERT_EQ(curve.AddKey(0.25f, 4.0f), 1);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.25f, cursor), 4.0f) << "a key added since is seen";
+    const AnimationCurve copy = curve;
+    agrees(copy, 0.3f);
+    AnimationCurve moved = std::move(curve);
+    agrees(moved, 0.3f);
+    EXPECT_EQ(curve.Evaluate(0.3f, cursor), 0.0f)
+        << "moved from: no keys";  // NOLINT(bugprone-use-after-move)
+
+    // Infinite slopes and an infinite time are left to the plain search.
+    const AnimationCurve steep({{0, 2, 0, std::numeric_limits<float>::infinity()}, {1, 3, 0, 0}});
+    CurveCursor other;
+    EXPECT_EQ(steep.Evaluate(0.0f, other), 2.0f);
+    EXPECT_EQ(steep.Evaluate(0.0f, other), 2.0f);
+    EXPECT_EQ(steep.Evaluate(-std::numeric_limits<float>::infinity(), other), 2.0f);
+    EXPECT_EQ(steep.Evaluate(std::numeric_limits<float>::infinity(), other), 3.0f);
 }
 
 TEST(AnimationCurve, AddKeyRefusesAKeyedTimeAndSmoothsItsNeighbours) {

@@ -168,3 +168,33 @@ TEST_F(FrameLists, ComponentDisabledInItsFirstFrameJoinsOnlyWhenEnabled) {
 }
 
 }  // namespace
+
+// A type that fetches ahead is shown, with each of its hooks, only components of its own type a few entries
+// on in the same pass, none where that entry is another type's or past the end of the list.
+std::vector<std::string> shown;
+
+class Fetching : public Component {
+public:
+    ENGINE_TYPE(Fetching, Component)
+    void PrefetchFrame() const { shown.push_back(GetSceneObject()->GetName()); }
+    void OnFrame() override { calls.push_back(GetSceneObject()->GetName()); }
+};
+
+TEST_F(FrameLists, AHookFetchingAheadIsShownOnlyItsOwnType) {
+    shown.clear();
+    // In creation order: f0 f1 q2 f3 f4 f5, where q2 is another type that runs a frame hook.
+    for (const char* name : {"f0", "f1", "q2", "f3", "f4", "f5"}) {
+        SceneObject* object = SceneObject::Create(name);
+        if (name[0] == 'f')
+            object->AddComponent<Fetching>();
+        else
+            object->AddComponent<Framed>();
+    }
+    Step();
+    shown.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"f0", "f1", "q2.frame", "f3", "f4", "f5"}));
+    // Some of them are shown one further on, never q2 nor one already called.
+    EXPECT_FALSE(shown.empty());
+    for (const std::string& name : shown) EXPECT_TRUE(name == "f3" || name == "f4" || name == "f5") << name;
+}

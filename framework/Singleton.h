@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
     // found no T is not run again until the scenes change: managers are asked many times a frame.
     static T* Instance() {
         if (T* recorded = instance.Get()) return recorded;
+        // Without a T in existence no search can find one (a new one records itself as it is created):
+        // asking for a manager a game does not have costs no scene search.
+        if (live.load(std::memory_order_relaxed) == 0) return nullptr;
         engine::Runtime& runtime = engine::Runtime::Current();
         Missed& missed = engine::RuntimeLocal<Missed>::Get();
         const uint64_t stamp = runtime.SearchStamp();
@@ -43,9 +47,14 @@ public:
     void OnCreated() override { instance = GetComponent<T>(); }
 
 protected:
+    Singleton() { live.fetch_add(1, std::memory_order_relaxed); }
+    ~Singleton() { live.fetch_sub(1, std::memory_order_relaxed); }
+
     static inline engine::Ref<T> instance;
 
 private:
+    // How many Ts exist, in any runtime, active or not.
+    static inline std::atomic<int> live{0};
     // The search stamp at which a search last found no T (0: none since).
     struct Missed {
         uint64_t at = 0;

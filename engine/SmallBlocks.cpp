@@ -7,14 +7,6 @@
 #include <sys/mman.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_PLAIN_BLOCKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_PLAIN_BLOCKS 1
-#endif
-#endif
-
 namespace engine::detail {
 
 #ifndef ENGINE_PLAIN_BLOCKS

@@ -6,9 +6,23 @@
 // still caught.
 #include <cstddef>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_PLAIN_BLOCKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_PLAIN_BLOCKS 1
+#endif
+#endif
+
 namespace engine {
 
 namespace detail {
+// Whether blocks given back are kept and served again (not in sanitizer builds).
+#ifdef ENGINE_PLAIN_BLOCKS
+inline constexpr bool kBlocksKept = false;
+#else
+inline constexpr bool kBlocksKept = true;
+#endif
 // A block of at least `size` bytes, aligned as operator new aligns.
 void* TakeBlock(std::size_t size);
 // Gives back a block taken with the same `size`.

@@ -37,7 +37,8 @@ TEST(SmallBlocks, BlocksOfEverySizeAreAlignedAndApartWhenFreshOrReused) {
 }
 
 // New blocks are cut from large chunks one after another: many more than one chunk holds, of mixed sizes,
-// each keep their own bytes, and blocks given back are served again before any new one is cut.
+// each keep their own bytes, and blocks given back are served again before any new one is cut (where blocks
+// are kept: not in sanitizer builds).
 TEST(SmallBlocks, BlocksCutAcrossManyChunksKeepTheirBytes) {
     constexpr size_t kSmall = 112;
     constexpr size_t kLarge = 2048;
@@ -60,7 +61,9 @@ TEST(SmallBlocks, BlocksCutAcrossManyChunksKeepTheirBytes) {
     std::vector<void*> again;
     for (size_t i = 0; i < given.size(); ++i) {
         again.push_back(detail::TakeBlock(kLarge));
-        EXPECT_TRUE(given.count(again.back())) << i;
+        if (detail::kBlocksKept) {
+            EXPECT_TRUE(given.count(again.back())) << i;
+        }
     }
     for (void* block : again) detail::GiveBackBlock(block, kLarge);
     for (const auto& [block, size] : taken)

@@ -66,18 +66,19 @@ void AnimationCurve::Remember(size_t upper, CurveCursor& cursor) const {
     const Keyframe& a = keyList[upper - 1];
     const Keyframe& b = keyList[upper];
     const float span = b.time - a.time;
-    if (!(span > 0.0f)) return;
+    const float perSecond = 1.0f / span;
+    // A segment too short or too long for its reciprocal is left to the search.
+    if (!(span > 0.0f && perSecond > 0.0f && std::isfinite(perSecond))) return;
     // The Hermite basis, gathered by powers. The segment answers from its first key's time up to its last
     // key's. At the very first key the curve holds that key's value, which the polynomial gives too (t = 0
-    // leaves c0) unless a slope is infinite or the value is -0; then the segment starts just after it.
+    // leaves c0) unless a slope is infinite or the value is -0: such a first segment is left to the search.
     const float m0 = span * a.outTangent, m1 = span * b.inTangent;
     const float c0 = a.value, c1 = m0, c2 = 3.0f * (b.value - a.value) - 2.0f * m0 - m1,
                 c3 = 2.0f * (a.value - b.value) + m0 + m1;
     const bool startsExact =
         std::isfinite(c1) && std::isfinite(c2) && std::isfinite(c3) && !(c0 == 0.0f && std::signbit(c0));
-    const float lo =
-        upper == 1 && !startsExact ? std::nextafter(a.time, std::numeric_limits<float>::infinity()) : a.time;
-    cursor = CurveCursor{revision, false, lo, b.time, a.time, 1.0f / span, c0, c1, c2, c3};
+    if (upper == 1 && !startsExact) return;
+    cursor = CurveCursor{revision, a.time, b.time, perSecond, c0, c1, c2, c3};
 }
 
 float AnimationCurve::Find(float time, CurveCursor* cursor) const {
@@ -87,10 +88,11 @@ float AnimationCurve::Find(float time, CurveCursor* cursor) const {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     // Outside the keys the curve holds an end's value; an infinite time is always searched.
     auto holding = [&](float value, float lo, float hi) {
-        if (cursor) *cursor = CurveCursor{revision, true, lo, hi, 0.0f, 0.0f, value, 0.0f, 0.0f, 0.0f};
+        if (cursor) *cursor = CurveCursor{revision, lo, hi, 0.0f, value, 0.0f, 0.0f, 0.0f};
         return value;
     };
-    if (time < keys[0].time) return holding(keys[0].value, -kInfinity, keys[0].time);
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    if (time < keys[0].time) return holding(keys[0].value, -kLargest, keys[0].time);
     if (time == keys[0].time) {
         // Where a curve restarts: the first segment answers from here on when it can.
         if (cursor && count > 1) Remember(1, *cursor);

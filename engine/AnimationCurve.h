@@ -23,10 +23,10 @@ struct Keyframe {
 // rounding. It stays valid across copies of the curve and goes stale by itself when the curve's keys change.
 struct CurveCursor {
     uint32_t revision = 0;       // the keys it was taken from; a cursor never filled matches nothing
-    bool constant = false;       // before the first key or after the last: `c0` whatever the time
     float lo = 1.0f, hi = 0.0f;  // the times it answers for: from lo, up to but not including hi
-    // The segment in its own time t = (time - from) * perSecond: c0 + c1 t + c2 t^2 + c3 t^3.
-    float from = 0.0f, perSecond = 0.0f, c0 = 0.0f, c1 = 0.0f, c2 = 0.0f, c3 = 0.0f;
+    // The segment in its own time t = (time - lo) * perSecond: c0 + c1 t + c2 t^2 + c3 t^3. A perSecond of 0
+    // holds c0: before the first key or after the last.
+    float perSecond = 0.0f, c0 = 0.0f, c1 = 0.0f, c2 = 0.0f, c3 = 0.0f;
 };
 
 // A curve through keys sorted by time, cubic Hermite between two keys and holding the first or last value
@@ -46,9 +46,9 @@ public:
     // remembered in it.
     float Evaluate(float time, CurveCursor& cursor) const {
         if (cursor.revision == revision && time >= cursor.lo && time < cursor.hi) {
-            if (cursor.constant) return cursor.c0;
+            if (cursor.perSecond == 0.0f) return cursor.c0;
             // Two halves computed side by side: a shorter chain of dependent steps than nesting all three.
-            const float t = (time - cursor.from) * cursor.perSecond;
+            const float t = (time - cursor.lo) * cursor.perSecond;
             return (cursor.c0 + cursor.c1 * t) + (t * t) * (cursor.c2 + cursor.c3 * t);
         }
         return Find(time, &cursor);

@@ -33,10 +33,15 @@ public:
     static void operator delete(void* block, std::size_t size) noexcept {
         detail::GiveBackBlock(block, size);
     }
+    // Types aligned to a cache line (so that their frame-hot fields fill whole lines) come from the same
+    // lists, on a line.
     static void* operator new(std::size_t size, std::align_val_t align) {
+        if (static_cast<std::size_t>(align) <= detail::kLineBytes) return detail::TakeLineBlock(size);
         return ::operator new(size, align);
     }
-    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        if (static_cast<std::size_t>(align) <= detail::kLineBytes)
+            return detail::GiveBackLineBlock(block, size);
         ::operator delete(block, align);
     }
 

@@ -25,7 +25,7 @@ struct ParentRectMemo {
 // parent rectangle is empty). The element's pivot sits at the object's Transform position: the anchored
 // position is read from and written to the Transform's local x and y, so moving or reparenting the object
 // moves the element.
-class RectTransform final : public Component {
+class alignas(64) RectTransform final : public Component {
 public:
     ENGINE_TYPE(RectTransform, Component)
     RectTransform();

@@ -36,23 +36,39 @@ struct Chunk {
 // Trivially destructible, so a block given back while a thread ends (by a static's destructor) still
 // finds its list.
 thread_local FreeList lists[kClasses];
+// Blocks that start on a cache line (for types aligned to one), by size in lines.
+thread_local FreeList lineLists[kLargest / kLineBytes];
 thread_local Chunk chunk;
 
 constexpr bool Pooled(std::size_t size) {
     return size > 0 && size <= kLargest;
 }
 
-void* CutBlock(std::size_t bytes) {
-    if (static_cast<std::size_t>(chunk.end - chunk.next) < bytes) {
+void* CutBlock(std::size_t bytes, std::size_t align = kGrain) {
+    auto skip = [align] { return (align - reinterpret_cast<std::uintptr_t>(chunk.next) % align) % align; };
+    if (static_cast<std::size_t>(chunk.end - chunk.next) < skip() + bytes) {
         auto* memory = static_cast<unsigned char*>(::operator new (kChunk, std::align_val_t{kChunk}));
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
         madvise(memory, kChunk, MADV_HUGEPAGE);  // a hint: without large pages the chunk serves as well
 #endif
         chunk = {memory, memory + kChunk};
     }
+    chunk.next += skip();  // the bytes skipped stay unused
     void* block = chunk.next;
     chunk.next += bytes;
     return block;
+}
+
+FreeBlock* Pop(FreeList& list) {
+    FreeBlock* block = list.head;
+    if (block) list.head = block->next;
+    return block;
+}
+
+void Push(FreeList& list, void* block) {
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = list.head;
+    list.head = freed;
 }
 }  // namespace
 #endif
@@ -61,11 +77,7 @@ void* TakeBlock(std::size_t size) {
 #ifndef ENGINE_PLAIN_BLOCKS
     if (Pooled(size)) {
         const std::size_t index = (size - 1) / kGrain;
-        FreeList& list = lists[index];
-        if (FreeBlock* block = list.head) {
-            list.head = block->next;
-            return block;
-        }
+        if (FreeBlock* block = Pop(lists[index])) return block;
         return CutBlock((index + 1) * kGrain);
     }
 #endif
@@ -75,15 +87,28 @@ void* TakeBlock(std::size_t size) {
 void GiveBackBlock(void* block, [[maybe_unused]] std::size_t size) noexcept {
     if (!block) return;
 #ifndef ENGINE_PLAIN_BLOCKS
-    if (Pooled(size)) {
-        FreeList& list = lists[(size - 1) / kGrain];
-        auto* freed = static_cast<FreeBlock*>(block);
-        freed->next = list.head;
-        list.head = freed;
-        return;
-    }
+    if (Pooled(size)) return Push(lists[(size - 1) / kGrain], block);
 #endif
     ::operator delete(block);
+}
+
+void* TakeLineBlock(std::size_t size) {
+#ifndef ENGINE_PLAIN_BLOCKS
+    if (Pooled(size)) {
+        const std::size_t index = (size - 1) / kLineBytes;
+        if (FreeBlock* block = Pop(lineLists[index])) return block;
+        return CutBlock((index + 1) * kLineBytes, kLineBytes);
+    }
+#endif
+    return ::operator new (size, std::align_val_t{kLineBytes});
+}
+
+void GiveBackLineBlock(void* block, [[maybe_unused]] std::size_t size) noexcept {
+    if (!block) return;
+#ifndef ENGINE_PLAIN_BLOCKS
+    if (Pooled(size)) return Push(lineLists[(size - 1) / kLineBytes], block);
+#endif
+    ::operator delete (block, std::align_val_t{kLineBytes});
 }
 
 }  // namespace engine::detail

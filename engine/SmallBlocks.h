@@ -27,6 +27,10 @@ inline constexpr bool kBlocksKept = true;
 void* TakeBlock(std::size_t size);
 // Gives back a block taken with the same `size`.
 void GiveBackBlock(void* block, std::size_t size) noexcept;
+// The same for blocks that start on a cache line, for types aligned to one.
+inline constexpr std::size_t kLineBytes = 64;
+void* TakeLineBlock(std::size_t size);
+void GiveBackLineBlock(void* block, std::size_t size) noexcept;
 }  // namespace detail
 
 // A standard allocator over those blocks.

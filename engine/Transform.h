@@ -11,7 +11,7 @@
 namespace engine {
 
 // Position, rotation and scale relative to a parent; parent and children of the hierarchy.
-class Transform final : public Component {
+class alignas(64) Transform final : public Component {
 public:
     ENGINE_TYPE(Transform, Component)
     void Describe(FieldVisitor& visitor) override;

@@ -69,6 +69,7 @@ void SpinningHeart_UI::SetTrailVisibility(bool visible) {
 void SpinningHeart_UI::OnSpawn() {
     rotateFactor = 0.0f;
     timeElapsed = 0.0f;
+    _lifeTakenMs = -1;
     if (engine::Image* image = ImageOf()) image->SetEnabled(true);
     isActive = true;
 }
@@ -98,8 +99,8 @@ void SpinningHeart_UI::OnFrame() {
     timeElapsed += frame;
     rotateFactor += frame;
     if (rotateFactor > rotateDuration) rotateFactor = 0.0f;
-    if (timeToLive != _lifeTakenMs) {
-        _lifeTakenMs = timeToLive;
+    if (_lifeTakenMs < 0) {
+        _lifeTakenMs = timeToLive > 0 ? timeToLive : 0;
         _perLife = timeToLive > 0 ? 1000.0f / static_cast<float>(timeToLive) : 0.0f;
     }
     if (rotateDuration != _rotateTaken) {

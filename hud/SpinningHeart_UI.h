@@ -34,24 +34,32 @@ public:
     // Fetches the image's transform and its liveness record ahead of this heart's frame.
     void PrefetchFrame() const;
 
-    // What a frame reads comes first, side by side, so a heart's frame touches few cache lines.
-    engine::AnimationCurve spinCurve;
-    engine::AnimationCurve scaleCurve;
-    float rotateDuration = 0.3f;
-    float rotateFactor = 0.0f;
+private:
+    bool particlesLookedUp = false, rendererLookedUp = false, imageLookedUp = false;
+
+    // What a frame reads and writes fills three cache lines of its own (a heart starts on a line): the
+    // timings and the image, the curves' cursors, the curves.
+public:
+    alignas(64) float rotateFactor = 0.0f;
     float timeElapsed = 0.0f;
+    float rotateDuration = 0.3f;
     bool isActive = false;
 
 private:
-    // Where each curve was last evaluated: most frames fall in the same segment and skip the keys.
-    engine::CurveCursor _spinCursor, _scaleCursor;
-    // The reciprocals of the life and of the spin's duration, for the values they were taken from: a frame
-    // multiplies by them instead of dividing.
-    int _lifeTakenMs = 0;
+    // The life, taken in the first frame after a spawn (the spawner sets it just after spawning), and the
+    // reciprocals of the life and of the spin's duration: a frame multiplies by them instead of dividing.
+    int _lifeTakenMs = -1;
     float _perLife = 0.0f;
     float _rotateTaken = 0.0f, _perRotate = 0.0f;
     // The image's transform, found with the image.
     engine::Ref<engine::Transform> _imageTransform;
+    // Where each curve was last evaluated: most frames fall in the same segment and skip the keys.
+    alignas(64) engine::CurveCursor _spinCursor;
+    engine::CurveCursor _scaleCursor;
+
+public:
+    engine::AnimationCurve spinCurve;
+    engine::AnimationCurve scaleCurve;
 
 public:
     engine::Ref<engine::Sprite> goldenImage;
@@ -69,5 +77,4 @@ private:
     engine::Ref<engine::ParticleSystem> _particles;
     engine::Ref<engine::ParticleRenderer> _renderer;
     engine::Ref<engine::Image> _image;
-    bool particlesLookedUp = false, rendererLookedUp = false, imageLookedUp = false;
 };

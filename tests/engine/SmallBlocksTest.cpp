@@ -69,3 +69,27 @@ TEST(SmallBlocks, BlocksCutAcrossManyChunksKeepTheirBytes) {
     for (const auto& [block, size] : taken)
         if (size == kSmall) detail::GiveBackBlock(block, size);
 }
+
+// Blocks on a cache line, for types aligned to one: on a line whatever was cut before them, apart from each
+// other, and served again once given back (where blocks are kept).
+TEST(SmallBlocks, LineBlocksStartOnALineAndAreServedAgain) {
+    std::vector<std::pair<unsigned char*, size_t>> taken;
+    for (size_t size : {64, 128, 448, 2048, 4096})
+        for (int copy = 0; copy < 3; ++copy) {
+            detail::GiveBackBlock(detail::TakeBlock(16), 16);  // a small block cut in between
+            auto* block = static_cast<unsigned char*>(detail::TakeLineBlock(size));
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % detail::kLineBytes, 0u) << size;
+            std::memset(block, static_cast<int>(size / 64), size);
+            taken.emplace_back(block, size);
+        }
+    for (const auto& [block, size] : taken)
+        for (size_t i = 0; i < size; ++i) ASSERT_EQ(block[i], static_cast<unsigned char>(size / 64));
+    unsigned char* last = taken.front().first;
+    detail::GiveBackLineBlock(last, 64);
+    void* again = detail::TakeLineBlock(64);
+    if (detail::kBlocksKept) {
+        EXPECT_EQ(again, last);
+    }
+    detail::GiveBackLineBlock(again, 64);
+    for (size_t i = 1; i < taken.size(); ++i) detail::GiveBackLineBlock(taken[i].first, taken[i].second);
+}

@@ -80,11 +80,11 @@ public:
     void ResetTrigger(std::string_view name);
     void ResetTrigger(int id);
 
-    // Advances the animator by `deltaTime` seconds (times `speed`).
     // In the animator system's list: enabled and on an active object (from OnEnabled to OnDisabled), told
     // without a walk up the hierarchy.
     bool IsListed() const { return listed; }
 
+    // Advances the animator by `deltaTime` seconds (times `speed`).
     void Update(float deltaTime);
     // At the next update: cut to the state (by name or "layer.state" path) from its start.
     void Play(std::string_view stateName);

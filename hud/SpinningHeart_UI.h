@@ -37,9 +37,9 @@ public:
 private:
     bool particlesLookedUp = false, rendererLookedUp = false, imageLookedUp = false;
 
+public:
     // What a frame reads and writes fills three cache lines of its own (a heart starts on a line): the
     // timings and the image, the curves' cursors, the curves.
-public:
     alignas(64) float rotateFactor = 0.0f;
     float timeElapsed = 0.0f;
     float rotateDuration = 0.3f;
@@ -60,8 +60,6 @@ private:
 public:
     engine::AnimationCurve spinCurve;
     engine::AnimationCurve scaleCurve;
-
-public:
     engine::Ref<engine::Sprite> goldenImage;
     engine::Ref<engine::Sprite> normalImage;
     engine::Ref<engine::Material> goldenParticleMaterial;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -26,18 +27,37 @@ struct Include {
     std::string path;
 };
 
-// The quoted includes of a file that name a file of the tree.
+// The file of the tree that an include line of `file` names, as a path from the tree's root, or empty when it
+// names none (a system header). Quoted names are looked up beside the including file first, then from the
+// root; names in angle brackets from the root (the build's include path); `.` and `..` are resolved.
+std::string IncludedFile(const std::string& file, const std::string& line) {
+    static const std::regex include(R"re(^\s*#\s*include\s*(["<])([^">]+)[">])re");
+    std::smatch match;
+    if (!std::regex_search(line, match, include)) return "";
+    const std::string name = match[2].str();
+    std::vector<fs::path> candidates;
+    if (match[1].str() == "\"") candidates.push_back(fs::path(file).parent_path() / name);
+    candidates.push_back(fs::path(name));
+    for (const fs::path& candidate : candidates) {
+        const fs::path normal = candidate.lexically_normal();
+        const std::string text = normal.generic_string();
+        if (text.empty() || text.rfind("..", 0) == 0 || normal.is_absolute()) continue;
+        if (fs::is_regular_file(kSource / normal)) return text;
+    }
+    return "";
+}
+
+// The includes of a file that name a file of the tree.
 std::vector<Include> IncludesOf(const std::string& file) {
     std::vector<Include> includes;
     std::istringstream lines(ReadText(kSource / file));
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::string text;
     int number = 0;
     while (std::getline(lines, text)) {
         ++number;
-        std::smatch match;
-        if (std::regex_search(text, match, include) && fs::is_regular_file(kSource / match[1].str()))
-            includes.push_back({number, match[1].str()});
+        if (text.find("include") == std::string::npos) continue;
+        std::string path = IncludedFile(file, text);
+        if (!path.empty()) includes.push_back({number, std::move(path)});
     }
     return includes;
 }
@@ -224,7 +244,10 @@ std::vector<Rule> ReadRules() {
     std::istringstream lines(ReadText(kSource / "tests" / "checks" / "Layers.txt"));
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> words = Words(line);
-        if (words.empty() || words[0][0] == '#' || words[0] == "allow") continue;
+        // Lines of the other checks: the wing libraries' order, both-way pairs and symbol crossings.
+        if (words.empty() || words[0][0] == '#' || words[0] == "allow" || words[0] == "wing" ||
+            words[0] == "pair" || words[0] == "allow-symbol")
+            continue;
         Rule rule;
         rule.text = line;
         rule.only = words[0] == "only";
@@ -344,4 +367,82 @@ TEST(Layers, EventCatalogueReachesOnlyLeaves) {
         }
     }
     EXPECT_TRUE(heavy.empty()) << "the event catalogue's include closure holds heavy headers:" << heavy;
+}
+
+// How include lines are read: every form that names a file of the tree counts, whatever its spelling.
+TEST(Layers, IncludeLinesAreResolvedInEveryForm) {
+    struct Case {
+        const char* file;
+        const char* line;
+        const char* names;
+    } const cases[] = {
+        {"level/LevelScheduler.cpp", "#include \"level/LevelScheduler.h\"", "level/LevelScheduler.h"},
+        {"level/LevelScheduler.cpp", "#include <level/LevelScheduler.h>", "level/LevelScheduler.h"},
+        {"level/LevelScheduler.cpp", "  #  include \"LevelScheduler.h\"", "level/LevelScheduler.h"},
+        {"level/LevelScheduler.cpp", "#include \"../characters/Hero.h\"", "characters/Hero.h"},
+        {"level/LevelScheduler.cpp", "#include \"level/../characters/./Hero.h\"", "characters/Hero.h"},
+        {"level/LevelScheduler.cpp", "#include <vector>", ""},
+        {"level/LevelScheduler.cpp", "#include \"../../outside.h\"", ""},
+        {"level/LevelScheduler.cpp", "// #include \"characters/Hero.h\"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IncludedFile(c.file, c.line), c.names) << c.line;
+}
+
+namespace {
+
+// The folder an include's file counts for among the game's wings: its top folder, or app/shell, level/clock
+// or minigames/core, which count as folders of their own.
+std::string CountedFolder(const std::string& path) {
+    for (const char* own : {"app/shell", "level/clock", "minigames/core"})
+        if (Under(path, own)) return own;
+    const std::string top = path.substr(0, path.find('/'));
+    static const std::set<std::string> game{"framework", "app",   "characters", "stations", "level", "hud",
+                                            "minigames", "story", "meta",       "services", "tools"};
+    return game.count(top) ? top : "";
+}
+
+// "pair <a> <b> : <why>" lines of Layers.txt: folders that may still include each other both ways.
+std::map<std::string, std::string> ReadAllowedPairs() {
+    std::map<std::string, std::string> pairs;
+    std::istringstream lines(ReadText(kSource / "tests" / "checks" / "Layers.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> words = Words(line);
+        if (words.size() < 3 || words[0] != "pair") continue;
+        EXPECT_TRUE(words.size() > 4 && words[3] == ":") << "a pair needs its reason: " << line;
+        pairs[std::min(words[1], words[2]) + " " + std::max(words[1], words[2])] = line;
+    }
+    return pairs;
+}
+
+}  // namespace
+
+// Folders of the game that include each other both ways: each is named in Layers.txt with its reason, and the
+// count is printed so that its trend shows in the test log.
+TEST(Layers, BothWayIncludePairsAreNamed) {
+    std::map<std::pair<std::string, std::string>, int> lines;
+    for (const std::string& file : Sources()) {
+        const std::string from = CountedFolder(file);
+        if (from.empty()) continue;
+        for (const Include& include : IncludesOf(file)) {
+            const std::string to = CountedFolder(include.path);
+            if (!to.empty() && to != from) ++lines[{from, to}];
+        }
+    }
+    std::set<std::string> both;
+    std::string listing;
+    for (const auto& [pair, count] : lines) {
+        if (pair.first > pair.second) continue;
+        const auto back = lines.find({pair.second, pair.first});
+        if (back == lines.end()) continue;
+        both.insert(pair.first + " " + pair.second);
+        listing += "\n  " + pair.first + "/" + pair.second + " " + std::to_string(count) + "/" +
+                   std::to_string(back->second);
+    }
+    std::cout << "both-way include pairs among the game's folders: " << both.size() << listing << "\n";
+    const std::map<std::string, std::string> allowed = ReadAllowedPairs();
+    for (const std::string& pair : both)
+        EXPECT_TRUE(allowed.count(pair)) << pair << " include each other both ways; cut the cycle or name it "
+                                         << "in tests/checks/Layers.txt with its reason";
+    for (const auto& [pair, line] : allowed)
+        EXPECT_TRUE(both.count(pair)) << "no longer both ways, remove it from Layers.txt: " << line;
 }

@@ -307,3 +307,44 @@ TEST_F(WorkStateTest, ASimpleGameEndingAfterTheHeroLeftFinishesNothing) {
     EXPECT_TRUE(Is<MoveToState>()) << "the walk goes on";
     EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workFinished"), 0);
 }
+
+// Work queued at a station for a customer who has left by the time the hero works there serves the next
+// customer at the station only when that one's order asks for the same work: plain work serves it, a
+// simple game queued for the one who left is dropped and the hero goes on, rather than waiting for a game
+// that nobody starts.
+TEST_F(WorkStateTest, WorkQueuedForACustomerWhoLeftServesTheNextOnlyWhenItAsksForTheSameWork) {
+    struct Case {
+        const char* what;
+        bool simpleGame;
+        int works;
+    };
+    RecordHeroEvents();
+    for (const Case c : {Case{"plain work", false, 1}, Case{"a simple game", true, 0}}) {
+        SCOPED_TRACE(c.what);
+        Customer* left = nullptr;
+        Station* station = OccupiedStation(std::string("Desk for ") + c.what, {8, 5}, &left);
+        hero->GetTransform()->SetPosition(station->heroPoints.First()->WorldPosition());
+        std::shared_ptr<KTN::Core::BaseParam> queued =
+            c.simpleGame ? std::make_shared<HeroSimpleGameStateParam>(station, TimedAnimation(500), left)
+                         : station->CreateStateParam(left);
+        ASSERT_NE(queued, nullptr);
+        station->FreeStation();
+        engine::Destroy(left->GetSceneObject());
+        Frames(1);
+        Customer* next = MakeMassageCustomer(std::string("Next for ") + c.what, {9, 5});
+        station->ReserveStation(next);
+        station->CustomerHasArrived(next);
+        eventLog.clear();
+
+        hero->EnqueueStateParam(queued);
+        ASSERT_GT(UntilIdle(), 0) << "the hero goes on";
+        EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workStarting"), c.works);
+        EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workFinished"), c.works);
+        EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "heroMistake"), 0);
+        if (c.works > 0) {
+            EXPECT_EQ(static_cast<StationWorkStateParam*>(queued.get())->customer.Get(), next);
+        }
+        station->GetSceneObject()->SetActive(false);
+        next->GetSceneObject()->SetActive(false);
+    }
+}

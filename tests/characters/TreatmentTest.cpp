@@ -310,7 +310,7 @@ TEST_F(TreatmentTest, ARiderInALevelWithoutALiftGoesOnWithItsVisit) {
     ASSERT_EQ(customer->GetCurrentStateType(), typeid(LiftTreatmentState));
     quiet->Clear();
     RunFor(550);
-    EXPECT_EQ(quiet->Count(engine::LogType::Error, "Rider rides a lift but the level has none"), 1);
+    EXPECT_EQ(quiet->Count(engine::LogType::Error, "Rider 1 rides a lift but the level has none"), 1);
     EXPECT_TRUE(HeadingToCheckout(customer));
 }
 

@@ -12,6 +12,7 @@
 #include "characters/HeroCheckoutState.h"
 #include "characters/HeroSimpleGameState.h"
 #include "characters/HeroSimpleGameStateParam.h"
+#include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
 #include "engine/AnimationClip.h"
 #include "engine/Log.h"
@@ -53,6 +54,18 @@ protected:
         composition.balancing = &balancing;
         hero->OnLevelLoaded(&composition);
         return hero->GetInventory();
+    }
+    // The hero at the hero point of a station whose customer it plays a simple game for; the customer in
+    // `customer`.
+    Station* HeroInASimpleGameAt(const std::string& name, Customer** customer) {
+        Station* station = OccupiedStation(name, {8, 5}, customer);
+        hero->GetTransform()->SetPosition(station->heroPoints.First()->WorldPosition());
+        RecordHeroEvents();
+        hero->EnqueueStateParam(
+            std::make_shared<HeroSimpleGameStateParam>(station, TimedAnimation(500), *customer));
+        Frames(1);
+        EXPECT_TRUE(Is<HeroSimpleGameState>());
+        return station;
     }
     Product* MakeProduct(const std::string& name) {
         auto product = std::make_unique<Product>();
@@ -290,13 +303,7 @@ TEST_F(WorkStateTest, TheSimpleGameFollowsTheGestureAndEndsWithTheGame) {
 
 TEST_F(WorkStateTest, ASimpleGameEndingAfterTheHeroLeftFinishesNothing) {
     Customer* customer = nullptr;
-    Station* station = OccupiedStation("Massage", {8, 5}, &customer);
-    hero->GetTransform()->SetPosition(station->heroPoints.First()->WorldPosition());
-    RecordHeroEvents();
-    hero->EnqueueStateParam(
-        std::make_shared<HeroSimpleGameStateParam>(station, TimedAnimation(500), customer));
-    Frames(1);
-    ASSERT_TRUE(Is<HeroSimpleGameState>());
+    HeroInASimpleGameAt("Massage", &customer);
     hero->StopCurrentState();
     ASSERT_TRUE(Is<IdleState>());
     hero->MoveHeroToGameButton(MakeStation("Other", {8, 2}));
@@ -305,6 +312,27 @@ TEST_F(WorkStateTest, ASimpleGameEndingAfterTheHeroLeftFinishesNothing) {
     KTN::GameEventSystem::Events().simpleGameFinished.Invoke(static_cast<SimpleGame*>(nullptr));
     Frames(1);
     EXPECT_TRUE(Is<MoveToState>()) << "the walk goes on";
+    EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workFinished"), 0);
+}
+
+// The customer the hero plays a simple game for leaves (its game closed unfinished at the end of the
+// service): the hero stops without finishing the work and goes on with what is queued; another customer
+// leaving changes nothing.
+TEST_F(WorkStateTest, TheCustomerOfASimpleGameLeavingSendsTheHeroOnWithoutFinishingTheWork) {
+    Customer* other = nullptr;
+    OccupiedStation("Sauna", {8, 2}, &other);
+    Customer* customer = nullptr;
+    HeroInASimpleGameAt("Massage", &customer);
+    KTN::GameEventSystem::Events().OnCustomerRageQuit.Invoke(other);
+    Frames(1);
+    EXPECT_TRUE(Is<HeroSimpleGameState>()) << "not its customer";
+    hero->EnqueueStateParam(std::make_shared<MoveToParam>(projection->ScreenToWorld({2, 2}),
+                                                          NavmeshPoint::SpaceParam::WorldSpace));
+    KTN::GameEventSystem::Events().OnCustomerRageQuit.Invoke(customer);
+    EXPECT_TRUE(Is<MoveToState>()) << "on to the queued walk";
+    KTN::GameEventSystem::Events().simpleGameFinished.Invoke(static_cast<SimpleGame*>(nullptr));
+    ASSERT_GT(UntilIdle(), 0);
+    EXPECT_EQ(eventLog.front(), "workStarting");
     EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workFinished"), 0);
 }
 

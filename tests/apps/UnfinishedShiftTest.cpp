@@ -92,4 +92,17 @@ TEST_F(UnfinishedShift, ASwipeNeverMadeClosesWhenTheServiceIsOverAndTheShiftEnds
     EXPECT_EQ(output.find("Simple game: LobbyGame finished"), std::string::npos) << output;
 }
 
+// A lobby played by hand in the window and replayed from its recording: a guest once sent to the closed desk
+// left its work behind for the next guest there, and the hero stood still over that desk for the rest of the
+// shift. The hero serves on and the shift ends with its summary.
+TEST_F(UnfinishedShift, AShiftPlayedByHandInTheWindowReplaysToItsSummary) {
+    const std::string recording =
+        (std::filesystem::path(GAME_CONTENT_DIR).parent_path() / "tests/apps/fixtures/HandPlayedLobby.txt")
+            .string();
+    ASSERT_TRUE(std::filesystem::is_regular_file(recording)) << recording;
+    const gamerun::RunResult run = gamerun::RunGame("--input " + recording + " --store " + store.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ExpectSummary(run.output, false);
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <string>
 
 #include "app/data/GameParameters.h"
+#include "characters/CharacterBehaviour.h"
 #include "characters/CharacterBodyType.h"
 #include "characters/CharacterParameters.h"
 #include "characters/CharacterVoicePack.h"
@@ -46,6 +48,12 @@ constexpr float kMinCineOutputWeight = 0.001f;
 constexpr float kDefaultClipBlend = 0.3f;
 // Longest share of a clip's length that a cross-fade into it may take.
 constexpr float kMaxBlendShareOfClip = 0.4f;
+
+// How log lines name the character: as its behaviour does (a customer by its kind and number).
+std::string LogNameOf(const Character& character) {
+    const CharacterBehaviour* behaviour = character.GetComponent<CharacterBehaviour>();
+    return behaviour ? behaviour->LogName() : character.GetSceneObject()->GetName();
+}
 
 float LengthOf(const engine::AnimationClip* clip) {
     return clip ? clip->length : 0.0f;
@@ -172,7 +180,7 @@ DialogBalloon* Character::CreateDialogBalloon(const BalloonParameters::BalloonPo
     if (!overrideAnchor.empty()) OverrideBalloonAnchorPosition(overrideAnchor);
     BalloonManager* manager = BalloonManager::Instance();
     if (manager == nullptr) {
-        engine::Debug::LogError("No balloon manager to show the dialog of " + GetSceneObject()->GetName());
+        engine::Debug::LogError("No balloon manager to show the dialog of " + LogNameOf(*this));
         return nullptr;
     }
     DialogBalloon* balloon =
@@ -191,7 +199,7 @@ void Character::OverrideBalloonAnchorPosition(const std::string& overrideAnchor)
 void Character::UpdateServiceBalloonProducts(const std::vector<Product*>& products) {
     auto* balloon = dynamic_cast<ServiceBalloon*>(_balloon.Get());
     if (balloon == nullptr) {
-        engine::Debug::LogError("Can't find service ballon on " + GetSceneObject()->GetName());
+        engine::Debug::LogError("Can't find service ballon on " + LogNameOf(*this));
         return;
     }
     std::vector<engine::Sprite*> sprites;
@@ -454,8 +462,7 @@ engine::Routine Character::PlayPauseCinematicAnimations(std::vector<const engine
     if (!cineSimpleAnimation) {
         engine::Animator* animator = GetAnimator();
         if (animator == nullptr) {
-            engine::Debug::LogError(GetSceneObject()->GetName() +
-                                    " has no animator to play cinematic clips on");
+            engine::Debug::LogError(LogNameOf(*this) + " has no animator to play cinematic clips on");
             co_return;
         }
         cineSimpleAnimation =

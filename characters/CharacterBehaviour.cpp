@@ -32,10 +32,13 @@ Character* CharacterBehaviour::GetCharacter() {
     if (Character* cached = _character.Get()) return cached;
     _character = GetComponent<Character>();
     if (!_character) {
-        engine::Debug::LogError(GetSceneObject()->GetName() +
-                                " inherits CharacterBehaviour but has not Character component");
+        engine::Debug::LogError(LogName() + " inherits CharacterBehaviour but has not Character component");
     }
     return _character.Get();
+}
+
+std::string CharacterBehaviour::LogName() const {
+    return GetSceneObject()->GetName();
 }
 
 void CharacterBehaviour::OnEnabled() {

@@ -2,6 +2,7 @@
 #include <deque>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     // The visual component on the same object, found on first use; none (with an error line) without one.
     Character* GetCharacter();
+    // How log lines name this character: its object's name (a customer is named by its kind and number).
+    virtual std::string LogName() const;
 
     // Advances the machine by the level's frame time and applies the subclass's queue rule.
     virtual void Tick() = 0;

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <typeindex>
 
 #include "app/data/GameParameters.h"
@@ -81,6 +83,8 @@ const CustomerParameters::Order* Customer::currentOrder() const {
 namespace {
 struct CustomersLocal {
     std::vector<Customer*> all;
+    // How many customers of each kind log lines have named in this shift.
+    std::map<std::string, int> namedOfKind;
 };
 bool LevelPaused() {
     const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
@@ -90,6 +94,23 @@ bool LevelPaused() {
 
 std::vector<Customer*>& Customer::customers() {
     return engine::RuntimeLocal<CustomersLocal>::Get().all;
+}
+
+std::string Customer::LogName() const {
+    if (logName.empty()) {
+        std::string kind = kindName;
+        if (kind.empty()) {
+            const std::string& object = GetSceneObject()->GetName();
+            kind = object.substr(0, object.find(' '));
+        }
+        logName =
+            kind + " " + std::to_string(++engine::RuntimeLocal<CustomersLocal>::Get().namedOfKind[kind]);
+    }
+    return logName;
+}
+
+void Customer::RestartLogNumbers() {
+    engine::RuntimeLocal<CustomersLocal>::Get().namedOfKind.clear();
 }
 
 void Customer::Tick() {
@@ -533,10 +554,10 @@ engine::Routine Customer::OnSpawn() {
     if (order == nullptr || (queue == nullptr && best == nullptr)) {
         // Nothing to wait for: the customer leaves rather than stand forgotten.
         engine::Debug::LogError(
-            GetSceneObject()->GetName() +
-            (order == nullptr ? " has no order to place"
-                              : " has no station of kind " +
-                                    (order->station ? order->station->GetName() : std::string("none"))));
+            LogName() + (order == nullptr
+                             ? " has no order to place"
+                             : " has no station of kind " +
+                                   (order->station ? order->station->GetName() : std::string("none"))));
         Despawn();
         co_return;
     }
@@ -609,7 +630,7 @@ void Customer::ValidateCurrentOrder() {
     CheckoutStation* checkout = CheckoutStation::Instance();
     if (checkout == nullptr) {
         // Nowhere to pay: the customer leaves rather than stand at its station forever.
-        engine::Debug::LogError(GetSceneObject()->GetName() + " has no checkout station to go to");
+        engine::Debug::LogError(LogName() + " has no checkout station to go to");
         MoveToExit(false);
         return;
     }
@@ -684,7 +705,7 @@ engine::Routine Customer::AddPhoneProp() {
     const GameParameters* game = GameParameters::Instance();
     Character* character = GetCharacter();
     if (game == nullptr || game->PhoneProp.propTemplate == nullptr) {
-        engine::Debug::LogError("Assign phone prop at GameParameters " + GetSceneObject()->GetName());
+        engine::Debug::LogError("Assign phone prop at GameParameters " + LogName());
         co_return;
     }
     if (character == nullptr) co_return;
@@ -766,7 +787,7 @@ void Customer::CheckLuggage() {
     LuggageStation* luggageStation = LuggageStation::Instance();
     if (luggageStation == nullptr) {
         engine::Debug::LogError("You trying to spawn customer with luggage and haveno LuggageStation. " +
-                                GetSceneObject()->GetName());
+                                LogName());
         return;
     }
     Character* character = GetCharacter();

@@ -38,6 +38,14 @@ public:
     static void Reflect(engine::Reflection<Customer>& r);
 #endif
     void Describe(engine::FieldVisitor& visitor) override;
+    // How every log line names the customer: its kind and its number among the customers of that kind
+    // named so far in the shift ("Tourist 3"). Fixed when first asked, which is normally at its arrival;
+    // the kind is the one its spawner drew, else the first word of its object's name.
+    std::string LogName() const override;
+    // Numbers every kind's customers from 1 again (at the start of each shift).
+    static void RestartLogNumbers();
+    // The name of the kind the spawner drew for it (its template's); empty for a customer made otherwise.
+    std::string kindName;
 
     // Advances the state machine by the level's frame time.
     void Tick() override;
@@ -276,4 +284,7 @@ protected:
     void OnOwnGolden(Customer* customer);
     void OnOwnLuggageWeighted(Customer* customer);
     engine::Routine ChangeLuggageParentLater(engine::Ref<engine::Transform> luggageParent, int frameDelay);
+
+private:
+    mutable std::string logName;
 };

@@ -35,6 +35,7 @@ Customer* CustomerData::Spawn(CustomerParameters* customerParameters, AnchorPoin
     Customer* customer = add(object);
     customer->LinkParameters();
     customer->SetParameters(customerParameters);
+    customer->kindName = customerTemplate->GetName();
     object->SetName(std::string(typeName) + " " +
                     std::to_string(customerParameters ? customerParameters->time : 0));
     if (!outfitsPool.empty()) {

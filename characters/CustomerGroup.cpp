@@ -39,7 +39,7 @@ void Customer::MoveDummies(Station* station) {
                     if (at != nullptr)
                         engine::Debug::LogWarning(at->GetSceneObject()->GetName() +
                                                   " has no customer point " + std::to_string(point) +
-                                                  " for " + dummy->GetSceneObject()->GetName());
+                                                  " for " + dummy->LogName());
                     return;
                 }
                 dummy->MoveTo(std::make_shared<MoveToParam>(*spot));

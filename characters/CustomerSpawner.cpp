@@ -61,6 +61,7 @@ void CustomerSpawner::OnEnabled() {
     events.spawnCustomer.AddListener(KTN::Listener::Of(this, &CustomerSpawner::OnSpawnCustomer));
     events.customerExit.AddListener(KTN::Listener::Of(this, &CustomerSpawner::OnCustomerExit));
     events.moodDecreased.AddListener(KTN::Listener::Of(this, &CustomerSpawner::OnMoodDecreased));
+    events.startOfShift.AddListener(KTN::Listener::Of(this, &CustomerSpawner::OnStartOfShift));
 }
 
 void CustomerSpawner::OnDisabled() {
@@ -170,6 +171,10 @@ glm::vec3 CustomerSpawner::GetFarthestExitPoint(CharacterBehaviour* character, b
 glm::vec3 CustomerSpawner::GetFirstExitPoint(CharacterBehaviour* character) const {
     if (angryExitPoints.Count() == 0) return glm::vec3(0.0f);
     return WorldOf(angryExitPoints.NearestNavmeshPoint(character));
+}
+
+void CustomerSpawner::OnStartOfShift(LevelComposition* /*composition*/) {
+    Customer::RestartLogNumbers();
 }
 
 void CustomerSpawner::OnCustomerExit(Customer* customer) {

@@ -13,9 +13,11 @@ class CharacterBehaviour;
 class Customer;
 class CustomerInitPoint;
 class CustomerParameters;
+class LevelComposition;
 
 // Answers spawnCustomer: draws a kind of customer without repeat, instantiates it at the record's spawn
-// point, dresses it and walks it to the init point where its visit starts. Knows the exit points.
+// point, dresses it and walks it to the init point where its visit starts. Knows the exit points. At each
+// start of a shift the customers' log names are numbered from 1 again.
 class CustomerSpawner : public KTN::Singleton<CustomerSpawner> {
 public:
     ENGINE_TYPE(CustomerSpawner, KTN::Singleton<CustomerSpawner>)
@@ -60,4 +62,6 @@ private:
     CustomerData* DrawCustomerData(CustomerParameters* customerParameters);
     void OnCustomerExit(Customer* customer);
     void OnMoodDecreased(Customer* customer);
+    // The shift's customers are named from number 1 of each kind on.
+    void OnStartOfShift(LevelComposition* composition);
 };

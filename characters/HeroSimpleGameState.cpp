@@ -31,8 +31,11 @@ void HeroSimpleGameState::EndOfGameYieldInstruction::OnSimpleGameFinished(Simple
 
 void HeroSimpleGameState::begin() {
     workYield = std::make_shared<EndOfGameYieldInstruction>();
-    KTN::GameEventSystem::Events().onGestureProgress.AddListener(
-        KTN::Listener::Of(this, &HeroSimpleGameState::OnGestureProgress), this);
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    events.onGestureProgress.AddListener(KTN::Listener::Of(this, &HeroSimpleGameState::OnGestureProgress),
+                                         this);
+    events.OnCustomerRageQuit.AddListener(KTN::Listener::Of(this, &HeroSimpleGameState::OnCustomerRageQuit),
+                                          this);
     WorkState<Station>::begin();
     gestureAnimation.reset();
 }
@@ -64,6 +67,16 @@ void HeroSimpleGameState::OnGestureProgress(BaseGesture* gesture) {
     }
     if (startedGesture)
         TimedAnimationPlayer::SetAdvance(*gestureAnimation, character, gesture->AnimProgess());
+}
+
+void HeroSimpleGameState::OnCustomerRageQuit(Customer* customer) {
+    const auto* param = dynamic_cast<const StationWorkStateParam*>(myParam.get());
+    if (customer == nullptr || param == nullptr || param->customer.Get() != customer ||
+        _machine->currentState() != this)
+        return;
+    TimedAnimationPlayer::StopPlayOn(gestureAnimation ? *gestureAnimation : myParam->animation,
+                                     _context->GetCharacter());
+    StopWorking();
 }
 
 void HeroSimpleGameState::end() {

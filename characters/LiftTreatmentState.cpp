@@ -30,8 +30,7 @@ engine::Routine LiftTreatmentState::Play(TimedAnimation animation) {
     LiftStation* lift = LiftStation::Instance();
     if (lift == nullptr) {
         // Nothing would ever finish the ride: the customer goes on with its visit.
-        engine::Debug::LogError(customer->GetSceneObject()->GetName() +
-                                " rides a lift but the level has none");
+        engine::Debug::LogError(customer->LogName() + " rides a lift but the level has none");
         customer->ValidateCurrentOrder();
         co_return;
     }

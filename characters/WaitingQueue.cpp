@@ -20,8 +20,11 @@ struct QueuesLocal {
     std::vector<WaitingQueue*> all;
 };
 
+// A node takes a customer when nobody holds it and its station is open: the station of a desk that opens
+// later in the shift is inactive until then, and nobody may be sent to wait there.
 bool IsFree(const WaitingQueue::QueueNode& node) {
-    return !node.Taken;
+    const Station* station = node.Station.Get();
+    return !node.Taken && station != nullptr && station->IsActiveAndEnabled();
 }
 
 // The first free node of a list; none.

@@ -34,13 +34,14 @@ public:
 
     // No spot is taken (true without spots).
     bool IsQueueEmpty() const;
-    // Every spot is taken (true without spots).
+    // Every open spot is taken (true without spots); a spot whose station is inactive takes nobody.
     bool IsQueueFull() const;
     // Sends a new customer to the first free work station, spot or seat; a full queue and room send it
     // away when the queue says so.
     void ProcessCustomerOnQueue(Customer* customer);
     QueueNode* FindNode(Station* station);
-    // The first free work node, else the first free spot, else the room's first free seat; none.
+    // The first free work node, else the first free spot, else the room's first free seat; none. A node
+    // whose station is inactive is never free.
     QueueNode* SelectNextFreeNode();
     // Moves the customer of sendFrom to sendTo and sends it to work, stand or sit there.
     void SendCustomerToNode(QueueNode& sendFrom, QueueNode& sendTo);

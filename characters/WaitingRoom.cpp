@@ -78,8 +78,7 @@ void WaitingRoom::SendCustomerToWaitingRoom(Customer* customer) {
     auto free = std::find_if(WaitingNodes.begin(), WaitingNodes.end(),
                              [](const QueueNode& node) { return !node.Taken; });
     if (free == WaitingNodes.end()) {
-        engine::Debug::LogError("Can't find free node for " +
-                                (customer ? customer->GetSceneObject()->GetName() : "none"));
+        engine::Debug::LogError("Can't find free node for " + (customer ? customer->LogName() : "none"));
         return;
     }
     free->Customer = customer;

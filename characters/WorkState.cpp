@@ -2,6 +2,7 @@
 
 #include "app/data/GameParameters.h"
 #include "characters/Character.h"
+#include "characters/Customer.h"
 #include "characters/Hero.h"
 #include "characters/HeroRestockStateParam.h"
 #include "characters/TimedAnimationPlayer.h"
@@ -35,8 +36,30 @@ void WorkState<T>::begin() {
     if (IsAbleToWorkOnButton(button)) this->StartRoutine(DoTheWork());
 }
 
+namespace {
+// Work at a station is made for the customer there when the tap came. When another customer holds the
+// station by the time the hero works, the work serves that one only if it is the work its order asks
+// for (the parameter then names it); otherwise the work no longer fits: a simple game queued for a
+// guest who has left would wait for a game that the next guest, asking for a product, never starts.
+bool FitsTheStationsCustomer(KTN::Core::BaseParam* param) {
+    auto* work = dynamic_cast<StationWorkStateParam*>(param);
+    Station* station = work ? work->Button() : nullptr;
+    if (station == nullptr) return true;
+    Customer* present = station->IsOccupied() ? station->GetOccupant() : station->GetCustomerReservation();
+    if (present == nullptr || work->customer.Get() == present) return true;
+    const std::shared_ptr<KTN::Core::BaseParam> asked = station->CreateStateParam(present);
+    if (!asked || asked->stateType != work->stateType) return false;
+    work->customer = present;
+    return true;
+}
+}  // namespace
+
 template <class T>
 bool WorkState<T>::IsAbleToWorkOnButton(GameButton* button) {
+    if (!FitsTheStationsCustomer(myParam.get())) {
+        if (_hero) _hero->StopCurrentState();
+        return false;
+    }
     const bool able = button != nullptr && button->CanHeroWorkOnButton(_hero);
     workStation = dynamic_cast<Station*>(button);
     if (able) return true;

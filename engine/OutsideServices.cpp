@@ -1,9 +1,12 @@
 #include "engine/OutsideServices.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "engine/RuntimeLocal.h"
@@ -16,9 +19,23 @@ namespace {
 struct ServicesLogState {
     std::mutex lock;
     std::vector<std::string> lines;
-    std::ofstream file;  // opened (replaced) by the first line, beside the stored settings
+    int file = -1;  // opened (replaced) by the first line, beside the stored settings
     bool fileChosen = false;
+    ~ServicesLogState() {
+        if (file >= 0) ::close(file);
+    }
 };
+
+// Hands `text` to the system at once, so a process killed right after keeps it; a short write goes on
+// with the rest.
+void WriteAll(int file, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(file, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+}
 
 struct OutsideServicesState {
     AnalyticsClient::DependencyStatus analyticsAnswer = AnalyticsClient::DependencyStatus::Available;
@@ -31,6 +48,7 @@ struct OutsideServicesState {
     int achievementsUIRequests = 0;
     bool attributionStarted = false;
     bool attributionHasKey = false;
+    bool attributionDebug = false;
     std::vector<AttributionClient::Event> attributionEvents;
 };
 
@@ -51,11 +69,13 @@ void ServicesLog::Write(std::string line) {
     std::lock_guard guard(state.lock);
     if (!state.fileChosen) {
         state.fileChosen = true;
-        if (const SettingsStore* store = SettingsStore::Installed(); store && !store->Path().empty())
-            state.file.open(store->Path().parent_path() / "services.log", std::ios::trunc);
+        if (const SettingsStore* store = SettingsStore::Installed(); store && !store->Path().empty()) {
+            const std::filesystem::path path = store->Path().parent_path() / "services.log";
+            state.file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+        }
     }
-    // Buffered: the file is written out as the buffer fills and when the run ends.
-    if (state.file.is_open()) state.file << line << '\n';
+    // One write per record, the whole line with its end, as it happens: nothing waits in a buffer.
+    if (state.file >= 0) WriteAll(state.file, line + '\n');
     state.lines.push_back(std::move(line));
 }
 
@@ -154,6 +174,7 @@ int GameServices::AchievementsUIRequests() {
 }
 
 void AttributionClient::SetDebugMode(bool on) {
+    State().attributionDebug = on;
     ServicesLog::Write(std::string("attribution debug ") + (on ? "on" : "off"));
 }
 
@@ -172,7 +193,9 @@ void AttributionClient::SetCollectAndroidID(bool on) {
 }
 
 void AttributionClient::SetCustomerUserId(std::string_view id) {
-    ServicesLog::Write("attribution customer user id " + std::string(id));
+    // The id identifies the player: only the client's debug output shows it.
+    const std::string shown = State().attributionDebug ? std::string(id) : id.empty() ? "missing" : "set";
+    ServicesLog::Write("attribution customer user id " + shown);
 }
 
 void AttributionClient::Start() {

@@ -13,7 +13,8 @@ namespace engine {
 // Nothing reaches a network. Tests read the records and may choose the answers.
 
 // One line per call to a stand-in, in order: kept for tests and written to "services.log" in the folder of
-// the stored-settings file (replaced by the first line of a run). Any thread may write.
+// the stored-settings file (replaced by the first line of a run), each line whole as it is written, so a
+// process killed mid-run keeps every line before the kill. Any thread may write.
 class ServicesLog {
 public:
     static void Write(std::string line);
@@ -92,12 +93,14 @@ public:
         Parameters parameters;
     };
 
+    // Debug output on or off (off until set): only debug output shows the customer user id.
     static void SetDebugMode(bool on);
     // The developer key is kept for the run and never written anywhere: the record says only whether one
     // was given. `caller` is the object that receives the client's answers (none here).
     static void Initialize(std::string_view developerKey, const void* caller);
     static void SetCollectIMEI(bool on);
     static void SetCollectAndroidID(bool on);
+    // The record gives the id with debug output on, else only whether one was given ("set", "missing").
     static void SetCustomerUserId(std::string_view id);
     static void Start();
     static bool IsStarted();

@@ -22,7 +22,8 @@ void PublishDetached();
 // Class-wide state that lives as long as its runtime: one T per runtime, made on first use and destroyed
 // with the runtime (after its objects, newest first), so tests and a second runtime start clean. Not
 // stepped (PerRuntime<T> is for what runs each frame). With no runtime current, one process-wide T serves.
-// Hold the class's values in one small struct and keep the Parts' static accessors in front of it.
+// Hold the class's values in one small struct and keep the class's own static accessors in front of it,
+// so callers go on naming the class, never the struct.
 template <class T>
 class RuntimeLocal {
 public:

@@ -6,6 +6,7 @@
 
 #include "app/TimeManager.h"
 #include "app/data/LevelBalancing.h"
+#include "app/ui/PauseMenuHook.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -60,7 +61,7 @@ void GameBarUI::OnEnabled() {
     events.levelLeft.AddListener(KTN::Listener::Of(this, &GameBarUI::ResetClock));
     events.levelLeft.AddListener(KTN::Listener::Of(this, &GameBarUI::CloseGameUI));
     events.mouseFound.AddListener(KTN::Listener::Of(this, &GameBarUI::OnMouseFound));
-    // The pause menu opens on pauseClicked from the shell's settings button, which hears every press.
+    events.pauseClicked.AddListener(KTN::Listener::Of(this, &GameBarUI::PauseClick));
     events.introStarted.AddListener(KTN::Listener::Of(this, &GameBarUI::HideIfNotTutorial));
     events.introFinished.AddListener(KTN::Listener::Of(this, &GameBarUI::ShowUi));
     events.tutorialAfterTimelineStarted.AddListener(KTN::Listener::Of(this, &GameBarUI::ShowUi));
@@ -178,6 +179,12 @@ void GameBarUI::ApplicationPause() {
     if (scheduler && !scheduler->IsInMinigame() && !scheduler->IsPlayingCinematic() &&
         !scheduler->IsLevelEnd())
         KTN::GameEventSystem::Events().pauseClicked.Invoke();
+}
+
+void GameBarUI::PauseClick() {
+    // A press while the menu is open leaves it open: the menu's own buttons close it.
+    const KTN::PauseMenuHook& pause = KTN::PauseMenuHook::Installed();
+    if (!pause.MenuOpen()) pause.OnPauseClicked(true);
 }
 
 void GameBarUI::OnPauseButtonPressed() {

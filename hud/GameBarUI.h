@@ -34,6 +34,8 @@ public:
     void OnPauseButtonPressed();
     // Raises pauseClicked when the level may pause: not already paused, no minigame, no cinematic, not over.
     void ApplicationPause();
+    // On pauseClicked: opens the pause menu as from gameplay, which pauses the game, unless one is open.
+    void PauseClick();
     engine::RectTransform* GetScoreFillRectangle();
     // Opened by levelReady and not closed since.
     bool IsShown() const { return opened; }

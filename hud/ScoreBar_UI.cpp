@@ -126,10 +126,11 @@ void ScoreBar_UI::InitWithBalancing(LevelBalancing* balancing) {
     } else {
         totalCoinsDisplayValue = KTN::PlayerData::LoadInt("PlayerMoney", 0);
     }
+    // The counter picks money or diamonds by the level shown, so the new level is set before it shows.
+    currentBalancing = balancing;
     ShowCounter();
     scoreCurveEvaluation = 0.0f;
     currentScoreDisplayValue = 0.0f;
-    currentBalancing = balancing;
     if (engine::TextGraphic* day = dayText.Get())
         day->text = "D " + std::to_string(balancing ? balancing->levelNumber : 0);
     FillScoreBarImage(0.0f);

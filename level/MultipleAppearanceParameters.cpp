@@ -10,6 +10,9 @@
 
 namespace {
 
+// Appearances that may come in one frame without a wait between them.
+constexpr int kMostAppearancesAtOnce = 1000;
+
 int Clamped(int64_t value) {
     return static_cast<int>(
         std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -40,11 +43,15 @@ engine::Routine MultipleAppearanceParameters::Tick(int shiftDuration) {
     if (appearanceCount < 1) co_return;
     // The wait is kept for the whole routine: SetPause reaches the wait in progress through it.
     const std::shared_ptr<KTN::PausableWaitForLevelTime> wait = waitForTime;
+    // A time already passed is not waited for: appearances due when the routine starts, and a show due
+    // before the previous hide, come one after the other at once. After kMostAppearancesAtOnce of them the
+    // routine gives the frame back, so a count far above what a shift holds cannot hold one frame.
+    int appearancesAtOnce = 0;
     appearanceIndex = 0;
     const int delay = std::max(0, appearanceDelay);
     if (delay > 0) {
         wait->Set(delay);
-        co_await wait;
+        if (wait->KeepWaiting()) co_await wait;
     }
     if (hide.Count() == 0) appearanceDuration = 0;
     const int64_t interval =
@@ -54,15 +61,23 @@ engine::Routine MultipleAppearanceParameters::Tick(int shiftDuration) {
         const auto shift =
             static_cast<int64_t>((RandomValue() - 0.5f) * static_cast<float>(appearanceRandomTimeShift));
         nextAppearanceTime = Clamped(delay + k * interval + shift);
-        // A time already passed ends the wait at its first check, in the next frame: even a count far
-        // above what the shift can hold takes a frame per appearance, never one frame for all.
         wait->Set(nextAppearanceTime);
-        co_await wait;
+        if (wait->KeepWaiting()) {
+            co_await wait;
+            appearancesAtOnce = 0;
+        }
         show.Invoke();
         if (appearanceDuration > 0) {
             wait->Set(Clamped(static_cast<int64_t>(nextAppearanceTime) + appearanceDuration));
-            co_await wait;
+            if (wait->KeepWaiting()) {
+                co_await wait;
+                appearancesAtOnce = 0;
+            }
             hide.Invoke();
+        }
+        if (++appearancesAtOnce >= kMostAppearancesAtOnce) {
+            co_await engine::WaitForNextFrame{};
+            appearancesAtOnce = 0;
         }
     }
 }

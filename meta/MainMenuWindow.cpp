@@ -3,6 +3,7 @@
 #include "app/GameStart.h"
 #include "app/data/Config.h"
 #include "app/ui/BasePopupDialog.h"
+#include "app/ui/PauseMenuHook.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "app/ui/QuitDialog.h"
@@ -180,7 +181,7 @@ void MainMenuLauncher::OnEnabled() {
 }
 
 void MainMenuLauncher::OnPauseClicked() {
-    if (auto open = MainMenuWindow::Shell().onPauseClicked) open(false);
+    KTN::PauseMenuHook::Installed().OnPauseClicked(false);
 }
 
 void MainMenuLauncher::OnDisabled() {

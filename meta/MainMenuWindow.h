@@ -83,8 +83,6 @@ public:
         KTN::PopupBaseWindow* (*openProfileWindow)() = nullptr;
         // The profiles window's onDone; none for another window.
         engine::Listeners<>* (*profileWindowDone)(KTN::PopupBaseWindow* window) = nullptr;
-        // The pause menu's answer to pauseClicked.
-        void (*onPauseClicked)(bool gameplay) = nullptr;
     };
     static ShellMenus& Shell();
 

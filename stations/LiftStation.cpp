@@ -160,6 +160,11 @@ void LiftStation::OnEnabled() {
         KTN::Listener::Of(this, &LiftStation::OnEndOfService), this);
 }
 
+void LiftWaitingStation::OnEnabled() {
+    Station::OnEnabled();
+    std::erase(allStations(), this);
+}
+
 LiftStation* LiftStation::Instance() {
     const auto* state = engine::RuntimeLocal<LiftStationState>::TryGet();
     return state ? state->instance.Get() : nullptr;

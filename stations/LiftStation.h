@@ -61,10 +61,14 @@ private:
     float CrossfadeSpeed() const;
 };
 
-// Where the customer whose floor is asked waits for the lift.
+// Where the customer whose floor is asked waits for the lift. It has the lift's kind, so that the lift's
+// queue serves it and the rider standing there asks for the lift, but it stays out of the station
+// registry: only the lift's queue sends a rider here, and no search for a free station of the lift's
+// kind (an automatic ride, a hint, a balloon) ever answers with it.
 class LiftWaitingStation : public Station {
 public:
     ENGINE_TYPE(LiftWaitingStation, Station)
+    void OnEnabled() override;
 };
 
 // The lobby lift. Riders sent in walk to it (reserveQueue), ride hidden inside (liftQueue) and, once their

@@ -45,6 +45,7 @@
 #include "app/ui/FakeScrollbar.h"
 #include "app/ui/GenericButton.h"
 #include "app/ui/MorvanePointerManager.h"
+#include "app/ui/PauseMenuHook.h"
 #include "app/ui/Pointable.h"
 #include "app/ui/PointerManager.h"
 #include "app/ui/PopupBaseWindow.h"
@@ -105,6 +106,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<SettingsMenu>();
     registry.Register<DeleteDialogPopup>();
     registry.Register<PauseMenu>();
+    KTN::PauseMenuHook::Installed() = {&PauseMenu::OnPauseClicked, &PauseMenu::Menu};
     registry.Register<KTN::BaseWindow>();
     registry.Register<KTN::BaseWindowOpenedState>();
     registry.Register<KTN::BaseWindowClosedState>();

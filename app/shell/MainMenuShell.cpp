@@ -1,6 +1,5 @@
 #include "app/shell/MainMenuShell.h"
 
-#include "app/shell/PauseMenu.h"
 #include "app/shell/ProfileWindow.h"
 #include "app/shell/SettingsMenu.h"
 #include "app/ui/PopupList.h"
@@ -32,5 +31,4 @@ void ConnectMainMenuShell() {
     shell.openSettings = &OpenSettings;
     shell.openProfileWindow = &OpenProfileWindow;
     shell.profileWindowDone = &ProfileWindowDone;
-    shell.onPauseClicked = &PauseMenu::OnPauseClicked;
 }

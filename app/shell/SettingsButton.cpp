@@ -2,8 +2,10 @@
 
 #include "app/shell/PauseMenu.h"
 #include "engine/MethodBinding.h"
+#include "engine/Runtime.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "hud/GameBarUI.h"
 
 void SettingsButton::Reflect(engine::Reflection<SettingsButton>& r) {
     r.Add(engine::Method("OnPressed", &SettingsButton::OnPressed));
@@ -24,5 +26,8 @@ void SettingsButton::OnPressed() {
 }
 
 void SettingsButton::PauseClick() {
+    // Inside a level the top bar answers the same press and opens the menu as from gameplay; answering it
+    // here too would close that menu again (the game is paused) or open a second one.
+    if (engine::Runtime::Current().FindObjectOfType<GameBarUI>()) return;
     PauseMenu::OnPauseClicked(false);
 }

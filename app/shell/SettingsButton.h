@@ -4,7 +4,7 @@
 #include "engine/TypeInfo.h"
 
 // The settings button of every screen: a press raises `pauseClicked`, and hearing it opens the pause menu
-// (outside a level).
+// as from outside a level. Inside a level the top bar answers the press instead.
 class SettingsButton : public engine::Component {
 public:
     ENGINE_TYPE(SettingsButton, engine::Component)

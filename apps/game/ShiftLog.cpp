@@ -11,7 +11,6 @@
 #include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
 #include "characters/CustomerOrderStates.h"
-#include "characters/CustomerSpawner.h"
 #include "engine/Graphic.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -158,15 +157,8 @@ void ShiftLog::OnStartOfShift(LevelComposition* composition) {
     moneyAtStart = KTN::PlayerData::LoadInt(MorvanePlayerData::playerMoneyKeyName, 0);
     diamondsAtStart = KTN::PlayerData::LoadInt(MorvanePlayerData::playerDiamondsKeyName, 0);
     resultReported = false;
-    kindOfRecord.clear();
-    arrivalsOfKind.clear();
     arrivals = 0;
     served = lost = hearts = 0;
-    // Heard after the scene's spawner, which has drawn the record's kind by then: listeners are called in
-    // the order they were added, and the spawner of this shift's scene was added before the shift started.
-    KTN::EventHolder& events = KTN::GameEventSystem::Events();
-    events.spawnCustomer.RemoveListener(KTN::Listener::Of(this, &ShiftLog::OnSpawnRecord));
-    events.spawnCustomer.AddListener(KTN::Listener::Of(this, &ShiftLog::OnSpawnRecord), this);
     out << fmt::format("Shift started: {}\n", balancing ? balancing->GetName() : "(no balancing)")
         << std::flush;
     // Heard before the triggers start their own waits, so one firing at the start is heard too.
@@ -304,23 +296,12 @@ void ShiftLog::OnObjectiveEnded(BaseObjective* objective) {
                      objective && objective->IsSuccessfull() ? "succeeded" : "failed"));
 }
 
-void ShiftLog::OnSpawnRecord(CustomerParameters* record) {
-    const CustomerSpawner* spawner = CustomerSpawner::Instance();
-    const CustomerData* kind = spawner ? spawner->lastSpawnedCustomer : nullptr;
-    if (record != nullptr && kind != nullptr && kind->customerTemplate != nullptr)
-        kindOfRecord[record] = kind->customerTemplate->GetName();
-}
-
 ShiftLog::Visit& ShiftLog::VisitOf(const Customer* customer) {
     Visit& visit = visits[customer];
     if (visit.name.empty()) {
         visit.customer = const_cast<Customer*>(customer);
         visit.arrival = ++arrivals;
-        // The kind its spawner drew; else the first word of its object's name.
-        auto kind = kindOfRecord.find(customer ? customer->Parameters() : nullptr);
-        std::string name = kind != kindOfRecord.end() ? kind->second : NameOf(customer);
-        if (kind == kindOfRecord.end()) name = name.substr(0, name.find(' '));
-        visit.name = fmt::format("{} {}", name, ++arrivalsOfKind[name]);
+        visit.name = customer ? customer->LogName() : "(none)";
     }
     return visit;
 }

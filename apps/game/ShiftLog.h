@@ -9,7 +9,6 @@
 
 class BaseObjective;
 class Customer;
-class CustomerParameters;
 class SimpleGame;
 class LevelTimeTrigger;
 class ObjectiveGauge;
@@ -53,7 +52,6 @@ public:
 
 private:
     void OnStartOfShift(LevelComposition* composition);
-    void OnSpawnRecord(CustomerParameters* record);
     void OnSpawned(Customer* customer);
     // A line for each customer that reached the station of its current order since the last frame.
     void ObserveRequests();
@@ -102,9 +100,6 @@ private:
     std::ostream& out;
     const LevelBalancing* balancing = nullptr;
     std::map<const Customer*, Visit> visits;
-    // The kind the spawner drew for each record, and how many of each kind arrived this shift.
-    std::map<const CustomerParameters*, std::string> kindOfRecord;
-    std::map<std::string, int> arrivalsOfKind;
     int arrivals = 0;
     int shifts = 0;
     // The gauge followed and the value it last showed.

@@ -184,8 +184,7 @@ GameButton* ProductAskedHint::GetGameButtonHint() {
         }
     // A level set-up fault: said once per customer, and the hint shows nothing.
     engine::Debug::LogOnce(customer->GetInstanceId(), "Unable to find a way to give Customer '" +
-                                                          customer->GetSceneObject()->GetName() +
-                                                          "' what they want.");
+                                                          customer->LogName() + "' what they want.");
     return nullptr;
 }
 

@@ -28,6 +28,13 @@ void CustomerSimpleGameDataProvider::OnEndGame(int quickActionDeadLine) {
     client->SetUpdatable(true);
 }
 
+void CustomerSimpleGameDataProvider::OnClosedUnfinished() {
+    Customer* client = _customer.Get();
+    if (client == nullptr) return;
+    client->SetUpdatable(true);
+    client->OnMoodDeadWhileAsking(false, false);
+}
+
 void CustomerSimpleGameDataProvider::OnNewGesture(int index, BaseGesture* gesture) {
     Customer* client = _customer.Get();
     Station* station = client ? client->currentStation() : nullptr;

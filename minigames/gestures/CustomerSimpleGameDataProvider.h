@@ -7,7 +7,8 @@ class Customer;
 
 // The customer's side of a simple game at a station: the customer does not update while it plays; a
 // sequence finished before the quick-action deadline gives it one heart and raises quickAction. The
-// popups are placed at the station's simple-game points.
+// popups are placed at the station's simple-game points. A game still open when the service is over
+// closes unfinished, and the customer leaves without its service, so the shift can end.
 class CustomerSimpleGameDataProvider : public ISimpleGameDataProvider {
 public:
     explicit CustomerSimpleGameDataProvider(Customer* customer);
@@ -19,6 +20,9 @@ public:
     void Randomize(const std::vector<int>&) override {}
     // The game parameters' template for the kind; throws when there is none.
     BaseGesture* GetTemplate(GestureType type) override;
+    bool ClosesWhenServiceEnds() const override { return true; }
+    // The customer updates again and leaves angry, as after a failed minigame.
+    void OnClosedUnfinished() override;
 
     Customer* customer() const { return _customer.Get(); }
     // Moves the popup to the main camera's screen point of the points' point `index` (modulo the count);

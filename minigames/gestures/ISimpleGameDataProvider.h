@@ -19,4 +19,8 @@ public:
     // The shuffled order, as indexes into the game's gestures.
     virtual void Randomize(const std::vector<int>& indexes) = 0;
     virtual BaseGesture* GetTemplate(GestureType type) = 0;
+    // Whether an open sequence closes unfinished once the shift's service is over; by default it plays on.
+    virtual bool ClosesWhenServiceEnds() const { return false; }
+    // The sequence was closed unfinished: it earns nothing, and no end of game is told.
+    virtual void OnClosedUnfinished() {}
 };

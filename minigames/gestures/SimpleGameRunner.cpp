@@ -18,8 +18,9 @@
 #include "minigames/gestures/SimpleGame.h"
 
 void SimpleGameRunner::OnEnabled() {
-    KTN::GameEventSystem::Events().onClearLevel.AddListener(
-        KTN::Listener::Of(this, &SimpleGameRunner::OnClearLevel), this);
+    KTN::EventHolder& events = KTN::GameEventSystem::Events();
+    events.onClearLevel.AddListener(KTN::Listener::Of(this, &SimpleGameRunner::OnClearLevel), this);
+    events.endOfShift.AddListener(KTN::Listener::Of(this, &SimpleGameRunner::OnEndOfShift), this);
 }
 
 void SimpleGameRunner::OnDisabled() {
@@ -29,6 +30,10 @@ void SimpleGameRunner::OnDisabled() {
 
 void SimpleGameRunner::OnClearLevel() {
     engine::Destroy(GetSceneObject());
+}
+
+void SimpleGameRunner::OnEndOfShift() {
+    if (provider != nullptr && provider->ClosesWhenServiceEnds()) CloseUnfinished();
 }
 
 void SimpleGameRunner::Execute(SimpleGame* game, ISimpleGameDataProvider* dataProvider) {
@@ -106,9 +111,19 @@ void SimpleGameRunner::EndGame() {
     engine::DestroyImmediate(GetSceneObject());
 }
 
-void SimpleGameRunner::Cancel() {
+void SimpleGameRunner::CloseCurrent() {
     StopListeningToCurrent();
     if (BaseGesture* open = currentGesture.Get()) open->Close();
     currentGesture = nullptr;
+}
+
+void SimpleGameRunner::Cancel() {
+    CloseCurrent();
+    engine::DestroyImmediate(GetSceneObject());
+}
+
+void SimpleGameRunner::CloseUnfinished() {
+    CloseCurrent();
+    if (provider != nullptr) provider->OnClosedUnfinished();
     engine::DestroyImmediate(GetSceneObject());
 }

@@ -12,7 +12,8 @@ class SimpleGame;
 
 // Plays one sequence of a simple game: opens one gesture popup after the other from the provider's
 // templates, each popup's completion opening the next, and ends with the provider told and
-// simpleGameFinished. A level clear ends it without either.
+// simpleGameFinished. A level clear ends it without either. A simple game has no time-out: when the shift's
+// service is over, a sequence whose provider asks for it closes unfinished instead.
 class SimpleGameRunner : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(SimpleGameRunner, KTN::KTNComponent)
@@ -30,6 +31,9 @@ public:
     void EndGame();
     // Closes the open popup and destroys the runner's object; the provider is not told.
     void Cancel();
+    // Closes the open popup, tells the provider that the sequence closed unfinished (no simpleGameFinished,
+    // nothing earned) and destroys the runner's object.
+    void CloseUnfinished();
 
     // Keeps a provider alive while the sequence runs.
     void KeepProvider(std::shared_ptr<ISimpleGameDataProvider> owned) { keptProvider = std::move(owned); }
@@ -43,7 +47,9 @@ public:
 
 private:
     void OnClearLevel();
+    void OnEndOfShift();
     void StopListeningToCurrent();
+    void CloseCurrent();
 
     SimpleGame* simpleGame = nullptr;
     int current = 0;

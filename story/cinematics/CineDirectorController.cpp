@@ -217,6 +217,7 @@ engine::Routine CineDirectorController::PlayPreparedTimeline() {
     // 1. Phone unlock, time scale held.
     CheckPhoneAppUpdateCall(currentCinematicsHolder, cinematicToPlay);
     skipped = false;
+    outroSkipped = false;
     const float timeScale = engine::Time::TimeScale();
     engine::Time::SetTimeScale(0.0f);
 
@@ -251,9 +252,10 @@ engine::Routine CineDirectorController::PlayPreparedTimeline() {
         co_await engine::WaitForNextFrame{};
     skipped = false;
 
-    // 6. To the end (a stop at the end resets the time and ends the playing state).
+    // 6. To the end (a stop at the end resets the time and ends the playing state; so does the skip's stop,
+    // which marks the skip first).
     while ((director = Director())) {
-        if (skipped) {
+        if (skipped || outroSkipped) {
             disableCameraControll(true);
             break;
         }
@@ -283,6 +285,8 @@ engine::Routine CineDirectorController::PlayPreparedTimeline() {
         Events().inGameCinematicFinished.Invoke();
         inGameCine = false;
     } else if (!AnimaticIsPlayingDuringTimeline) {
+        // A skipped outro's end is reported by its finishing routine: the rest of the finish still runs.
+        if (outroSkipped) playedCinematic = eCinematicToPlay::none;
         SendCinematicFinishedEvent();
     }
 }
@@ -355,6 +359,7 @@ void CineDirectorController::SkipDisableCheck() {
 
 void CineDirectorController::SkipCinematic() {
     if (cinematicToPlay == eCinematicToPlay::outro) {
+        outroSkipped = true;
         StartRoutine(FinishOutro());
         return;
     }

@@ -95,4 +95,6 @@ public:
 
 private:
     static CinematicsHolder* FirstHolder();
+    // The outro now playing was skipped: its finishing routine reports its end, its play routine does not.
+    bool outroSkipped = false;
 };

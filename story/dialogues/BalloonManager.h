@@ -102,6 +102,8 @@ public:
     void OnCompoundCancelled(CompoundAssembler* assembler);
     void OnAllCompoundsCancelled();
     void OnCompoundWorkFinished(GameButton* button);
+    // The world position of the open compound balloon; the zero vector without one.
+    glm::vec3 CompoundBalloonPosition() const;
     // The compound in progress and its balloon.
     engine::Ref<CompoundAssembler> currentCompoundAssembler;
     engine::Ref<CompoundBalloon> currentCompoundBalloon;

@@ -39,6 +39,11 @@ void BalloonManager::CloseCompoundBalloon() {
     if (CompoundBalloon* balloon = currentCompoundBalloon.Get()) balloon->CloseBalloon();
 }
 
+glm::vec3 BalloonManager::CompoundBalloonPosition() const {
+    const CompoundBalloon* balloon = currentCompoundBalloon.Get();
+    return balloon ? balloon->GetTransform()->GetPosition() : glm::vec3(0.0f);
+}
+
 void BalloonManager::OnCompoundStarting(CompoundAssembler* assembler) {
     if (currentCompoundAssembler && currentCompoundAssembler.Get() != assembler) {
         CloseCompoundBalloon();

@@ -51,7 +51,7 @@ bool DerezivaPostItem::Unlocked() const {
     return group && group->ActiveInHierarchy();
 }
 
-void DerezivaPostItem::Init(const DerezivaPostInfo* postInfo, PhoneDereziva* snapgram,
+void DerezivaPostItem::Init(const DerezivaPostInfo* postInfo, PhoneDereziva* dereziva,
                             engine::Transform* parent) {
     const bool unlocked = postInfo && postInfo->Unlocked;
     if (engine::TextGraphic* hashtags = hashtagsText.Get())
@@ -63,7 +63,7 @@ void DerezivaPostItem::Init(const DerezivaPostInfo* postInfo, PhoneDereziva* sna
     GetTransform()->localScale = glm::vec3(1.0f);
     GetTransform()->localPosition = glm::vec3(0.0f);
     if (auto* own = GetComponent<engine::RectTransform>()) own->SetAnchoredPosition({0.0f, 0.0f});
-    owner = snapgram;
+    owner = dereziva;
 }
 
 void DerezivaPostItem::AnimateUnlocking() {
@@ -83,7 +83,7 @@ engine::Routine DerezivaPostItem::UnlockingRoutine() {
 void DerezivaPostItem::OnClick() {
     if (!Unlocked()) return;
     if (engine::SceneObject* glow = unlockGlow.Get()) glow->SetActive(false);
-    if (PhoneDereziva* snapgram = owner.Get()) snapgram->OnItemClick(this);
+    if (PhoneDereziva* dereziva = owner.Get()) dereziva->OnItemClick(this);
 }
 
 // App.

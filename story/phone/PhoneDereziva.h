@@ -37,7 +37,7 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
     static void Reflect(engine::Reflection<DerezivaPostItem>& r);
 
-    void Init(const DerezivaPostInfo* postInfo, PhoneDereziva* snapgram, engine::Transform* parent);
+    void Init(const DerezivaPostInfo* postInfo, PhoneDereziva* dereziva, engine::Transform* parent);
     void AnimateUnlocking();
     // A tap on an unlocked picture zooms it.
     void OnClick();

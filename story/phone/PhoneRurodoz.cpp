@@ -58,14 +58,14 @@ void PhoneRurodozProfileTab::Reflect(engine::Reflection<PhoneRurodozProfileTab>&
 }
 
 const RurodozCorrespondent* PhoneRurodozProfileTab::Correspondent() const {
-    PhoneRurodoz* twinkle = owner.Get();
-    if (!twinkle || profileIndex < 0 || profileIndex >= static_cast<int>(twinkle->availableProfiles.size()))
+    PhoneRurodoz* rurodoz = owner.Get();
+    if (!rurodoz || profileIndex < 0 || profileIndex >= static_cast<int>(rurodoz->availableProfiles.size()))
         return nullptr;
-    return twinkle->availableProfiles[static_cast<size_t>(profileIndex)].Correspondent;
+    return rurodoz->availableProfiles[static_cast<size_t>(profileIndex)].Correspondent;
 }
 
-void PhoneRurodozProfileTab::InitTab(PhoneRurodoz* twinkle, int index) {
-    owner = twinkle;
+void PhoneRurodozProfileTab::InitTab(PhoneRurodoz* rurodoz, int index) {
+    owner = rurodoz;
     profileIndex = index;
     if (engine::TextGraphic* label = profileText.Get()) label->text = LocalizedName(Correspondent());
     // The tab is initialised at every opening; it listens once.
@@ -93,7 +93,7 @@ void PhoneRurodozProfileTab::Set(bool show) {
 }
 
 void PhoneRurodozProfileTab::Click() {
-    if (PhoneRurodoz* twinkle = owner.Get()) twinkle->SelectProfile(this);
+    if (PhoneRurodoz* rurodoz = owner.Get()) rurodoz->SelectProfile(this);
 }
 
 void PhoneRurodozProfileTab::OnChatViewed() {
@@ -125,9 +125,9 @@ void PhoneRurodozChatEntry::Reflect(engine::Reflection<PhoneRurodozChatEntry>& r
     r.Add(engine::Method("OnClicked", &PhoneRurodozChatEntry::OnClicked));
 }
 
-void PhoneRurodozChatEntry::Init(PhoneRurodoz* twinkle, std::shared_ptr<RurodozChat> shown,
+void PhoneRurodozChatEntry::Init(PhoneRurodoz* rurodoz, std::shared_ptr<RurodozChat> shown,
                                  const RurodozCorrespondent* correspondent) {
-    owner = twinkle;
+    owner = rurodoz;
     chat = std::move(shown);
     if (engine::Image* avatar = avatarImage.Get())
         avatar->sprite = correspondent ? correspondent->AvatarSprite : nullptr;
@@ -135,7 +135,7 @@ void PhoneRurodozChatEntry::Init(PhoneRurodoz* twinkle, std::shared_ptr<RurodozC
 }
 
 void PhoneRurodozChatEntry::OnClicked() {
-    if (PhoneRurodoz* twinkle = owner.Get()) twinkle->SelectChatEntry(this);
+    if (PhoneRurodoz* rurodoz = owner.Get()) rurodoz->SelectChatEntry(this);
 }
 
 void PhoneRurodozChatEntry::SetSelected(bool selected) {

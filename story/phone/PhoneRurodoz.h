@@ -36,7 +36,7 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
     static void Reflect(engine::Reflection<PhoneRurodozProfileTab>& r);
 
-    void InitTab(PhoneRurodoz* twinkle, int profileIndex);
+    void InitTab(PhoneRurodoz* rurodoz, int profileIndex);
     // The badge shows the profile's stored count of new chats (hidden at 0).
     void UpdateNotificationCounter();
     void SetLocked(bool locked);
@@ -74,7 +74,7 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
     static void Reflect(engine::Reflection<PhoneRurodozChatEntry>& r);
 
-    void Init(PhoneRurodoz* twinkle, std::shared_ptr<RurodozChat> chat,
+    void Init(PhoneRurodoz* rurodoz, std::shared_ptr<RurodozChat> chat,
               const RurodozCorrespondent* correspondent);
     void OnClicked();
     void SetSelected(bool selected);

@@ -254,8 +254,6 @@ TEST_F(DemoShift, TheLiftTakesTheLastGuestUpAndBringsItBackToPay) {
     EXPECT_NE(output.find(rider + " served", back), std::string::npos) << output;
 }
 
-// The objective's gauge from its opening, each new value, then its end; the desk trigger at its minute;
-// all of it time-stamped like the course and before the summary.
 // The intro's characters speak and a flashback plays inside it; the dialogue skip taps hand on each line.
 TEST_F(DemoShift, TheIntroSpeaksAndPlaysItsFlashbackInOrder) {
     int exitCode = -1;
@@ -327,6 +325,8 @@ TEST_F(DemoShift, TheIntroChatsOnThePhoneAndTheShiftsLikesCompleteATier) {
     EXPECT_NE(next.find("Shift over: Bar_1\n"), std::string::npos) << next;
 }
 
+// The objective's gauge from its opening, each new value, then its end; the desk trigger at its minute, with
+// no guest at that desk before it; all of it time-stamped like the course and before the summary.
 TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
     int exitCode = -1;
     const std::string output = Play(exitCode);
@@ -341,6 +341,9 @@ TEST_F(DemoShift, TheObjectiveAndTheTriggerAreFollowedAsTheyHappen) {
     ASSERT_TRUE(std::regex_search(output, trigger, std::regex("\\n *([\\d.]+) s  Trigger: OpenDesk3\\n")))
         << output;
     EXPECT_NEAR(std::stod(trigger[1]), 60.0, 0.05);
+    // The third desk opens with the trigger: before it, no guest is sent there, so none asks there.
+    const std::string beforeDesk3 = output.substr(0, static_cast<size_t>(trigger.position(0)));
+    EXPECT_EQ(beforeDesk3.find(" at Desk3\n"), std::string::npos) << output;
     const size_t summary = output.find("Shift over: Lobby_1");
     ASSERT_NE(summary, std::string::npos);
     EXPECT_LT(output.rfind("Objective: ServeKeys"), summary);

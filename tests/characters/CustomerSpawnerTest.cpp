@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -265,10 +266,35 @@ TEST_F(SpawnerTest, LuggageWithoutALuggageDeskIsReported) {
     record->Luggage = true;
     engine::LogCapture log;
     KTN::GameEventSystem::Events().spawnCustomer.Invoke(record);
+    ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(log.Count(engine::LogType::Error,
-                        "You trying to spawn customer with luggage and haveno LuggageStation. Customer 3000"),
+                        "You trying to spawn customer with luggage and haveno "
+                        "LuggageStation. " +
+                            spawned[0]->kindName + " 1"),
               1);
-    EXPECT_EQ(spawned.size(), 1u);
+}
+
+// Log lines name a customer by the kind its spawner drew and its number among that kind's customers of the
+// shift, fixed once given; a new shift numbers from 1 again, and a customer no spawner made takes the first
+// word of its object's name as its kind.
+TEST_F(SpawnerTest, CustomersAreNamedByTheirKindAndTheirNumberInTheShift) {
+    std::map<std::string, int> ofKind;
+    std::vector<std::string> names;
+    for (int time : {1000, 2000, 3000, 4000, 5000}) {
+        KTN::GameEventSystem::Events().spawnCustomer.Invoke(Record(time));
+        ASSERT_EQ(spawned.size(), names.size() + 1);
+        const Customer* customer = spawned.back();
+        ASSERT_EQ(customer->kindName.rfind("Kind", 0), 0u) << customer->kindName;
+        names.push_back(customer->kindName + " " + std::to_string(++ofKind[customer->kindName]));
+        EXPECT_EQ(customer->LogName(), names.back());
+    }
+    KTN::GameEventSystem::Events().startOfShift.Invoke(nullptr);
+    KTN::GameEventSystem::Events().spawnCustomer.Invoke(Record(1000));
+    EXPECT_EQ(spawned.back()->LogName(), spawned.back()->kindName + " 1");
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(spawned[i]->LogName(), names[i]) << "fixed once given";
+    const Customer* visitor = engine::SceneObject::Create("Visitor 12")->AddComponent<Customer>();
+    EXPECT_EQ(visitor->LogName(), "Visitor 1");
 }
 
 namespace {

@@ -133,8 +133,8 @@ TEST_F(VisitTest, WithoutAnOrderOrAStationOfItsKindItLeavesWithAnError) {
         bool withOrder;
         const char* error;
     };
-    for (const Case& c :
-         {Case{false, "Guest has no order to place"}, Case{true, "Guest has no station of kind Nowhere"}}) {
+    for (const Case& c : {Case{false, "Guest 1 has no order to place"},
+                          Case{true, "Guest 2 has no station of kind Nowhere"}}) {
         exits.clear();
         record.orderList.clear();
         Customer* customer = Guest(false);

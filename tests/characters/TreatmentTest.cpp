@@ -310,7 +310,7 @@ TEST_F(TreatmentTest, ARiderInALevelWithoutALiftGoesOnWithItsVisit) {
     ASSERT_EQ(customer->GetCurrentStateType(), typeid(LiftTreatmentState));
     quiet->Clear();
     RunFor(550);
-    EXPECT_EQ(quiet->Count(engine::LogType::Error, "Rider rides a lift but the level has none"), 1);
+    EXPECT_EQ(quiet->Count(engine::LogType::Error, "Rider 1 rides a lift but the level has none"), 1);
     EXPECT_TRUE(HeadingToCheckout(customer));
 }
 
@@ -366,6 +366,30 @@ TEST_F(TreatmentTest, TheLiftQueuePlacesRidersAndTheKeypadSendsTheWaitingOneIn) 
     EXPECT_EQ(waitingStation->GetOccupant(), second);
     arrive(second);
     EXPECT_EQ(second->GetCurrentStateType(), typeid(AskForStationState));
+}
+
+// The lift's waiting place has the lift's kind, yet no search for a station of that kind answers with it,
+// whichever of the two joined the registry last: the best free station is the lift, and a customer whose
+// ride is automatic walks to the lift.
+TEST_F(TreatmentTest, NoStationSearchAnswersWithTheLiftsWaitingPlace) {
+    auto* waitingStation = MakeStation<LiftWaitingStation>("LiftWait", liftKind);
+    ride->IsAutomatic = true;
+    for (Station* last : {static_cast<Station*>(waitingStation), static_cast<Station*>(lift)}) {
+        SCOPED_TRACE(last->GetSceneObject()->GetName() + " joined last");
+        last->SetEnabled(false);
+        last->SetEnabled(true);
+        EXPECT_EQ(Station::GetBestAvailableStationWithParameters(liftKind), lift);
+        Customer* rider = Standing("Rider", nullptr, {CustomerParameters::Order(liftKind, ride)});
+        rider->ChangeState(rider->GetCurrentOrderParam());
+        ASSERT_EQ(rider->GetCurrentStateType(), typeid(AutomaticAssignStationState));
+        runtime->StepFrames(45, kFrame);  // past the phone routine
+        rider->_machine->update(kFrame);
+        EXPECT_EQ(rider->currentStation(), lift);
+        EXPECT_EQ(lift->reserveQueue.size(), 1u);
+        EXPECT_FALSE(waitingStation->IsReserved());
+        lift->reserveQueue.clear();
+        rider->GetSceneObject()->SetActive(false);
+    }
 }
 
 #if GAME_DEVELOPMENT

@@ -134,6 +134,31 @@ TEST_F(QueueTest, NewcomersFillWorkStationsThenSpotsThenSeats) {
     EXPECT_TRUE(room->IsWaitingFull());
 }
 
+// A desk that opens later in the shift is inactive until then: newcomers are sent neither to it nor to an
+// inactive spot or seat. Once it is open, the next move of the queue sends the front of the line to it.
+TEST_F(QueueTest, AnInactiveStationTakesNobodyUntilItIsOpen) {
+    Station* closedDesk = queue->WorkNodes[1].Station.Get();
+    closedDesk->GetSceneObject()->SetActive(false);
+    queue->QueueNodes[0].Station->GetSceneObject()->SetActive(false);
+    seats[0]->GetSceneObject()->SetActive(false);
+    std::vector<Customer*> guests;
+    for (int i = 0; i < 4; ++i) {
+        guests.push_back(Guest("Guest" + std::to_string(i), desk));
+        queue->ProcessCustomerOnQueue(guests.back());
+    }
+    EXPECT_EQ(Occupants(queue->WorkNodes), (std::vector<Customer*>{guests[0], nullptr}));
+    EXPECT_EQ(Occupants(queue->QueueNodes), (std::vector<Customer*>{nullptr, guests[1], guests[2]}));
+    EXPECT_EQ(Occupants(room->WaitingNodes), (std::vector<Customer*>{nullptr, guests[3]}));
+    EXPECT_TRUE(queue->IsQueueFull()) << "every open spot is taken";
+    EXPECT_FALSE(closedDesk->IsReserved() || closedDesk->IsOccupied());
+
+    closedDesk->GetSceneObject()->SetActive(true);
+    queue->WorkNodes[0].Station->FreeStation();  // the first desk's customer leaves
+    EXPECT_EQ(Occupants(queue->WorkNodes), (std::vector<Customer*>{guests[1], guests[2]}));
+    EXPECT_EQ(guests[2]->currentStation(), closedDesk);
+    EXPECT_EQ(Occupants(queue->QueueNodes), (std::vector<Customer*>{nullptr, guests[3], nullptr}));
+}
+
 TEST_F(QueueTest, OneShiftMovesEachCustomerUpOneSpot) {
     for (Node& work : queue->WorkNodes) Place(work, Guest("Busy", desk));
     struct Case {

@@ -12,6 +12,7 @@
 #include "characters/HeroCheckoutState.h"
 #include "characters/HeroSimpleGameState.h"
 #include "characters/HeroSimpleGameStateParam.h"
+#include "characters/MoveToParam.h"
 #include "characters/MoveToState.h"
 #include "engine/AnimationClip.h"
 #include "engine/Log.h"
@@ -53,6 +54,18 @@ protected:
         composition.balancing = &balancing;
         hero->OnLevelLoaded(&composition);
         return hero->GetInventory();
+    }
+    // The hero at the hero point of a station whose customer it plays a simple game for; the customer in
+    // `customer`.
+    Station* HeroInASimpleGameAt(const std::string& name, Customer** customer) {
+        Station* station = OccupiedStation(name, {8, 5}, customer);
+        hero->GetTransform()->SetPosition(station->heroPoints.First()->WorldPosition());
+        RecordHeroEvents();
+        hero->EnqueueStateParam(
+            std::make_shared<HeroSimpleGameStateParam>(station, TimedAnimation(500), *customer));
+        Frames(1);
+        EXPECT_TRUE(Is<HeroSimpleGameState>());
+        return station;
     }
     Product* MakeProduct(const std::string& name) {
         auto product = std::make_unique<Product>();
@@ -290,13 +303,7 @@ TEST_F(WorkStateTest, TheSimpleGameFollowsTheGestureAndEndsWithTheGame) {
 
 TEST_F(WorkStateTest, ASimpleGameEndingAfterTheHeroLeftFinishesNothing) {
     Customer* customer = nullptr;
-    Station* station = OccupiedStation("Massage", {8, 5}, &customer);
-    hero->GetTransform()->SetPosition(station->heroPoints.First()->WorldPosition());
-    RecordHeroEvents();
-    hero->EnqueueStateParam(
-        std::make_shared<HeroSimpleGameStateParam>(station, TimedAnimation(500), customer));
-    Frames(1);
-    ASSERT_TRUE(Is<HeroSimpleGameState>());
+    HeroInASimpleGameAt("Massage", &customer);
     hero->StopCurrentState();
     ASSERT_TRUE(Is<IdleState>());
     hero->MoveHeroToGameButton(MakeStation("Other", {8, 2}));
@@ -306,4 +313,66 @@ TEST_F(WorkStateTest, ASimpleGameEndingAfterTheHeroLeftFinishesNothing) {
     Frames(1);
     EXPECT_TRUE(Is<MoveToState>()) << "the walk goes on";
     EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workFinished"), 0);
+}
+
+// The customer the hero plays a simple game for leaves (its game closed unfinished at the end of the
+// service): the hero stops without finishing the work and goes on with what is queued; another customer
+// leaving changes nothing.
+TEST_F(WorkStateTest, TheCustomerOfASimpleGameLeavingSendsTheHeroOnWithoutFinishingTheWork) {
+    Customer* other = nullptr;
+    OccupiedStation("Sauna", {8, 2}, &other);
+    Customer* customer = nullptr;
+    HeroInASimpleGameAt("Massage", &customer);
+    KTN::GameEventSystem::Events().OnCustomerRageQuit.Invoke(other);
+    Frames(1);
+    EXPECT_TRUE(Is<HeroSimpleGameState>()) << "not its customer";
+    hero->EnqueueStateParam(std::make_shared<MoveToParam>(projection->ScreenToWorld({2, 2}),
+                                                          NavmeshPoint::SpaceParam::WorldSpace));
+    KTN::GameEventSystem::Events().OnCustomerRageQuit.Invoke(customer);
+    EXPECT_TRUE(Is<MoveToState>()) << "on to the queued walk";
+    KTN::GameEventSystem::Events().simpleGameFinished.Invoke(static_cast<SimpleGame*>(nullptr));
+    ASSERT_GT(UntilIdle(), 0);
+    EXPECT_EQ(eventLog.front(), "workStarting");
+    EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workFinished"), 0);
+}
+
+// Work queued at a station for a customer who has left by the time the hero works there serves the next
+// customer at the station only when that one's order asks for the same work: plain work serves it, a
+// simple game queued for the one who left is dropped and the hero goes on, rather than waiting for a game
+// that nobody starts.
+TEST_F(WorkStateTest, WorkQueuedForACustomerWhoLeftServesTheNextOnlyWhenItAsksForTheSameWork) {
+    struct Case {
+        const char* what;
+        bool simpleGame;
+        int works;
+    };
+    RecordHeroEvents();
+    for (const Case c : {Case{"plain work", false, 1}, Case{"a simple game", true, 0}}) {
+        SCOPED_TRACE(c.what);
+        Customer* left = nullptr;
+        Station* station = OccupiedStation(std::string("Desk for ") + c.what, {8, 5}, &left);
+        hero->GetTransform()->SetPosition(station->heroPoints.First()->WorldPosition());
+        std::shared_ptr<KTN::Core::BaseParam> queued =
+            c.simpleGame ? std::make_shared<HeroSimpleGameStateParam>(station, TimedAnimation(500), left)
+                         : station->CreateStateParam(left);
+        ASSERT_NE(queued, nullptr);
+        station->FreeStation();
+        engine::Destroy(left->GetSceneObject());
+        Frames(1);
+        Customer* next = MakeMassageCustomer(std::string("Next for ") + c.what, {9, 5});
+        station->ReserveStation(next);
+        station->CustomerHasArrived(next);
+        eventLog.clear();
+
+        hero->EnqueueStateParam(queued);
+        ASSERT_GT(UntilIdle(), 0) << "the hero goes on";
+        EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workStarting"), c.works);
+        EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "workFinished"), c.works);
+        EXPECT_EQ(std::count(eventLog.begin(), eventLog.end(), "heroMistake"), 0);
+        if (c.works > 0) {
+            EXPECT_EQ(static_cast<StationWorkStateParam*>(queued.get())->customer.Get(), next);
+        }
+        station->GetSceneObject()->SetActive(false);
+        next->GetSceneObject()->SetActive(false);
+    }
 }

@@ -297,6 +297,26 @@ TEST_F(GameBarUITest, ResultScreenCountsMoneyOnlyForNewStars) {
     EXPECT_EQ(score->coinsReceivedText->text, std::to_string(score->totalCoinsDisplayValue));
 }
 
+// The counter shows the stored money on a story level and the stored diamonds on a challenge level, from the
+// first level of a kind that follows the other kind.
+TEST_F(GameBarUITest, CounterShowsTheTotalOfTheLevelShownWhenTheKindChanges) {
+    score->coinsReceivedText = Child<engine::Text>(score->GetSceneObject(), "Coins");
+    KTN::PlayerData::SaveInt("PlayerMoney", 1000);
+    KTN::PlayerData::SaveInt("PlayerDiamonds", 7);
+    LevelBalancing challenge;
+    challenge.SetName("Challenge_1");
+    challenge.isChallenge = true;
+    struct Step {
+        LevelBalancing* level;
+        const char* shown;
+    } steps[] = {{&balancing, "1000"}, {&challenge, "7"}, {&balancing, "1000"}, {&challenge, "7"}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.level->GetName());
+        score->InitWithBalancing(s.level);
+        EXPECT_EQ(score->coinsReceivedText->text, s.shown);
+    }
+}
+
 // Short arrays are reported once, naming the asset, and read as repeating their last value; a missing marker
 // is reported; the fill's end is the fill rect's place plus its width times the fill.
 TEST_F(GameBarUITest, ScoreBarReportsBadSetUpAndPlacesTheFillEnd) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,9 +156,41 @@ TEST_F(AppearancesTest, AnAppearanceDueBeforeThePreviousEndShowsRightAfterThatHi
     EXPECT_EQ(notes[0], (std::pair<std::string, int>{"show", 1000}));
     EXPECT_EQ(notes[1], (std::pair<std::string, int>{"hide", 2500}));
     EXPECT_EQ(notes[2].first, "show");
-    EXPECT_LE(notes[2].second, 2520) << "due at 2000: in the frame after the hide";
+    EXPECT_EQ(notes[2].second, notes[1].second) << "due at 2000: at once after the hide, in its frame";
     EXPECT_EQ(notes[3].first, "hide");
     EXPECT_EQ(notes[3].second, 3500);
+}
+
+// Started late, the routine shows every appearance already due at once, in order, each with its hide, and
+// waits only for the first one still ahead. A count far above what the shift holds does not hold a frame.
+TEST_F(AppearancesTest, AppearancesAlreadyDueComeAtOnceWhenTheRoutineStarts) {
+    using Notes = std::vector<std::pair<std::string, int>>;
+    WithHide();
+    appearances.appearanceCount = 4;
+    LevelClock::levelTime(4200);
+    Tick(5000);  // aimed at 1000, 2000, 3000 and 4000, lasting to 2000, 3000, 4000 and 5000
+    EXPECT_EQ(notes, (Notes{{"show", 4200},
+                            {"hide", 4200},
+                            {"show", 4200},
+                            {"hide", 4200},
+                            {"show", 4200},
+                            {"hide", 4200},
+                            {"show", 4200}}));
+    Until(5000);
+    EXPECT_EQ(notes.back().first, "hide");
+    EXPECT_GE(notes.back().second, 5000);
+
+    MultipleAppearanceParameters endless;
+    endless.appearanceCount = std::numeric_limits<int>::max();
+    int shows = 0;
+    endless.show.AddListener([&] { ++shows; });
+    owner->StartRoutine(endless.Tick(0));
+    const int firstFrame = shows;
+    EXPECT_GT(firstFrame, 3);
+    EXPECT_LT(firstFrame, 100000);
+    Frames(1);
+    EXPECT_GT(shows, firstFrame) << "the rest go on in the next frames";
+    owner->StopAllRoutines();
 }
 
 TEST_F(AppearancesTest, PausedDuringAnAppearanceHideComesAfterThePause) {

@@ -68,18 +68,22 @@ TEST_F(AttributionManagerTest, StartsTheClientThenSendsAppOpenedASecondLater) {
     Start();
     std::vector<std::string> lines = engine::ServicesLog::Lines();
     const std::string id = CustomerManager::Instance().CustomerID();
-    // The client's verbose output carries the customer id: on only in development builds.
+    // The client's verbose output carries the customer id: on only in development builds, and the record
+    // holds the id only then.
 #if GAME_DEVELOPMENT
     const std::string debug = "attribution debug on";
+    const std::string customer = "attribution customer user id " + id;
 #else
     const std::string debug = "attribution debug off";
+    const std::string customer = "attribution customer user id set";
+    for (const std::string& line : lines) EXPECT_EQ(line.find(id), std::string::npos) << line;
 #endif
     EXPECT_EQ(lines, std::vector<std::string>({
                          debug,
                          "attribution initialize key=missing",
                          "attribution collect imei off",
                          "attribution collect android id off",
-                         "attribution customer user id " + id,
+                         customer,
                          "attribution start key=missing",
                      }));
     runtime->StepFrames(50, kFrame);

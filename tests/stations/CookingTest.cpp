@@ -167,7 +167,7 @@ TEST_F(CookingTest, ACookerWithoutCookingItemIsReported) {
     EXPECT_EQ(grill->CurrentQuantity(), 0) << "it still cooks, nothing takes it";
 }
 
-// The Part's defaults as one timeline, from the cooker's work to the spoiled sound.
+// A decaying pot with the default timings, as one timeline from the cooker's work to the spoiled sound.
 TEST_F(CookingTest, ADecayingPotFliesCooksWaitsDecaysAndSoundsSpoiled) {
     CookerButton* machine = MakeCooker("Machine");
     SelfCookingItemButton* pot = MakePot();

@@ -47,7 +47,8 @@ struct Case {
     // "tap X", "start X", "work X": a tap on, a start and an end of work on button X; "carry Tea",
     // "reserve Tea"; "heroAt Ann": the hero works at Ann's desk; "select Ann"; "die Ann"; "full": every
     // glass slot holds a glass; "deliveries ready" (or "busy"): ingredient A is delivered and out, and the
-    // delivery guy is ready to give items (or not); "arrow X": the arrow shows at X ("" hidden).
+    // delivery guy is ready to give items (or not); "arrow X": the arrow shows at X ("" hidden); "error T":
+    // the error line T was written once.
     std::vector<std::string> actions;
 };
 
@@ -223,6 +224,8 @@ protected:
                 DeliveryManager::Instance()->delivery.push_back({guy, dock});
             } else if (verb == "arrow") {
                 EXPECT_EQ(Arrow(), what);
+            } else if (verb == "error") {
+                EXPECT_EQ(quiet->Count(engine::LogType::Error, action.substr(verb.size() + 1)), 1);
             } else {
                 FAIL() << "unknown action";
             }
@@ -289,6 +292,11 @@ INSTANTIATE_TEST_SUITE_P(
              "tap Lime", "work Lime", "arrow Shake", "tap Shake", "work Shake", "arrow", "at 4100", "arrow"}},
         Case{"with every glass slot full a glass step points at a glass in a slot",
              true,
-             {"ask Ann Coffee", "full", "at 4000", "arrow GlassInSlot0"}}));
+             {"ask Ann Coffee", "full", "at 4000", "arrow GlassInSlot0"}},
+        Case{"a product that nothing of the level gives is a set-up error naming the customer as the log "
+             "lines do, and no arrow",
+             true,
+             {"ask Ann Tea", "at 4000", "arrow", "at 4100",
+              "error Unable to find a way to give Customer 'Ann 1' what they want."}}));
 
 }  // namespace

@@ -174,6 +174,52 @@ TEST_F(SimpleGameRunnerTest, TheCustomerIsFrozenWhilePlayingAndGainsAHeartForAQu
     }
 }
 
+// A simple game has no time-out, but once the shift's service is over a customer's open game closes
+// unfinished: no end, no heart, no quick action, even inside the quick-action time; the customer ticks
+// again and leaves. A game whose provider does not ask for it plays on to its end.
+TEST_F(SimpleGameRunnerTest, TheEndOfTheServiceClosesACustomersGameUnfinishedAndOthersPlayOn) {
+    engine::SceneObject* object = engine::SceneObject::Create("Guest");
+    auto* customer = object->AddComponent<Customer>();
+    auto* mood = object->AddComponent<CustomerMood>();
+    customer->mood = mood;
+    mood->InitWithHeartsAndCustomer(1, 3, customer);
+    const int hearts = mood->GetNumberOfFullHearts();
+    std::vector<std::string> told;
+    auto& events = KTN::GameEventSystem::Events();
+    events.quickAction.AddListener(KTN::Listener::Of([&told](Customer*) { told.push_back("quick action"); }),
+                                   &told);
+    events.OnCustomerRageQuit.AddListener(
+        KTN::Listener::Of([&told, customer](Customer* c) { told.push_back(c == customer ? "leaves" : "?"); }),
+        &told);
+    game->gesturesParameters = {Gesture(GestureType::SingleSwipe)};
+    auto* other =
+        static_cast<SimpleGame*>(runtime->GetResources().Add("Games/Other", std::make_unique<SimpleGame>()));
+    other->gesturesParameters = {Gesture(GestureType::LoopSwipe, 2)};
+    LevelClock::levelTime(1000);
+    CustomerSimpleGameDataProvider customerProvider(customer);
+    game->Play(&customerProvider);
+    other->Play(&provider);
+    ASSERT_EQ(OpenPopups().size(), 2u);
+    runtime->StepFrames(20, kFrame);
+    ASSERT_EQ(OpenPopups().size(), 2u) << "no time-out";
+
+    engine::LogCapture quiet;  // the customer leaves in a scene without exits
+    events.endOfShift.Invoke();
+    runtime->StepFrames(1, kFrame);
+    ASSERT_EQ(OpenPopups().size(), 1u);
+    EXPECT_EQ(OpenPopups().front()->gestureParameters.gestureType, GestureType::LoopSwipe);
+    EXPECT_EQ(runtime->FindObjectsOfType<SimpleGameRunner>().size(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"started", "started"})) << "no simpleGameFinished";
+    EXPECT_EQ(told, (std::vector<std::string>{"leaves"}));
+    EXPECT_TRUE(customer->notInSimpleGame);
+    EXPECT_EQ(mood->GetNumberOfFullHearts(), hearts);
+
+    FinishOpen();
+    EXPECT_EQ(log.back(), "finished");
+    EXPECT_EQ(provider.calls, (std::vector<std::string>{"start", "gesture 0", "end"}));
+    KTN::GameEventSystem::UnregisterFromAllEvents(&told);
+}
+
 // A simple game with faulty gestures, read as the game reads content.
 class SimpleGameReading : public GameTestFixture {
 protected:

@@ -7,6 +7,7 @@
 #include "../StationsFixture.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorStateInfo.h"
+#include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "stations/CompoundAssembler.h"
@@ -111,6 +112,30 @@ TEST_F(CompoundBalloonTest, ACancelClosesTheBalloonAndALastStepWithoutOneIsRepor
     EXPECT_EQ(log.Count(engine::LogType::Error,
                         "Trying to animate balloon for last compound step, but there was no step before"),
               1);
+}
+
+TEST_F(CompoundBalloonTest, TheOpenBalloonTellsWhereItIsAndWithoutOneThePositionIsZero) {
+    EXPECT_EQ(manager->CompoundBalloonPosition(), glm::vec3(0.0f)) << "before any step";
+    ingredients[0]->GetTransform()->SetPosition({3.0f, 2.0f, 0.0f});
+    assembler->recipes[0].steps[0].balloonShift = {0.5f, 1.0f, 0.0f};
+    for (bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "balloons cleared" : "recipe merged");
+        events().workFinished.Invoke(ingredients[0]);
+        CompoundBalloon* balloon = manager->currentCompoundBalloon.Get();
+        ASSERT_NE(balloon, nullptr);
+        const glm::vec3 at = manager->CompoundBalloonPosition();
+        EXPECT_EQ(at.x, 3.5f) << "over its ingredient, shifted";
+        EXPECT_EQ(at.y, 3.0f);
+        balloon->parentCanvas->GetTransform()->SetPosition({-1.0f, 4.0f, 0.5f});
+        EXPECT_EQ(manager->CompoundBalloonPosition(), glm::vec3(-1.0f, 4.0f, 0.5f)) << "where it is now";
+        if (cleared) {
+            BalloonManager::ClearAllBalloons();
+            runtime->Step(kFrame);
+        } else {
+            events().workFinished.Invoke(ingredients[1]);
+        }
+        EXPECT_EQ(manager->CompoundBalloonPosition(), glm::vec3(0.0f));
+    }
 }
 
 TEST_F(CompoundBalloonTest, TheFinishedStateClosesTheBalloonOnceAtNineTenths) {

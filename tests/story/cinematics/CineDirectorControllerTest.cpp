@@ -23,6 +23,7 @@
 #include "story/cinematics/CinematicsHolder.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/cinematics/PausableWaitCinematic.h"
+#include "story/cinematics/Skip.h"
 
 namespace {
 
@@ -156,6 +157,28 @@ TEST_F(CineDirectorTest, WithoutHolderOrTimelineOnlyTheLoadingScreenClosesAndAnO
     KTN::GameEventSystem::Events().endOfShiftContinuePressed.Invoke();
     Frames(2);
     EXPECT_EQ(Story(), (std::vector<std::string>{"requestCloseLoadingScreen", "outroFinished"}));
+}
+
+// The skip panel stops the director before it asks for the skip, as the end of a timeline stops it; the
+// outro's end is reported once either way, and the play lets go of gameplay.
+TEST_F(CineDirectorTest, AnOutroReportsItsEndOnceWhetherPlayedToItsEndOrSkipped) {
+    engine::TimelineAsset outro;
+    outro.SetName("Outro");
+    outro.duration = 2.0;
+    holder->OutroAsset = &outro;
+    Skip* panel = engine::SceneObject::Create("Skip")->AddComponent<Skip>();
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "played to its end");
+        events.clear();
+        KTN::GameEventSystem::Events().endOfShiftContinuePressed.Invoke();
+        Frames(4);
+        ASSERT_EQ(director->state(), engine::PlayState::Playing);
+        if (skip) panel->OnSkipCutsceneButtonPressed();
+        Frames(48);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "outroFinished"), 1);
+        EXPECT_FALSE(CineDirectorController::CinePlaying());
+        EXPECT_EQ(director->state(), engine::PlayState::Paused);
+    }
 }
 
 TEST_F(CineDirectorTest, KindNoneAndTheHoldersChoiceSayWhatIsWrong) {

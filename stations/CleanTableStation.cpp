@@ -5,6 +5,7 @@
 
 #include "app/data/GameParameters.h"
 #include "characters/AnchorPoint.h"
+#include "characters/CustomerSimpleGameDataProvider.h"
 #include "characters/Hero.h"
 #include "characters/WaitingQueue.h"
 #include "engine/FieldVisitor.h"
@@ -18,7 +19,6 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "level/LevelScheduler.h"
 #include "level/ScoreSystem.h"
-#include "minigames/gestures/CustomerSimpleGameDataProvider.h"
 #include "stations/Service.h"
 #include "story/dialogues/Balloon.h"
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/data/GameParameters.h"
+#include "app/ui/Balloon.h"
 #include "characters/AnchorPoint.h"
 #include "characters/CustomerSimpleGameDataProvider.h"
 #include "characters/Hero.h"
@@ -20,7 +21,6 @@
 #include "level/LevelScheduler.h"
 #include "level/ScoreSystem.h"
 #include "stations/Service.h"
-#include "story/dialogues/Balloon.h"
 
 namespace {
 constexpr size_t kMaxLinks = 64;

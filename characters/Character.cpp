@@ -4,8 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "app/data/CharacterBodyType.h"
 #include "app/data/GameParameters.h"
-#include "characters/CharacterBodyType.h"
 #include "characters/CharacterParameters.h"
 #include "characters/CharacterVoicePack.h"
 #include "characters/Customer.h"

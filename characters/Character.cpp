@@ -5,9 +5,9 @@
 #include <glm/gtx/quaternion.hpp>
 #include <string>
 
+#include "app/data/CharacterBodyType.h"
 #include "app/data/GameParameters.h"
 #include "characters/CharacterBehaviour.h"
-#include "characters/CharacterBodyType.h"
 #include "characters/CharacterParameters.h"
 #include "characters/CharacterVoicePack.h"
 #include "characters/Customer.h"

@@ -1,11 +1,11 @@
 #include "characters/CharacterTypes.h"
 
+#include "app/data/CharacterBodyType.h"
 #include "characters/Anchor.h"
 #include "characters/Archetype.h"
 #include "characters/ChangingSizeState.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
-#include "characters/CharacterBodyType.h"
 #include "characters/CharacterGenerator.h"
 #include "characters/CharacterGroup.h"
 #include "characters/CharacterParameters.h"

@@ -4,14 +4,13 @@
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "level/ChallengeBase.h"
-
-class Mole;
+#include "minigames/WhackAMole/MoleChallenge.h"
 
 // The challenge of moles among its children: when enabled it takes them as its own and hides them at
 // once; while it runs it keeps `simultaneousMoles` of them out, showing a random hidden one a frame while
 // fewer are out and one more whenever a mole starts hiding; when it stops it is inactive, hides every mole
 // at once and raises `challengeFinished`.
-class ChallengeWhackAMole : public ChallengeBase {
+class ChallengeWhackAMole : public ChallengeBase, public MoleChallenge {
 public:
     ENGINE_TYPE(ChallengeWhackAMole, ChallengeBase)
     void Describe(engine::FieldVisitor& visitor) override;
@@ -31,7 +30,8 @@ public:
     // One hidden mole at random is shown; nothing when none is hidden.
     void ShowAMole();
     // A mole starts hiding: while active, one of the hidden moles is shown in its place.
-    void OnMoleStartsHiding(Mole* mole);
+    void OnMoleStartsHiding(Mole* mole) override;
+    int DelayBeforeMoleHide() const override { return delayBeforeMoleHide; }
     // One step of the running game: a mole shown while fewer than `simultaneousMoles` are out.
     void KeepMolesOut();
 

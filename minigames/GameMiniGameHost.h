@@ -1,4 +1,6 @@
 #pragma once
 
-// Installs the game's level, story, customers and bars as the minigame base's host (MiniGameHost).
+// Installs the game's level, story, customers, hero and interface as the minigames' host (MiniGameHost),
+// and what single games read of the stations (the bar's champagne glasses and lime-cut restocker, the
+// office pet).
 void InstallGameMiniGameHost();

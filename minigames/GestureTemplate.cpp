@@ -1,9 +1,9 @@
 #include "app/data/GestureTemplate.h"
 
+#include "app/data/GestureParameters.h"
 #include "engine/AnimationClip.h"
 #include "engine/FieldVisitor.h"
 #include "framework/SFX.h"
-#include "minigames/GestureParameters.h"
 #include "minigames/gestures/BaseGesture.h"
 
 std::string GestureTypeName(GestureType type) {

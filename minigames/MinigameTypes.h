@@ -4,5 +4,6 @@ namespace engine {
 class TypeRegistry;
 }
 
-// Registers the serialisable types of this folder, one line per type.
+// Installs the game as the minigames' host and registers the serialisable types of this folder's own files
+// (the tutorials), one line per type; the minigame base, the gestures and each game register their own.
 void RegisterMinigameTypes(engine::TypeRegistry& registry);

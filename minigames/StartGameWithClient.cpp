@@ -1,9 +1,9 @@
 #include "minigames/StartGameWithClient.h"
 
+#include "characters/CustomerSimpleGameDataProvider.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "minigames/core/MiniGame.h"
-#include "minigames/gestures/CustomerSimpleGameDataProvider.h"
 #include "minigames/gestures/SimpleGame.h"
 #include "minigames/gestures/SimpleGameRunner.h"
 #include "stations/StartGame.h"

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "app/data/GameParameters.h"
+#include "app/ui/Balloon.h"
 #include "characters/AnchorPoint.h"
+#include "characters/CustomerSimpleGameDataProvider.h"
 #include "characters/Hero.h"
 #include "characters/WaitingQueue.h"
 #include "engine/FieldVisitor.h"
@@ -18,9 +20,7 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "level/LevelScheduler.h"
 #include "level/ScoreSystem.h"
-#include "minigames/gestures/CustomerSimpleGameDataProvider.h"
 #include "stations/Service.h"
-#include "story/dialogues/Balloon.h"
 
 namespace {
 constexpr size_t kMaxLinks = 64;

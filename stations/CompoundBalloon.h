@@ -1,8 +1,8 @@
 #pragma once
+#include "app/ui/Balloon.h"
 #include "engine/Object.h"
 #include "engine/StateMachineBehaviour.h"
 #include "engine/TypeInfo.h"
-#include "story/dialogues/Balloon.h"
 
 namespace engine {
 class Animator;

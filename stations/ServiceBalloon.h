@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "app/ui/Balloon.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "story/dialogues/Balloon.h"
 
 namespace engine {
 class GridLayout;

@@ -1,6 +1,7 @@
 #include "story/StoryTypes.h"
 
 #include "app/data/PlayableSettingsAsset.h"
+#include "app/ui/Balloon.h"
 #include "engine/TypeRegistry.h"
 #include "story/AnimaticEvent.h"
 #include "story/AnimaticInfo.h"
@@ -18,7 +19,6 @@
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/cinematics/Skip.h"
 #include "story/cinematics/SubtitleManager.h"
-#include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonDebugger.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/ui/Balloon.h"
 #include "app/ui/Pointable.h"
 #include "characters/Character.h"
 #include "characters/Hero.h"
@@ -24,7 +25,6 @@
 #include "stations/ServiceBalloon.h"
 #include "stations/Station.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
-#include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonManager.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "characters/CustomerSimpleGameDataProvider.h"
 #include "characters/Hero.h"
 #include "characters/TimedAnimationPlayer.h"
 #include "engine/FieldVisitor.h"
@@ -17,7 +18,6 @@
 #include "level/WorkOnObjectiveState.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "minigames/gestures/BaseGesture.h"
-#include "minigames/gestures/CustomerSimpleGameDataProvider.h"
 #include "minigames/gestures/SimpleGame.h"
 #include "story/dialogues/BalloonManager.h"
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "minigames/Armchair/Armchair.h"
-#include "stations/Station.h"
+#include "minigames/core/MiniGameHost.h"
 
 namespace ArmchairMiniGame {
 
@@ -48,9 +49,9 @@ void ArmchairMinigameWindow::InitMiniGameWindow(MiniGame* minigame, Customer* cu
 Armchair* ArmchairMinigameWindow::SelectChairForCustomer(Customer* customer) {
     const std::vector<Armchair*> chairs = GetSceneObject()->GetComponentsInChildren<Armchair>(true);
     if (chairs.empty()) throw std::runtime_error("No armchair found for minigame");
-    const Station* station = customer ? customer->currentStation() : nullptr;
-    if (station == nullptr) return chairs.front();
-    const int level = station->CurrentUpgradeLevel();
+    const std::optional<int> stationLevel = MiniGameHost::Installed().CustomerStationLevel(customer);
+    if (!stationLevel) return chairs.front();
+    const int level = *stationLevel;
     for (Armchair* candidate : chairs)
         if (candidate->upgradeLevel == level) return candidate;
     engine::Debug::LogError(

@@ -6,8 +6,6 @@
 
 #include "app/data/ContentBounds.h"
 #include "app/data/GameParameters.h"
-#include "characters/Customer.h"
-#include "characters/CustomerOrderStates.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorStateInfo.h"
 #include "engine/Button.h"
@@ -25,6 +23,7 @@
 #include "framework/VFXPosition.h"
 #include "level/clock/CustomInvoke.h"
 #include "minigames/Champagne/Glass.h"
+#include "minigames/core/MiniGameHost.h"
 #include "minigames/core/MinigameFinish.h"
 
 namespace ChampagneMiniGame {
@@ -68,7 +67,7 @@ void ChampagneMiniGameWindow::InitMiniGameWindow(MiniGame* minigame, Customer* c
     std::vector<FillData>& entries = currentPreset->fillData;
     if (entries.empty())
         throw std::runtime_error(fmt::format("the preset {0} has no fillData", currentPreset->GetName()));
-    const int needed = BarCustomCheckoutState::ChampagneNeededAmount();
+    const int needed = neededAmount ? neededAmount() : 0;
     if (needed > 0) {
         // Copies of the first entry, kept on the preset for the rest of the run.
         const FillData first = entries.front();
@@ -158,10 +157,7 @@ void ChampagneMiniGameWindow::OnGameFinished() {
     MiniGameWindow::OnGameFinished();
     int hearts = 0;
     for (int threshold : heartsTimes) hearts += threshold < timeLeft ? 1 : 0;
-    if (hearts == 0 && currentCustomer != nullptr) {
-        currentCustomer->ClearStateQueue();
-        currentCustomer->MoveToExit(false);
-    }
+    if (hearts == 0) MiniGameHost::Installed().CustomerToExit(currentCustomer, true);
     if (currentPreset != nullptr)
         for (FillData& entry : currentPreset->fillData) entry.glass.Reset();
 }

@@ -67,6 +67,9 @@ public:
     // at its spawn place, the hint after 1 s, the tutorial freeze. Throws, naming the preset, without an
     // entry or with fewer spawn places than entries.
     void InitMiniGameWindow(MiniGame* minigame, Customer* customer) override;
+    // The glasses the bar's last custom checkout asks for (BarCustomCheckoutState::ChampagneNeededAmount),
+    // installed with the game's minigame host; unset, none.
+    static inline int (*neededAmount)() = nullptr;
     // Once: the base's finish, then the customer leaves in anger without a heart; the glasses are let go.
     void OnGameFinished() override;
     using MiniGameWindow::OnGameCorrect;

@@ -1,7 +1,6 @@
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
 
 #include "app/data/GameParameters.h"
-#include "characters/Hero.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/RectTransform.h"
@@ -11,6 +10,7 @@
 #include "framework/GameEventSystem.h"
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/core/MiniGame.h"
+#include "minigames/core/MiniGameHost.h"
 #include "minigames/core/MinigameFinish.h"
 
 namespace CheckLobby {
@@ -74,7 +74,7 @@ void CheckMinigameWindow::OnGameFinished() {
     outcome.won = [](int score) {
         if (score <= 0) return;
         KTN::GameEventSystem::Events().customerCheckedIn.Invoke();
-        if (Hero* hero = Hero::Instance()) hero->IncreaseServiceChainCombo();
+        MiniGameHost::Installed().HeroServiceChainCombo();
     };
     outcome.reportSuccess = selectedGame->ShouldTriggerSuccessEvent;
     MinigameFinish::Score(*this, selectedGame->scoreForHeart, outcome);

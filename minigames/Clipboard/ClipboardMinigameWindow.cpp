@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include "app/data/GameParameters.h"
-#include "characters/Customer.h"
-#include "characters/Hero.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -18,6 +16,7 @@
 #include "framework/GameEventSystem.h"
 #include "minigames/CheckIn/CheckInNode.h"
 #include "minigames/core/MiniGame.h"
+#include "minigames/core/MiniGameHost.h"
 #include "minigames/core/MinigameFinish.h"
 #include "minigames/core/MinigameSlider.h"
 
@@ -176,9 +175,9 @@ void ClipboardMinigameWindow::OnGameFinished() {
     MinigameFinish::Outcome outcome;
     outcome.failed = [this] {
         if (!isAngryExitOnFail || currentCustomer == nullptr) return;
-        currentCustomer->ClearStateQueue();
-        currentCustomer->MoveToExit(false);
-        if (Hero* hero = Hero::Instance()) hero->ToIdleState();
+        const MiniGameHost& host = MiniGameHost::Installed();
+        host.CustomerToExit(currentCustomer, true);
+        host.HeroToIdle();
     };
     MinigameFinish::Score(*this, selectedGame->scoreForHeart, outcome);
 }

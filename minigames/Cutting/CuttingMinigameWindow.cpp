@@ -11,17 +11,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
-#include "hud/VFXManager.h"
-#include "level/LevelVisibility.h"
 #include "minigames/Cutting/CuttingObjects.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameHost.h"
 #include "minigames/core/MinigameFinish.h"
-#include "stations/bar/BarRestockers.h"
 
 namespace CuttingMiniGame {
 
@@ -67,19 +63,18 @@ void CuttingMinigameWindow::InitMiniGameWindow(MiniGame* minigame, Customer* cus
 }
 
 void CuttingMinigameWindow::FilterTemplatesForLevel() {
-    const LimeCutRestocker* restocker = engine::Runtime::Current().FindObjectOfType<LimeCutRestocker>();
-    if (restocker == nullptr) {
+    const std::optional<std::vector<bool>> hidden =
+        hiddenKindsToCut ? hiddenKindsToCut(MiniGameHost::Installed().CurrentLevel()) : std::nullopt;
+    if (!hidden) {
         engine::Debug::LogError("There's no LimeCutRestocker in the scene.");
         return;
     }
-    const std::vector<LevelVisibility*>& kinds = restocker->objectsToCut;
-    if (kinds.size() != cuttingObjectsTemplates.size())
+    if (hidden->size() != cuttingObjectsTemplates.size())
         engine::Debug::LogWarning(
             fmt::format("The LimeCutRestocker lists {0} objects to cut for {1} cutting templates",
-                        kinds.size(), cuttingObjectsTemplates.size()));
-    const LevelBalancing* level = MiniGameHost::Installed().CurrentLevel();
-    for (size_t i = std::min(kinds.size(), cuttingObjectsTemplates.size()); i-- > 0;)
-        if (kinds[i] != nullptr && kinds[i]->isHiddenFor(level))
+                        hidden->size(), cuttingObjectsTemplates.size()));
+    for (size_t i = std::min(hidden->size(), cuttingObjectsTemplates.size()); i-- > 0;)
+        if ((*hidden)[i])
             cuttingObjectsTemplates.erase(cuttingObjectsTemplates.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
@@ -164,8 +159,7 @@ void CuttingMinigameWindow::OnObjectCut(ThrowableCuttingObject* cutObject) {
 }
 
 void CuttingMinigameWindow::Splash(glm::vec3 position, engine::Sprite* sprite) {
-    if (VFXManager* vfx = VFXManager::Instance(); vfx != nullptr && splashParticleVFX != nullptr)
-        vfx->PopParticleVFX(splashParticleVFX, glm::vec2(position), 1.0f);
+    MiniGameHost::Installed().PopParticleVFX(splashParticleVFX, glm::vec2(position), 1.0f);
     if (splashObject == nullptr) return;
     engine::Random& random = engine::Random::Current();
     engine::SceneObject* splash = engine::Instantiate(splashObject);

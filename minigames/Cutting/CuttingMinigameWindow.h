@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -15,6 +16,7 @@ class SceneObject;
 class Sprite;
 class Transform;
 }  // namespace engine
+class LevelBalancing;
 
 // The cutting game: fruit are thrown up in waves from spawn points and fall back; every one the moving knife
 // touches is cut in two with a splash. After the last wave what is left is thrown again every few seconds;
@@ -59,6 +61,11 @@ public:
     void DisableHint();
     // No spawned object is active.
     bool CheckEnd() const;
+
+    // The objects to cut that the scene's lime-cut restocker lists, in its order, each true when the level
+    // hides it (false for an empty entry); none without a restocker. Installed with the game's minigame
+    // host; unset, there is no restocker.
+    static inline std::optional<std::vector<bool>> (*hiddenKindsToCut)(const LevelBalancing* level) = nullptr;
 
     engine::Ref<KnifeDraggable> knife;
     engine::Ref<engine::SceneObject> hint;

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "app/data/ContentBounds.h"
-#include "characters/Customer.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
@@ -20,6 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "minigames/core/MiniGameHost.h"
 #include "stations/Luggage.h"
 
 namespace LuggageSizeMiniGame {
@@ -48,10 +48,11 @@ void LuggageSizeMiniGameWindow::InitMiniGameWindow(MiniGame* minigame, Customer*
     const std::string asset = selectedGame->GetName();
     if (selectedGame->rotationRanges.empty())
         throw std::runtime_error(fmt::format("{0} has no rotationRanges", asset));
-    const Luggage* luggage = customer ? customer->GetLuggage() : cheatLuggage;
+    const MiniGameHost& host = MiniGameHost::Installed();
+    const Luggage* luggage = customer ? host.CustomerLuggage(customer) : cheatLuggage;
     if (luggage == nullptr) throw std::runtime_error(fmt::format("{0}: no luggage to size", asset));
     engine::Transform* holder = luggageTransform ? luggageTransform->GetTransform() : GetTransform();
-    engine::SceneObject* instance = luggage->InstantiateForMiniGame(holder, minigame);
+    engine::SceneObject* instance = host.LuggageForm(luggage, holder, minigame);
     if (instance == nullptr)
         throw std::runtime_error(fmt::format("{0} has no form for this minigame", luggage->GetName()));
     luggageInstance = instance;

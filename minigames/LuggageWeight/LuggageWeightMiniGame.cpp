@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "app/data/ContentBounds.h"
-#include "characters/Customer.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -26,6 +25,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/VFXPosition.h"
+#include "minigames/core/MiniGameHost.h"
 #include "stations/Luggage.h"
 
 namespace LuggageWeight {
@@ -102,9 +102,10 @@ void LuggageWeightMiniGame::InitMiniGameWindow(MiniGame* minigame, Customer* cus
     }
     if (WeightGauge* gauge = weightGauge.Get()) gauge->ResetGauge(currentPreset, currentWeightPreset);
     if (engine::SceneObject* earlier = weightLuggageObject.Get()) engine::Destroy(earlier);
-    const Luggage* luggage = customer ? customer->GetLuggage() : cheatLuggage;
+    const MiniGameHost& host = MiniGameHost::Installed();
+    const Luggage* luggage = customer ? host.CustomerLuggage(customer) : cheatLuggage;
     if (luggage == nullptr) throw std::runtime_error(fmt::format("{0}: no luggage to weigh", asset));
-    engine::SceneObject* form = luggage->InstantiateForMiniGame(animatedWeightLuggageParent.Get(), minigame);
+    engine::SceneObject* form = host.LuggageForm(luggage, animatedWeightLuggageParent.Get(), minigame);
     if (form == nullptr)
         throw std::runtime_error(fmt::format("{0} has no form for this minigame", luggage->GetName()));
     weightLuggageObject = form;

@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "characters/Customer.h"
-#include "characters/CustomerParameters.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -21,9 +19,9 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "framework/SFX.h"
+#include "minigames/core/MiniGameHost.h"
 #include "minigames/core/MinigameFinish.h"
 #include "minigames/core/MinigameSlider.h"
-#include "stations/FroggyOffice.h"
 
 namespace {
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -82,7 +80,7 @@ void PhotoMinigameWindow::InitMiniGameWindow(MiniGame* minigame, Customer* custo
     cachedCustomer = customer;
     const std::string window = GetSceneObject()->GetName();
     if (customer == nullptr) throw std::runtime_error("the photo window " + window + " needs a customer");
-    const int group = customer->Parameters() ? customer->Parameters()->MCount : 0;
+    const int group = MiniGameHost::Installed().CustomerMCount(customer);
     if (group < 0 || static_cast<size_t>(group) >= customersPhotoData.size())
         throw std::runtime_error("the photo window " + window +
                                  ", field customersPhotoData: no pictures for " + std::to_string(group) +
@@ -187,9 +185,7 @@ void PhotoMinigameWindow::OnOpening() {
 void PhotoMinigameWindow::OnGameFinished() {
     if (!MarkFinished()) return;
     MinigameFinish::Outcome outcome;
-    outcome.failed = [this] {
-        if (cachedCustomer != nullptr) cachedCustomer->MoveToExit(false);
-    };
+    outcome.failed = [this] { MiniGameHost::Installed().CustomerToExit(cachedCustomer, false); };
     MinigameFinish::Score(*this, selectedGame->scoreForHeart, outcome);
 }
 
@@ -223,7 +219,7 @@ void PhotoMinigamePetsWindow::InitMiniGameWindow(MiniGame* minigame, Customer* c
         minigame, customer);
     difficulty = selectedGame->MinigameDifficulty;
     ShowHint();
-    InitPet(FroggyOffice::IsCat());
+    InitPet(petIsCat && petIsCat());
 }
 
 void PhotoMinigamePetsWindow::InitPet(bool isCat) {

@@ -114,6 +114,9 @@ public:
     void OnGameFinished() override;
 
     void InitPet(bool isCat);
+    // The office pet is the cat (FroggyOffice::IsCat), installed with the game's minigame host; unset, the
+    // frog.
+    static inline bool (*petIsCat)() = nullptr;
     void OnButtonShootClicked();
     void UpdateIris();
     bool IsIrisOpen() const { return irisValue >= 1.0f; }

@@ -7,12 +7,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/data/CharacterBodyType.h"
 #include "app/data/ContentBounds.h"
 #include "app/data/GameParameters.h"
-#include "characters/Character.h"
-#include "characters/CharacterBodyType.h"
 #include "characters/Customer.h"
-#include "characters/CustomerParameters.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
@@ -31,6 +29,7 @@
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "minigames/Drag/DragMotion.h"
+#include "minigames/core/MiniGameHost.h"
 #include "stations/Service.h"
 
 namespace SearchMiniGame {
@@ -90,7 +89,7 @@ void SearchMiniGameWindow::InitMiniGameWindow(MiniGame* minigame, Customer* cust
     CharacterBodyType* bodyType = nullptr;
     if (copy != nullptr) {
         copy->GetSceneObject()->SetName("Searched Customer");
-        if (const Character* character = copy->GetCharacter()) bodyType = character->BodyType();
+        bodyType = MiniGameHost::Installed().CustomerBodyType(copy);
         for (const CustomerPosition* place :
              GetSceneObject()->GetComponentsInChildren<CustomerPosition>(true))
             if (std::find(place->bodyTypes.begin(), place->bodyTypes.end(), bodyType) !=
@@ -155,8 +154,7 @@ void SearchMiniGameWindow::InitMiniGameWindow(MiniGame* minigame, Customer* cust
     if (customerFromGame == nullptr) {
         if (!detectors.empty()) detector = detectors[engine::Random::Current().Index(detectors.size())];
     } else {
-        const CustomerParameters::Order* order = customerFromGame->currentOrder();
-        const Service* service = order ? order->service : nullptr;
+        const Service* service = MiniGameHost::Installed().CustomerOrderService(customerFromGame);
         for (Magnetometer* candidate : detectors)
             if (candidate->service == service) {
                 detector = candidate;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "characters/Customer.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
@@ -14,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "minigames/core/MiniGameHost.h"
 
 namespace TrolleyHiddenObject {
 
@@ -155,8 +155,9 @@ void TrolleyHiddenObjectMiniGameWindow::InitMiniGameWindow(MiniGame* minigame, C
         proposedMerchandises.emplace_back(item);
     }
     customerClone = CloneCustomer(customer, customerAnimation);
-    if (customerClone != nullptr && customerPosition != nullptr)
-        customerClone->GetTransform()->SetParent(customerPosition, false);
+    engine::SceneObject* copy = MiniGameHost::Installed().CustomerObject(customerClone);
+    if (copy != nullptr && customerPosition != nullptr)
+        copy->GetTransform()->SetParent(customerPosition, false);
 }
 
 void TrolleyHiddenObjectMiniGameWindow::ClearSpawnPlaces() {

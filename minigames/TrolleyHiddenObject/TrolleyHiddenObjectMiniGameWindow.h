@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/data/TimedAnimation.h"
+#include "app/ui/Balloon.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Color.h"
 #include "engine/Listeners.h"
@@ -13,7 +14,6 @@
 #include "minigames/core/BaseMinigameState.h"
 #include "minigames/core/MiniGamePreset.h"
 #include "minigames/core/MiniGameWindow.h"
-#include "story/dialogues/Balloon.h"
 
 namespace engine {
 class Button;

@@ -7,8 +7,8 @@
 #include "engine/MethodBinding.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "level/ChallengeWhackAMole.h"
 #include "level/clock/WaitForLevelTime.h"
+#include "minigames/WhackAMole/MoleChallenge.h"
 #include "minigames/core/MinigameFinish.h"
 
 namespace {
@@ -46,7 +46,7 @@ void Mole::Show() {
 }
 
 engine::Routine Mole::SelfHide() {
-    co_await KTN::WaitForDurationInLevel(parentChallenge ? parentChallenge->delayBeforeMoleHide : 3000);
+    co_await KTN::WaitForDurationInLevel(parentChallenge ? parentChallenge->DelayBeforeMoleHide() : 3000);
     selfHideRoutine = {};
     Hide();
 }

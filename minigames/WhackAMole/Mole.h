@@ -11,7 +11,7 @@ class Animator;
 namespace KTN {
 class Pointable;
 }
-class ChallengeWhackAMole;
+class MoleChallenge;
 
 // One target of the whack-a-mole challenge: it pops up (Show), stays up for the challenge's delay of level
 // time and hides by itself; a tap while it is up catches it (moleFound with its transform). The challenge
@@ -27,7 +27,7 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
     static void Reflect(engine::Reflection<Mole>& r);
 
-    void SetParentChallenge(ChallengeWhackAMole* challenge) { parentChallenge = challenge; }
+    void SetParentChallenge(MoleChallenge* challenge) { parentChallenge = challenge; }
     // Up: "Show", the pop sound, a new self-hide wait, and no pending end-of-animation wait.
     void Show();
     // Hiding: "Hide", the challenge told, and the end-of-animation wait.
@@ -40,7 +40,7 @@ public:
 
     engine::Ref<engine::Animator> myAnimator;
     engine::Ref<KTN::Pointable> myPointable;
-    ChallengeWhackAMole* parentChallenge = nullptr;
+    MoleChallenge* parentChallenge = nullptr;
     bool clicked = true;
     bool hidden = true;
 

@@ -3,12 +3,12 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/data/GestureParameters.h"
 #include "app/data/TimedAnimation.h"
 #include "app/ui/PopupBaseWindow.h"
 #include "engine/Listeners.h"
 #include "engine/PointerEvents.h"
 #include "engine/TypeInfo.h"
-#include "minigames/GestureParameters.h"
 
 namespace engine {
 class Image;

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "app/data/GestureParameters.h"
 #include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
-#include "minigames/GestureParameters.h"
 #include "minigames/core/ResultGame.h"
 
 class ISimpleGameDataProvider;

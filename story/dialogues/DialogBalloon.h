@@ -2,8 +2,8 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "app/ui/Balloon.h"
 #include "engine/Object.h"
-#include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonParameters.h"
 
 namespace engine {

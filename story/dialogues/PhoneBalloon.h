@@ -2,9 +2,9 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "app/ui/Balloon.h"
 #include "engine/Color.h"
 #include "engine/Object.h"
-#include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonParameters.h"
 
 namespace engine {

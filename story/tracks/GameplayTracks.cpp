@@ -1,5 +1,6 @@
 #include "story/tracks/GameplayTracks.h"
 
+#include "app/ui/Balloon.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "characters/Character.h"
@@ -26,7 +27,6 @@
 #include "stations/StationBalloon.h"
 #include "stations/StationParameters.h"
 #include "story/cinematics/Skip.h"
-#include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/RurodozChat.h"

@@ -2,11 +2,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/data/GestureParameters.h"
 #include "engine/Object.h"
 #include "engine/Playable.h"
 #include "engine/TypeInfo.h"
 #include "framework/SceneObjectByPath.h"
-#include "minigames/GestureParameters.h"
 #include "stations/StartGame.h"
 #include "story/dialogues/DialogBalloon.h"
 #include "story/tracks/CustomTrack.h"

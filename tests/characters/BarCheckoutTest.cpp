@@ -6,6 +6,7 @@
 
 #include "CustomersFixture.h"
 #include "app/data/LevelBalancing.h"
+#include "app/ui/Balloon.h"
 #include "characters/CustomerAndAnimation.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
@@ -33,7 +34,6 @@
 #include "stations/Service.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
-#include "story/dialogues/Balloon.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GameTestFixture.h"
+#include "app/ui/Balloon.h"
 #include "characters/Character.h"
 #include "characters/PlaneProj.h"
 #include "engine/Animator.h"
@@ -22,7 +23,6 @@
 #include "minigames/core/MiniGame.h"
 #include "stations/Product.h"
 #include "stations/ServiceBalloon.h"
-#include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
 

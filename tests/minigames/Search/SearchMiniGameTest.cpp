@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
-#include "characters/CharacterBodyType.h"
+#include "app/data/CharacterBodyType.h"
 #include "characters/Customer.h"
 #include "characters/CustomerParameters.h"
 #include "engine/Animator.h"

@@ -7,12 +7,12 @@
 #include "GestureTestSupport.h"
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
+#include "characters/CustomerSimpleGameDataProvider.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/clock/LevelClock.h"
-#include "minigames/gestures/CustomerSimpleGameDataProvider.h"
 #include "minigames/gestures/SimpleGame.h"
 #include "minigames/gestures/SimpleGameRunner.h"
 

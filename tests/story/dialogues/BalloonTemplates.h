@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/ui/Balloon.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Graphic.h"
@@ -9,7 +10,6 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "story/dialogues/Balloon.h"
 #include "story/dialogues/DialogBalloon.h"
 
 // Dialog balloon templates (and bare ones of other kinds) as the resources hold them (active, in the hidden

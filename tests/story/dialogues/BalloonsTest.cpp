@@ -6,6 +6,7 @@
 
 #include "BalloonTemplates.h"
 #include "GameTestFixture.h"
+#include "app/ui/Balloon.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Canvas.h"
@@ -20,7 +21,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "story/dialogues/Balloon.h"
 #include "story/dialogues/BalloonManager.h"
 #include "story/dialogues/DialogBalloon.h"
 

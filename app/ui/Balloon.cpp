@@ -1,4 +1,4 @@
-#include "story/dialogues/Balloon.h"
+#include "app/ui/Balloon.h"
 
 #include "app/ui/Pointable.h"
 #include "engine/Animator.h"

@@ -1,4 +1,4 @@
-#include "minigames/gestures/CustomerSimpleGameDataProvider.h"
+#include "characters/CustomerSimpleGameDataProvider.h"
 
 #include "app/data/GameParameters.h"
 #include "characters/AnchorPoint.h"

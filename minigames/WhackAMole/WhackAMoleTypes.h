@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+// Registers the serialisable types of this folder, one line per type.
+void RegisterWhackAMoleTypes(engine::TypeRegistry& registry);

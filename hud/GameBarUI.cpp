@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/TimeManager.h"
 #include "app/data/LevelBalancing.h"
+#include "app/ui/TimeManager.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"

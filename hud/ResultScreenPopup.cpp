@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "app/MorvanePlayerData.h"
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
@@ -35,9 +34,10 @@
 #include "hud/ScoreBar_UI.h"
 #include "hud/VFXManager.h"
 #include "level/LevelScheduler.h"
+#include "level/MorvanePlayerData.h"
 #include "level/ScoreSystem.h"
-#include "meta/SmcManager.h"
-#include "meta/SmcTier.h"
+#include "meta/likes/SmcManager.h"
+#include "meta/likes/SmcTier.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {

@@ -19,11 +19,11 @@
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/FillImage.h"
-#include "meta/SmcManager.h"
-#include "meta/SmcTier.h"
-#include "meta/SmcToken.h"
-#include "meta/TierIcon.h"
-#include "meta/TierPopup.h"
+#include "meta/likes/SmcManager.h"
+#include "meta/likes/SmcTier.h"
+#include "meta/likes/SmcToken.h"
+#include "meta/likes/TierIcon.h"
+#include "meta/likes/TierPopup.h"
 #include "minigames/core/MiniGameWindow.h"
 
 void SMCMeter::Describe(engine::FieldVisitor& v) {

@@ -39,7 +39,7 @@
 #include "hud/VFXUI.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
-#include "meta/SmcParticleDestination.h"
+#include "meta/likes/SmcParticleDestination.h"
 #include "stations/GameButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Station.h"

@@ -27,7 +27,7 @@
 #include "level/LevelScheduler.h"
 #include "level/Location.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "meta/SmcTier.h"
+#include "meta/likes/SmcTier.h"
 #include "story/cinematics/CineDirectorController.h"
 
 namespace {

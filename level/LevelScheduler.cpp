@@ -1,12 +1,12 @@
 #include "level/LevelScheduler.h"
 
-#include "app/GameStart.h"
-#include "app/TimeManager.h"
 #include "app/data/GameParameters.h"
+#include "app/data/GameStartHook.h"
 #include "app/data/LevelBalancing.h"
 #include "app/ui/PointerManager.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
+#include "app/ui/TimeManager.h"
 #include "characters/CustomerParameters.h"
 #include "characters/PersistentCustomer.h"
 #include "engine/MethodBinding.h"
@@ -166,10 +166,9 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
     CinematicsHolder* holder = engine::Runtime::Current().FindObjectOfType<CinematicsHolder>();
     const std::string animatic = holder ? holder->GetAnimaticPath(eCinematicToPlay::intro) : std::string();
     if (!animatic.empty()) {
-        GameStart* start = GameStart::Instance();
         // Named arguments, as nested routines take (engine/Routine.h).
         const std::function<void()> noEndCallback;
-        if (TestAnimaticPlayer* player = start ? start->test : nullptr)
+        if (TestAnimaticPlayer* player = GameStartHook::Installed().AnimaticPlayer())
             co_await player->PlayAnimatics(animatic, noEndCallback, false, holder->AnimaticInfo);
         events.requestCloseLoadingScreen.Invoke();
     } else if (skipIntro() || holder == nullptr || holder->IntroAsset == nullptr) {

@@ -1,7 +1,7 @@
 #include "meta/MainMenuWindow.h"
 
-#include "app/GameStart.h"
 #include "app/data/Config.h"
+#include "app/data/GameStartHook.h"
 #include "app/ui/BasePopupDialog.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
@@ -107,8 +107,8 @@ void MainMenuWindow::OnPlayButton() {
         return;
     }
     KTN::PlayerData::SaveInt(FirstLaunchKey, 1);
-    GameStart::FirstLaunch() = true;
-    GameStart::FirstStartCheck();
+    GameStartHook::FirstLaunch() = true;
+    GameStartHook::Installed().FirstStartCheck();
 }
 
 void MainMenuWindow::OnFrame() {

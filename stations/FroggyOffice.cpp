@@ -20,7 +20,7 @@
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/ObjectiveBallon.h"
-#include "meta/SmcManager.h"
+#include "meta/likes/SmcManager.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"

@@ -6,12 +6,12 @@
 #include "tools/balancing/BalanceGenerator.h"
 #include "tools/balancing/GeneratorInputs.h"
 #include "tools/balancing/OrdersGenerator.h"
-#include "tools/tests/BonusDebugger.h"
-#include "tools/tests/LDSharedSettings.h"
-#include "tools/tests/LevelDesignChecks.h"
-#include "tools/tests/MiniGameCheatLauncher.h"
-#include "tools/tests/TestComponents.h"
-#include "tools/tests/TestMinigames.h"
+#include "tools/testscene/BonusDebugger.h"
+#include "tools/testscene/LDSharedSettings.h"
+#include "tools/testscene/LevelDesignChecks.h"
+#include "tools/testscene/MiniGameCheatLauncher.h"
+#include "tools/testscene/TestComponents.h"
+#include "tools/testscene/TestMinigames.h"
 
 void RegisterToolTypes(engine::TypeRegistry& registry) {
     (void)registry;

@@ -30,7 +30,7 @@
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
 #include "level/ScoreSystem.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 #include "meta/shop/Bonus.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopBuyPopup.h"

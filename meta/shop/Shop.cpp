@@ -30,7 +30,7 @@
 #include "level/LevelVisibility.h"
 #include "level/Location.h"
 #include "level/ScoreSystem.h"
-#include "meta/SmcSettings.h"
+#include "meta/likes/SmcSettings.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/BuyableObject.h"
 #include "meta/shop/ShopButton.h"

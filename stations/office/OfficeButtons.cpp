@@ -15,7 +15,7 @@
 #include "level/clock/LevelClock.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/ObjectiveBallon.h"
-#include "meta/SmcManager.h"
+#include "meta/likes/SmcManager.h"
 
 ObjectiveBallon* OpenRequestBalloon(const ObjectiveBallon* balloonTemplate, engine::Transform* canvas,
                                     const AnchorReference& point, float zFix, int fillTime) {

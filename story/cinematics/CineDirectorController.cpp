@@ -5,9 +5,9 @@
 #include <functional>
 #include <glm/vec3.hpp>
 
-#include "app/GameStart.h"
-#include "app/SceneExtensions.h"
+#include "app/data/GameStartHook.h"
 #include "app/data/LevelBalancing.h"
+#include "app/data/SceneExtensions.h"
 #include "characters/NavmeshGround.h"
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
@@ -461,9 +461,8 @@ void CineDirectorController::OnLevelFinished() {
 }
 
 engine::Routine CineDirectorController::PlayOutroAnimatic(std::string path, const AnimaticInfo* info) {
-    GameStart* start = GameStart::Instance();
     const std::function<void()> noEndCallback;
-    if (TestAnimaticPlayer* player = start ? start->test : nullptr)
+    if (TestAnimaticPlayer* player = GameStartHook::Installed().AnimaticPlayer())
         co_await player->PlayAnimatics(path, noEndCallback, false, info);
     Events().outroFinished.Invoke();
 }
@@ -474,12 +473,12 @@ engine::Routine CineDirectorController::FinishOutro() {
         co_return;
     }
     WaitingAnimaticPlaying = true;
-    GameStart* start = GameStart::Instance();
+    TestAnimaticPlayer* player = GameStartHook::Installed().AnimaticPlayer();
     engine::Ref<CineDirectorController> self(this);
     const std::function<void()> onEnd = [self] {
         if (CineDirectorController* controller = self.Get()) controller->WaitingAnimaticPlaying = false;
     };
-    if (TestAnimaticPlayer* player = start ? start->test : nullptr)
+    if (player)
         StartRoutine(player->PlayAnimatics(currentCinematicsHolder->AnimaticOutroAfterTiemeline, onEnd, false,
                                            currentCinematicsHolder->AnimaticInfo));
     else

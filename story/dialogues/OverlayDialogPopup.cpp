@@ -24,7 +24,7 @@
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/dialogues/OverlayDialog.h"
 #include "story/dialogues/OverlayDialogManager.h"
-#include "tools/tests/LevelDesignChecks.h"
+#include "tools/testscene/LevelDesignChecks.h"
 
 namespace {
 constexpr float kFadeTime = 0.3f;

@@ -7,9 +7,9 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "meta/SmcManager.h"
-#include "meta/SmcTier.h"
-#include "meta/TierIcon.h"
+#include "meta/likes/SmcManager.h"
+#include "meta/likes/SmcTier.h"
+#include "meta/likes/TierIcon.h"
 
 namespace ZEVPhone {
 

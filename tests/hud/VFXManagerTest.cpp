@@ -33,7 +33,7 @@
 #include "hud/SpinningHeart_UI.h"
 #include "hud/VFXManager.h"
 #include "hud/WorkClock_Gameplay.h"
-#include "meta/SmcParticleDestination.h"
+#include "meta/likes/SmcParticleDestination.h"
 #include "stations/GameButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"

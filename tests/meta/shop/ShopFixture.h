@@ -9,7 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "framework/PlayerData.h"
-#include "meta/SmcSettings.h"
+#include "meta/likes/SmcSettings.h"
 #include "meta/shop/Bonus.h"
 #include "meta/shop/Bonuses.h"
 #include "meta/shop/BuyableObject.h"

@@ -25,14 +25,13 @@
 #include "level/LevelVisibility.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
+#include "level/MetaGameHook.h"
+#include "level/PromotionHook.h"
 #include "level/ScoreSystem.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "meta/NewLocationPopup.h"
-#include "meta/shop/Shop.h"
-#include "meta/worldmap/WorldMap_UI.h"
 #include "minigames/core/MiniGame.h"
-#include "services/QuillbyPromotionWrapper.h"
 #include "stations/CleanTableStation.h"
+#include "stations/ShopHook.h"
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CinematicsHolder.h"
 
@@ -158,7 +157,7 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
 
     // 1. Last played level, shop purchases.
     isLevelEnd = false;
-    WorldMap_UI::lastSelectedlevel(levelCompo ? levelCompo->balancing : nullptr);
+    MetaGameHook::Installed().SelectLevel(levelCompo ? levelCompo->balancing : nullptr);
     LoadAndApplyShopPurchases();
     co_await engine::WaitForNextFrame{};
 
@@ -273,7 +272,7 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
 
 void LevelScheduler::LoadAndApplyShopPurchases() {
     Location* location = CurrentLevel ? CurrentLevel->location() : nullptr;
-    Shop::LoadAndApplyLocationPurchases(location ? location->GetName() : std::string());
+    ShopHook::Installed().LoadAndApplyLocationPurchases(location ? location->GetName() : std::string());
 }
 
 void LevelScheduler::ApplyVisibilities(LevelComposition* /*composition*/) {
@@ -337,7 +336,7 @@ int LevelScheduler::GetStarsObtained(const LevelBalancing* level, int playerScor
 
 engine::Routine LevelScheduler::WaitForPromotion() {
     const LevelFinishedEventData data = GetLevelData();
-    co_await QuillbyPromotionWrapper::OnLevelFinished(data);
+    co_await PromotionHook::Installed().OnLevelFinished(data);
 }
 
 void LevelScheduler::OpenResultPopup(bool challenge) {
@@ -362,7 +361,7 @@ void LevelScheduler::FinishLevel() {
     if (!scheduler) return;
     scheduler->Stop();
     Events().levelFinished.Invoke();
-    QuillbyPromotionWrapper::OnLevelFinished(GetLevelData(), &LevelScheduler::ShowResultScreen);
+    PromotionHook::Installed().OnLevelFinished(GetLevelData(), &LevelScheduler::ShowResultScreen);
 }
 
 void LevelScheduler::OutroFinished(bool /*result*/) {
@@ -371,10 +370,7 @@ void LevelScheduler::OutroFinished(bool /*result*/) {
 }
 
 void LevelScheduler::UnlockLocation(Location* unlockedLocation, std::function<void()> callback) {
-    KTN::PopupList* list = KTN::PopupManager::popupList();
-    NewLocationPopup* popup = list ? KTN::PopupManager::PopWindow(list->NewLocationPopup) : nullptr;
-    if (popup && unlockedLocation)
-        popup->Init(unlockedLocation->locationIcon, unlockedLocation->shopUpgradeId, std::move(callback));
+    MetaGameHook::Installed().PopNewLocationPopup(unlockedLocation, std::move(callback));
     if (CameraGroup* camera = CameraGroup::Instance()) camera->FadeCamera(false, 0.3f);
 }
 

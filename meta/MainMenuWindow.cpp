@@ -23,8 +23,8 @@
 #include "framework/PlayerData.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
+#include "level/PromotionHook.h"
 #include "meta/CreditsPopup.h"
-#include "services/QuillbyPromotionWrapper.h"
 
 namespace {
 void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
@@ -74,7 +74,7 @@ void MainMenuWindow::OnOpening() {
         events.onProfileRenamed.AddListener(KTN::Listener::Of(this, &MainMenuWindow::OnProfileChanged));
         events.localizationChanged.AddListener(KTN::Listener::Of(this, &MainMenuWindow::SetWelcome));
     }
-    QuillbyPromotionWrapper::OnMainMenu([] {});
+    PromotionHook::Installed().OnMainMenu([] {});
 }
 
 void MainMenuWindow::OnOpened() {

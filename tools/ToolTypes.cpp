@@ -1,6 +1,8 @@
 #include "tools/ToolTypes.h"
 
+#include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
+#include "level/ToolsHook.h"
 #include "tools/CheatManager.h"
 #include "tools/MorvaneCallBuilder.h"
 #include "tools/balancing/BalanceGenerator.h"
@@ -12,6 +14,25 @@
 #include "tools/testscene/MiniGameCheatLauncher.h"
 #include "tools/testscene/TestComponents.h"
 #include "tools/testscene/TestMinigames.h"
+
+namespace {
+
+// The level's environment and the cheat menu as the story and the meta game reach them.
+void InstallToolsHook() {
+    ToolsHook& hook = ToolsHook::Installed();
+    hook.environment = []() -> engine::Transform* {
+        engine::Runtime* runtime = engine::Runtime::TryCurrent();
+        EnvironmentChecker* environment = runtime ? runtime->FindObjectOfType<EnvironmentChecker>() : nullptr;
+        return environment ? environment->GetTransform() : nullptr;
+    };
+#if GAME_DEVELOPMENT
+    hook.hideCheatMenu = [] {
+        if (CheatManager* cheats = CheatManager::Instance()) cheats->Show(false);
+    };
+#endif
+}
+
+}  // namespace
 
 void RegisterToolTypes(engine::TypeRegistry& registry) {
     (void)registry;
@@ -52,4 +73,5 @@ void RegisterToolTypes(engine::TypeRegistry& registry) {
     registry.Register<TestMinigames>();
     registry.Register<MinigameLauncher>();
 #endif
+    InstallToolsHook();
 }

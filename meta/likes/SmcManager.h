@@ -5,7 +5,7 @@
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
 #include "framework/Singleton.h"
-#include "meta/likes/SmcToken.h"
+#include "hud/SmcToken.h"
 
 namespace engine {
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
+#include "app/ui/TierIcon.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -21,7 +22,6 @@
 #include "level/hints/UITutorialBalloon.h"
 #include "meta/likes/SmcManager.h"
 #include "meta/likes/SmcTier.h"
-#include "meta/likes/TierIcon.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"

@@ -31,15 +31,15 @@
 #include "level/Location.h"
 #include "level/ScoreSystem.h"
 #include "meta/mainscreen/MainScreenController.h"
-#include "meta/shop/Bonus.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopBuyPopup.h"
 #include "meta/shop/ShopStat.h"
-#include "meta/shop/ShopUpgrade.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/shop/UpgradeItem.h"
 #include "meta/shop/UpgradeShopTab.h"
 #include "meta/worldmap/WorldMapLevelPopup.h"
+#include "stations/Bonus.h"
+#include "stations/ShopUpgrade.h"
 #include "story/cinematics/CineDirectorController.h"
 
 namespace {

@@ -32,11 +32,11 @@
 #include "level/ScoreSystem.h"
 #include "meta/likes/SmcSettings.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
-#include "meta/shop/BuyableObject.h"
 #include "meta/shop/ShopButton.h"
-#include "meta/shop/ShopUpgrade.h"
 #include "meta/shop/UpgradeInfo.h"
+#include "stations/BuyableObject.h"
 #include "stations/GameButton.h"
+#include "stations/ShopUpgrade.h"
 
 namespace {
 struct ShopState {

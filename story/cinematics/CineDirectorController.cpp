@@ -30,8 +30,8 @@
 #include "level/LevelVisibility.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
-#include "meta/shop/Shop.h"
 #include "stations/CheckoutStation.h"
+#include "stations/ShopHook.h"
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CinematicComposition.h"
 #include "story/cinematics/CinematicsHolder.h"
@@ -236,7 +236,7 @@ engine::Routine CineDirectorController::PlayPreparedTimeline() {
 
     // 4. Start.
     engine::Time::SetTimeScale(timeScale);
-    Shop::LoadAndApplyAllLocationPurchases();
+    ShopHook::Installed().LoadAndApplyAllLocationPurchases();
     LevelScheduler* scheduler = LevelScheduler::Instance();
     LevelVisibility::ApplyAllVisibilitiesFor(scheduler ? scheduler->CurrentLevel : nullptr);
     director = Director();

@@ -4,8 +4,8 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "meta/shop/Bonus.h"
-#include "meta/shop/BuyableObject.h"
+#include "stations/Bonus.h"
+#include "stations/BuyableObject.h"
 
 void BonusDebugger::Describe(engine::FieldVisitor& visitor) {
     KTNComponent::Describe(visitor);

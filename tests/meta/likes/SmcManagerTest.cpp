@@ -17,13 +17,13 @@
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
 #include "hud/SMCMeter.h"
+#include "hud/SmcParticleDestination.h"
+#include "hud/SmcToken.h"
 #include "level/BaseObjective.h"
 #include "level/PhoneObjective.h"
 #include "meta/likes/SmcManager.h"
-#include "meta/likes/SmcParticleDestination.h"
 #include "meta/likes/SmcSettings.h"
 #include "meta/likes/SmcTier.h"
-#include "meta/likes/SmcToken.h"
 #include "meta/worldmap/FirstTierRewardActivator.h"
 
 namespace {

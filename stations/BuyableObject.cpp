@@ -1,4 +1,4 @@
-#include "meta/shop/BuyableObject.h"
+#include "stations/BuyableObject.h"
 
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -12,9 +12,9 @@
 #include "hud/ScalePulse.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/VFXManager.h"
-#include "meta/shop/Bonus.h"
-#include "meta/shop/Shop.h"
+#include "stations/Bonus.h"
 #include "stations/GameButton.h"
+#include "stations/ShopHook.h"
 #include "stations/Station.h"
 
 void BuyableObject::Describe(engine::FieldVisitor& visitor) {
@@ -37,7 +37,7 @@ void BuyableObject::OnCreated() {
     KTN::GameEventSystem::Events().startOfShift.AddListener(
         KTN::Listener::Of(this, &BuyableObject::OnStartOfShift), &startOfShiftOwner);
     if (shopUpgradeId.empty()) shopUpgradeId = GetSceneObject()->GetName();
-    if (Shop::Instance() != nullptr) Shop::Instance()->IsJustUpgraded(this);
+    ShopHook::Installed().IsJustUpgraded(this);
 }
 
 void BuyableObject::OnEnabled() {

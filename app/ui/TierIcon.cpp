@@ -1,4 +1,4 @@
-#include "meta/likes/TierIcon.h"
+#include "app/ui/TierIcon.h"
 
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"

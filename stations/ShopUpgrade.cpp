@@ -1,10 +1,10 @@
-#include "meta/shop/ShopUpgrade.h"
+#include "stations/ShopUpgrade.h"
 
 #include "app/localization/Localization.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
-#include "meta/shop/Bonus.h"
+#include "stations/Bonus.h"
 
 void ShopUpgrade::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("price", price);

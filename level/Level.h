@@ -7,6 +7,8 @@ enum class LevelType : uint8_t { Unknown = 0, Story = 1, Bonus = 2, Challenge = 
 
 // The member name of a level type ("Story"); "Unknown" for a number outside the list.
 const char* LevelTypeName(LevelType type);
+// Its lower-case text, as the publisher layer writes it ("story"); "unknown" for a number outside the list.
+const char* LevelTypeText(LevelType type);
 
 // The publisher layer's record of one level: set by its constructor and read-only.
 class Level {

@@ -1,4 +1,4 @@
-#include "meta/shop/NotificationCounter.h"
+#include "app/ui/NotificationCounter.h"
 
 #include <string>
 

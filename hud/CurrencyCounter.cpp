@@ -1,4 +1,4 @@
-#include "meta/CurrencyCounter.h"
+#include "hud/CurrencyCounter.h"
 
 #include "engine/FieldVisitor.h"
 #include "engine/Text.h"

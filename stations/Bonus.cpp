@@ -1,4 +1,4 @@
-#include "meta/shop/Bonus.h"
+#include "stations/Bonus.h"
 
 #include <charconv>
 #include <stdexcept>

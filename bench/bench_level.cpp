@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
+#include "app/shell/GameStart.h"
 #include "app/shell/LoadingScreenManager.h"
 #include "bench/DemoStore.h"
 #include "characters/Customer.h"

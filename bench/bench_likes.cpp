@@ -13,8 +13,8 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "hud/SMCMeter.h"
-#include "meta/SmcManager.h"
-#include "meta/SmcSettings.h"
+#include "meta/likes/SmcManager.h"
+#include "meta/likes/SmcSettings.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "framework/PlayerData.h"
-#include "meta/shop/Bonus.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopStat.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/shop/UpgradeItem.h"
+#include "stations/Bonus.h"
 #include "stations/GameButton.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/BinaryFields.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Runtime.h"
-#include "meta/StickerManager.h"
+#include "meta/stickers/StickerManager.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/SceneObject.h"
 #include "engine/SettingsStore.h"
 #include "framework/PlayerData.h"
-#include "meta/shop/BuyableObject.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
+#include "stations/BuyableObject.h"
 #include "stations/Station.h"
 #include "stations/StationParameters.h"
 

@@ -4,5 +4,7 @@
 namespace KTN {
 class ShakeParameters;
 }
+class SmcToken;
 struct FeedbackSimpleText;
+struct SmcParticleDestination;
 struct VFXPosition;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/TimeManager.h"
 #include "app/data/LevelBalancing.h"
 #include "app/ui/PauseMenuHook.h"
+#include "app/ui/TimeManager.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"

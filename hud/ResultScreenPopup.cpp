@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "app/MorvanePlayerData.h"
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
 #include "characters/Customer.h"
@@ -32,12 +31,12 @@
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/CameraGroup.h"
+#include "hud/LikesHook.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/VFXManager.h"
 #include "level/LevelScheduler.h"
+#include "level/MorvanePlayerData.h"
 #include "level/ScoreSystem.h"
-#include "meta/SmcManager.h"
-#include "meta/SmcTier.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {
@@ -211,9 +210,9 @@ void EndOfShiftPopup::Initialize() {
     if (mouseHolder) mouseHolder->SetActive(level && level->hasMouse);
     if (diamondHolder) diamondHolder->SetActive(level && level->HasObjective());
     if (likesHolder) likesHolder->SetActive(level && level->uiVisibility.smcMeter);
-    SmcManager* likes = SmcManager::Instance();
-    if (likesTierSprite && likes)
-        if (const SmcTier* tier = likes->GetCurrentTier()) likesTierSprite->sprite = tier->TierSprite;
+    const LikesHook& likes = LikesHook::Installed();
+    if (likesTierSprite)
+        if (const SmcTier* tier = likes.CurrentTier()) likesTierSprite->sprite = likes.TierSprite(tier);
     ShowMoney();
 
     // The level pays its money per star once, up to its best star count.
@@ -229,7 +228,7 @@ void EndOfShiftPopup::Initialize() {
                        static_cast<int>(std::clamp<long long>(reward, INT_MIN, INT_MAX)));
         KTN::PlayerData::SaveInt(moneyKey, stars);
     }
-    if (likesText && likes) likesText->text = std::to_string(likes->smcScoreValue);
+    if (likesText && likes.Enabled()) likesText->text = std::to_string(likes.SmcScore());
     if (stars == 0) return;
 
     const std::string diamondKey = LevelKey(MorvanePlayerData::playerDiamondPerBalancingKey, level);

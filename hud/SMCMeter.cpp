@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/data/GameParameters.h"
-#include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
+#include "app/ui/TierIcon.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -19,11 +19,8 @@
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/FillImage.h"
-#include "meta/SmcManager.h"
-#include "meta/SmcTier.h"
-#include "meta/SmcToken.h"
-#include "meta/TierIcon.h"
-#include "meta/TierPopup.h"
+#include "hud/LikesHook.h"
+#include "hud/SmcToken.h"
 #include "minigames/core/MiniGameWindow.h"
 
 void SMCMeter::Describe(engine::FieldVisitor& v) {
@@ -61,7 +58,7 @@ void SMCMeter::OnDestroyed() {
 }
 
 engine::Routine SMCMeter::OnFirstFrame() {
-    if (SmcManager* manager = SmcManager::Instance()) manager->InitSmcMeter(this);
+    LikesHook::Installed().InitSmcMeter(this);
     co_return;
 }
 
@@ -87,8 +84,8 @@ float SMCMeter::FillFor(int score, int previousMax, int currentMax) const {
 }
 
 void SMCMeter::SetSMC(const SmcToken& token) {
-    const SmcManager* manager = SmcManager::Instance();
-    const int previous = manager ? manager->GetPreviousTierMaxScore() : 0;
+    const LikesHook& likes = LikesHook::Installed();
+    const int previous = likes.PreviousTierMaxScore();
     FillImage* fill = fillImage.Get();
     if (fill) fill->Fill(FillFor(token.SmcTotalValue, previous, token.MaxTierValue));
     if (engine::RectTransform* indicator = followersRectTransform.Get())
@@ -99,8 +96,7 @@ void SMCMeter::SetSMC(const SmcToken& token) {
     if (engine::Animator* animator = smcMeterAnimator.Get()) animator->Play("SMCMeterBlink");
     ShowFollowersIndicator(followersIndicatowVisibleTime);
     if (TierIcon* icon = tierIcon.Get()) {
-        const SmcTier* tier = manager ? manager->GetCurrentTier() : nullptr;
-        icon->Init(tier ? tier->TierSprite : nullptr);
+        icon->Init(likes.TierSprite(likes.CurrentTier()));
         icon->AnimationFeedback();
     }
     if (!followersIconAlwaysOn)
@@ -151,11 +147,7 @@ void SMCMeter::OnTierLevelReached(SmcTier*) {
 }
 
 void SMCMeter::OpenTierPopup() {
-    auto open = [] {
-        const KTN::PopupList* list = KTN::PopupManager::popupList();
-        if (TierPopup* popup = KTN::PopupManager::PopWindow<TierPopup>(list ? list->TierPopup : nullptr))
-            popup->Init();
-    };
+    auto open = [] { LikesHook::Installed().OpenTierPopup(); };
     const auto& stack = KTN::PopupManager::stack();
     if (!stack.empty())
         if (auto* window = dynamic_cast<MiniGameWindow*>(stack.back())) {
@@ -172,7 +164,6 @@ void GiveSmcTutorial::Describe(engine::FieldVisitor& v) {
 
 void GiveSmcTutorial::OnEnabled() {
     if (KTN::PlayerData::LoadInt(TutorialSmcPrefsKey, 0) > 0) return;
-    if (SmcManager* manager = SmcManager::Instance())
-        manager->AnySMCScore(GetTransform()->GetPosition(), smcScoreGiveAmount);
+    LikesHook::Installed().AnySMCScore(GetTransform()->GetPosition(), smcScoreGiveAmount);
     KTN::PlayerData::SaveInt(TutorialSmcPrefsKey, 1);
 }

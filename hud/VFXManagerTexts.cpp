@@ -19,6 +19,7 @@
 #include "framework/MusicManager.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/FeedbackSimpleText.h"
+#include "hud/LikesHook.h"
 #include "hud/VFXManager.h"
 #include "hud/VFXUI.h"
 #include "level/BaseObjective.h"
@@ -27,7 +28,6 @@
 #include "level/LevelScheduler.h"
 #include "level/Location.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "meta/SmcTier.h"
 #include "story/cinematics/CineDirectorController.h"
 
 namespace {
@@ -224,7 +224,7 @@ void VFXManager::OnStartOfShop() {
 }
 
 void VFXManager::OnTierLevelReached(SmcTier* tier) {
-    const int score = tier ? tier->MaxScore : 0;
+    const int score = LikesHook::Installed().MaxScore(tier);
     CreateMessageFeedbackTextVFX(
         fmt::format("+{0} {1}", score, KTN::Localization::Localize("gamePlay_vfxText_likes")), 1000, {},
         false, MessageAnchor());

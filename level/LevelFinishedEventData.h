@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "services/Level.h"
+#include "level/Level.h"
 
 // The record handed to the publisher's promotion layer when a shift ends.
 struct LevelFinishedEventData {

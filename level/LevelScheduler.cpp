@@ -1,12 +1,12 @@
 #include "level/LevelScheduler.h"
 
-#include "app/GameStart.h"
-#include "app/TimeManager.h"
 #include "app/data/GameParameters.h"
+#include "app/data/GameStartHook.h"
 #include "app/data/LevelBalancing.h"
 #include "app/ui/PointerManager.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
+#include "app/ui/TimeManager.h"
 #include "characters/CustomerParameters.h"
 #include "characters/PersistentCustomer.h"
 #include "engine/MethodBinding.h"
@@ -25,14 +25,13 @@
 #include "level/LevelVisibility.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
+#include "level/MetaGameHook.h"
+#include "level/PromotionHook.h"
 #include "level/ScoreSystem.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "meta/NewLocationPopup.h"
-#include "meta/shop/Shop.h"
-#include "meta/worldmap/WorldMap_UI.h"
 #include "minigames/core/MiniGame.h"
-#include "services/QuillbyPromotionWrapper.h"
 #include "stations/CleanTableStation.h"
+#include "stations/ShopHook.h"
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CinematicsHolder.h"
 
@@ -158,7 +157,7 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
 
     // 1. Last played level, shop purchases.
     isLevelEnd = false;
-    WorldMap_UI::lastSelectedlevel(levelCompo ? levelCompo->balancing : nullptr);
+    MetaGameHook::Installed().SelectLevel(levelCompo ? levelCompo->balancing : nullptr);
     LoadAndApplyShopPurchases();
     co_await engine::WaitForNextFrame{};
 
@@ -166,10 +165,9 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
     CinematicsHolder* holder = engine::Runtime::Current().FindObjectOfType<CinematicsHolder>();
     const std::string animatic = holder ? holder->GetAnimaticPath(eCinematicToPlay::intro) : std::string();
     if (!animatic.empty()) {
-        GameStart* start = GameStart::Instance();
         // Named arguments, as nested routines take (engine/Routine.h).
         const std::function<void()> noEndCallback;
-        if (TestAnimaticPlayer* player = start ? start->test : nullptr)
+        if (TestAnimaticPlayer* player = GameStartHook::Installed().AnimaticPlayer())
             co_await player->PlayAnimatics(animatic, noEndCallback, false, holder->AnimaticInfo);
         events.requestCloseLoadingScreen.Invoke();
     } else if (skipIntro() || holder == nullptr || holder->IntroAsset == nullptr) {
@@ -274,7 +272,7 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
 
 void LevelScheduler::LoadAndApplyShopPurchases() {
     Location* location = CurrentLevel ? CurrentLevel->location() : nullptr;
-    Shop::LoadAndApplyLocationPurchases(location ? location->GetName() : std::string());
+    ShopHook::Installed().LoadAndApplyLocationPurchases(location ? location->GetName() : std::string());
 }
 
 void LevelScheduler::ApplyVisibilities(LevelComposition* /*composition*/) {
@@ -338,7 +336,7 @@ int LevelScheduler::GetStarsObtained(const LevelBalancing* level, int playerScor
 
 engine::Routine LevelScheduler::WaitForPromotion() {
     const LevelFinishedEventData data = GetLevelData();
-    co_await QuillbyPromotionWrapper::OnLevelFinished(data);
+    co_await PromotionHook::Installed().OnLevelFinished(data);
 }
 
 void LevelScheduler::OpenResultPopup(bool challenge) {
@@ -363,7 +361,7 @@ void LevelScheduler::FinishLevel() {
     if (!scheduler) return;
     scheduler->Stop();
     Events().levelFinished.Invoke();
-    QuillbyPromotionWrapper::OnLevelFinished(GetLevelData(), &LevelScheduler::ShowResultScreen);
+    PromotionHook::Installed().OnLevelFinished(GetLevelData(), &LevelScheduler::ShowResultScreen);
 }
 
 void LevelScheduler::OutroFinished(bool /*result*/) {
@@ -372,10 +370,7 @@ void LevelScheduler::OutroFinished(bool /*result*/) {
 }
 
 void LevelScheduler::UnlockLocation(Location* unlockedLocation, std::function<void()> callback) {
-    KTN::PopupList* list = KTN::PopupManager::popupList();
-    NewLocationPopup* popup = list ? KTN::PopupManager::PopWindow(list->NewLocationPopup) : nullptr;
-    if (popup && unlockedLocation)
-        popup->Init(unlockedLocation->locationIcon, unlockedLocation->shopUpgradeId, std::move(callback));
+    MetaGameHook::Installed().PopNewLocationPopup(unlockedLocation, std::move(callback));
     if (CameraGroup* camera = CameraGroup::Instance()) camera->FadeCamera(false, 0.3f);
 }
 

@@ -3,7 +3,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
-#include "app/GameStart.h"
+#include "app/data/GameStartHook.h"
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -66,12 +66,12 @@ void LevelsManifest::StartLevel(LevelBalancing* balancing, bool /*skipCinematic*
     if (LevelScheduler* scheduler = LevelScheduler::Instance()) scheduler->Stop();
     Location* location = nullptr;
     const int index = GetLocationAndBalancingIndex(balancing, location);
-    if (location) GameStart::StartLevel(location, index);
+    if (location) GameStartHook::Installed().StartLevel(location, index);
 }
 
 void LevelsManifest::StartLocation(Location* location) {
     LevelScheduler::StopCurrentLevel();
-    GameStart::StartLocation(location);
+    GameStartHook::Installed().StartLocation(location);
 }
 
 void LevelsManifest::StartLocation(std::string_view locationName) {

@@ -3,8 +3,8 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
-#include "app/SceneExtensions.h"
 #include "app/data/LevelBalancing.h"
+#include "app/data/SceneExtensions.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -6,7 +6,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "services/QuillbyPromotionWrapper.h"
+#include "level/PromotionHook.h"
 
 void CreditsPopup::Describe(engine::FieldVisitor& v) {
     PopupBaseWindow::Describe(v);
@@ -49,7 +49,7 @@ void CreditsWindow::OnOpened() {
 }
 
 engine::Routine CreditsWindow::CreditsRoutine() {
-    co_await QuillbyPromotionWrapper::OnGameEndPreCredits();
+    co_await PromotionHook::Installed().OnGameEndPreCredits();
     StartRoutine(ShowClosingButton());
     if (AutoScrollRect* scroll = scrollRect.Get()) co_await scroll->DoScroll();
     co_await engine::WaitForSeconds{autoClosingCredits};
@@ -69,6 +69,6 @@ void CreditsWindow::OnClosed() {
     StopAllRoutines();
     if (postCreditsDue) {
         postCreditsDue = false;
-        QuillbyPromotionWrapper::OnGameEndPostCredits([] {});
+        PromotionHook::Installed().OnGameEndPostCredits([] {});
     }
 }

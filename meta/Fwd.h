@@ -5,7 +5,5 @@ namespace Achievements {
 class AchievementDefinition;
 }
 class SmcTier;
-class SmcToken;
 class StickerData;
 class StickerGroup;
-struct SmcParticleDestination;

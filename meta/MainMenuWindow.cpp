@@ -1,7 +1,7 @@
 #include "meta/MainMenuWindow.h"
 
-#include "app/GameStart.h"
 #include "app/data/Config.h"
+#include "app/data/GameStartHook.h"
 #include "app/ui/BasePopupDialog.h"
 #include "app/ui/PauseMenuHook.h"
 #include "app/ui/PopupList.h"
@@ -24,8 +24,8 @@
 #include "framework/PlayerData.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
+#include "level/PromotionHook.h"
 #include "meta/CreditsPopup.h"
-#include "services/QuillbyPromotionWrapper.h"
 
 namespace {
 void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
@@ -75,7 +75,7 @@ void MainMenuWindow::OnOpening() {
         events.onProfileRenamed.AddListener(KTN::Listener::Of(this, &MainMenuWindow::OnProfileChanged));
         events.localizationChanged.AddListener(KTN::Listener::Of(this, &MainMenuWindow::SetWelcome));
     }
-    QuillbyPromotionWrapper::OnMainMenu([] {});
+    PromotionHook::Installed().OnMainMenu([] {});
 }
 
 void MainMenuWindow::OnOpened() {
@@ -108,8 +108,8 @@ void MainMenuWindow::OnPlayButton() {
         return;
     }
     KTN::PlayerData::SaveInt(FirstLaunchKey, 1);
-    GameStart::FirstLaunch() = true;
-    GameStart::FirstStartCheck();
+    GameStartHook::FirstLaunch() = true;
+    GameStartHook::Installed().FirstStartCheck();
 }
 
 void MainMenuWindow::OnFrame() {

@@ -40,8 +40,8 @@ public:
     static constexpr const char* SplashScreenTransitionKey = "splashscreen_transition";
 
     // Over the world map: closes. Otherwise stores "splashscreen_transition" = 1; then the world map, or on
-    // the profile's first launch stores "First_launch_key", sets `GameStart.FirstLaunch` and runs the
-    // first-start check.
+    // the profile's first launch stores "First_launch_key", sets `FirstLaunch` (app/data/GameStartHook.h) and
+    // runs the first-start check.
     void OnPlayButton();
     // Pops the settings popup (safe area) when none is open.
     void OpenSettings();

@@ -14,13 +14,13 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "hud/LikesHook.h"
 #include "hud/VFXManager.h"
 #include "level/LevelComposition.h"
 #include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/ObjectiveBallon.h"
-#include "meta/SmcManager.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"
@@ -217,8 +217,7 @@ void FroggyOffice::OnWorkFinished(GameButton* button) {
 void FroggyOffice::MinigameFinished(MiniGame* minigame) {
     if (minigame == nullptr || minigamePlayed.empty() || minigame->GetName() != minigamePlayed) return;
     if (minigame->SucceedEventScore > 0) {
-        if (SmcManager* likes = SmcManager::Instance())
-            likes->AnySMCScore(GetTransform()->GetPosition(), kPhotoLikes);
+        LikesHook::Installed().AnySMCScore(GetTransform()->GetPosition(), kPhotoLikes);
         if (Hero* hero = Hero::Instance()) hero->IncreaseServiceChainCombo();
     }
     minigamePlayed.clear();

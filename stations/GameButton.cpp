@@ -18,8 +18,8 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/TransformExtensions.h"
 #include "hud/SimpleInstancedMaterialControl.h"
-#include "meta/shop/Bonus.h"
-#include "meta/shop/Shop.h"
+#include "stations/Bonus.h"
+#include "stations/ShopHook.h"
 
 void GameButton::Describe(engine::FieldVisitor& visitor) {
     KTNComponent::Describe(visitor);
@@ -72,8 +72,7 @@ void GameButton::OnEnabled() {
     BindPointable();
     DisplayUpgradable(currentUpgradeLevel >= 0);
     if (shopUpgradeId.empty()) shopUpgradeId = name();
-    if (Shop* shop = Shop::Instance(); shop != nullptr && !availableUpgrades.empty())
-        shop->IsJustUpgraded(this);
+    if (!availableUpgrades.empty()) ShopHook::Installed().IsJustUpgraded(this);
 }
 
 bool GameButton::FullyUpgraded() const {

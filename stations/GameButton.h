@@ -9,8 +9,8 @@
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
-#include "meta/shop/ShopUpgrade.h"
 #include "stations/IUpgradable.h"
+#include "stations/ShopUpgrade.h"
 
 namespace engine {
 class AudioMixerGroup;

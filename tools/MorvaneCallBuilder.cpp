@@ -1,7 +1,6 @@
 #include "tools/MorvaneCallBuilder.h"
 
 #if GAME_DEVELOPMENT
-#include "app/MorvanePlayerData.h"
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
 #include "engine/DebugGui.h"
@@ -11,6 +10,7 @@
 #include "level/LevelComposition.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
+#include "level/MorvanePlayerData.h"
 #include "level/ScoreSystem.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/gestures/SimpleGame.h"

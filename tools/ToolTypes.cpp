@@ -1,17 +1,38 @@
 #include "tools/ToolTypes.h"
 
+#include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
+#include "level/ToolsHook.h"
 #include "tools/CheatManager.h"
 #include "tools/MorvaneCallBuilder.h"
 #include "tools/balancing/BalanceGenerator.h"
 #include "tools/balancing/GeneratorInputs.h"
 #include "tools/balancing/OrdersGenerator.h"
-#include "tools/tests/BonusDebugger.h"
-#include "tools/tests/LDSharedSettings.h"
-#include "tools/tests/LevelDesignChecks.h"
-#include "tools/tests/MiniGameCheatLauncher.h"
-#include "tools/tests/TestComponents.h"
-#include "tools/tests/TestMinigames.h"
+#include "tools/testscene/BonusDebugger.h"
+#include "tools/testscene/LDSharedSettings.h"
+#include "tools/testscene/LevelDesignChecks.h"
+#include "tools/testscene/MiniGameCheatLauncher.h"
+#include "tools/testscene/TestComponents.h"
+#include "tools/testscene/TestMinigames.h"
+
+namespace {
+
+// The level's environment and the cheat menu as the story and the meta game reach them.
+void InstallToolsHook() {
+    ToolsHook& hook = ToolsHook::Installed();
+    hook.environment = []() -> engine::Transform* {
+        engine::Runtime* runtime = engine::Runtime::TryCurrent();
+        EnvironmentChecker* environment = runtime ? runtime->FindObjectOfType<EnvironmentChecker>() : nullptr;
+        return environment ? environment->GetTransform() : nullptr;
+    };
+#if GAME_DEVELOPMENT
+    hook.hideCheatMenu = [] {
+        if (CheatManager* cheats = CheatManager::Instance()) cheats->Show(false);
+    };
+#endif
+}
+
+}  // namespace
 
 void RegisterToolTypes(engine::TypeRegistry& registry) {
     (void)registry;
@@ -52,4 +73,5 @@ void RegisterToolTypes(engine::TypeRegistry& registry) {
     registry.Register<TestMinigames>();
     registry.Register<MinigameLauncher>();
 #endif
+    InstallToolsHook();
 }

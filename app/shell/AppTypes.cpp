@@ -1,18 +1,11 @@
 #include "app/shell/AppTypes.h"
 
-#include "app/AutoRotateUnscaled.h"
-#include "app/BackgroundColorCycler.h"
-#include "app/CloseCreditsPopup.h"
-#include "app/EscapeInputCheck.h"
-#include "app/GameStart.h"
-#include "app/PerformanceManager.h"
-#include "app/SideMenuUI.h"
-#include "app/UlvosLittleMaskScript.h"
 #include "app/data/ApplicationParameters.h"
 #include "app/data/ApplicationParametersManager.h"
 #include "app/data/Config.h"
 #include "app/data/ConfigManager.h"
 #include "app/data/GameParameters.h"
+#include "app/data/GameStartHook.h"
 #include "app/data/LevelBalancing.h"
 #include "app/data/LoadJsonConfigData.h"
 #include "app/data/SplashScreenParameters.h"
@@ -23,22 +16,29 @@
 #include "app/localization/SimpleLocalization.h"
 #include "app/localization/TextColors.h"
 #include "app/localization/TextLocalizer.h"
+#include "app/shell/EscapeInputCheck.h"
+#include "app/shell/GameStart.h"
 #include "app/shell/LanguageButton.h"
 #include "app/shell/LanguageSelectorButton.h"
 #include "app/shell/LanguageWindow.h"
 #include "app/shell/LoadingScreenManager.h"
 #include "app/shell/PauseMenu.h"
+#include "app/shell/PerformanceManager.h"
 #include "app/shell/ProfileWindow.h"
 #include "app/shell/SettingsButton.h"
 #include "app/shell/SettingsMenu.h"
+#include "app/shell/SideMenuUI.h"
 #include "app/shell/SplashScreenImage.h"
 #include "app/shell/SplashScreenPlayer.h"
 #include "app/shell/SplashscreenManager.h"
 #include "app/shell/ZEVSplashScreenManager.h"
+#include "app/ui/AutoRotateUnscaled.h"
 #include "app/ui/AutoScrollRect.h"
+#include "app/ui/BackgroundColorCycler.h"
 #include "app/ui/BasePopupDialog.h"
 #include "app/ui/BaseWindow.h"
 #include "app/ui/CanvasCameraProvider.h"
+#include "app/ui/CloseCreditsPopup.h"
 #include "app/ui/DeleteDialogPopup.h"
 #include "app/ui/DraggableComponent.h"
 #include "app/ui/FadeInOut.h"
@@ -54,9 +54,25 @@
 #include "app/ui/RichTextPopupDialog.h"
 #include "app/ui/ScreenShapeUI.h"
 #include "app/ui/UI_Blocker.h"
+#include "app/ui/UlvosLittleMaskScript.h"
 #include "app/ui/VerticalScroll.h"
 #include "characters/CanHaveLuggageOnlyIfDemandsServices.h"
 #include "engine/TypeRegistry.h"
+
+namespace {
+
+// The start-up object as the wings below the shell reach it.
+void InstallGameStartHook() {
+    GameStartHook& hook = GameStartHook::Installed();
+    hook.startLevel = &GameStart::StartLevel;
+    hook.firstStartCheck = &GameStart::FirstStartCheck;
+    hook.animaticPlayer = []() -> TestAnimaticPlayer* {
+        const GameStart* start = GameStart::Instance();
+        return start ? start->test : nullptr;
+    };
+}
+
+}  // namespace
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<GameParameters>();
@@ -135,4 +151,5 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVSplashScreenManager>();
     registry.Register<KTN::SplashscreenManager>();
     registry.Register<MorvaneSplashScreenManager>();
+    InstallGameStartHook();
 }

@@ -12,7 +12,7 @@
 #include "framework/EventHolderHelper.h"
 #include "framework/VFXPosition.h"
 #include "hud/FeedbackSimpleText.h"
-#include "meta/SmcParticleDestination.h"
+#include "hud/SmcParticleDestination.h"
 #include "stations/CoctailType.h"
 #include "stations/DecoButtonType.h"
 #include "stations/ItemButtonRestock.h"

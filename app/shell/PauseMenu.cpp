@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/TimeManager.h"
 #include "app/data/Config.h"
 #include "app/localization/Localization.h"
 #include "app/ui/BasePopupDialog.h"
 #include "app/ui/PointerManager.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
+#include "app/ui/TimeManager.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -31,7 +31,7 @@
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
 #include "meta/MainMenuWindow.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 #include "tools/CheatManager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "app/shell/SettingsMenu.h"
 
-#include "app/PerformanceManager.h"
 #include "app/data/Config.h"
 #include "app/localization/Localization.h"
+#include "app/shell/PerformanceManager.h"
 #include "app/ui/BasePopupDialog.h"
 #include "app/ui/QuitDialog.h"
 #include "engine/Application.h"

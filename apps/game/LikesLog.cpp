@@ -14,8 +14,8 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
-#include "meta/SmcTier.h"
-#include "meta/SmcToken.h"
+#include "hud/SmcToken.h"
+#include "meta/likes/SmcTier.h"
 #include "story/phone/PhoneRurodozMessageBubble.h"
 #include "story/phone/PhoneRurodozMessenger.h"
 

@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "level/ScoreSystem.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
 
 void MapLog::Frame() {

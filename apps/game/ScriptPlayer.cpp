@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/GameStart.h"
 #include "app/data/LevelBalancing.h"
+#include "app/shell/GameStart.h"
 #include "app/ui/Pointable.h"
 #include "characters/PlaneProj.h"
 #include "engine/Button.h"

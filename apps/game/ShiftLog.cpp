@@ -6,9 +6,8 @@
 #include <cmath>
 #include <typeindex>
 
-#include "app/GameStart.h"
-#include "app/MorvanePlayerData.h"
 #include "app/data/LevelBalancing.h"
+#include "app/shell/GameStart.h"
 #include "characters/Customer.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerSimpleGameDataProvider.h"
@@ -30,6 +29,7 @@
 #include "level/LevelScheduler.h"
 #include "level/LevelTimeTrigger.h"
 #include "level/Location.h"
+#include "level/MorvanePlayerData.h"
 #include "level/ScoreSystem.h"
 #include "level/objectives/ObjectiveGauge.h"
 #include "minigames/core/MiniGame.h"

@@ -5,9 +5,9 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "meta/shop/Shop.h"
-#include "meta/shop/ShopUpgrade.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "stations/IUpgradable.h"
+#include "stations/ShopUpgrade.h"
 
 ShopLog::ShopLog(std::ostream& out) : out(out) {
     auto context = KTN::GameEventSystem::Context(this);

@@ -20,11 +20,11 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/debug/DebugLogger.h"
+#include "hud/CurrencyCounter.h"
 #include "hud/GameBarUI.h"
 #include "hud/SMCMeter.h"
 #include "hud/ScreenRatio.h"
 #include "level/LevelComposition.h"
-#include "meta/CurrencyCounter.h"
 #include "stations/Tray.h"
 #include "story/cinematics/CinematicsHolder.h"
 

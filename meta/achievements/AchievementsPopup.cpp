@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/ui/BasePopupDialog.h"
+#include "app/ui/HorizontalScroll.h"
 #include "app/ui/ScrollObject.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
@@ -15,7 +16,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/shop/Shop.h"
 #include "meta/worldmap/LockedDialog.h"
 

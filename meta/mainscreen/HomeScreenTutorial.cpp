@@ -5,7 +5,7 @@
 #include "framework/PlayerData.h"
 #include "level/ScoreSystem.h"
 #include "level/hints/UITutorialBalloon.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 
 void HomeScreenTutorial::Describe(engine::FieldVisitor& v) {
     KTNComponent::Describe(v);

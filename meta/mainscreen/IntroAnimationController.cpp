@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/GameStart.h"
 #include "app/data/GameParameters.h"
+#include "app/data/GameStartHook.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
@@ -18,7 +18,7 @@
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/CameraGroup.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 #include "story/AnimaticInfo.h"
 #include "story/TestAnimaticPlayer.h"
 
@@ -93,8 +93,7 @@ void IntroAnimationController::CheckIntroAnim() {
 
 engine::Routine IntroAnimationController::PlayIntroAnimatic() {
     DeactivateUI();
-    GameStart* start = GameStart::Instance();
-    if (TestAnimaticPlayer* player = start ? start->test : nullptr) {
+    if (TestAnimaticPlayer* player = GameStartHook::Installed().AnimaticPlayer()) {
         // Named, not a temporary of the awaited call: the compiler destroys such temporaries twice, which
         // let the callback's reference go twice.
         std::function<void()> onEnd = [self = engine::Ref<IntroAnimationController>(this)] {
@@ -106,8 +105,8 @@ engine::Routine IntroAnimationController::PlayIntroAnimatic() {
     } else {
         PlayMusic();
     }
-    const bool startsALevel = GameStart::FirstLaunch();
-    GameStart::FirstStartCheck();
+    const bool startsALevel = GameStartHook::FirstLaunch();
+    GameStartHook::Installed().FirstStartCheck();
     if (!startsALevel) {
         // No level follows: the map is shown as the intro leaves it.
         if (engine::SceneObject* blocker = blackBlocker.Get()) blocker->SetActive(false);
@@ -168,7 +167,7 @@ engine::Routine IntroAnimationController::IntroProcessing(float duration) {
     FadeCamera(false, 0.3f);
     co_await engine::WaitForSeconds{0.33f};
     KTN::PlayerData::SaveInt(PlayedIntroKey, 1);
-    GameStart::FirstStartCheck();
+    GameStartHook::Installed().FirstStartCheck();
 }
 
 void IntroAnimationController::ApplyFinalLayout() {

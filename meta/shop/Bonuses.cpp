@@ -15,7 +15,7 @@
 #include "level/LevelScheduler.h"
 #include "level/PhoneObjective.h"
 #include "level/ScoreSystem.h"
-#include "meta/SmcManager.h"
+#include "meta/likes/SmcManager.h"
 #include "stations/Bell.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"

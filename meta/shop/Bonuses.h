@@ -3,7 +3,7 @@
 
 #include "app/data/LevelBalancing.h"
 #include "engine/TypeInfo.h"
-#include "meta/shop/Bonus.h"
+#include "stations/Bonus.h"
 
 class BarCustomCheckout;
 class ProductRequest;

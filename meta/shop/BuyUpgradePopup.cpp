@@ -14,11 +14,11 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "meta/shop/Bonus.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopButton.h"
-#include "meta/shop/ShopUpgrade.h"
+#include "stations/Bonus.h"
 #include "stations/IUpgradable.h"
+#include "stations/ShopUpgrade.h"
 
 namespace {
 void Write(const engine::Ref<engine::TextGraphic>& text, std::string value) {

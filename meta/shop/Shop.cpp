@@ -30,13 +30,13 @@
 #include "level/LevelVisibility.h"
 #include "level/Location.h"
 #include "level/ScoreSystem.h"
-#include "meta/SmcSettings.h"
+#include "meta/likes/SmcSettings.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
-#include "meta/shop/BuyableObject.h"
 #include "meta/shop/ShopButton.h"
-#include "meta/shop/ShopUpgrade.h"
 #include "meta/shop/UpgradeInfo.h"
+#include "stations/BuyableObject.h"
 #include "stations/GameButton.h"
+#include "stations/ShopUpgrade.h"
 
 namespace {
 struct ShopState {

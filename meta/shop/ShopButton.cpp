@@ -20,8 +20,8 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "meta/shop/BuyUpgradePopup.h"
 #include "meta/shop/Shop.h"
-#include "meta/shop/ShopUpgrade.h"
 #include "stations/IUpgradable.h"
+#include "stations/ShopUpgrade.h"
 
 void ShopButton::Describe(engine::FieldVisitor& v) {
     KTNComponent::Describe(v);

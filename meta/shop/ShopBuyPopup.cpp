@@ -12,14 +12,14 @@
 #include "framework/GameEventSystem.h"
 #include "hud/VFXManager.h"
 #include "level/hints/UITutorialBalloon.h"
-#include "meta/shop/Bonus.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopStat.h"
-#include "meta/shop/ShopUpgrade.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/shop/UpgradeItem.h"
 #include "meta/worldmap/LockedDialog.h"
+#include "stations/Bonus.h"
+#include "stations/ShopUpgrade.h"
 
 namespace {
 void Show(engine::SceneObject* object, bool show) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ui/NotificationCounter.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -11,7 +12,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
-#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
 

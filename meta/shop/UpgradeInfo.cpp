@@ -9,7 +9,7 @@
 #include "framework/PlayerData.h"
 #include "framework/debug/CheatFunction.h"
 #include "level/ScoreSystem.h"
-#include "meta/shop/Bonus.h"
+#include "stations/Bonus.h"
 
 namespace {
 struct UpgradeInfoState {

@@ -5,7 +5,7 @@
 #include "engine/Asset.h"
 #include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
-#include "meta/shop/ShopUpgrade.h"
+#include "stations/ShopUpgrade.h"
 
 class Bonus;
 class LevelBalancing;

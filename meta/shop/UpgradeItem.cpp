@@ -16,12 +16,12 @@
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/VFXPosition.h"
-#include "meta/shop/Bonus.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/ShopStat.h"
-#include "meta/shop/ShopUpgrade.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/LockedDialog.h"
+#include "stations/Bonus.h"
+#include "stations/ShopUpgrade.h"
 
 namespace {
 void Show(const engine::Ref<engine::SceneObject>& object, bool show) {

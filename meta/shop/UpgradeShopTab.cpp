@@ -1,6 +1,7 @@
 #include "meta/shop/UpgradeShopTab.h"
 
 #include "app/data/LevelBalancing.h"
+#include "app/ui/NotificationCounter.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -9,7 +10,6 @@
 #include "level/ScoreSystem.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
-#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/ShopMapNotifsChecker.h"
 

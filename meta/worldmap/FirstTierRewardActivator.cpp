@@ -1,6 +1,6 @@
 #include "meta/worldmap/FirstTierRewardActivator.h"
 
-#include "meta/SmcManager.h"
+#include "meta/likes/SmcManager.h"
 
 engine::Routine FirstTierRewardActivator::OnFirstFrame() {
     const SmcManager* manager = SmcManager::Instance();

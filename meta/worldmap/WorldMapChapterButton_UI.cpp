@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "framework/GameEventSystem.h"
 #include "hud/FillImage.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 #include "meta/worldmap/LockedDialog.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
 

@@ -27,7 +27,7 @@
 #include "framework/debug/CheatFunction.h"
 #include "level/Location.h"
 #include "level/clock/CustomInvoke.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/LockedDialog.h"

@@ -22,7 +22,7 @@
 #include "framework/SavedType.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
-#include "tools/CheatManager.h"
+#include "level/ToolsHook.h"
 
 namespace {
 struct WorldMapState {
@@ -41,7 +41,7 @@ void WorldMap_UI::Describe(engine::FieldVisitor& v) {
 
 engine::Routine WorldMap_UI::Init() {
 #if GAME_DEVELOPMENT
-    if (CheatManager* cheats = CheatManager::Instance()) cheats->Show(false);
+    ToolsHook::Installed().HideCheatMenu();
 #endif
     if (KTN::MusicManager* music = KTN::MusicManager::Instance())
         if (Location* location = Location::GetCurrentLocation()) music->FadeIn(location->locationMusic);

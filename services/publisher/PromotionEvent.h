@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "services/Level.h"
+#include "level/Level.h"
 
 namespace qbsdk {
 

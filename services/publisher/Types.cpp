@@ -77,16 +77,7 @@ const char* Types::toString(LevelDifficulty levelDifficulty) {
 }
 
 const char* Types::toString(LevelType levelType) {
-    switch (levelType) {
-        case LevelType::Story:
-            return "story";
-        case LevelType::Bonus:
-            return "bonus";
-        case LevelType::Challenge:
-            return "challenge";
-        default:
-            return "unknown";
-    }
+    return LevelTypeText(levelType);
 }
 
 }  // namespace qbsdk

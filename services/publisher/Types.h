@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/Level.h"
+#include "level/Level.h"
 
 // The publisher SDK layer's enumerations, written to native records as one unsigned byte each.
 namespace qbsdk {

@@ -4,7 +4,7 @@
 
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
-#include "meta/shop/BuyableObject.h"
+#include "stations/BuyableObject.h"
 
 AnchorPoint* BarTableStation::GetNearestCharacterPoint(CharacterBehaviour* character) {
     if (dynamic_cast<Hero*>(character) != nullptr) return Station::GetNearestCharacterPoint(character);

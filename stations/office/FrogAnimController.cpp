@@ -10,9 +10,8 @@
 #include "framework/Listener.h"
 #include "framework/VFXPosition.h"
 #include "level/clock/CustomInvoke.h"
-#include "meta/shop/BuyableObject.h"
-#include "meta/shop/Shop.h"
-#include "meta/shop/UpgradeInfo.h"
+#include "stations/BuyableObject.h"
+#include "stations/ShopHook.h"
 
 namespace {
 constexpr float kIdleInterval = 30.0f;
@@ -47,16 +46,16 @@ void FrogAnimController::OnStartOfShift(LevelComposition* /*composition*/) {
 }
 
 void FrogAnimController::CheckAnimation() {
-    UpgradeInfo*& pending = Shop::JustUnlockedUpgradeForBuyable();
+    const ShopHook& shop = ShopHook::Installed();
     const BuyableObject* decoration = buyableObject.Get();
-    if (pending != nullptr && decoration != nullptr && !decoration->availableUpgrades.empty() &&
+    if (shop.HasJustUnlockedUpgrade() && decoration != nullptr && !decoration->availableUpgrades.empty() &&
         decoration->currentUpgradeLevel <= static_cast<int>(decoration->availableUpgrades.size())) {
         const int level = decoration->currentUpgradeLevel;
         if (level < 1) return;
         // The item just taken is this decoration's, and the level it reached is the one now shown.
-        if (pending->Id == decoration->shopUpgradeId && pending->Level == level) {
+        if (shop.IsJustUnlockedUpgrade(decoration->shopUpgradeId, level)) {
             if (pulse.Get() != nullptr) StartRoutine(JustBought());
-            pending = nullptr;
+            shop.ClearJustUnlockedUpgrade();
             return;
         }
     }

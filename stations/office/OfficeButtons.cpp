@@ -8,6 +8,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "hud/LikesHook.h"
 #include "hud/VFXManager.h"
 #include "hud/WorkClock_Gameplay.h"
 #include "level/ScoreSystem.h"
@@ -15,7 +16,6 @@
 #include "level/clock/LevelClock.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/ObjectiveBallon.h"
-#include "meta/SmcManager.h"
 
 ObjectiveBallon* OpenRequestBalloon(const ObjectiveBallon* balloonTemplate, engine::Transform* canvas,
                                     const AnchorReference& point, float zFix, int fillTime) {
@@ -157,8 +157,7 @@ void LandlinePhone::OnHeroArrivedAtDestination(ICharacterDestination* destinatio
 
 void LandlinePhone::OnWorkFinished(GameButton* button) {
     if (button != this) return;
-    if (SmcManager* likes = SmcManager::Instance())
-        likes->AnySMCScore(GetTransform()->GetPosition(), smcPoints);
+    LikesHook::Installed().AnySMCScore(GetTransform()->GetPosition(), smcPoints);
     RestartRequests();
     KTN::GameEventSystem::Events().officePhoneAchievement.Invoke();
     blocked = true;

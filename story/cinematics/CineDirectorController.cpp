@@ -5,9 +5,9 @@
 #include <functional>
 #include <glm/vec3.hpp>
 
-#include "app/GameStart.h"
-#include "app/SceneExtensions.h"
+#include "app/data/GameStartHook.h"
 #include "app/data/LevelBalancing.h"
+#include "app/data/SceneExtensions.h"
 #include "characters/NavmeshGround.h"
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
@@ -30,8 +30,8 @@
 #include "level/LevelVisibility.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
-#include "meta/shop/Shop.h"
 #include "stations/CheckoutStation.h"
+#include "stations/ShopHook.h"
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CinematicComposition.h"
 #include "story/cinematics/CinematicsHolder.h"
@@ -237,7 +237,7 @@ engine::Routine CineDirectorController::PlayPreparedTimeline() {
 
     // 4. Start.
     engine::Time::SetTimeScale(timeScale);
-    Shop::LoadAndApplyAllLocationPurchases();
+    ShopHook::Installed().LoadAndApplyAllLocationPurchases();
     LevelScheduler* scheduler = LevelScheduler::Instance();
     LevelVisibility::ApplyAllVisibilitiesFor(scheduler ? scheduler->CurrentLevel : nullptr);
     director = Director();
@@ -466,9 +466,8 @@ void CineDirectorController::OnLevelFinished() {
 }
 
 engine::Routine CineDirectorController::PlayOutroAnimatic(std::string path, const AnimaticInfo* info) {
-    GameStart* start = GameStart::Instance();
     const std::function<void()> noEndCallback;
-    if (TestAnimaticPlayer* player = start ? start->test : nullptr)
+    if (TestAnimaticPlayer* player = GameStartHook::Installed().AnimaticPlayer())
         co_await player->PlayAnimatics(path, noEndCallback, false, info);
     Events().outroFinished.Invoke();
 }
@@ -479,12 +478,12 @@ engine::Routine CineDirectorController::FinishOutro() {
         co_return;
     }
     WaitingAnimaticPlaying = true;
-    GameStart* start = GameStart::Instance();
+    TestAnimaticPlayer* player = GameStartHook::Installed().AnimaticPlayer();
     engine::Ref<CineDirectorController> self(this);
     const std::function<void()> onEnd = [self] {
         if (CineDirectorController* controller = self.Get()) controller->WaitingAnimaticPlaying = false;
     };
-    if (TestAnimaticPlayer* player = start ? start->test : nullptr)
+    if (player)
         StartRoutine(player->PlayAnimatics(currentCinematicsHolder->AnimaticOutroAfterTiemeline, onEnd, false,
                                            currentCinematicsHolder->AnimaticInfo));
     else

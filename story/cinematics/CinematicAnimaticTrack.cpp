@@ -1,6 +1,6 @@
 #include "story/cinematics/CinematicAnimaticTrack.h"
 
-#include "app/GameStart.h"
+#include "app/data/GameStartHook.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
@@ -44,8 +44,7 @@ CinematicAnimaticBehaviour::~CinematicAnimaticBehaviour() {
 
 void CinematicAnimaticBehaviour::OnClipStarted(engine::Playable&, const engine::FrameData&) {
     if (animaticPlayed || animaticPlaying) return;
-    const GameStart* start = GameStart::Instance();
-    TestAnimaticPlayer* player = start ? start->test : nullptr;
+    TestAnimaticPlayer* player = GameStartHook::Installed().AnimaticPlayer();
     if (player == nullptr) {
         engine::Debug::LogError("No animatic player to play " + AnimaticName);
         return;

@@ -21,10 +21,10 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "hud/CameraGroup.h"
+#include "level/ToolsHook.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/dialogues/OverlayDialog.h"
 #include "story/dialogues/OverlayDialogManager.h"
-#include "tools/tests/LevelDesignChecks.h"
 
 namespace {
 constexpr float kFadeTime = 0.3f;
@@ -90,11 +90,10 @@ engine::Routine OverlayDialogPopup::Init(OverlayDialog* overlayDialog, engine::P
 
 void OverlayDialogPopup::PlaceBackdrop(const OverlayDialog& played) {
     // Only a level's environment takes the backdrop, at its place pushed back by blurZPosition.
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    EnvironmentChecker* environment = runtime ? runtime->FindObjectOfType<EnvironmentChecker>() : nullptr;
+    engine::Transform* environment = ToolsHook::Installed().Environment();
     const engine::SceneObject* backdropTemplate = blurTemplate.Get();
     if (environment == nullptr || backdropTemplate == nullptr) return;
-    engine::SceneObject* backdrop = engine::Instantiate(backdropTemplate, environment->GetTransform());
+    engine::SceneObject* backdrop = engine::Instantiate(backdropTemplate, environment);
     backdrop->SetActive(true);  // templates lie inactive in the scene
     if (engine::Sprite* background = played.Background.Get()) {
         if (auto* root = backdrop->GetComponent<engine::SpriteRenderer>()) root->sprite = background;
@@ -104,8 +103,7 @@ void OverlayDialogPopup::PlaceBackdrop(const OverlayDialog& played) {
                     children.front()->GetSceneObject()->GetComponentInChildren<engine::SpriteRenderer>(true))
                 first->sprite = background;
     }
-    backdrop->GetTransform()->SetPosition(environment->GetTransform()->GetPosition() +
-                                          glm::vec3(0.0f, 0.0f, blurZPosition));
+    backdrop->GetTransform()->SetPosition(environment->GetPosition() + glm::vec3(0.0f, 0.0f, blurZPosition));
     blur = backdrop;
 }
 

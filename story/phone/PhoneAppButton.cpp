@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ui/NotificationCounter.h"
 #include "app/ui/ScalePulse.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -15,9 +16,7 @@
 #include "engine/Tween.h"
 #include "framework/PlayerData.h"
 #include "framework/debug/CheatFunction.h"
-#include "meta/shop/NotificationCounter.h"
-#include "meta/shop/Shop.h"
-#include "meta/shop/UpgradeInfo.h"
+#include "stations/ShopHook.h"
 
 namespace ZEVPhone {
 
@@ -98,21 +97,18 @@ void PhoneAppButton::OnCreated() {
             break;
         case PhoneApp::Shop: {
             unlocked = KTN::PlayerData::LoadInt("AllLevels", 0) > 0 ? 1 : 0;
-            const Shop* shop = Shop::Instance();
-            if (shop && shop->AllShopUpgrades) {
-                const auto& upgrades = shop->AllShopUpgrades->Upgrades;
-                for (size_t i = 0; i < upgrades.size(); ++i) {
-                    const std::string key = "Shop_Item_State" + std::to_string(i);
-                    const int state = KTN::PlayerData::LoadInt(key, 0);
-                    const UpgradeInfo* item = upgrades[i];
-                    if (state == 0) {
-                        if (item && item->Unlocked() && !item->IsCurrentLevelFreeUpgrade()) {
-                            KTN::PlayerData::SaveInt(key, 1);
-                            ++newCount;
-                        }
-                    } else if (state == 1) {
+            const ShopHook& shop = ShopHook::Installed();
+            const int items = shop.ShopItemCount();
+            for (int i = 0; i < items; ++i) {
+                const std::string key = "Shop_Item_State" + std::to_string(i);
+                const int state = KTN::PlayerData::LoadInt(key, 0);
+                if (state == 0) {
+                    if (shop.ShopItemOnOffer(i)) {
+                        KTN::PlayerData::SaveInt(key, 1);
                         ++newCount;
                     }
+                } else if (state == 1) {
+                    ++newCount;
                 }
             }
             if (newCount > 0 && unlocked > 0) {

@@ -1,5 +1,6 @@
 #include "story/phone/PhoneNotificationPopup.h"
 
+#include "app/ui/TierIcon.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
@@ -7,9 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "meta/SmcManager.h"
-#include "meta/SmcTier.h"
-#include "meta/TierIcon.h"
+#include "hud/LikesHook.h"
 
 namespace ZEVPhone {
 
@@ -33,7 +32,7 @@ void PhoneNotification::InitWithTier(const SmcTier* tier, const std::string& tex
     if (engine::Image* icon = notificationIcon.Get()) icon->GetSceneObject()->SetActive(false);
     if (TierIcon* icon = tierIcon.Get()) {
         icon->GetSceneObject()->SetActive(true);
-        icon->Init(tier ? tier->TierSprite : nullptr);
+        icon->Init(LikesHook::Installed().TierSprite(tier));
     }
     if (engine::TextGraphic* label = notificationText.Get()) label->text = text;
 }
@@ -56,9 +55,8 @@ void PhoneNotificationPopup::ShowTierReachedNotification() {
     if (!notificationTemplate) return;
     engine::SceneObject* shown =
         engine::Instantiate(notificationTemplate->GetSceneObject(), notificationParent.Get());
-    const SmcManager* manager = SmcManager::Instance();
     if (auto* notification = shown->GetComponent<PhoneNotification>())
-        notification->InitWithTier(manager ? manager->GetCurrentTier() : nullptr, "Important SMC update");
+        notification->InitWithTier(LikesHook::Installed().CurrentTier(), "Important SMC update");
 }
 
 }  // namespace ZEVPhone

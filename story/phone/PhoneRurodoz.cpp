@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ui/NotificationCounter.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -19,7 +20,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "meta/shop/NotificationCounter.h"
 #include "story/dialogues/PhoneBalloon.h"
 #include "story/phone/PhoneRurodozMessageBubble.h"
 #include "story/phone/RurodozManager.h"

@@ -8,13 +8,13 @@
 #include "app/localization/TextLocalizer.h"
 #include "app/ui/FadeInOut.h"
 #include "app/ui/ScalePulse.h"
+#include "app/ui/TierIcon.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/MethodBinding.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -23,12 +23,9 @@
 #include "framework/PlayerData.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "hud/LikesHook.h"
+#include "level/MetaGameHook.h"
 #include "level/hints/UITutorialBalloon.h"
-#include "meta/MainScreenController.h"
-#include "meta/SmcManager.h"
-#include "meta/SmcSettings.h"
-#include "meta/SmcTier.h"
-#include "meta/TierIcon.h"
 #include "story/phone/StorybookManager.h"
 #include "story/phone/StorybookSettings.h"
 
@@ -36,12 +33,10 @@ namespace ZEVPhone {
 
 namespace {
 int Likes() {
-    const SmcManager* manager = SmcManager::Instance();
-    return manager ? manager->SmcScore() : 0;
+    return LikesHook::Installed().SmcScore();
 }
 const SmcTier* Tier(int index) {
-    const SmcManager* manager = SmcManager::Instance();
-    return manager ? manager->GetTierByIndex(index) : nullptr;
+    return LikesHook::Installed().TierByIndex(index);
 }
 void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
     if (engine::SceneObject* shown = object.Get()) shown->SetActive(on);
@@ -123,19 +118,20 @@ void StorybookPostItem::Init(StorybookPostInfo* info, const StorybookPostInfo* p
     const SmcTier* prev = Tier(smcIndex - 1);
     const SmcTier* cur = Tier(smcIndex);
     const SmcTier* next = Tier(smcIndex + 1);
-    tierLikesCurr = prev ? prev->MaxScore : 0;
-    tierLikesNext = cur ? cur->MaxScore : 0;
+    const LikesHook& tiers = LikesHook::Installed();
+    tierLikesCurr = tiers.MaxScore(prev);
+    tierLikesNext = tiers.MaxScore(cur);
     tierLikesDiff = std::max(tierLikesNext - tierLikesCurr, 0);
     if (cur) {
-        if (TierIcon* icon = tierIconCurr.Get()) icon->Init(cur->TierSprite);
-        Write(tierTitleCurrText, cur->NameLocal());
+        if (TierIcon* icon = tierIconCurr.Get()) icon->Init(tiers.TierSprite(cur));
+        Write(tierTitleCurrText, tiers.NameLocal(cur));
         Write(tierLikesCurrText, std::to_string(tierLikesCurr));
     } else {
         Show(tierCurrentGroup, false);
     }
     if (next) {
-        if (TierIcon* icon = tierIconNext.Get()) icon->Init(next->TierSprite);
-        Write(tierTitleNextText, next->NameLocal());
+        if (TierIcon* icon = tierIconNext.Get()) icon->Init(tiers.TierSprite(next));
+        Write(tierTitleNextText, tiers.NameLocal(next));
         Write(tierLikesNextText, std::to_string(tierLikesNext));
     } else {
         Show(tierNextGroup, false);
@@ -154,17 +150,13 @@ void StorybookPostItem::Init(StorybookPostInfo* info, const StorybookPostInfo* p
     }
     SetLikesGauge(gaugeVal);
     if (cur) {
-        if (engine::Image* reward = rewardImage.Get()) reward->sprite = cur->RewardSprite;
-        Write(rewardDescriptionText, unlocked ? cur->DescriptionLocal() : std::string());
+        if (engine::Image* reward = rewardImage.Get()) reward->sprite = tiers.RewardSprite(cur);
+        Write(rewardDescriptionText, unlocked ? tiers.DescriptionLocal(cur) : std::string());
     }
     if (engine::RectTransform* group = rewardGroup.Get()) rewardGroupInitialPos = group->anchoredPosition();
     Show(rewardLockedGroup, !unlocked);
-    if (next) Write(rewardTierTitleText, next->NameLocal());
-    const SmcManager* manager = SmcManager::Instance();
-    const int tiers = manager && manager->GetSmcSettings()
-                          ? static_cast<int>(manager->GetSmcSettings()->SmcTiers.size())
-                          : 0;
-    Show(rewardGroup, reached && smcIndex < tiers - 1);
+    if (next) Write(rewardTierTitleText, tiers.NameLocal(next));
+    Show(rewardGroup, reached && smcIndex < tiers.TierCount() - 1);
     Show(rewardUnlockVfx, false);
 }
 
@@ -266,11 +258,11 @@ void StorybookTutorial::SequenceDerezivaTutorialShow() {
 }
 
 void StorybookTutorial::CloseTutor() {
-    MainScreenController* screen = engine::Runtime::Current().FindObjectOfType<MainScreenController>();
-    if (!screen || !screen->IsDerezivaTutor) return;
+    bool* derezivaTutor = MetaGameHook::Installed().DerezivaTutor();
+    if (!derezivaTutor || !*derezivaTutor) return;
     for (const auto& balloon : rewardBalloon)
         if (UITutorialBalloon* shown = balloon.Get()) shown->Close();
-    screen->IsDerezivaTutor = false;
+    *derezivaTutor = false;
 }
 
 // App.
@@ -322,8 +314,8 @@ void PhoneStorybook::Init(bool /*overwievMode*/) {
         postItems.push_back(item);
     }
     ShowTotalLikes();
-    const MainScreenController* screen = engine::Runtime::Current().FindObjectOfType<MainScreenController>();
-    if (!screen || !screen->IsDerezivaTutor || tutorialCall) {
+    const bool* derezivaTutor = MetaGameHook::Installed().DerezivaTutor();
+    if (!derezivaTutor || !*derezivaTutor || tutorialCall) {
         prevLikes = KTN::PlayerData::LoadInt(kLikesSeenKey, 0);
         SwitchPost(LastUnlockedPostItemIndex(prevLikes), true, IsNewlyUnlockedPost());
         UpdateLikes();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "app/EscapeInputCheck.h"
+#include "app/shell/EscapeInputCheck.h"
 #include "app/ui/MorvanePointerManager.h"
 #include "app/ui/Pointable.h"
 #include "app/ui/PopupList.h"
@@ -25,7 +25,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/debug/CheatMessages.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 
 using KTN::Pointable;
 using KTN::PointerManager;

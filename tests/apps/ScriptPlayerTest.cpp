@@ -2,7 +2,7 @@
 
 #include "GameTestFixture.h"
 #include "ScriptPlayer.h"
-#include "app/GameStart.h"
+#include "app/shell/GameStart.h"
 #include "app/ui/Pointable.h"
 #include "app/ui/PointerManager.h"
 #include "engine/Button.h"

@@ -14,7 +14,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/VFXPosition.h"
 #include "hud/FeedbackSimpleText.h"
-#include "meta/SmcParticleDestination.h"
+#include "hud/SmcParticleDestination.h"
 #include "stations/ItemButtonRestock.h"
 #include "stations/LootAndInventorySlot.h"
 

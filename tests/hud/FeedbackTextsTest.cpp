@@ -39,7 +39,7 @@
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
 #include "level/objectives/ObjectiveFixture.h"
-#include "meta/SmcTier.h"
+#include "meta/likes/SmcTier.h"
 #include "story/cinematics/CinematicsHolder.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GameTestFixture.h"
-#include "app/TimeManager.h"
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/ui/TimeManager.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "LevelTestFixture.h"
-#include "app/GameStart.h"
-#include "app/TimeManager.h"
+#include "app/shell/GameStart.h"
+#include "app/ui/TimeManager.h"
 #include "characters/Customer.h"
 #include "characters/PersistentCustomer.h"
 #include "engine/Log.h"

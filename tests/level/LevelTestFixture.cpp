@@ -1,6 +1,6 @@
 #include "LevelTestFixture.h"
 
-#include "app/GameStart.h"
+#include "app/shell/GameStart.h"
 #include "app/shell/LoadingScreenManager.h"
 #include "level/LevelCustomerList.h"
 #include "stations/StationParameters.h"

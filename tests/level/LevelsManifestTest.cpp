@@ -7,7 +7,7 @@
 
 #include "LevelTestFixture.h"
 #include "TestSupport.h"
-#include "app/GameStart.h"
+#include "app/shell/GameStart.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"

@@ -11,9 +11,9 @@
 #include "engine/Input.h"
 #include "engine/Text.h"
 #include "framework/PlayerData.h"
+#include "hud/CurrencyCounter.h"
 #include "level/ScoreSystem.h"
 #include "meta/CreditsPopup.h"
-#include "meta/CurrencyCounter.h"
 #include "meta/MainMenuWindow.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/GameStart.h"
+#include "app/data/GameStartHook.h"
+#include "app/shell/GameStart.h"
 #include "engine/SceneObject.h"
 #include "framework/PlayerData.h"
 #include "level/LevelTestFixture.h"
@@ -17,7 +18,7 @@ TEST_F(MainMenuWindowTest, OnlyAProfilesFirstPlayStartsTheFirstGameplayLevel) {
 
     auto* menu = engine::SceneObject::Create("Menu")->AddComponent<MainMenuWindow>();
     menu->OnPlayButton();
-    EXPECT_TRUE(GameStart::FirstLaunch());
+    EXPECT_TRUE(GameStartHook::FirstLaunch());
     EXPECT_EQ(GameStart::Instance()->locationToStart.Get(), Lobby());
     EXPECT_EQ(GameStart::Instance()->startLevelIndex, 1);
     EXPECT_EQ(KTN::PlayerData::LoadInt(MainMenuWindow::FirstLaunchKey, 0), 1);

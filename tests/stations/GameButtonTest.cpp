@@ -13,12 +13,12 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "framework/TransformExtensions.h"
-#include "meta/shop/Bonus.h"
 #include "meta/shop/Shop.h"
-#include "meta/shop/ShopUpgrade.h"
+#include "stations/Bonus.h"
 #include "stations/GameButton.h"
 #include "stations/Inventory.h"
 #include "stations/ProductButton.h"
+#include "stations/ShopUpgrade.h"
 
 namespace {
 

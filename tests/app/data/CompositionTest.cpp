@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GameTestFixture.h"
-#include "app/SceneExtensions.h"
 #include "app/data/Composition.h"
+#include "app/data/SceneExtensions.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"

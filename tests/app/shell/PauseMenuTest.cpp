@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuFixture.h"
-#include "app/TimeManager.h"
 #include "app/data/Config.h"
 #include "app/shell/PauseMenu.h"
+#include "app/ui/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
@@ -11,7 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "level/LevelScheduler.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 
 namespace {
 

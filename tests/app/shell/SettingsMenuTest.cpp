@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuFixture.h"
-#include "app/SideMenuUI.h"
 #include "app/data/Config.h"
 #include "app/shell/PauseMenu.h"
 #include "app/shell/SettingsButton.h"
 #include "app/shell/SettingsMenu.h"
+#include "app/shell/SideMenuUI.h"
 #include "app/ui/PopupManager.h"
 #include "app/ui/RichTextPopupDialog.h"
 #include "engine/RectTransform.h"

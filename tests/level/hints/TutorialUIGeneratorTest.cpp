@@ -12,12 +12,12 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "hud/CurrencyCounter.h"
 #include "hud/GameBarUI.h"
 #include "hud/SMCMeter.h"
 #include "hud/ScreenRatio.h"
 #include "level/LevelComposition.h"
 #include "level/hints/TutorialUIGenerator.h"
-#include "meta/CurrencyCounter.h"
 #include "stations/Tray.h"
 #include "story/cinematics/CinematicsHolder.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/GameStart.h"
+#include "app/data/GameStartHook.h"
+#include "app/shell/GameStart.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Text.h"
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(IntroTest, TheFirstVisitPlaysTheVideoWithTheMapHiddenThenTheMusicAndTheFirstLevel) {
     GameStart::Instance()->firstGameplayLevel = Level(0);
-    GameStart::FirstLaunch() = true;
+    GameStartHook::FirstLaunch() = true;
     IntroAnimationController* intro = Intro();
     Seconds(0.3f);
     EXPECT_EQ(player->CurrentFile(), "Videos/Intro.mp4");

@@ -11,7 +11,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "level/LevelTestFixture.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 #include "meta/worldmap/WorldMapDayButton_UI.h"
 
 // A main screen of six chapters of ten nodes: a 1080-unit strip over nodes 200 wide with 20 of spacing

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/NotificationCounter.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "app/ui/RichTextPopupDialog.h"
@@ -16,11 +17,10 @@
 #include "engine/Text.h"
 #include "framework/PlayerData.h"
 #include "level/ScoreSystem.h"
-#include "meta/MainScreenController.h"
 #include "meta/mainscreen/HomeScreenTutorial.h"
+#include "meta/mainscreen/MainScreenController.h"
 #include "meta/mainscreen/MainScreenFixture.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
-#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "meta/worldmap/WorldMapChapterButton_UI.h"

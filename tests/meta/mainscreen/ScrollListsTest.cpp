@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "app/ui/HorizontalScroll.h"
 #include "app/ui/ScrollObject.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -12,7 +13,6 @@
 #include "engine/SceneObject.h"
 #include "engine/ScrollView.h"
 #include "engine/Transform.h"
-#include "meta/mainscreen/HorizontalScroll.h"
 #include "meta/mainscreen/MainScreenScroll.h"
 #include "meta/mainscreen/ScrollMagnifier.h"
 #include "meta/mainscreen/ScrollMask.h"

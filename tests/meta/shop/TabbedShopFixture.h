@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/localization/Localization.h"
+#include "app/ui/NotificationCounter.h"
 #include "app/ui/PointerManager.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
@@ -16,7 +17,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
-#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/ShopBuyPopup.h"
 #include "meta/shop/ShopFixture.h"
 #include "meta/shop/ShopStat.h"

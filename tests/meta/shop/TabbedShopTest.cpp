@@ -8,7 +8,7 @@
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
 #include "level/ScoreSystem.h"
-#include "meta/MainScreenController.h"
+#include "meta/mainscreen/MainScreenController.h"
 #include "meta/shop/ShopMapNotifsChecker.h"
 #include "meta/shop/TabbedShopFixture.h"
 #include "meta/worldmap/WorldMapLevelPopup.h"

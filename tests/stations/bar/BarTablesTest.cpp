@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../StationsFixture.h"
-#include "meta/shop/BuyableObject.h"
+#include "stations/BuyableObject.h"
 #include "stations/ProductButton.h"
 #include "stations/bar/BarTableStation.h"
 #include "stations/bar/ButtonScrambler.h"

@@ -6,9 +6,9 @@
 
 #include "../dialogues/BalloonTemplates.h"
 #include "GameTestFixture.h"
-#include "app/GameStart.h"
 #include "app/LocalizationFixture.h"
 #include "app/localization/Localization.h"
+#include "app/shell/GameStart.h"
 #include "characters/Character.h"
 #include "engine/AnimationClip.h"
 #include "engine/Material.h"

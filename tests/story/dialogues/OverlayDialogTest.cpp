@@ -28,7 +28,7 @@
 #include "story/dialogues/OverlayDialog.h"
 #include "story/dialogues/OverlayDialogManager.h"
 #include "story/dialogues/OverlayDialogPopup.h"
-#include "tools/tests/LevelDesignChecks.h"
+#include "tools/testscene/LevelDesignChecks.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "app/ui/NotificationCounter.h"
 #include "app/ui/PopupManager.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -19,7 +20,6 @@
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
-#include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"
 #include "story/phone/PhoneAppButton.h"

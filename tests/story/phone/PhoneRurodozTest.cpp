@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ChatFixture.h"
+#include "app/ui/NotificationCounter.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -16,7 +17,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
-#include "meta/shop/NotificationCounter.h"
 #include "story/phone/PhoneRurodoz.h"
 #include "story/phone/PhoneRurodozMessageBubble.h"
 

@@ -1,7 +1,0 @@
-#pragma once
-// Forward declarations of this folder's types, for headers that only pass them by pointer.
-
-class LevelBalancing;
-namespace KTN {
-class Pointable;
-}  // namespace KTN

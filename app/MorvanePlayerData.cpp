@@ -1,5 +1,0 @@
-#include "app/MorvanePlayerData.h"
-
-void MorvanePlayerData::DeleteProgress(const CheatLevelResultAndBalancing& aResult) {
-    ScoreSystem::ClearLevelData(aResult.balancing);
-}

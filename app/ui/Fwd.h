@@ -1,0 +1,6 @@
+#pragma once
+// Forward declarations of this folder's types, for headers that only pass them by pointer.
+
+namespace KTN {
+class Pointable;
+}  // namespace KTN

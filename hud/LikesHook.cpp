@@ -1,0 +1,6 @@
+#include "hud/LikesHook.h"
+
+LikesHook& LikesHook::Installed() {
+    static LikesHook hook;
+    return hook;
+}

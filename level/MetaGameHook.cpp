@@ -1,0 +1,6 @@
+#include "level/MetaGameHook.h"
+
+MetaGameHook& MetaGameHook::Installed() {
+    static MetaGameHook hook;
+    return hook;
+}

@@ -1,0 +1,6 @@
+#include "level/ToolsHook.h"
+
+ToolsHook& ToolsHook::Installed() {
+    static ToolsHook hook;
+    return hook;
+}

@@ -1,0 +1,6 @@
+#include "stations/ShopHook.h"
+
+ShopHook& ShopHook::Installed() {
+    static ShopHook hook;
+    return hook;
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/ui/ColorPulse.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -15,7 +16,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/ColorPulse.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "stations/SelfCookingItemButton.h"

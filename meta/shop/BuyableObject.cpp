@@ -1,5 +1,6 @@
 #include "meta/shop/BuyableObject.h"
 
+#include "app/ui/ScalePulse.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -9,7 +10,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/ScalePulse.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/VFXManager.h"
 #include "meta/shop/Bonus.h"

@@ -1,6 +1,7 @@
 #include "meta/shop/UpgradeItem.h"
 
 #include "app/data/GameParameters.h"
+#include "app/ui/ScalePulse.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -15,7 +16,6 @@
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/VFXPosition.h"
-#include "hud/ScalePulse.h"
 #include "meta/shop/Bonus.h"
 #include "meta/shop/BuyUpgradeTabbedPopup.h"
 #include "meta/shop/ShopStat.h"

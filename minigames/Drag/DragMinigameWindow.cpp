@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "app/data/ContentBounds.h"
+#include "app/ui/ScalePulse.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "hud/ScalePulse.h"
 #include "minigames/Drag/DragDraggable.h"
 
 namespace DragMiniGame {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/ui/ScalePulse.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "hud/ScalePulse.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Product.h"
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "app/ui/ColorPulse.h"
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -19,7 +20,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/ColorPulse.h"
 #include "level/clock/CustomInvoke.h"
 #include "minigames/OfficeVault/OfficeVaultMinigameWindow.h"
 #include "minigames/core/MinigameSlider.h"

@@ -1,5 +1,6 @@
 #include "stations/office/FrogAnimController.h"
 
+#include "app/ui/ScalePulse.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SpriteRenderer.h"
@@ -8,7 +9,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/VFXPosition.h"
-#include "hud/ScalePulse.h"
 #include "level/clock/CustomInvoke.h"
 #include "meta/shop/BuyableObject.h"
 #include "meta/shop/Shop.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ui/ScalePulse.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerParameters.h"
@@ -15,7 +16,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/ScalePulse.h"
 #include "hud/VFXManager.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/objectives/ObjectiveBallon.h"

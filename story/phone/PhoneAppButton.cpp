@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ui/ScalePulse.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
@@ -14,7 +15,6 @@
 #include "engine/Tween.h"
 #include "framework/PlayerData.h"
 #include "framework/debug/CheatFunction.h"
-#include "hud/ScalePulse.h"
 #include "meta/shop/NotificationCounter.h"
 #include "meta/shop/Shop.h"
 #include "meta/shop/UpgradeInfo.h"

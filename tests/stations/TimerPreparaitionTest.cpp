@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "StationsFixture.h"
+#include "app/ui/ColorPulse.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
-#include "hud/ColorPulse.h"
 #include "level/LevelScheduler.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/TimerPreparaition.h"

@@ -5,6 +5,7 @@
 
 #include "GameTestFixture.h"
 #include "app/data/GameParameters.h"
+#include "app/ui/ScalePulse.h"
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/ScalePulse.h"
 #include "minigames/FindItem/FindItemMinigame.h"
 #include "minigames/MinigameTestSupport.h"
 #include "minigames/core/MiniGame.h"

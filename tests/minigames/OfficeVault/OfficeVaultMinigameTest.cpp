@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/data/GameParameters.h"
+#include "app/ui/ColorPulse.h"
 #include "engine/AudioClip.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -20,7 +21,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/ColorPulse.h"
 #include "minigames/DeskTestSupport.h"
 #include "minigames/OfficeVault/OfficeVaultMinigameWindow.h"
 #include "minigames/OfficeVault/OfficeVaultParts.h"

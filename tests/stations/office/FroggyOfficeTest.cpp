@@ -6,6 +6,7 @@
 
 #include "../StationsFixture.h"
 #include "app/data/LevelBalancing.h"
+#include "app/ui/ScalePulse.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -13,7 +14,6 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "framework/VFXPosition.h"
-#include "hud/ScalePulse.h"
 #include "level/LevelComposition.h"
 #include "level/ScoreSystem.h"
 #include "level/objectives/ObjectiveBallon.h"

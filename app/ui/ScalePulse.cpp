@@ -1,7 +1,8 @@
-#include "hud/ScalePulse.h"
+#include "app/ui/ScalePulse.h"
 
 #include <glm/vec3.hpp>
 
+#include "app/ui/PulseMath.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
@@ -9,7 +10,6 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
-#include "hud/PulseMath.h"
 
 void Pulse::Describe(engine::FieldVisitor& visitor) {
     Component::Describe(visitor);

@@ -1,11 +1,11 @@
-#include "hud/ColorPulse.h"
+#include "app/ui/ColorPulse.h"
 
+#include "app/ui/PulseMath.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "hud/PulseMath.h"
 
 void ColorBlink::Describe(engine::FieldVisitor& visitor) {
     Component::Describe(visitor);

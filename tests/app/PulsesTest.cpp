@@ -6,6 +6,8 @@
 #include <string>
 
 #include "GameTestFixture.h"
+#include "app/ui/ColorPulse.h"
+#include "app/ui/ScalePulse.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -13,8 +15,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "hud/AntHints.h"
-#include "hud/ColorPulse.h"
-#include "hud/ScalePulse.h"
 #include "hud/SpotHighlight.h"
 
 namespace {

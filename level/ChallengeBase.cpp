@@ -8,9 +8,9 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "framework/EventHolder.h"
+#include "framework/FeedbackSimpleText.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/FeedbackSimpleText.h"
 #include "hud/VFXManager.h"
 #include "level/LevelComposition.h"
 

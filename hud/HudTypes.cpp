@@ -2,6 +2,7 @@
 
 #include "app/ui/ColorPulse.h"
 #include "app/ui/ScalePulse.h"
+#include "app/ui/SpotHighlight.h"
 #include "engine/TypeRegistry.h"
 #include "hud/AntHints.h"
 #include "hud/CameraGroup.h"
@@ -24,7 +25,6 @@
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/SpinningHeart_UI.h"
-#include "hud/SpotHighlight.h"
 #include "hud/VFXManager.h"
 #include "hud/VFXUI.h"
 #include "hud/WorkClock_Gameplay.h"

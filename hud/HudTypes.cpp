@@ -25,6 +25,7 @@
 #include "hud/ShakeParameters.h"
 #include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/SpinningHeart_UI.h"
+#include "hud/TutorialUIGenerator.h"
 #include "hud/VFXManager.h"
 #include "hud/VFXUI.h"
 #include "hud/WorkClock_Gameplay.h"
@@ -93,4 +94,6 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<EnviromentSpriteAutoUpdate>();
     registry.Register<SpritePerVisibility>();
     registry.Register<CursedRoomArtUpdater>();
+    registry.Register<TutorialUIGenerator>();
+    registry.Register<TutorialUIResolutionChecker>();
 }

@@ -20,7 +20,7 @@
 #include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"

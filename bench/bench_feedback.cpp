@@ -27,10 +27,10 @@
 #include "framework/CatmullRom.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/SpinningHeart_UI.h"
 #include "hud/VFXManager.h"
+#include "hud/effects/MoveTransformWithCMR.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/hints/HintManager.h"

@@ -28,7 +28,6 @@
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
 #include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
 #include "engine/Color.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -47,9 +46,9 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/StringExtensions.h"
 #include "framework/debug/CheatFunction.h"
-#include "hud/CustomerMoodUI.h"
-#include "hud/RetractableHandle.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/HudHooks.h"
+#include "hud/effects/RetractableHandle.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "stations/CheckoutStation.h"
@@ -615,8 +614,7 @@ void Customer::ValidateCurrentOrder() {
     }
     if (CheckoutStation::Spot* spot = checkout->GetFirstFreeSpot()) {
         if (Station* station = currentStation()) station->FreeStation();
-        if (CustomerMoodUI* moodUI = GetSceneObject()->GetComponent<CustomerMoodUI>())
-            if (engine::CanvasGroup* group = moodUI->canvasGroup.Get()) group->alpha = 1.0f;
+        HudHooks::Installed().SetMoodDisplayAlpha(GetSceneObject(), 1.0f);
         spot->customerReservation = this;
         EnqueueStateParam(std::make_shared<CustomerCheckoutParam>(spot));
         currentStation(checkout);
@@ -645,8 +643,7 @@ void Customer::GiveCheckoutSpot(CheckoutStation::Spot* spot) {
 }
 
 void Customer::HideMoodHearts() {
-    if (CustomerMoodUI* moodUI = GetSceneObject()->GetComponent<CustomerMoodUI>())
-        StartRoutine(moodUI->SetAlpha(1.0f, 0.0f, 1.0f, 0.5f));
+    if (const auto fade = HudHooks::Installed().fadeMoodDisplay) fade(this, 1.0f, 0.0f, 1.0f, 0.5f);
 }
 
 engine::Routine Customer::AngryOnFullCheckout() {

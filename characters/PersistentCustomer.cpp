@@ -18,7 +18,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 
 void PersistentCustomer::Describe(engine::FieldVisitor& visitor) {
     Customer::Describe(visitor);

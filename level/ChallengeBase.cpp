@@ -11,7 +11,7 @@
 #include "framework/FeedbackSimpleText.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/VFXManager.h"
+#include "hud/effects/HudHooks.h"
 #include "level/LevelComposition.h"
 
 void ChallengeBase::Describe(engine::FieldVisitor& visitor) {
@@ -67,7 +67,7 @@ engine::Routine ChallengeBase::Play(LevelComposition* /*level*/) {
 
 engine::Routine ChallengeBase::CountDown(LevelComposition* levelCompo) {
     if (!playCountDown) {
-        VFXManager::ShowStartOfService();
+        if (const auto show = HudHooks::Installed().showStartOfService) show();
     } else {
         FeedbackMessageEvent& message = KTN::GameEventSystem::Events().showFeedbackMessage;
         for (const char* count : {"3", "2", "1"}) {

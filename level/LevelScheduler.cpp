@@ -19,8 +19,8 @@
 #include "framework/WaitForEvent.h"
 #include "framework/WaitForMilliseconds.h"
 #include "framework/debug/CheatFunction.h"
-#include "hud/CameraGroup.h"
-#include "hud/ResultScreenPopup.h"
+#include "hud/effects/CameraGroup.h"
+#include "hud/effects/HudHooks.h"
 #include "level/LevelComposition.h"
 #include "level/LevelVisibility.h"
 #include "level/LevelsManifest.h"
@@ -342,14 +342,8 @@ engine::Routine LevelScheduler::WaitForPromotion() {
 }
 
 void LevelScheduler::OpenResultPopup(bool challenge) {
-    KTN::PopupList* list = KTN::PopupManager::popupList();
-    ResultScreenPopup* popup = nullptr;
-    if (list && challenge)
-        popup = KTN::PopupManager::PopWindow(list->endOfChallengePopup, false, false, "", false);
-    else if (list)
-        popup = KTN::PopupManager::PopWindow(list->endOfShiftPopup, false, false, "", false);
-    resultScreenPopup = popup;
-    if (popup) popup->Initialize();
+    // The popups are the in-level interface's, a wing above this one.
+    if (const auto open = HudHooks::Installed().openResultPopup) open(*this, challenge);
 }
 
 void LevelScheduler::ShowResultScreen() {

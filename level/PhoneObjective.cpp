@@ -19,7 +19,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkGauge.h"
+#include "hud/effects/WorkGauge.h"
 #include "level/LevelScheduler.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/clock/CustomInvoke.h"

@@ -5,7 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Text.h"
-#include "hud/CameraGroup.h"
+#include "hud/effects/CameraGroup.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 
 void NewLocationPopup::Describe(engine::FieldVisitor& v) {

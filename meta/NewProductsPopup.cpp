@@ -10,7 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "hud/CameraGroup.h"
+#include "hud/effects/CameraGroup.h"
 #include "stations/Product.h"
 #include "stations/ProductUnlockSettings.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"

@@ -18,7 +18,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/debug/CheatFunction.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"

@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "level/clock/CustomInvoke.h"
 #include "stations/GameButton.h"
 

@@ -19,7 +19,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/MoveTransformWithCMR.h"
+#include "hud/effects/MoveTransformWithCMR.h"
 #include "level/clock/CustomInvoke.h"
 #include "stations/Product.h"
 #include "stations/bar/Glass.h"

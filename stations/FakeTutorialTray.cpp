@@ -9,7 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "framework/GameEventSystem.h"
-#include "hud/MoveTransformWithCMR.h"
+#include "hud/effects/MoveTransformWithCMR.h"
 
 namespace {
 constexpr float kTutorialFlightInfluence = 2.0f;

@@ -14,7 +14,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/VFXManager.h"
+#include "hud/effects/HudHooks.h"
 #include "level/LevelComposition.h"
 #include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
@@ -203,7 +203,7 @@ void FroggyOffice::OnHeroArrivedAtDestination(ICharacterDestination* destination
 void FroggyOffice::OnWorkFinished(GameButton* button) {
     if (button != this) return;
     if (ScoreSystem* score = ScoreSystem::Instance()) score->IncreaseScore(points);
-    if (VFXManager* vfx = VFXManager::Instance()) vfx->PopHeartFromGameButtoToScore(this, false, nullptr);
+    if (const auto pop = HudHooks::Installed().popHeartFromButtonToScore) pop(this);
     if (Hero* hero = Hero::Instance()) hero->IncreaseServiceChainCombo();
     ProcceedNextAction();
     blocked = true;

@@ -17,7 +17,7 @@
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/TransformExtensions.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "meta/shop/Bonus.h"
 #include "meta/shop/Shop.h"
 

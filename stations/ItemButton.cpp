@@ -17,7 +17,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/MoveTransformWithCMR.h"
+#include "hud/effects/MoveTransformWithCMR.h"
 #include "level/ScoreSystem.h"
 #include "stations/Inventory.h"
 #include "stations/ItemButtonRestock.h"

@@ -23,7 +23,7 @@
 #include "framework/MinMaxRange.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "stations/QueueStation.h"
 #include "stations/Service.h"

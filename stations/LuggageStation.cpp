@@ -25,7 +25,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/ObjectiveBallon.h"

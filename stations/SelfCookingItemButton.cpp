@@ -19,7 +19,7 @@
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/MoveTransformWithCMR.h"
+#include "hud/effects/MoveTransformWithCMR.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"
 #include "stations/ButtonTimers.h"

@@ -10,7 +10,6 @@
 #include "characters/CustomerParameters.h"
 #include "characters/Hero.h"
 #include "characters/HeroSimpleGameStateParam.h"
-#include "engine/CanvasGroup.h"
 #include "engine/FieldCopy.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -23,7 +22,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/CustomerMoodUI.h"
+#include "hud/effects/HudHooks.h"
 #include "minigames/gestures/SimpleGame.h"
 #include "stations/Inventory.h"
 #include "stations/Service.h"
@@ -188,8 +187,7 @@ void Station::CustomerHasArrived(Customer* customer) {
 
 void Station::HideMoodWhenKindHides(Customer* customer) const {
     if (!engine::IsAlive(parameters) || !parameters->IsHidingCustomersMood) return;
-    CustomerMoodUI* moodUI = customer->GetSceneObject()->GetComponent<CustomerMoodUI>();
-    if (engine::CanvasGroup* group = moodUI ? moodUI->canvasGroup.Get() : nullptr) group->alpha = 0.0f;
+    HudHooks::Installed().SetMoodDisplayAlpha(customer->GetSceneObject(), 0.0f);
 }
 
 bool Station::CanHeroWorkOnButton(Hero* /*hero*/) {

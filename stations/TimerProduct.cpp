@@ -5,7 +5,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "stations/ButtonTimers.h"
 
 void TimerProduct::Describe(engine::FieldVisitor& visitor) {

@@ -20,7 +20,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/MoveTransformWithCMR.h"
+#include "hud/effects/MoveTransformWithCMR.h"
 #include "stations/Bell.h"
 #include "stations/CompoundAssembler.h"
 #include "stations/FakeTutorialTray.h"

@@ -9,7 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "level/objectives/ObjectiveGauge.h"
 

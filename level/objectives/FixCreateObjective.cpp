@@ -12,7 +12,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkGauge.h"
+#include "hud/effects/WorkGauge.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/ObjectiveBallon.h"

@@ -26,7 +26,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"

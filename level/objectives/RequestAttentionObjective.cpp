@@ -13,7 +13,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkGauge.h"
+#include "hud/effects/WorkGauge.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/clock/LevelClock.h"
 #include "level/clock/WaitForLevelTime.h"

@@ -17,7 +17,7 @@
 #include "framework/MusicManager.h"
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/CameraGroup.h"
+#include "hud/effects/CameraGroup.h"
 #include "meta/MainScreenController.h"
 #include "story/AnimaticInfo.h"
 #include "story/TestAnimaticPlayer.h"

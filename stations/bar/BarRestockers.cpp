@@ -19,7 +19,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelVisibility.h"
 #include "level/clock/CustomInvoke.h"

@@ -19,7 +19,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"
 #include "stations/Inventory.h"

@@ -8,8 +8,8 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/VFXManager.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/HudHooks.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/LevelClock.h"
@@ -112,7 +112,7 @@ void Flower::OnClicked() {
 void Flower::OnWorkFinished(GameButton* button) {
     if (button != this) return;
     if (ScoreSystem* score = ScoreSystem::Instance()) score->IncreaseScore(points);
-    if (VFXManager* vfx = VFXManager::Instance()) vfx->PopHeartFromGameButtoToScore(this, false, nullptr);
+    if (const auto pop = HudHooks::Installed().popHeartFromButtonToScore) pop(this);
     RestartRequests();
     blocked = true;
 }

@@ -16,7 +16,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/VFXManager.h"
+#include "hud/effects/HudHooks.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "stations/ServiceBalloon.h"
@@ -82,10 +82,7 @@ void PhotoCorner::ShowEffectFromTutorial() {
 namespace {
 // The photo particles fly from one point to the other; nothing without either point or an effects manager.
 void FlyPhotoParticles(const engine::Transform* from, const engine::Transform* to) {
-    VFXManager* vfx = VFXManager::Instance();
-    if (vfx == nullptr || from == nullptr || to == nullptr) return;
-    const glm::vec3 start = from->GetPosition(), end = to->GetPosition();
-    vfx->PhotoParticles({start.x, start.y}, {end.x, end.y});
+    if (const auto fly = HudHooks::Installed().photoParticles) fly(from, to);
 }
 }  // namespace
 

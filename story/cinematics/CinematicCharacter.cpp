@@ -9,7 +9,7 @@
 #include "characters/NavmeshPoint.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Time.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "story/cinematics/CineMoveToState.h"
 

@@ -11,7 +11,7 @@
 #include "engine/TimelineAsset.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraGroup.h"
+#include "hud/effects/CameraGroup.h"
 #include "level/LevelComposition.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"

@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraGroup.h"
+#include "hud/effects/CameraGroup.h"
 #include "story/cinematics/CineDirectorController.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Playable.h"
 #include "engine/TypeInfo.h"
-#include "hud/CameraGroup.h"
+#include "hud/effects/CameraGroup.h"
 #include "story/tracks/CustomTrack.h"
 
 namespace engine {

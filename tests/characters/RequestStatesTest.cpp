@@ -20,7 +20,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelComposition.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"

@@ -9,7 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "hud/EnvironmentArt.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelTestFixture.h"
 #include "level/ScoreSystem.h"
 

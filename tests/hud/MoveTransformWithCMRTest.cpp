@@ -12,8 +12,8 @@
 #include "framework/CatmullRom.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "hud/SpinningHeart_UI.h"
+#include "hud/effects/MoveTransformWithCMR.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/Time.h"
 #include "engine/TimelineAsset.h"
 #include "framework/PlayerData.h"
-#include "hud/CameraGroup.h"
+#include "hud/effects/CameraGroup.h"
 #include "level/ScoreSystem.h"
 #include "meta/NewLocationPopup.h"
 #include "stations/CleanTableStation.h"

@@ -10,7 +10,7 @@
 #include "app/ui/Pointable.h"
 #include "characters/MoveToParam.h"
 #include "engine/Log.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Bell.h"

@@ -14,7 +14,7 @@
 #include "engine/Time.h"
 #include "framework/AudioManager.h"
 #include "framework/SFX.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/CookerButton.h"

@@ -18,7 +18,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/Product.h"
 

@@ -6,7 +6,7 @@
 #include "ObjectiveFixture.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/objectives/CollectingScatteredItemsObjective.h"
 #include "stations/GameButton.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/Transform.h"
-#include "hud/WorkGauge.h"
+#include "hud/effects/WorkGauge.h"
 #include "level/objectives/FixCreateObjective.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/WorkGauge.h"
+#include "hud/effects/WorkGauge.h"
 #include "level/BaseObjective.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"

@@ -7,7 +7,7 @@
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "hud/WorkGauge.h"
+#include "hud/effects/WorkGauge.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "story/cinematics/CinematicCharacter.h"
 

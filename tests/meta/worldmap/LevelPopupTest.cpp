@@ -4,7 +4,7 @@
 
 #include "app/data/LevelBalancing.h"
 #include "engine/Animator.h"
-#include "hud/CameraGroup.h"
+#include "hud/effects/CameraGroup.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
 #include "level/hints/UITutorialBalloon.h"

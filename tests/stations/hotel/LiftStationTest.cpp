@@ -19,7 +19,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/WorkClock_Gameplay.h"
+#include "hud/effects/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "stations/LiftStation.h"
 #include "stations/Service.h"

@@ -22,7 +22,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraGroup.h"
+#include "hud/effects/CameraGroup.h"
 #include "story/cinematics/CinematicOverlayDialogBehaviour.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/dialogues/OverlayDialog.h"

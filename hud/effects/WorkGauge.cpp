@@ -1,9 +1,9 @@
-#include "hud/WorkGauge.h"
+#include "hud/effects/WorkGauge.h"
 
 #include <algorithm>
+#include <glm/vec3.hpp>
 
 #include "app/data/GameParameters.h"
-#include "characters/PlaneProjHelper.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "hud/effects/HudHooks.h"
 
 void WorkGauge::Describe(engine::FieldVisitor& v) {
     KTNComponent::Describe(v);
@@ -24,8 +25,9 @@ WorkGauge* WorkGauge::Create(float x, float y, float z, float balloonZPosition) 
     const GameParameters* parameters = GameParameters::Instance();
     const engine::SceneObject* gaugeTemplate = parameters ? parameters->workGauge : nullptr;
     const WorkGauge* gaugeComponent = gaugeTemplate ? gaugeTemplate->GetComponent<WorkGauge>() : nullptr;
-    if (!gaugeComponent) return nullptr;
-    engine::Canvas* canvas = PlaneProjHelper::AddWorkGaugeCanvas(glm::vec3(x, y, z), balloonZPosition);
+    const HudHooks& hooks = HudHooks::Installed();
+    if (!gaugeComponent || !hooks.workGaugeCanvas) return nullptr;
+    engine::Canvas* canvas = hooks.workGaugeCanvas(glm::vec3(x, y, z), balloonZPosition);
     if (auto* rect = canvas->GetComponent<engine::RectTransform>()) rect->pivot = {0.5f, 0.5f};
     WorkGauge* gauge = engine::Instantiate(gaugeComponent, canvas->GetTransform());
     gauge->Canvas = canvas;

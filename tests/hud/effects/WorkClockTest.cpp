@@ -7,8 +7,8 @@
 #include "engine/Graphic.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "hud/WorkClock_Gameplay.h"
-#include "hud/WorkGauge.h"
+#include "hud/effects/WorkClock_Gameplay.h"
+#include "hud/effects/WorkGauge.h"
 #include "level/clock/LevelClock.h"
 
 namespace {

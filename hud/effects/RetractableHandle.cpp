@@ -1,4 +1,4 @@
-#include "hud/RetractableHandle.h"
+#include "hud/effects/RetractableHandle.h"
 
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"

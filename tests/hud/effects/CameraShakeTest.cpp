@@ -9,8 +9,8 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraShaker.h"
-#include "hud/ShakeParameters.h"
+#include "hud/effects/CameraShaker.h"
+#include "hud/effects/ShakeParameters.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hud/MoveTransformWithCMR.h"
+#include "hud/effects/MoveTransformWithCMR.h"
 
 #include <glm/geometric.hpp>
 #include <utility>

@@ -14,8 +14,8 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
-#include "hud/RetractableHandle.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "hud/effects/RetractableHandle.h"
+#include "hud/effects/SimpleInstancedMaterialControl.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 

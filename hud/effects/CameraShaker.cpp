@@ -1,4 +1,4 @@
-#include "hud/CameraShaker.h"
+#include "hud/effects/CameraShaker.h"
 
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -7,7 +7,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/ShakeParameters.h"
+#include "hud/effects/ShakeParameters.h"
 
 namespace KTN {
 

@@ -1,0 +1,6 @@
+#include "hud/effects/HudHooks.h"
+
+HudHooks& HudHooks::Installed() {
+    static HudHooks hooks;
+    return hooks;
+}

@@ -9,6 +9,7 @@
 
 #include "AllocationCount.h"
 #include "app/data/GameParameters.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "app/shell/GameTypes.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -20,7 +21,6 @@
 #include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/CoctailController.h"
 #include "stations/CompoundAssembler.h"

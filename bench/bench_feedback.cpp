@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/MoveTransformWithCMR.h"
 #include "app/shell/GameTypes.h"
 #include "bench/AllocationCount.h"
 #include "bench/Timing.h"
@@ -27,7 +28,6 @@
 #include "framework/CatmullRom.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/SpinningHeart_UI.h"
 #include "hud/VFXManager.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/effects/HudHooks.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerAndAnimation.h"
@@ -10,13 +11,11 @@
 #include "characters/Hero.h"
 #include "characters/MoveToParam.h"
 #include "characters/TimedAnimationPlayer.h"
-#include "engine/CanvasGroup.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/CustomerMoodUI.h"
 #include "level/LevelScheduler.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/ResultGame.h"
@@ -95,8 +94,7 @@ void BarCustomCheckoutState::end() {
 void BarCustomCheckoutState::OnMinigameFailed(MiniGame* game) {
     if (game == nullptr || currentGamePlayedName.empty() || game->GetName() != currentGamePlayedName) return;
     if (_customer == nullptr) return;
-    if (CustomerMoodUI* moodUI = _customer->GetSceneObject()->GetComponent<CustomerMoodUI>())
-        if (engine::CanvasGroup* group = moodUI->canvasGroup.Get()) group->alpha = 0.0f;
+    HudHooks::Installed().SetMoodDisplayAlpha(_customer->GetSceneObject(), 0.0f);
     if (Character* character = _customer->GetCharacter()) character->DestroyBalloon();
     anrgyExit = true;
     _customer->WithoutSMCPoints = true;

@@ -10,6 +10,9 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/HudHooks.h"
+#include "app/effects/RetractableHandle.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/CharacterVoicePack.h"
@@ -30,7 +33,6 @@
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
 #include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
 #include "engine/Color.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -49,9 +51,6 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/StringExtensions.h"
 #include "framework/debug/CheatFunction.h"
-#include "hud/CustomerMoodUI.h"
-#include "hud/RetractableHandle.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "stations/CheckoutStation.h"
@@ -636,8 +635,7 @@ void Customer::ValidateCurrentOrder() {
     }
     if (CheckoutStation::Spot* spot = checkout->GetFirstFreeSpot()) {
         if (Station* station = currentStation()) station->FreeStation();
-        if (CustomerMoodUI* moodUI = GetSceneObject()->GetComponent<CustomerMoodUI>())
-            if (engine::CanvasGroup* group = moodUI->canvasGroup.Get()) group->alpha = 1.0f;
+        HudHooks::Installed().SetMoodDisplayAlpha(GetSceneObject(), 1.0f);
         spot->customerReservation = this;
         EnqueueStateParam(std::make_shared<CustomerCheckoutParam>(spot));
         currentStation(checkout);
@@ -666,8 +664,7 @@ void Customer::GiveCheckoutSpot(CheckoutStation::Spot* spot) {
 }
 
 void Customer::HideMoodHearts() {
-    if (CustomerMoodUI* moodUI = GetSceneObject()->GetComponent<CustomerMoodUI>())
-        StartRoutine(moodUI->SetAlpha(1.0f, 0.0f, 1.0f, 0.5f));
+    if (const auto fade = HudHooks::Installed().fadeMoodDisplay) fade(this, 1.0f, 0.0f, 1.0f, 0.5f);
 }
 
 engine::Routine Customer::AngryOnFullCheckout() {

@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/CustomerMood.h"
@@ -18,7 +19,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 
 void PersistentCustomer::Describe(engine::FieldVisitor& visitor) {
     Customer::Describe(visitor);

@@ -8,6 +8,7 @@ game_wing(app_localization DIRS app/localization LINKS framework)
 game_wing(app_data DIRS app/data LINKS app_localization)
 game_wing(app_ui DIRS app/ui LINKS app_data)
 game_wing(level_clock DIRS level/clock LINKS framework)
+game_wing(app_effects DIRS app/effects LINKS app_data level_clock)
 game_wing(minigames_core DIRS minigames/core LINKS app_ui)
 
 # The simple games (sequences of gesture popups) and the minigames that build on the base wings alone, then
@@ -32,7 +33,7 @@ endforeach()
 game_wing(gameplay
           DIRS characters hud level level/hints level/objectives minigames stations stations/bar stations/hotel
                stations/office story story/cinematics story/dialogues story/phone story/tracks
-          LINKS level_clock minigames_gestures minigames_Champagne minigames_Photo minigames_Cutting
+          LINKS app_effects level_clock minigames_gestures minigames_Champagne minigames_Photo minigames_Cutting
                 minigames_Dereziva minigames_WhackAMole)
 
 # Minigames that still take types of the gameplay (characters, services, luggage) in their fields.

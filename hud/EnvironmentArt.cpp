@@ -2,6 +2,7 @@
 
 #include "app/data/ContentBounds.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -12,7 +13,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "level/ScoreSystem.h"
 

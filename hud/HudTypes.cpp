@@ -1,36 +1,39 @@
 #include "hud/HudTypes.h"
 
+#include "app/effects/CameraGroup.h"
+#include "app/effects/CameraShaker.h"
+#include "app/effects/MoveTransformWithCMR.h"
+#include "app/effects/RetractableHandle.h"
+#include "app/effects/ShakeParameters.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
+#include "app/effects/WorkClock_Gameplay.h"
+#include "app/effects/WorkGauge.h"
 #include "app/ui/ColorPulse.h"
 #include "app/ui/ScalePulse.h"
+#include "app/ui/SpotHighlight.h"
 #include "engine/TypeRegistry.h"
 #include "hud/AntHints.h"
-#include "hud/CameraGroup.h"
 #include "hud/CameraSetter.h"
-#include "hud/CameraShaker.h"
 #include "hud/CustomerMoodUI.h"
 #include "hud/EnvironmentArt.h"
 #include "hud/FillImage.h"
 #include "hud/GameBarUI.h"
+#include "hud/GameHudHooks.h"
 #include "hud/HeartVFXCanvas.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "hud/ParticleVFX.h"
 #include "hud/ResultScreenPopup.h"
-#include "hud/RetractableHandle.h"
 #include "hud/SMCMeter.h"
 #include "hud/SceneDressing.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/ScreenRatio.h"
 #include "hud/SetupRenderTexture.h"
-#include "hud/ShakeParameters.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/SpinningHeart_UI.h"
-#include "hud/SpotHighlight.h"
+#include "hud/TutorialUIGenerator.h"
 #include "hud/VFXManager.h"
 #include "hud/VFXUI.h"
-#include "hud/WorkClock_Gameplay.h"
-#include "hud/WorkGauge.h"
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
+    InstallGameHudHooks();
     registry.Register<CameraGroup>();
     registry.Register<MorvaneCineCameraShaker>();
     registry.Register<Morvane3DCameraShaker>();
@@ -93,4 +96,6 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Register<EnviromentSpriteAutoUpdate>();
     registry.Register<SpritePerVisibility>();
     registry.Register<CursedRoomArtUpdater>();
+    registry.Register<TutorialUIGenerator>();
+    registry.Register<TutorialUIResolutionChecker>();
 }

@@ -8,6 +8,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/CameraGroup.h"
 #include "characters/Customer.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -30,7 +31,6 @@
 #include "framework/MusicManager.h"
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/CameraGroup.h"
 #include "hud/LikesHook.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/VFXManager.h"

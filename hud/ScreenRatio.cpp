@@ -1,8 +1,8 @@
 #include "hud/ScreenRatio.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "app/effects/CameraGroup.h"
 #include "app/ui/PopupManager.h"
 #include "characters/PlaneProj.h"
 #include "engine/Camera.h"
@@ -12,7 +12,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/CameraGroup.h"
 #include "hud/GameBarUI.h"
 #include "level/LevelScheduler.h"
 
@@ -24,12 +23,6 @@ struct ScreenRatioState {
 
 ApplicationParameters::sScreenRatio& ScreenRatio::CurrentRatio() {
     return engine::RuntimeLocal<ScreenRatioState>::Get().current;
-}
-
-float ScreenRatio::MeasureRatio() {
-    const glm::vec2 screen = engine::Camera::ScreenSize();
-    const float shortSide = std::min(screen.x, screen.y);
-    return shortSide > 0.0f ? std::max(screen.x, screen.y) / shortSide : 0.0f;
 }
 
 void ScreenRatio::OnCreated() {
@@ -44,7 +37,7 @@ void ScreenRatio::OnDestroyed() {
 }
 
 engine::Routine ScreenRatio::Init() {
-    screenRatio = MeasureRatio();
+    screenRatio = CameraGroup::MeasureRatio();
     co_return;
 }
 
@@ -68,7 +61,7 @@ void ScreenRatio::OnStartOfShift(LevelComposition*) {
 
 engine::Routine ScreenRatio::WatchRatio() {
     while (true) {
-        screenRatio = MeasureRatio();
+        screenRatio = CameraGroup::MeasureRatio();
         if (std::fabs(previousScreenRatio - screenRatio) > 0.01f) {
             previousScreenRatio = screenRatio;
             if (const ApplicationParameters* parameters = ApplicationParameters::Instance())

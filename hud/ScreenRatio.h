@@ -30,9 +30,6 @@ public:
     static bool CheckScene(std::string_view sceneName);
     void OnRatioChange(const ApplicationParameters::sScreenRatio& newRatio);
 
-    // The screen's long side over its short side: the game is shown in landscape whichever way the device
-    // reports its size.
-    static float MeasureRatio();
     // The entry last applied, class-wide.
     static ApplicationParameters::sScreenRatio& CurrentRatio();
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "app/effects/HudHooks.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "app/ui/RichTextPopupDialog.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "framework/EventHolder.h"
+#include "framework/FeedbackSimpleText.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/FeedbackSimpleText.h"
-#include "hud/VFXManager.h"
 #include "level/LevelComposition.h"
 
 void ChallengeBase::Describe(engine::FieldVisitor& visitor) {
@@ -67,7 +67,7 @@ engine::Routine ChallengeBase::Play(LevelComposition* /*level*/) {
 
 engine::Routine ChallengeBase::CountDown(LevelComposition* levelCompo) {
     if (!playCountDown) {
-        VFXManager::ShowStartOfService();
+        if (const auto show = HudHooks::Installed().showStartOfService) show();
     } else {
         FeedbackMessageEvent& message = KTN::GameEventSystem::Events().showFeedbackMessage;
         for (const char* count : {"3", "2", "1"}) {

@@ -3,6 +3,8 @@
 #include "app/data/GameParameters.h"
 #include "app/data/GameStartHook.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/CameraGroup.h"
+#include "app/effects/HudHooks.h"
 #include "app/ui/PointerManager.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
@@ -19,8 +21,6 @@
 #include "framework/WaitForEvent.h"
 #include "framework/WaitForMilliseconds.h"
 #include "framework/debug/CheatFunction.h"
-#include "hud/CameraGroup.h"
-#include "hud/ResultScreenPopup.h"
 #include "level/LevelComposition.h"
 #include "level/LevelVisibility.h"
 #include "level/LevelsManifest.h"
@@ -340,14 +340,8 @@ engine::Routine LevelScheduler::WaitForPromotion() {
 }
 
 void LevelScheduler::OpenResultPopup(bool challenge) {
-    KTN::PopupList* list = KTN::PopupManager::popupList();
-    ResultScreenPopup* popup = nullptr;
-    if (list && challenge)
-        popup = KTN::PopupManager::PopWindow(list->endOfChallengePopup, false, false, "", false);
-    else if (list)
-        popup = KTN::PopupManager::PopWindow(list->endOfShiftPopup, false, false, "", false);
-    resultScreenPopup = popup;
-    if (popup) popup->Initialize();
+    // The popups are the in-level interface's, a wing above this one.
+    if (const auto open = HudHooks::Installed().openResultPopup) open(*this, challenge);
 }
 
 void LevelScheduler::ShowResultScreen() {

@@ -25,7 +25,6 @@
 #include "level/hints/TutorialGameButton.h"
 #include "level/hints/TutorialMood.h"
 #include "level/hints/TutorialPopup.h"
-#include "level/hints/TutorialUIGenerator.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "level/objectives/BaseObjectiveSettings.h"
 #include "level/objectives/CatchPetObjective.h"
@@ -98,8 +97,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<TutorialBalloon>();
     registry.Register<TutorialServiceBalloon>();
     registry.Register<TutorialPopup>();
-    registry.Register<TutorialUIGenerator>();
-    registry.Register<TutorialUIResolutionChecker>();
     registry.Register<LevelTimeTrigger>();
     // Objectives, their settings, gauge, balloon and trackers.
     registry.Register<BaseObjectiveSettings>();

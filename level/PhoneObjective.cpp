@@ -7,6 +7,7 @@
 
 #include "app/data/ContentBounds.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/WorkGauge.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "engine/FieldVisitor.h"
@@ -19,7 +20,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkGauge.h"
 #include "level/LevelScheduler.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/clock/CustomInvoke.h"

@@ -1,11 +1,11 @@
 #include "meta/NewLocationPopup.h"
 
+#include "app/effects/CameraGroup.h"
 #include "app/localization/Localization.h"
 #include "app/ui/PopupManager.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Text.h"
-#include "hud/CameraGroup.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 
 void NewLocationPopup::Describe(engine::FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #include "meta/NewProductsPopup.h"
 
 #include "app/data/LevelBalancing.h"
+#include "app/effects/CameraGroup.h"
 #include "app/localization/Localization.h"
 #include "app/ui/PopupManager.h"
 #include "engine/FieldVisitor.h"
@@ -10,7 +11,6 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "hud/CameraGroup.h"
 #include "stations/Product.h"
 #include "stations/ProductUnlockSettings.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"

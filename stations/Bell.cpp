@@ -7,6 +7,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/WorkClock_Gameplay.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -18,7 +19,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/debug/CheatFunction.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"

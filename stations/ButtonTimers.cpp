@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "app/effects/WorkClock_Gameplay.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "level/clock/CustomInvoke.h"
 #include "stations/GameButton.h"
 

@@ -1,5 +1,6 @@
 #include "stations/BuyableObject.h"
 
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "app/ui/ScalePulse.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -10,8 +11,8 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "hud/VFXManager.h"
+#include "meta/shop/Shop.h"
 #include "stations/Bonus.h"
 #include "stations/GameButton.h"
 #include "stations/ShopHook.h"

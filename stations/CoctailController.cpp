@@ -4,6 +4,7 @@
 
 #include "app/data/ContentBounds.h"
 #include "app/data/GameParameters.h"
+#include "app/effects/MoveTransformWithCMR.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -19,7 +20,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "level/clock/CustomInvoke.h"
 #include "stations/Product.h"
 #include "stations/bar/Glass.h"

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/MoveTransformWithCMR.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "framework/GameEventSystem.h"
-#include "hud/MoveTransformWithCMR.h"
 
 namespace {
 constexpr float kTutorialFlightInfluence = 2.0f;

@@ -3,6 +3,7 @@
 #include "app/data/ContentBounds.h"
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/HudHooks.h"
 #include "characters/Hero.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
@@ -203,7 +204,7 @@ void FroggyOffice::OnHeroArrivedAtDestination(ICharacterDestination* destination
 void FroggyOffice::OnWorkFinished(GameButton* button) {
     if (button != this) return;
     if (ScoreSystem* score = ScoreSystem::Instance()) score->IncreaseScore(points);
-    if (VFXManager* vfx = VFXManager::Instance()) vfx->PopHeartFromGameButtoToScore(this, false, nullptr);
+    if (const auto pop = HudHooks::Installed().popHeartFromButtonToScore) pop(this);
     if (Hero* hero = Hero::Instance()) hero->IncreaseServiceChainCombo();
     ProcceedNextAction();
     blocked = true;

@@ -1,5 +1,6 @@
 #include "stations/GameButton.h"
 
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "app/ui/Pointable.h"
 #include "characters/AnchorPoint.h"
 #include "characters/PlaneProj.h"
@@ -17,7 +18,7 @@
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/TransformExtensions.h"
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "meta/shop/Shop.h"
 #include "stations/Bonus.h"
 #include "stations/ShopHook.h"
 

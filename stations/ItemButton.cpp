@@ -5,6 +5,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/MoveTransformWithCMR.h"
 #include "app/ui/Pointable.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
@@ -17,7 +18,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "level/ScoreSystem.h"
 #include "stations/Inventory.h"
 #include "stations/ItemButtonRestock.h"

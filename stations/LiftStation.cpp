@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/WorkClock_Gameplay.h"
 #include "characters/Customer.h"
 #include "characters/CustomerMood.h"
 #include "characters/Hero.h"
@@ -23,7 +24,6 @@
 #include "framework/MinMaxRange.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "stations/QueueStation.h"
 #include "stations/Service.h"

@@ -5,6 +5,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/WorkClock_Gameplay.h"
 #include "app/ui/Pointable.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
@@ -25,7 +26,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/ObjectiveBallon.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/MoveTransformWithCMR.h"
 #include "characters/Hero.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
@@ -19,7 +20,6 @@
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"
 #include "stations/ButtonTimers.h"

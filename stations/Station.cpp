@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/HudHooks.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerParameters.h"
 #include "characters/Hero.h"
 #include "characters/HeroSimpleGameStateParam.h"
-#include "engine/CanvasGroup.h"
 #include "engine/FieldCopy.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -23,7 +23,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/CustomerMoodUI.h"
 #include "minigames/gestures/SimpleGame.h"
 #include "stations/Inventory.h"
 #include "stations/Service.h"
@@ -188,8 +187,7 @@ void Station::CustomerHasArrived(Customer* customer) {
 
 void Station::HideMoodWhenKindHides(Customer* customer) const {
     if (!engine::IsAlive(parameters) || !parameters->IsHidingCustomersMood) return;
-    CustomerMoodUI* moodUI = customer->GetSceneObject()->GetComponent<CustomerMoodUI>();
-    if (engine::CanvasGroup* group = moodUI ? moodUI->canvasGroup.Get() : nullptr) group->alpha = 0.0f;
+    HudHooks::Installed().SetMoodDisplayAlpha(customer->GetSceneObject(), 0.0f);
 }
 
 bool Station::CanHeroWorkOnButton(Hero* /*hero*/) {

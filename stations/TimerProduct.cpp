@@ -1,11 +1,11 @@
 #include "stations/TimerProduct.h"
 
+#include "app/effects/WorkClock_Gameplay.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "stations/ButtonTimers.h"
 
 void TimerProduct::Describe(engine::FieldVisitor& visitor) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/MoveTransformWithCMR.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Layout.h"
@@ -20,7 +21,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "stations/Bell.h"
 #include "stations/CompoundAssembler.h"
 #include "stations/FakeTutorialTray.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/effects/CameraGroup.h"
 #include "app/localization/Localization.h"
 #include "app/localization/LocalizedFontOverrider.h"
 #include "engine/Button.h"
@@ -18,7 +19,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/MusicManager.h"
-#include "hud/CameraGroup.h"
 #include "story/AnimaticEvent.h"
 
 namespace {

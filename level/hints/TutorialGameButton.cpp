@@ -2,6 +2,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/ui/Pointable.h"
+#include "app/ui/SpotHighlight.h"
 #include "characters/PlaneProjHelper.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -13,7 +14,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/SpotHighlight.h"
 #include "stations/LootAndInventorySlot.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "level/hints/TutorialMood.h"
 
 #include "app/data/GameParameters.h"
+#include "app/effects/HudHooks.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/PlaneProj.h"
@@ -12,8 +13,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForMilliseconds.h"
-#include "hud/CustomerMoodUI.h"
-#include "hud/VFXManager.h"
 #include "level/ScoreSystem.h"
 
 namespace {
@@ -23,8 +22,7 @@ int HeartBeat() {
 }
 // A plain heart from a point of the hearts canvas to the score bar, with no event on arrival.
 void FlyHeart(glm::vec2 from) {
-    if (VFXManager* vfx = VFXManager::Instance())
-        vfx->PopHeartFromPositionToScore(false, from, false, nullptr, 1.0f);
+    if (const auto pop = HudHooks::Installed().popHeartFromPointToScore) pop(from);
 }
 }  // namespace
 
@@ -51,8 +49,9 @@ void TutorialMood::Checkout() {
 
 engine::Routine TutorialMood::CheckingOut() {
     const int count = GetTotalHearts();
-    const engine::Ref<CustomerMoodUI> display = GetComponent<CustomerMoodUI>();
-    if (display) display->FadeEmptyHearts();
+    const HudHooks& hud = HudHooks::Installed();
+    const engine::Ref<engine::Component> display = hud.MoodDisplayOf(GetSceneObject());
+    if (display && hud.fadeEmptyHearts) hud.fadeEmptyHearts(display.Get());
     glm::vec3 anchor = GetTransform()->GetPosition();
     if (auto* behaviour = GetComponent<CharacterBehaviour>(); behaviour && behaviour->GetCharacter())
         anchor = behaviour->GetCharacter()->GetBalloonAnchorPosition();
@@ -61,12 +60,10 @@ engine::Routine TutorialMood::CheckingOut() {
     for (int i = 0; i < count; ++i) {
         // The display may be gone by a later heart; each heart reads it afresh.
         glm::vec3 start = anchor;
-        if (display) start += display->FirstHeartPosition();
-        const VFXManager* vfx = VFXManager::Instance();
+        if (display && hud.firstHeartPosition) start += hud.firstHeartPosition(display.Get());
+        engine::RectTransform* heartsCanvas = hud.heartsCanvas ? hud.heartsCanvas() : nullptr;
         PlaneProj* projection = PlaneProj::Instance();
-        FlyHeart(projection != nullptr
-                     ? projection->WorldToRect(start, vfx != nullptr ? vfx->heartsVFXCanvas.Get() : nullptr)
-                     : glm::vec2(start));
+        FlyHeart(projection != nullptr ? projection->WorldToRect(start, heartsCanvas) : glm::vec2(start));
         KTN::GameEventSystem::Events().tutorialCheckoutHeartPop.Invoke();
         co_await KTN::WaitForMilliseconds(HeartBeat());
     }

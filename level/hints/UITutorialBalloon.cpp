@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/localization/Localization.h"
+#include "app/ui/SpotHighlight.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
@@ -11,7 +12,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "hud/SpotHighlight.h"
 
 void UITutorialBalloon::Describe(engine::FieldVisitor& visitor) {
     Component::Describe(visitor);

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/data/LevelBalancing.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "level/objectives/ObjectiveGauge.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/effects/WorkGauge.h"
 #include "characters/AnchorPoint.h"
 #include "characters/CharacterBehaviour.h"
 #include "characters/Hero.h"
@@ -12,7 +13,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkGauge.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/ObjectiveBallon.h"

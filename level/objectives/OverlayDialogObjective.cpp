@@ -6,6 +6,7 @@
 
 #include "app/data/LevelBalancing.h"
 #include "app/data/PlayableSettingsAsset.h"
+#include "app/effects/WorkClock_Gameplay.h"
 #include "app/ui/Pointable.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
@@ -26,7 +27,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"

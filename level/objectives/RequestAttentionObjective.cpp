@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/effects/WorkGauge.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/CharacterBehaviour.h"
@@ -13,7 +14,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/WorkGauge.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/clock/LevelClock.h"
 #include "level/clock/WaitForLevelTime.h"

@@ -4,6 +4,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/GameStartHook.h"
+#include "app/effects/CameraGroup.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
@@ -17,7 +18,6 @@
 #include "framework/MusicManager.h"
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/CameraGroup.h"
 #include "meta/mainscreen/MainScreenController.h"
 #include "story/AnimaticInfo.h"
 #include "story/TestAnimaticPlayer.h"

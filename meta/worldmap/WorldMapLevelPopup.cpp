@@ -2,6 +2,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/CameraGroup.h"
 #include "app/localization/Localization.h"
 #include "app/ui/ColorPulse.h"
 #include "app/ui/PopupList.h"
@@ -20,7 +21,6 @@
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/CameraGroup.h"
 #include "hud/ScoreBar_UI.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"

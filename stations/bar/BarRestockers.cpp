@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -19,7 +20,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelVisibility.h"
 #include "level/clock/CustomInvoke.h"

@@ -5,6 +5,7 @@
 
 #include "app/data/ContentBounds.h"
 #include "app/data/GameParameters.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "app/ui/Pointable.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
@@ -19,7 +20,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"
 #include "stations/Inventory.h"

@@ -1,5 +1,7 @@
 #include "stations/office/OfficeButtons.h"
 
+#include "app/effects/HudHooks.h"
+#include "app/effects/WorkClock_Gameplay.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Resources.h"
@@ -10,7 +12,6 @@
 #include "framework/Listener.h"
 #include "hud/LikesHook.h"
 #include "hud/VFXManager.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/LevelClock.h"
@@ -112,7 +113,7 @@ void Flower::OnClicked() {
 void Flower::OnWorkFinished(GameButton* button) {
     if (button != this) return;
     if (ScoreSystem* score = ScoreSystem::Instance()) score->IncreaseScore(points);
-    if (VFXManager* vfx = VFXManager::Instance()) vfx->PopHeartFromGameButtoToScore(this, false, nullptr);
+    if (const auto pop = HudHooks::Installed().popHeartFromButtonToScore) pop(this);
     RestartRequests();
     blocked = true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/effects/HudHooks.h"
 #include "app/ui/ScalePulse.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -82,10 +83,7 @@ void PhotoCorner::ShowEffectFromTutorial() {
 namespace {
 // The photo particles fly from one point to the other; nothing without either point or an effects manager.
 void FlyPhotoParticles(const engine::Transform* from, const engine::Transform* to) {
-    VFXManager* vfx = VFXManager::Instance();
-    if (vfx == nullptr || from == nullptr || to == nullptr) return;
-    const glm::vec3 start = from->GetPosition(), end = to->GetPosition();
-    vfx->PhotoParticles({start.x, start.y}, {end.x, end.y});
+    if (const auto fly = HudHooks::Installed().photoParticles) fly(from, to);
 }
 }  // namespace
 

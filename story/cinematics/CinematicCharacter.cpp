@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "characters/Character.h"
 #include "characters/FacialExpression.h"
 #include "characters/IdleState.h"
 #include "characters/NavmeshPoint.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Time.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "story/cinematics/CineMoveToState.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/data/Composition.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/CameraGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
@@ -11,7 +12,6 @@
 #include "engine/TimelineAsset.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraGroup.h"
 #include "level/LevelComposition.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/data/ContentBounds.h"
+#include "app/effects/CameraGroup.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
@@ -13,7 +14,6 @@
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraGroup.h"
 #include "story/cinematics/CineDirectorController.h"
 
 namespace {

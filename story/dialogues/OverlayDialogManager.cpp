@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/effects/CameraGroup.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "characters/Character.h"
@@ -16,7 +17,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraGroup.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/dialogues/OverlayDialog.h"
 #include "story/dialogues/OverlayDialogPopup.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/effects/CameraGroup.h"
 #include "app/ui/PopupManager.h"
 #include "characters/Character.h"
 #include "engine/Animator.h"
@@ -20,7 +21,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraGroup.h"
 #include "level/ToolsHook.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/dialogues/OverlayDialog.h"

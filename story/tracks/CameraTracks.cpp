@@ -4,6 +4,9 @@
 #include <cmath>
 #include <glm/vec3.hpp>
 
+#include "app/effects/CameraGroup.h"
+#include "app/effects/CameraShaker.h"
+#include "app/effects/ShakeParameters.h"
 #include "engine/Camera.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Runtime.h"
@@ -12,9 +15,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/CameraGroup.h"
-#include "hud/CameraShaker.h"
-#include "hud/ShakeParameters.h"
 #include "level/LevelComposition.h"
 #include "story/cinematics/CineDirectorController.h"
 #include "story/cinematics/CinematicComposition.h"

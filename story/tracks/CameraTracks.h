@@ -1,13 +1,13 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "app/effects/CameraGroup.h"
 #include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Playable.h"
 #include "engine/TypeInfo.h"
-#include "hud/CameraGroup.h"
 #include "story/tracks/CustomTrack.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "story/tracks/GameplayTracks.h"
 
+#include "app/effects/HudHooks.h"
 #include "app/ui/Balloon.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
@@ -18,7 +19,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/VFXManager.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/gestures/BaseGesture.h"
 #include "stations/Service.h"
@@ -365,8 +365,7 @@ void CineMoodClipBehaviour::MixFrame(engine::Playable& playable, const engine::F
         return;
     }
     auto* customer = dynamic_cast<Customer*>(characterBehaviour.Get());
-    if (VFXManager* vfx = VFXManager::Instance(); vfx && customer)
-        vfx->PopHeartFromStationToCustomer(station, customer);
+    if (const auto pop = HudHooks::Installed().popHeartFromStationToCustomer) pop(station, customer);
 }
 
 void CineMoodClip::Describe(engine::FieldVisitor& v) {

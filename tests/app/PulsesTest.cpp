@@ -8,6 +8,7 @@
 #include "GameTestFixture.h"
 #include "app/ui/ColorPulse.h"
 #include "app/ui/ScalePulse.h"
+#include "app/ui/SpotHighlight.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "hud/AntHints.h"
-#include "hud/SpotHighlight.h"
 
 namespace {
 

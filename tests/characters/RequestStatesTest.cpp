@@ -7,6 +7,7 @@
 
 #include "CustomersFixture.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerOrderStates.h"
 #include "characters/CustomerParameters.h"
@@ -20,7 +21,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelComposition.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"

@@ -11,10 +11,10 @@
 
 #include "characters/CustomerAndAnimation.h"
 #include "framework/EventHolder.h"
+#include "framework/FeedbackSimpleText.h"
 #include "framework/GameEventSystem.h"
+#include "framework/SmcParticleDestination.h"
 #include "framework/VFXPosition.h"
-#include "hud/FeedbackSimpleText.h"
-#include "hud/SmcParticleDestination.h"
 #include "stations/ItemButtonRestock.h"
 #include "stations/LootAndInventorySlot.h"
 

@@ -2,6 +2,7 @@
 
 #include "GameTestFixture.h"
 #include "app/data/ApplicationParameters.h"
+#include "app/effects/CameraGroup.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/DrawList.h"
@@ -17,7 +18,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/CameraGroup.h"
 #include "hud/CameraSetter.h"
 #include "hud/GameBarUI.h"
 #include "hud/ScreenRatio.h"

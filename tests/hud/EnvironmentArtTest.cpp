@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "hud/EnvironmentArt.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelTestFixture.h"
 #include "level/ScoreSystem.h"
 

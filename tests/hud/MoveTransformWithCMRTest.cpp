@@ -5,6 +5,7 @@
 
 #include "GameTestFixture.h"
 #include "TestSupport.h"
+#include "app/effects/MoveTransformWithCMR.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
@@ -12,7 +13,6 @@
 #include "framework/CatmullRom.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "hud/SpinningHeart_UI.h"
 
 namespace {

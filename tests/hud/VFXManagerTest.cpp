@@ -5,6 +5,9 @@
 
 #include "GameTestFixture.h"
 #include "app/data/PerformanceQuality.h"
+#include "app/effects/HudHooks.h"
+#include "app/effects/MoveTransformWithCMR.h"
+#include "app/effects/WorkClock_Gameplay.h"
 #include "characters/AnchorPoint.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
@@ -12,6 +15,7 @@
 #include "characters/CustomerMood.h"
 #include "characters/CustomerParameters.h"
 #include "characters/PlaneProj.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -26,14 +30,12 @@
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/SmcParticleDestination.h"
 #include "framework/VFXPosition.h"
 #include "hud/CustomerMoodUI.h"
-#include "hud/MoveTransformWithCMR.h"
 #include "hud/ParticleVFX.h"
-#include "hud/SmcParticleDestination.h"
 #include "hud/SpinningHeart_UI.h"
 #include "hud/VFXManager.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "stations/GameButton.h"
 #include "stations/SelfCookingItemButton.h"
 #include "stations/Service.h"
@@ -492,6 +494,68 @@ TEST_F(VFXManagerFlightTest, LikesParticlesArriveAsTheirEvent) {
     EXPECT_EQ(arrived, 0);
     runtime->StepFrames(2, 1.0f / 30.0f);
     EXPECT_EQ(arrived, 1);
+}
+
+// The gameplay below the interface reaches the manager and a customer's hearts display through the hooks
+// the interface installs when it registers: each call flies its heart or flash, and none without its
+// customer or its points; the customer's own fade of its hearts runs on the customer.
+TEST_F(VFXManagerFlightTest, TheGameplaysHooksReachTheManagerAndTheHeartsDisplay) {
+    const HudHooks& hooks = HudHooks::Installed();
+    ASSERT_TRUE(hooks.popHeartFromButtonToScore && hooks.popHeartFromPointToScore &&
+                hooks.popHeartFromStationToCustomer && hooks.photoParticles && hooks.heartsCanvas &&
+                hooks.moodDisplayOf && hooks.firstHeartPosition)
+        << "the interface installs its hooks when it registers";
+    auto flights = [] { return MoveTransformWithCMR::Instance()->movingObjects.size(); };
+    GameButton* button = engine::SceneObject::Create("Flower")->AddComponent<GameButton>();
+    engine::Transform* from = engine::SceneObject::Create("From")->GetTransform();
+    engine::Transform* to = engine::SceneObject::Create("To")->GetTransform();
+    to->SetPosition({10.0f, 0.0f, 0.0f});
+    vfx->photoVFX = engine::SceneObject::Create("Photo");
+    vfx->photoVFX->AddComponent<engine::RectTransform>();
+    auto photos = [this] {
+        size_t count = 0;
+        for (engine::RectTransform* rect : runtime->FindObjectsOfType<engine::RectTransform>(true))
+            if (rect->GetSceneObject()->GetName().rfind("Photo", 0) == 0 && rect->GetTransform()->GetParent())
+                ++count;
+        return count;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        size_t flights, photos;
+    } cases[] = {
+        {"a heart from a button", [&] { hooks.popHeartFromButtonToScore(button); }, 1, 0},
+        {"a heart from a point", [&] { hooks.popHeartFromPointToScore(glm::vec2(5.0f, 6.0f)); }, 1, 0},
+        {"a mood heart to the customer", [&] { hooks.popHeartFromStationToCustomer(nullptr, customer); }, 1,
+         0},
+        {"no mood heart without a customer", [&] { hooks.popHeartFromStationToCustomer(nullptr, nullptr); },
+         0, 0},
+        {"the photo flash", [&] { hooks.photoParticles(from, to); }, 1, 1},
+        {"no flash without a point", [&] { hooks.photoParticles(from, nullptr); }, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t flightsBefore = flights(), photosBefore = photos();
+        c.call();
+        EXPECT_EQ(flights() - flightsBefore, c.flights);
+        EXPECT_EQ(photos() - photosBefore, c.photos);
+    }
+    EXPECT_EQ(hooks.heartsCanvas(), canvas);
+
+    auto* display = customer->GetSceneObject()->AddComponent<CustomerMoodUI>();
+    display->customerMood = mood;
+    display->canvasGroup = customer->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+    runtime->StepFrames(60, 1.0f / 30.0f);  // past the display's own fade-in as it starts
+    EXPECT_EQ(hooks.moodDisplayOf(customer->GetSceneObject()), display);
+    EXPECT_EQ(hooks.moodDisplayOf(button->GetSceneObject()), nullptr);
+    EXPECT_EQ(hooks.firstHeartPosition(display), display->FirstHeartPosition());
+    hooks.SetMoodDisplayAlpha(customer->GetSceneObject(), 0.25f);
+    EXPECT_FLOAT_EQ(display->canvasGroup->alpha, 0.25f);
+    customer->HideMoodHearts();  // from 1 to 0 after 1 s, over 0.5 s
+    runtime->StepFrames(20, 1.0f / 30.0f);
+    EXPECT_FLOAT_EQ(display->canvasGroup->alpha, 0.25f) << "still waiting";
+    runtime->StepFrames(40, 1.0f / 30.0f);
+    EXPECT_FLOAT_EQ(display->canvasGroup->alpha, 0.0f);
 }
 
 }  // namespace

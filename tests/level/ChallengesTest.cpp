@@ -13,7 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-#include "hud/FeedbackSimpleText.h"
+#include "framework/FeedbackSimpleText.h"
 #include "hud/VFXManager.h"
 #include "hud/VFXUI.h"
 #include "level/ChallengeBrokenStation.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelTestFixture.h"
+#include "app/effects/CameraGroup.h"
 #include "app/shell/GameStart.h"
 #include "app/ui/TimeManager.h"
 #include "characters/Customer.h"
@@ -16,7 +17,6 @@
 #include "engine/Time.h"
 #include "engine/TimelineAsset.h"
 #include "framework/PlayerData.h"
-#include "hud/CameraGroup.h"
 #include "level/ScoreSystem.h"
 #include "meta/NewLocationPopup.h"
 #include "stations/CleanTableStation.h"

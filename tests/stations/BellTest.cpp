@@ -7,10 +7,10 @@
 
 #include "StationsFixture.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/WorkClock_Gameplay.h"
 #include "app/ui/Pointable.h"
 #include "characters/MoveToParam.h"
 #include "engine/Log.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Bell.h"

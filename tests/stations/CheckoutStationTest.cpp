@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "characters/Character.h"
 #include "characters/Customer.h"
 #include "characters/CustomerOrderStates.h"
@@ -15,7 +16,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "stations/CheckoutStation.h"
 
 namespace {

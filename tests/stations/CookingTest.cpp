@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StationsFixture.h"
+#include "app/effects/WorkClock_Gameplay.h"
 #include "app/ui/Pointable.h"
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
@@ -14,7 +15,6 @@
 #include "engine/Time.h"
 #include "framework/AudioManager.h"
 #include "framework/SFX.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/CookerButton.h"

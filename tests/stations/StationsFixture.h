@@ -6,6 +6,7 @@
 
 #include "GameTestFixture.h"
 #include "app/data/GameParameters.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "app/ui/Pointable.h"
 #include "characters/AnchorPoint.h"
 #include "characters/AnchorReference.h"
@@ -18,7 +19,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelScheduler.h"
 #include "stations/Product.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameTestFixture.h"
+#include "app/ui/SpotHighlight.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
@@ -13,7 +14,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "hud/SpotHighlight.h"
 #include "level/hints/UITutorialBalloon.h"
 
 namespace {

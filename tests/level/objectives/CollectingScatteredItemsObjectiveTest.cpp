@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ObjectiveFixture.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/objectives/CollectingScatteredItemsObjective.h"
 #include "stations/GameButton.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ObjectiveFixture.h"
+#include "app/effects/WorkGauge.h"
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/Transform.h"
-#include "hud/WorkGauge.h"
 #include "level/objectives/FixCreateObjective.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ObjectiveFixture.h"
+#include "app/effects/WorkGauge.h"
 #include "characters/Character.h"
 #include "characters/FacialExpression.h"
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "hud/WorkGauge.h"
 #include "level/objectives/RequestAttentionObjective.h"
 #include "story/cinematics/CinematicCharacter.h"
 

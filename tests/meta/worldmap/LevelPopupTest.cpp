@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/data/LevelBalancing.h"
+#include "app/effects/CameraGroup.h"
 #include "engine/Animator.h"
-#include "hud/CameraGroup.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
 #include "level/hints/UITutorialBalloon.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/WorkClock_Gameplay.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerParameters.h"
 #include "characters/CustomersFixture.h"
@@ -19,7 +20,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "stations/LiftStation.h"
 #include "stations/Service.h"

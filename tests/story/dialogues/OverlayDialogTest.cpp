@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../level/LevelTestFixture.h"
+#include "app/effects/CameraGroup.h"
 #include "app/ui/PopupList.h"
 #include "app/ui/PopupManager.h"
 #include "engine/Input.h"
@@ -22,7 +23,6 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraGroup.h"
 #include "story/cinematics/CinematicOverlayDialogBehaviour.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 #include "story/dialogues/OverlayDialog.h"

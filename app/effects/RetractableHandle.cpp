@@ -1,4 +1,4 @@
-#include "hud/RetractableHandle.h"
+#include "app/effects/RetractableHandle.h"
 
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"

@@ -18,8 +18,8 @@ public:
     ENGINE_TYPE(WorkGauge, KTN::KTNComponent)
     void Describe(engine::FieldVisitor& visitor) override;
 
-    // A gauge of the game parameters' template on a new work-gauge canvas at that point, shown; none
-    // without a template.
+    // A gauge of the game parameters' template on a new work-gauge canvas at that point (HudHooks'
+    // workGaugeCanvas), shown; none without a template or a canvas maker.
     static WorkGauge* Create(float x, float y, float z, float balloonZPosition);
 
     // Activates the gauge and fades it in (with a canvas group).

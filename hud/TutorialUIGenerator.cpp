@@ -1,4 +1,4 @@
-#include "level/hints/TutorialUIGenerator.h"
+#include "hud/TutorialUIGenerator.h"
 
 #include <fmt/format.h>
 

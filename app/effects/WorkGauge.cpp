@@ -1,9 +1,10 @@
-#include "hud/WorkGauge.h"
+#include "app/effects/WorkGauge.h"
 
 #include <algorithm>
+#include <glm/vec3.hpp>
 
 #include "app/data/GameParameters.h"
-#include "characters/PlaneProjHelper.h"
+#include "app/effects/HudHooks.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
@@ -24,8 +25,9 @@ WorkGauge* WorkGauge::Create(float x, float y, float z, float balloonZPosition) 
     const GameParameters* parameters = GameParameters::Instance();
     const engine::SceneObject* gaugeTemplate = parameters ? parameters->workGauge : nullptr;
     const WorkGauge* gaugeComponent = gaugeTemplate ? gaugeTemplate->GetComponent<WorkGauge>() : nullptr;
-    if (!gaugeComponent) return nullptr;
-    engine::Canvas* canvas = PlaneProjHelper::AddWorkGaugeCanvas(glm::vec3(x, y, z), balloonZPosition);
+    const HudHooks& hooks = HudHooks::Installed();
+    if (!gaugeComponent || !hooks.workGaugeCanvas) return nullptr;
+    engine::Canvas* canvas = hooks.workGaugeCanvas(glm::vec3(x, y, z), balloonZPosition);
     if (auto* rect = canvas->GetComponent<engine::RectTransform>()) rect->pivot = {0.5f, 0.5f};
     WorkGauge* gauge = engine::Instantiate(gaugeComponent, canvas->GetTransform());
     gauge->Canvas = canvas;

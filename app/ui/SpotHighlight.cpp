@@ -1,4 +1,4 @@
-#include "hud/SpotHighlight.h"
+#include "app/ui/SpotHighlight.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"

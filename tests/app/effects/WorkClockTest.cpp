@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "GameTestFixture.h"
+#include "app/effects/WorkClock_Gameplay.h"
+#include "app/effects/WorkGauge.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "hud/WorkClock_Gameplay.h"
-#include "hud/WorkGauge.h"
 #include "level/clock/LevelClock.h"
 
 namespace {

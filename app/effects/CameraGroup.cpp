@@ -1,5 +1,6 @@
-#include "hud/CameraGroup.h"
+#include "app/effects/CameraGroup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/vec3.hpp>
 
@@ -13,7 +14,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/ScreenRatio.h"
 #include "level/clock/LevelClock.h"
 
 namespace {
@@ -46,6 +46,12 @@ void CameraGroup::OnDisabled() {
     KTN::GameEventSystem::UnregisterFromAllEvents(this);
 }
 
+float CameraGroup::MeasureRatio() {
+    const glm::vec2 screen = engine::Camera::ScreenSize();
+    const float shortSide = std::min(screen.x, screen.y);
+    return shortSide > 0.0f ? std::max(screen.x, screen.y) / shortSide : 0.0f;
+}
+
 void CameraGroup::ResetBaseOrthographicSizeAndZoom() {
     const ApplicationParameters* parameters = ApplicationParameters::Instance();
     // Without supported ratios the rig keeps the size its scene gave it.
@@ -53,7 +59,7 @@ void CameraGroup::ResetBaseOrthographicSizeAndZoom() {
         SetCamerasSize(orthographicSize);
         return;
     }
-    const ApplicationParameters::sScreenRatio ratio = parameters->NearestRatio(ScreenRatio::MeasureRatio());
+    const ApplicationParameters::sScreenRatio ratio = parameters->NearestRatio(MeasureRatio());
     orthographicSize = ratio.cameraZoom;
     SetOrthographicSize(ratio.cameraZoom);
     SetPosition(glm::vec2(ratio.cameraPositionOffset.x, ratio.cameraPositionOffset.y));

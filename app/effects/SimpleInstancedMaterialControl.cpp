@@ -1,4 +1,4 @@
-#include "hud/SimpleInstancedMaterialControl.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 
 #include <fmt/format.h>
 
@@ -6,6 +6,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/HudHooks.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
@@ -17,7 +18,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
-#include "level/LevelScheduler.h"
 
 namespace {
 // A game parameters' value, or the default without parameters.
@@ -280,9 +280,8 @@ engine::Routine SimpleInstancedMaterialControl::BlinkRoutine(int numberOfBlinks,
 }
 
 void SimpleInstancedMaterialControl::HighLight(LevelComposition* /*composition*/) {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
     const LevelBalancing* level = highlightBalancing.Get();
-    if (level == nullptr || scheduler == nullptr || scheduler->CurrentLevel != level) return;
+    if (level == nullptr || HudHooks::Installed().CurrentLevel() != level) return;
     const std::string key = fmt::format("{0}{1}", HighlightPrefsKey, GetSceneObject()->GetName());
     if (KTN::PlayerData::LoadInt(key, 0) != 0) return;
     KTN::PlayerData::SaveInt(key, 1);

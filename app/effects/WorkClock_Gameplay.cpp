@@ -1,4 +1,4 @@
-#include "hud/WorkClock_Gameplay.h"
+#include "app/effects/WorkClock_Gameplay.h"
 
 #include <algorithm>
 #include <glm/vec3.hpp>
@@ -11,10 +11,10 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
 
 bool StepWorkClock(engine::Image* filledImage, engine::SceneObject* clockPointer, int start, int end) {
-    const int now = LevelScheduler::levelTime();
+    const int now = LevelClock::levelTime();
     if (now >= end) return false;
     const float p =
         end > start
@@ -60,7 +60,7 @@ WorkClock_Gameplay* WorkClock_Gameplay::Create(const WorkClock_Gameplay* clockTe
                                                engine::Transform* parent, int duration) {
     if (clockTemplate == nullptr) return nullptr;
     WorkClock_Gameplay* clock = engine::Instantiate(clockTemplate, parent);
-    clock->StartTime = LevelScheduler::levelTime();
+    clock->StartTime = LevelClock::levelTime();
     clock->EndTime = clock->StartTime + duration;
     return clock;
 }
@@ -83,7 +83,7 @@ void WorkClock_InspectorFields::Describe(engine::FieldVisitor& v) {
 }
 
 void WorkClock_InspectorFields::OnCreated() {
-    startTime = LevelScheduler::levelTime();
+    startTime = LevelClock::levelTime();
     endTime = delay + startTime;
     ListenToOutro(this, &WorkClock_InspectorFields::HideBalloon);
 }

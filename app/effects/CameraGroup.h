@@ -26,6 +26,9 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    // The screen's long side over its short side: the game is shown in landscape whichever way the device
+    // reports its size.
+    static float MeasureRatio();
     // The supported ratio nearest to the screen's gives the base size and the rig's position.
     void ResetBaseOrthographicSizeAndZoom();
     // The base size and every camera's size; a zero size writes "Trying to set orthographic size to zero".

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "GameTestFixture.h"
+#include "app/effects/CameraShaker.h"
+#include "app/effects/ShakeParameters.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "hud/CameraShaker.h"
-#include "hud/ShakeParameters.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "GameTestFixture.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/RetractableHandle.h"
+#include "app/effects/SimpleInstancedMaterialControl.h"
 #include "engine/Material.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -14,8 +16,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
-#include "hud/RetractableHandle.h"
-#include "hud/SimpleInstancedMaterialControl.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 

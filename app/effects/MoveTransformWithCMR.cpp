@@ -1,4 +1,4 @@
-#include "hud/MoveTransformWithCMR.h"
+#include "app/effects/MoveTransformWithCMR.h"
 
 #include <glm/geometric.hpp>
 #include <utility>

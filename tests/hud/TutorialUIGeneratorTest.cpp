@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "../../stations/StationsFixture.h"
+#include "../stations/StationsFixture.h"
 #include "app/data/ApplicationParameters.h"
 #include "app/data/LevelBalancing.h"
 #include "engine/Animator.h"
@@ -16,8 +16,8 @@
 #include "hud/GameBarUI.h"
 #include "hud/SMCMeter.h"
 #include "hud/ScreenRatio.h"
+#include "hud/TutorialUIGenerator.h"
 #include "level/LevelComposition.h"
-#include "level/hints/TutorialUIGenerator.h"
 #include "stations/Tray.h"
 #include "story/cinematics/CinematicsHolder.h"
 

@@ -1,5 +1,6 @@
-#include "hud/CameraShaker.h"
+#include "app/effects/CameraShaker.h"
 
+#include "app/effects/ShakeParameters.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -7,7 +8,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/ShakeParameters.h"
 
 namespace KTN {
 

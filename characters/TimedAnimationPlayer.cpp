@@ -83,14 +83,6 @@ engine::Routine StopRoutine(TimedAnimation record, Character* character, std::fu
 
 }  // namespace
 
-void TimedAnimationPlayer::SetDefault(TimedAnimation& animation, int durationValue) {
-    if (animation.duration == 0) animation.duration = durationValue;
-    if (!(animation.blendLength > 0.0f)) animation.blendLength = 0.3f;
-    if (!(animation.speed > 0.0f)) animation.speed = 1.0f;
-    animation.propsSettings.clear();
-    animation.initialized = true;
-}
-
 bool TimedAnimationPlayer::HasClip(const TimedAnimation& animation) {
     return engine::IsAlive(animation.clip);
 }

@@ -20,8 +20,6 @@ public:
 // Plays a timed animation record on a character. Each playing operation works on the record when it has a
 // clip, else on the game parameters' defaultWork when that has one, else does nothing.
 struct TimedAnimationPlayer {
-    // Fills what is unset: the duration when 0, blend 0.3 and speed 1 when not above 0; no props.
-    static void SetDefault(TimedAnimation& animation, int duration);
     static bool HasClip(const TimedAnimation& animation);
 
     // Plays, waits `duration + durationOffset` level milliseconds, then stops. A copy of the record plays,

@@ -11,19 +11,28 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Kind.h"
 #include "engine/Object.h"
 
 namespace engine {
 
-class Component;
-
-// What a reference field accepts: `accept` answers the target as the field's type, or none.
-struct RefKind {
-    const std::type_info* type;
-    Object* (*accept)(Object* target);
-};
-
 class FieldVisitor;
+
+namespace detail {
+// True for the reference fields whose type is declared with ENGINE_DECLARE_KIND in this unit (T*, Ref<T>, and
+// lists of them): they find their type's test and casts in the registry by its name, so the type need not be
+// complete. Every other reference field tests with dynamic_cast<T*>. A field's functions take this as a
+// template argument, so that a unit that sees the declaration and one that sees only the complete type make
+// different functions, never two bodies of one.
+template <class U>
+inline constexpr bool kByKind = false;
+template <class T>
+inline constexpr bool kByKind<T*> = DeclaredKind<T>;
+template <class T>
+inline constexpr bool kByKind<Ref<T>> = DeclaredKind<T>;
+template <class E, class A>
+inline constexpr bool kByKind<std::vector<E, A>> = kByKind<E>;
+}  // namespace detail
 
 template <class T>
 concept DescribedRecord = requires(T& record, FieldVisitor& visitor) {
@@ -48,8 +57,10 @@ public:
 
     // bool, 32/64-bit integers, uint32, float, double, std::string, enums (underlying int),
     // glm::vec2/vec3/vec4/quat, Color, std::vector of any of these, nested records (anything with
-    // Describe), Ref<T> and T* to engine objects (scene objects, components, assets).
-    template <class T>
+    // Describe), Ref<T> and T* to engine objects (scene objects, components, assets). A reference to a type
+    // only declared needs it declared with ENGINE_DECLARE_KIND and registered: a type never registered is
+    // an error line naming it, and the field reads none.
+    template <class T, bool byKind = detail::kByKind<std::remove_cv_t<T>>>
     void Field(std::string_view name, T& value);
     // A number that sizes memory or time (a count, a size, a duration): a value read outside
     // [`min`, `max`] is refused by readers of outside data with an error line naming the field, its value
@@ -59,9 +70,9 @@ public:
                                                                              T min, T max);
     // A list whose length sizes memory or time: read with more than `maxCount` elements, it is refused
     // whole by readers of outside data with an error line, and the field keeps the elements it had.
-    template <class E, class A>
+    template <class E, class A, bool byKind = detail::kByKind<E>>
     void Field(std::string_view name, std::vector<E, A>& values, size_t maxCount) {
-        VectorField(name, values, maxCount);
+        VectorField<E, A, byKind>(name, values, maxCount);
     }
 
     // Primitive operations. Inside an array the name is empty and the next element is meant.
@@ -93,10 +104,13 @@ public:
     virtual void Invalid(std::string_view name, const std::string& message);
 
 private:
-    template <class E, class A>
+    template <class E, class A, bool byKind>
     void VectorField(std::string_view name, std::vector<E, A>& values, size_t maxCount = SIZE_MAX);
     template <class T>
     void ReferenceField(std::string_view name, T*& pointer);
+    // A reference field of a declared type, `typed` the T* as void*: answers the object read (none when
+    // none), after setting `typed` to it as a T when reading.
+    Object* KindReference(std::string_view name, void*& typed, detail::KindSlot& slot);
 };
 
 // Any record seen through its field description, whatever its type.
@@ -154,27 +168,9 @@ inline constexpr bool kUnsupported = false;
 inline constexpr const char* kXyzw[] = {"x", "y", "z", "w"};
 inline constexpr const char* kRgba[] = {"r", "g", "b", "a"};
 
-// The component of type `match` on a scene object (for component fields that name a template or object).
-Object* ComponentOn(Object* sceneObject, bool (*match)(Object*));
-
-template <class T>
-Object* AcceptAs(Object* target) {
-    if (!target) return nullptr;
-    if (T* typed = dynamic_cast<T*>(target)) return typed;
-    if constexpr (std::is_base_of_v<Component, T>)
-        return ComponentOn(target, [](Object* o) { return dynamic_cast<T*>(o) != nullptr; });
-    return nullptr;
-}
-
-template <class T>
-const RefKind& RefKindOf() {
-    static const RefKind kind{&typeid(T), &AcceptAs<T>};
-    return kind;
-}
-
 }  // namespace detail
 
-template <class T>
+template <class T, bool byKind>
 void FieldVisitor::Field(std::string_view name, T& value) {
     using U = std::remove_cv_t<T>;
     if constexpr (std::is_same_v<U, bool>) {
@@ -223,15 +219,24 @@ void FieldVisitor::Field(std::string_view name, T& value) {
         float c[4] = {value.r, value.g, value.b, value.a};
         Floats(name, c, detail::kRgba, 4);
         if (IsReading()) value = Color{c[0], c[1], c[2], c[3]};
+    } else if constexpr (detail::IsRef<U>::value && byKind) {
+        using E = typename detail::IsRef<U>::Element;
+        void* typed = value.Get();
+        Object* object = KindReference(name, typed, detail::SlotOf<E>());
+        if (IsReading()) value = object ? Ref<E>(static_cast<E*>(typed), *object) : Ref<E>();
     } else if constexpr (detail::IsRef<U>::value) {
         using E = typename detail::IsRef<U>::Element;
         E* pointer = value.Get();
         ReferenceField(name, pointer);
         if (IsReading()) value = Ref<E>(pointer);
+    } else if constexpr (std::is_pointer_v<U> && byKind) {
+        void* typed = value;
+        KindReference(name, typed, detail::SlotOf<std::remove_pointer_t<U>>());
+        if (IsReading()) value = static_cast<U>(typed);
     } else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<Object, std::remove_pointer_t<U>>) {
         ReferenceField(name, value);
     } else if constexpr (detail::IsVector<U>::value) {
-        VectorField(name, value);
+        VectorField<typename U::value_type, typename U::allocator_type, byKind>(name, value);
     } else if constexpr (DescribedRecord<U>) {
         if (BeginRecord(name)) {
             value.Describe(*this);
@@ -271,7 +276,7 @@ void FieldVisitor::ReferenceField(std::string_view name, T*& pointer) {
     if (IsReading()) pointer = static_cast<T*>(detail::AcceptAs<T>(target));
 }
 
-template <class E, class A>
+template <class E, class A, bool byKind>
 void FieldVisitor::VectorField(std::string_view name, std::vector<E, A>& values, size_t maxCount) {
     size_t count = values.size();
     if (!BeginArray(name, count)) return;
@@ -290,7 +295,7 @@ void FieldVisitor::VectorField(std::string_view name, std::vector<E, A>& values,
             values[i] = element;
         }
     } else {
-        for (auto& element : values) Field(std::string_view{}, element);
+        for (auto& element : values) Field<E, byKind>(std::string_view{}, element);
     }
     EndArray();
 }

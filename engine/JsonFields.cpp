@@ -348,6 +348,8 @@ void JsonReader::Reference(std::string_view name, Object*& target, const RefKind
     Spot label;
     const json* v = Find(name, label);
     if (!v) return;
+    // The field's type was never registered: it reads none, and the field has said why.
+    if (!kind.type) return;
     if (v->is_null()) {
         target = nullptr;
         return;

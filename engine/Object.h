@@ -94,6 +94,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr(object), life(object ? object->GetLifetime() : nullptr) {}
+    // `object` seen as the engine object it is, for a T that is only declared here (engine/Kind.h).
+    Ref(T* object, const Object& same) : ptr(object), life(same.GetLifetime()) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : ptr(other.Raw()), life(other.RawLife()) {}
 

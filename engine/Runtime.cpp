@@ -616,6 +616,18 @@ void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
     }
 }
 
+Component* Runtime::FindComponentWhere(bool (*isA)(const Object*), bool includeInactive) const {
+    SearchedObjects searched(includeInactive);
+    for (auto& [id, object] : objects)
+        for (auto& c : object->components)
+            if (!c->GetLifecycleDestroyRequested() && isA(c.get())) {
+                // The object's first such component, as GetComponent answers it.
+                if (searched.Counts(object.get())) return c.get();
+                break;
+            }
+    return nullptr;
+}
+
 template <class F>
 void Runtime::Broadcast(bool onlyEnabled, F&& hook) {
     // Snapshot first: hooks may add or destroy components.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Kind.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 
@@ -106,6 +107,15 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
+    // FindObjectOfType for a type this unit sees only declared (engine/Kind.h).
+    template <DeclaredKind T>
+    T* FindObjectOfKind(bool includeInactive = false) const {
+        const KindCasts* casts = CastsOf<T>("a search");
+        return casts ? static_cast<T*>(casts->cast(FindComponentWhere(casts->isA, includeInactive)))
+                     : nullptr;
+    }
+    // The search of FindObjectOfType with the type's test given: the first component that passes it.
+    Component* FindComponentWhere(bool (*isA)(const Object*), bool includeInactive = false) const;
     SceneObject* FindObject(std::string_view name) const;  // active objects only
     // The first active object with that tag, in creation order; none when no object has it.
     SceneObject* FindObjectWithTag(std::string_view tag) const;

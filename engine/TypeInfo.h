@@ -28,9 +28,26 @@ public:                                             \
         return Name;                                \
     }
 
+// A type known by its registered name where only its forward declaration is seen, written once beside that
+// declaration (in the folder's Fwd.h): `class Location; ENGINE_DECLARE_KIND(Location);`. The name is the
+// class name stringized, as ENGINE_TYPE gives it, so the two agree; TypeRegistry::Register<Location>()
+// refuses at compile time a declaration that names the type otherwise. Reference fields, casts and searches
+// of such a type then work without its header, through what the registry stores for it (engine/Kind.h). Use
+// it at namespace scope, in the type's own namespace.
+#define ENGINE_DECLARE_KIND(Class)                                   \
+    constexpr const char* EngineKindName(::engine::KindTag<Class>) { \
+        return #Class;                                               \
+    }                                                                \
+    static_assert(true)
+
 #include <type_traits>
 
 namespace engine {
+// The argument that finds a type's ENGINE_DECLARE_KIND by argument-dependent lookup (in the type's own
+// namespace), and only the type's: a derived type's tag does not convert to its base's.
+template <class T>
+struct KindTag {};
+
 // The declared name of T, refusing at compile time a T that would only inherit its base's declaration.
 template <class T>
 constexpr const char* DeclaredTypeName() {

@@ -123,6 +123,11 @@ void TypeRegistry::Renumber() const {
     numbered = true;
 }
 
+const KindCasts* TypeRegistry::Kind(std::string_view name) const {
+    auto it = kinds.find(name);
+    return it == kinds.end() ? nullptr : &it->second;
+}
+
 bool TypeRegistry::Has(std::string_view name) const {
     return Find(name) != nullptr;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ComponentHooks.h"
+#include "engine/Kind.h"
 #include "engine/Object.h"
 #include "engine/TypeDescription.h"
 
@@ -21,6 +22,7 @@ namespace engine {
 // can be neither forgotten nor misspelt. The type tree is numbered in pre-order, so "is a" is a range check.
 // Registration is explicit: each subsystem has a RegisterXxxTypes(TypeRegistry&) function that the
 // executable and the tests call (static initialisers would not survive the linker).
+// Each type's casts are kept by name too (engine/Kind.h), for the code that sees the type only declared.
 class TypeRegistry {
 public:
     using Factory = std::unique_ptr<Object> (*)();
@@ -35,6 +37,9 @@ public:
         static_assert(std::is_base_of_v<Object, T>);
         static_assert(std::is_same_v<typename T::DeclaredType, T>,
                       "the type has no ENGINE_TYPE declaration of its own");
+        if constexpr (DeclaredKind<T>)
+            static_assert(std::string_view(KindName<T>()) == std::string_view(T::StaticTypeName()),
+                          "ENGINE_DECLARE_KIND names the type otherwise than its ENGINE_TYPE");
         if (byType.count(std::type_index(typeid(T)))) return;
         std::string_view baseName;
         if constexpr (!std::is_same_v<T, Object>) {
@@ -51,8 +56,17 @@ public:
                 return made;
             };
         Add(T::StaticTypeName(), baseName, factory, typeid(T));
+        kinds.insert_or_assign(
+            std::string(T::StaticTypeName()),
+            KindCasts{&detail::RefKindOf<T>(),
+                      [](const Object* object) { return dynamic_cast<const T*>(object) != nullptr; },
+                      [](Object* object) -> void* { return dynamic_cast<T*>(object); },
+                      [](void* typed) -> Object* { return static_cast<T*>(typed); }});
         ReflectObjectType<T>(baseName);
     }
+    // The casts of the type registered under `name`; none for an unknown name. The address stays valid for
+    // the registry's life, also when the name is registered again.
+    const KindCasts* Kind(std::string_view name) const;
 
     // Reflection. Types fall into named modules: those registered while a ModuleScope is open go to its
     // module, the rest to "Game". Engine object types are described by Register<T>(); other types (the
@@ -149,6 +163,7 @@ private:
     void Renumber() const;
 
     mutable std::vector<Entry> entries;
+    std::map<std::string, KindCasts, std::less<>> kinds;  // a map: its entries never move
     std::map<std::string, int, std::less<>> byName;
     std::unordered_map<std::type_index, int> byType;
     mutable bool numbered = true;

@@ -1,6 +1,7 @@
 #include "level/LevelCustomerList.h"
 
 #include "app/data/ContentBounds.h"
+#include "app/data/LevelBalancing.h"
 #include "characters/CustomerConstraint.h"
 #include "engine/FieldVisitor.h"
 #include "engine/RuntimeLocal.h"
@@ -15,6 +16,16 @@ struct KeptEntries {
 LevelCustomerList::~LevelCustomerList() {
     if (!customerList.empty())
         engine::RuntimeLocal<KeptEntries>::Get().lists.push_back(std::move(customerList));
+}
+
+std::vector<CustomerParameters>* LevelCustomerList::customerOrderList(LevelBalancing& balancing) {
+    LevelCustomerList* holder = balancing.CustomerListHolder();
+    return holder ? &holder->customerList : nullptr;
+}
+
+CustomerConstraint* LevelCustomerList::GetBalancingConstraints(LevelBalancing& balancing) {
+    LevelCustomerList* holder = balancing.CustomerListHolder();
+    return holder ? holder->balancingConstraint : nullptr;
 }
 
 void LevelCustomerList::Describe(engine::FieldVisitor& visitor) {

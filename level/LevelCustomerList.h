@@ -7,6 +7,7 @@
 #include "level/OfficeCustomerModel.h"
 
 class CustomerConstraint;
+class LevelBalancing;
 
 // The customers of a level, held by a component of the level's scenes.
 class LevelCustomerList : public KTN::KTNComponent {
@@ -22,6 +23,12 @@ public:
 
     // The outfit an office customer wears, one value per office customer model.
     using OfficeCustomerModel = ::OfficeCustomerModel;
+
+    // The balancing's customers in spawn order: the customerList of its holder
+    // (LevelBalancing::CustomerListHolder); none without a holder.
+    static std::vector<CustomerParameters>* customerOrderList(LevelBalancing& balancing);
+    // The holder's rule (not the balancing's own balancingConstraint); none without a holder.
+    static CustomerConstraint* GetBalancingConstraints(LevelBalancing& balancing);
 
     // The level's customers in spawn order.
     std::vector<CustomerParameters> customerList;

@@ -22,6 +22,7 @@
 #include "framework/WaitForMilliseconds.h"
 #include "framework/debug/CheatFunction.h"
 #include "level/LevelComposition.h"
+#include "level/LevelCustomerList.h"
 #include "level/LevelVisibility.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
@@ -186,7 +187,8 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
     auto challengeFinished =
         std::make_shared<KTN::WaitForEvent<KTN::GameEvent<>>>(events.challengeFinished, this);
     LevelBalancing* level = CurrentLevel;
-    std::vector<CustomerParameters>* orderList = level ? level->customerOrderList() : nullptr;
+    std::vector<CustomerParameters>* orderList =
+        level ? LevelCustomerList::customerOrderList(*level) : nullptr;
     const size_t customerCount = orderList ? orderList->size() : 0;
     co_await engine::WaitForEndOfFrame{};
 
@@ -206,13 +208,13 @@ engine::Routine LevelScheduler::PlayCurrentLevel(LevelComposition* levelCompo) {
     // 5. Customers, each at its absolute time, in list order.
     for (size_t customerIndex = 0; customerIndex < customerCount; ++customerIndex) {
         // Read from the list when its turn comes: the list belongs to a scene component.
-        orderList = level->customerOrderList();
+        orderList = LevelCustomerList::customerOrderList(*level);
         if (orderList == nullptr || customerIndex >= orderList->size()) break;
         const int time = (*orderList)[customerIndex].time;
         if (levelTime() < time) {
             untilLevelTime->Set(time);
             co_await untilLevelTime;
-            orderList = level->customerOrderList();
+            orderList = LevelCustomerList::customerOrderList(*level);
             if (orderList == nullptr || customerIndex >= orderList->size()) break;
         }
         CustomerParameters* entry = &(*orderList)[customerIndex];

@@ -1,5 +1,6 @@
 #include "level/LevelTypes.h"
 
+#include "app/data/LevelBalancing.h"
 #include "engine/TypeRegistry.h"
 #include "level/BaseObjective.h"
 #include "level/CarlsNests.h"
@@ -57,6 +58,7 @@
 #include "level/objectives/ZozuzerObjectives.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
+    LevelBalancing::Manifest().lastLocationListing = &LevelsManifest::LastLocationListing;
     registry.Register<HintManager>();
     registry.Register<TutorialGameButton>();
     registry.Register<TextLineLimitFitter>();

@@ -3,6 +3,8 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/data/GameStartHook.h"
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
@@ -96,6 +98,18 @@ std::vector<Location*> LevelsManifest::GetLocations(const std::function<bool(Loc
     for (Location* location : manifest->locations)
         if (predicate(location)) matching.push_back(location);
     return matching;
+}
+
+Location* LevelsManifest::LastLocationListing(const LevelBalancing& balancing) {
+    Location* listing = nullptr;
+    for (Location* candidate : GetLocations()) {
+        if (!engine::IsAlive(candidate)) continue;
+        const std::vector<LevelComposition>& levels = candidate->levels;
+        if (std::any_of(levels.begin(), levels.end(),
+                        [&](const LevelComposition& l) { return l.balancing == &balancing; }))
+            listing = candidate;
+    }
+    return listing;
 }
 
 Location* LevelsManifest::GetLocationByName(std::string_view locationName) {

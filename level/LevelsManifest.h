@@ -58,6 +58,9 @@ public:
     // Searches the locations from the last to the first and the levels of each from the first: the index
     // of the level whose balancing is the given one, with its location; -1 and none when not found.
     static int GetLocationAndBalancingIndex(const LevelBalancing* balancing, Location*& location);
+    // The last alive location with a level composition of the balancing, walking every location in order;
+    // none when no location lists it (LevelBalancing::location's walk).
+    static Location* LastLocationListing(const LevelBalancing& balancing);
     static LevelBalancing* GetLevelByName(std::string_view levelName);
     // Unlocks the first location gated by the balancing that is not unlocked yet ("Location_unlocked" +
     // its index stored as 1, `locationUnlocked` raised) and returns it; none when none is left.

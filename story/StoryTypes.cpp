@@ -17,6 +17,7 @@
 #include "story/cinematics/CinematicsHolder.h"
 #include "story/cinematics/DirectorController.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
+#include "story/cinematics/PlayablePlayers.h"
 #include "story/cinematics/Skip.h"
 #include "story/cinematics/SubtitleManager.h"
 #include "story/dialogues/BalloonDebugger.h"
@@ -52,6 +53,7 @@
 #include "story/tracks/SoundTracks.h"
 
 void RegisterStoryTypes(engine::TypeRegistry& registry) {
+    SetPlayablePlayers();
     registry.Register<AnimaticInfo>();
     registry.Register<Balloon>();
     registry.Register<DialogBalloon>();

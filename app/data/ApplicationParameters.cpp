@@ -17,6 +17,15 @@ void ApplicationParameters::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("supportedRatios", supportedRatios);
 }
 
+void ApplicationParameters::sScreenRatio::Describe(engine::FieldVisitor& visitor) {
+    visitor.Field("width", width);
+    visitor.Field("height", height);
+    visitor.Field("cameraZoom", cameraZoom);
+    visitor.Field("cameraPositionOffset", cameraPositionOffset);
+    visitor.Field("barTemplate", barTemplate);
+    visitor.Field("horizontalTutorialUI", horizontalTutorialUI);
+}
+
 ApplicationParameters::sScreenRatio ApplicationParameters::NearestRatio(float screenRatio) const {
     if (supportedRatios.empty()) {
         engine::Debug::LogError("ApplicationParameters " + GetName() + " has no supported ratios");

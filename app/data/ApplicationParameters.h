@@ -2,13 +2,13 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "app/data/Fwd.h"
 #include "engine/TypeInfo.h"
 #include "framework/SettingsAssetSingleton.h"
 
 namespace engine {
 class SceneObject;
 }
-class GameBarUI;
 
 // The supported screen shapes, each with its camera zoom and offset, its top bar and tutorial layout.
 class ApplicationParameters : public KTN::SettingsAssetSingleton<ApplicationParameters> {

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/data/LevelBalancing.h"
 #include "app/localization/Localization.h"
+#include "engine/AnimatorController.h"
 #include "engine/AudioMixer.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/TimelineAsset.h"
+#include "framework/Music.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "minigames/core/MiniGameTopBar_UI.h"
 
 namespace {
 // The index of a combo step in a table of `count` entries: (value - first) clamped to the table, worked
@@ -29,6 +35,19 @@ T Entry(const std::vector<T>& table, int index, const char* tableName, T fallbac
     return table[static_cast<size_t>(index)];
 }
 }  // namespace
+
+void GameParameters::Describe(engine::FieldVisitor& visitor) {
+    SettingsAssetSingleton::Describe(visitor);
+#define GAME_PARAMETERS_DESCRIBE(Type, name, initial) visitor.Field(#name, name);
+#define GAME_PARAMETERS_DESCRIBE_BOUNDED(Type, name, initial, min, max) visitor.Field(#name, name, min, max);
+    GAME_PARAMETERS_FIELDS(GAME_PARAMETERS_DESCRIBE, GAME_PARAMETERS_DESCRIBE_BOUNDED)
+#undef GAME_PARAMETERS_DESCRIBE_BOUNDED
+#undef GAME_PARAMETERS_DESCRIBE
+#define GAME_PARAMETERS_SOUND(name) visitor.Field(#name, name);
+    GAME_PARAMETERS_SOUNDS(GAME_PARAMETERS_SOUND, GAME_PARAMETERS_SOUND, GAME_PARAMETERS_SOUND,
+                           GAME_PARAMETERS_SOUND)
+#undef GAME_PARAMETERS_SOUND
+}
 
 void TrayInfo::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("TraySize", TraySize, 0, ContentBounds::kMaxTraySize);

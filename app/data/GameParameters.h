@@ -5,6 +5,7 @@
 
 #include "app/data/AnimationPropsSettings.h"
 #include "app/data/ContentBounds.h"
+#include "app/data/Fwd.h"
 #include "app/data/GestureTemplate.h"
 #include "app/data/TimedAnimation.h"
 #include "engine/AnimationCurve.h"
@@ -20,16 +21,12 @@ class SceneObject;
 class Sprite;
 class TimelineAsset;
 }  // namespace engine
-class BaseGesture;
-class CharacterParameters;
 class LevelBalancing;
-class Luggage;
 class MiniGameTopBar_UI;
 namespace KTN {
 class Music;
 class SFX;
 }  // namespace KTN
-class Product;
 
 // The tray's layout for one number of slots.
 struct TrayInfo {

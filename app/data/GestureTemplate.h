@@ -1,10 +1,10 @@
 #pragma once
+#include "app/data/Fwd.h"
 #include "app/data/GestureType.h"
 
 namespace engine {
 class FieldVisitor;
 }
-class BaseGesture;
 
 // One row of a gesture list: the popup template for a gesture type.
 struct GestureTemplate {

@@ -3,14 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/data/Fwd.h"
 #include "app/data/PlayableSettingsAsset.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 
-class CustomerConstraint;
-class CustomerParameters;
-class LevelCustomerList;
-class Location;
 namespace KTN {
 class Music;
 class SFX;
@@ -37,16 +34,23 @@ public:
 
     // The cached location when alive; otherwise the last location of the manifest listing this asset.
     Location* location();
-    // The cached holder when alive; otherwise the first one in the loaded scenes.
+    // The cached holder when alive; otherwise the first one in the loaded scenes. Its customers and its rule
+    // are the holder's to give (LevelCustomerList::customerOrderList).
     LevelCustomerList* CustomerListHolder();
-    // The holder's customers in spawn order; none without a holder.
-    std::vector<CustomerParameters>* customerOrderList();
-    // The holder's rule (not this asset's balancingConstraint); none without a holder.
-    CustomerConstraint* GetBalancingConstraints();
     // True unless the description is the empty text or "none" (an absent description counts).
     bool HasObjective() const;
     bool IntroPlayed() const { return _introPlayed; }
     void IntroPlayed(bool value) { _introPlayed = value; }
+
+    // The walk of the levels manifest that `location` needs: the levels wing, which this wing does not
+    // include, fills it when it registers its types. A plain function and no state of a run, so
+    // process-wide, as the type registry is.
+    struct ManifestLinks {
+        // The last alive location of the manifest with a level composition of `balancing`; none when no
+        // location lists it.
+        Location* (*lastLocationListing)(const LevelBalancing& balancing) = nullptr;
+    };
+    static ManifestLinks& Manifest();
 
     std::string displayName;
     // Localization key of the objective's description; absent in a new asset.

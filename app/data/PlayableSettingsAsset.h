@@ -1,4 +1,6 @@
 #pragma once
+#include <typeinfo>
+
 #include "engine/Asset.h"
 #include "engine/TypeInfo.h"
 
@@ -16,6 +18,12 @@ public:
     // LevelBalancing through the in-level cinematic loader, an OverlayDialog through the overlay dialogue
     // manager (an error line without one). Any other kind throws std::logic_error.
     virtual void SummonPlayable();
+
+    // What SummonPlayable does for an exact kind. The story wing, which this wing does not include, sets
+    // one for each of the three kinds when it registers its types: plain functions and no state of a run,
+    // so process-wide, as the type registry is.
+    using Player = void (*)(PlayableSettingsAsset& asset);
+    static void SetPlayer(const std::type_info& kind, Player player);
 };
 
 // A timeline played inside the running level.

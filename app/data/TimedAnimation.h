@@ -13,7 +13,8 @@ class FieldVisitor;
 // TimedAnimationPlayer's (characters/TimedAnimationPlayer.h).
 struct TimedAnimation {
     TimedAnimation() = default;
-    // A copy of the game parameters' defaultWork, given this duration (TimedAnimationPlayer::SetDefault).
+    // A copy of the game parameters' defaultWork, with what it leaves unset filled: the duration when 0,
+    // blend 0.3 and speed 1 when not above 0; no props.
     explicit TimedAnimation(int duration);
 
     void Describe(engine::FieldVisitor& visitor);

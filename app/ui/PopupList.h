@@ -1,37 +1,11 @@
 #pragma once
+#include "app/ui/Fwd.h"
 #include "engine/Asset.h"
 #include "engine/TypeInfo.h"
 
-class AchievementsPopup;
-class AchievementsWindow;
-class BuyUpgradePopup;
-class BuyUpgradeTabbedPopup;
-class CreditsPopup;
 class DeleteDialogPopup;
-class EndOfChallengePopup;
-class EndOfShiftPopup;
-class LanguageWindow;
-class MainMenuWindow;
-class NewLocationPopup;
-class NewProductsPopup;
-class OverlayDialogPopup;
-class PauseMenu;
-class ProfileWindow;
-class PurchaseStickerPopup;
 class RichTextInputDialog;
 class RichTextPopupDialog;
-class SettingsMenu;
-class ShopBuyPopup;
-class StickerCollectionWindow;
-class TierPopup;
-class WorldMapChallengePopup;
-class WorldMapLevelPopup;
-namespace ZEVPhone {
-class PhoneDereziva;
-class PhoneRurodoz;
-class PhoneRurodozMessenger;
-class PhoneStorybook;
-}  // namespace ZEVPhone
 
 namespace KTN {
 

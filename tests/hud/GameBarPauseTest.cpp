@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuFixture.h"
-#include "app/TimeManager.h"
+#include "app/ui/TimeManager.h"
 #include "app/data/LevelBalancing.h"
 #include "app/shell/PauseMenu.h"
 #include "app/shell/SettingsButton.h"

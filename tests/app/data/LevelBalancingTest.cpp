@@ -8,6 +8,7 @@
 #include "characters/CustomersFixture.h"
 #include "characters/LuggageConstraint.h"
 #include "engine/SceneManager.h"
+#include "level/LevelCustomerList.h"
 #include "level/LevelScheduler.h"
 #include "level/Location.h"
 #include "stations/Luggage.h"
@@ -75,17 +76,18 @@ TEST_F(LevelBalancingTest, LoadedAssetsKeepTheirDescriptionAndReportTheLaterLoca
 
 TEST_F(LevelBalancingTest, CustomerListComesFromTheLoadedLevelScene) {
     auto* level = Load<LevelBalancing>("Levels/Level1");
-    EXPECT_EQ(level->customerOrderList(), nullptr);
-    EXPECT_EQ(level->GetBalancingConstraints(), nullptr);
+    EXPECT_EQ(LevelCustomerList::customerOrderList(*level), nullptr);
+    EXPECT_EQ(LevelCustomerList::GetBalancingConstraints(*level), nullptr);
 
     runtime->Scenes().LoadScene("Scenes/Level1");
-    ASSERT_NE(level->customerOrderList(), nullptr);
-    EXPECT_EQ(level->customerOrderList()->size(), 3u);
-    EXPECT_EQ(level->GetBalancingConstraints(), Load<CustomerConstraint>("Constraints/Suitcase"));
+    ASSERT_NE(LevelCustomerList::customerOrderList(*level), nullptr);
+    EXPECT_EQ(LevelCustomerList::customerOrderList(*level)->size(), 3u);
+    EXPECT_EQ(LevelCustomerList::GetBalancingConstraints(*level),
+              Load<CustomerConstraint>("Constraints/Suitcase"));
 
     // Another level scene replaces the cached holder, which went with its scene.
     runtime->Scenes().LoadScene("Scenes/Camera");
-    EXPECT_EQ(level->customerOrderList(), nullptr);
+    EXPECT_EQ(LevelCustomerList::customerOrderList(*level), nullptr);
 }
 
 TEST_F(LevelBalancingTest, LuggageOnlyForCustomersAskingForTheListedServices) {

@@ -58,6 +58,10 @@ void PhotoParticles(const engine::Transform* from, const engine::Transform* to) 
     vfx->PhotoParticles({start.x, start.y}, {end.x, end.y});
 }
 
+void PopUpgradedParticles(glm::vec3 position, glm::vec3 scale) {
+    if (VFXManager* vfx = VFXManager::Instance()) vfx->PopUpgradedParticles(position, scale);
+}
+
 engine::RectTransform* HeartsCanvas() {
     const VFXManager* vfx = VFXManager::Instance();
     return vfx != nullptr ? vfx->heartsVFXCanvas.Get() : nullptr;
@@ -93,6 +97,7 @@ void InstallGameHudHooks() {
     hooks.popHeartFromStationToCustomer = &PopHeartFromStationToCustomer;
     hooks.photoParticles = &PhotoParticles;
     hooks.showStartOfService = &VFXManager::ShowStartOfService;
+    hooks.popUpgradedParticles = &PopUpgradedParticles;
     hooks.heartsCanvas = &HeartsCanvas;
     hooks.openResultPopup = &OpenResultPopup;
     hooks.currentLevel = &CurrentLevel;

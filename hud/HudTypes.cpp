@@ -19,6 +19,7 @@
 #include "hud/FillImage.h"
 #include "hud/GameBarUI.h"
 #include "hud/GameHudHooks.h"
+#include "hud/GameMiniGameHost.h"
 #include "hud/HeartVFXCanvas.h"
 #include "hud/ParticleVFX.h"
 #include "hud/ResultScreenPopup.h"
@@ -34,6 +35,7 @@
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     InstallGameHudHooks();
+    InstallGameMiniGameHost();
     registry.Register<CameraGroup>();
     registry.Register<MorvaneCineCameraShaker>();
     registry.Register<Morvane3DCameraShaker>();

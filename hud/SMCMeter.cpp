@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/LikesHook.h"
 #include "app/ui/PopupManager.h"
 #include "app/ui/TierIcon.h"
 #include "engine/Animator.h"
@@ -19,7 +20,6 @@
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/FillImage.h"
-#include "hud/LikesHook.h"
 #include "hud/SmcToken.h"
 #include "minigames/core/MiniGameWindow.h"
 

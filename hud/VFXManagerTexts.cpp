@@ -4,6 +4,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/effects/LikesHook.h"
 #include "app/localization/Localization.h"
 #include "characters/Customer.h"
 #include "characters/Hero.h"
@@ -19,7 +20,6 @@
 #include "framework/FeedbackSimpleText.h"
 #include "framework/MusicManager.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/LikesHook.h"
 #include "hud/VFXManager.h"
 #include "hud/VFXUI.h"
 #include "level/BaseObjective.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/effects/LikesHook.h"
 #include "app/ui/HorizontalScroll.h"
 #include "app/ui/NotificationCounter.h"
 #include "app/ui/PopupList.h"
@@ -13,7 +14,6 @@
 #include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "hud/CurrencyCounter.h"
-#include "hud/LikesHook.h"
 #include "level/Location.h"
 #include "level/MetaGameHook.h"
 #include "meta/CreditsPopup.h"

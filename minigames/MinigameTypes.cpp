@@ -1,12 +1,10 @@
 #include "minigames/MinigameTypes.h"
 
 #include "engine/TypeRegistry.h"
-#include "minigames/GameMiniGameHost.h"
 #include "minigames/MinigameTutorial.h"
 #include "minigames/MinigameTutorialHintBalloon.h"
 
 void RegisterMinigameTypes(engine::TypeRegistry& registry) {
-    InstallGameMiniGameHost();
     registry.Register<MinigameTutorial>();
     registry.Register<MinigameTutorialHintBalloon>();
 }

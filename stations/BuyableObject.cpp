@@ -1,5 +1,6 @@
 #include "stations/BuyableObject.h"
 
+#include "app/effects/HudHooks.h"
 #include "app/effects/SimpleInstancedMaterialControl.h"
 #include "app/ui/ScalePulse.h"
 #include "engine/FieldVisitor.h"
@@ -11,8 +12,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/VFXManager.h"
-#include "meta/shop/Shop.h"
 #include "stations/Bonus.h"
 #include "stations/GameButton.h"
 #include "stations/ShopHook.h"
@@ -69,8 +68,8 @@ void BuyableObject::OnStartOfShift(LevelComposition* /*composition*/) {
 void BuyableObject::FlickBlink() {
     engine::SpriteRenderer* renderer = spriteRenderer.Get();
     if (renderer == nullptr || renderer->sprite == nullptr) return;
-    if (VFXManager* vfx = VFXManager::Instance())
-        vfx->PopUpgradedParticles(GetTransform()->GetPosition(), glm::vec3(1.0f));
+    if (HudHooks::Installed().popUpgradedParticles)
+        HudHooks::Installed().popUpgradedParticles(GetTransform()->GetPosition(), glm::vec3(1.0f));
 }
 
 bool BuyableObject::FullyUpgraded() const {

@@ -18,7 +18,6 @@
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/TransformExtensions.h"
-#include "meta/shop/Shop.h"
 #include "stations/Bonus.h"
 #include "stations/ShopHook.h"
 

@@ -23,5 +23,7 @@ class Location;
 ENGINE_DECLARE_KIND(Location);
 class Luggage;
 ENGINE_DECLARE_KIND(Luggage);
+class MiniGameTopBar_UI;
+ENGINE_DECLARE_KIND(MiniGameTopBar_UI);
 class Product;
 ENGINE_DECLARE_KIND(Product);

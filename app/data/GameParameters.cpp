@@ -15,7 +15,6 @@
 #include "framework/Music.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "minigames/core/MiniGameTopBar_UI.h"
 
 namespace {
 // The index of a combo step in a table of `count` entries: (value - first) clamped to the table, worked

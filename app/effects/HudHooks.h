@@ -37,12 +37,13 @@ struct HudHooks {
     // The visual feedback manager's, nothing without one: a normal heart from the button to the score bar;
     // a plain heart from a point of the hearts canvas to the score bar; a mood heart from the station to the
     // customer (nothing without a customer); the photo flash between the two transforms' positions (nothing
-    // without either); the start-of-service message.
+    // without either); the start-of-service message; the sparkles of an object just upgraded.
     void (*popHeartFromButtonToScore)(GameButton* button) = nullptr;
     void (*popHeartFromPointToScore)(glm::vec2 from) = nullptr;
     void (*popHeartFromStationToCustomer)(Station* station, Customer* customer) = nullptr;
     void (*photoParticles)(const engine::Transform* from, const engine::Transform* to) = nullptr;
     void (*showStartOfService)() = nullptr;
+    void (*popUpgradedParticles)(glm::vec3 position, glm::vec3 scale) = nullptr;
     // The canvas the hearts fly on.
     engine::RectTransform* (*heartsCanvas)() = nullptr;
 

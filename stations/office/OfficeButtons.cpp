@@ -1,6 +1,7 @@
 #include "stations/office/OfficeButtons.h"
 
 #include "app/effects/HudHooks.h"
+#include "app/effects/LikesHook.h"
 #include "app/effects/WorkClock_Gameplay.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
@@ -10,8 +11,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/LikesHook.h"
-#include "hud/VFXManager.h"
 #include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/LevelClock.h"

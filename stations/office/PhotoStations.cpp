@@ -17,7 +17,6 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "hud/VFXManager.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/objectives/ObjectiveBallon.h"
 #include "stations/ServiceBalloon.h"

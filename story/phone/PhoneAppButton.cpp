@@ -16,8 +16,6 @@
 #include "engine/Tween.h"
 #include "framework/PlayerData.h"
 #include "framework/debug/CheatFunction.h"
-#include "meta/shop/Shop.h"
-#include "meta/shop/UpgradeInfo.h"
 #include "stations/ShopHook.h"
 
 namespace ZEVPhone {

@@ -1,5 +1,6 @@
 #include "story/phone/PhoneNotificationPopup.h"
 
+#include "app/effects/LikesHook.h"
 #include "app/ui/TierIcon.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
@@ -8,7 +9,6 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "hud/LikesHook.h"
 
 namespace ZEVPhone {
 

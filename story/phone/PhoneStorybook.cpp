@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/data/GameParameters.h"
+#include "app/effects/LikesHook.h"
 #include "app/localization/TextLocalizer.h"
 #include "app/ui/FadeInOut.h"
 #include "app/ui/ScalePulse.h"
@@ -23,7 +24,6 @@
 #include "framework/PlayerData.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "hud/LikesHook.h"
 #include "level/MetaGameHook.h"
 #include "level/hints/UITutorialBalloon.h"
 #include "story/phone/StorybookManager.h"

@@ -5,7 +5,7 @@
 
 #include "GameTestFixture.h"
 #include "app/data/GameStartHook.h"
-#include "hud/LikesHook.h"
+#include "app/effects/LikesHook.h"
 #include "level/LevelFinishedEventData.h"
 #include "level/MetaGameHook.h"
 #include "level/PromotionHook.h"

@@ -1,4 +1,4 @@
-#include "hud/LikesHook.h"
+#include "app/effects/LikesHook.h"
 
 LikesHook& LikesHook::Installed() {
     static LikesHook hook;

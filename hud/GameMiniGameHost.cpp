@@ -1,4 +1,4 @@
-#include "minigames/GameMiniGameHost.h"
+#include "hud/GameMiniGameHost.h"
 
 #include <optional>
 #include <vector>

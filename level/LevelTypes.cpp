@@ -16,7 +16,6 @@
 #include "level/Location.h"
 #include "level/PhoneObjective.h"
 #include "level/ScoreSystem.h"
-#include "level/TellStoryUIFader.h"
 #include "level/TutorialHintBalloon.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/HintManager.h"
@@ -84,7 +83,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<DerezivaObjective>();
     registry.Register<EntertainPetObjective>();
     registry.Register<ScoreSystem>();
-    registry.Register<TellStoryUIFader>();
     registry.Register<TellStoryObjective>();
     registry.Register<ConsoleFriendObjective>();
     registry.Register<SimpleGameObjective>();

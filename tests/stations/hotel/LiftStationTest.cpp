@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/data/GameParameters.h"
+#include "characters/AnchorPoint.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerParameters.h"
 #include "characters/CustomersFixture.h"

@@ -19,12 +19,12 @@
 #include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "level/objectives/ObjectiveBallon.h"
 #include "meta/SmcManager.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
+#include "stations/TimedBalloon.h"
 #include "stations/office/OfficeButtons.h"
 
 namespace {
@@ -130,7 +130,7 @@ engine::Routine FroggyOffice::FoodRequest() {
 }
 
 void FroggyOffice::CloseBalloon() {
-    if (ObjectiveBallon* shown = balloon.Get()) shown->Close(false);
+    if (TimedBalloon* shown = balloon.Get()) shown->Close(false);
 }
 
 void FroggyOffice::SetBalloon(bool open, int fillTime) {
@@ -141,7 +141,7 @@ void FroggyOffice::SetBalloon(bool open, int fillTime) {
         SetTappable(false);
         return;
     }
-    ObjectiveBallon* created =
+    TimedBalloon* created =
         isInPhotoCorner
             ? OpenRequestBalloon(photoCornerBalloonTemplate, canvas.Get(), photoPointBalloon, 0.0f, fillTime)
             : OpenRequestBalloon(balloonTemplate, canvas.Get(), balloonPoint, 0.0f, fillTime);

@@ -28,9 +28,9 @@
 #include "hud/WorkClock_Gameplay.h"
 #include "level/LevelScheduler.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "level/objectives/ObjectiveBallon.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
+#include "stations/TimedBalloon.h"
 #include "story/dialogues/BalloonManager.h"
 
 namespace {
@@ -283,7 +283,7 @@ void LuggageStation::OnMinigameFinished(MiniGame* miniGame) {
 }
 
 void LuggageStation::SetBalloon(bool open) {
-    ObjectiveBallon* shown = balloon.Get();
+    TimedBalloon* shown = balloon.Get();
     if (!open) {
         if (shown != nullptr) shown->Close(false);
         balloon = nullptr;

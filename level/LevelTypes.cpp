@@ -8,6 +8,7 @@
 #include "level/ChallengeWhackAMole.h"
 #include "level/Challenges.h"
 #include "level/FindTheMouseGame.h"
+#include "level/GameLevelHost.h"
 #include "level/LevelCustomerList.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelTimeTrigger.h"
@@ -57,6 +58,7 @@
 #include "level/objectives/ZozuzerObjectives.h"
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
+    InstallGameLevelHost();
     registry.Register<HintManager>();
     registry.Register<TutorialGameButton>();
     registry.Register<TextLineLimitFitter>();

@@ -15,9 +15,8 @@
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/VFXManager.h"
-#include "level/LevelComposition.h"
-#include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
+#include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "meta/SmcManager.h"
 #include "minigames/StartGameWithClient.h"
@@ -101,7 +100,7 @@ void FroggyOffice::CrossFade(const char* state, float seconds) {
 
 void FroggyOffice::StartOfShift(LevelComposition* composition) {
     if (!GetSceneObject()->ActiveInHierarchy()) return;
-    const LevelBalancing* level = composition ? composition->balancing : nullptr;
+    const LevelBalancing* level = LevelHost::Installed().BalancingOf(composition);
     currentConfig = defaultConfig;
     for (const OfficePetBalancingData& entry : balancingData)
         if (level != nullptr && entry.Balancing == level) {
@@ -202,7 +201,7 @@ void FroggyOffice::OnHeroArrivedAtDestination(ICharacterDestination* destination
 
 void FroggyOffice::OnWorkFinished(GameButton* button) {
     if (button != this) return;
-    if (ScoreSystem* score = ScoreSystem::Instance()) score->IncreaseScore(points);
+    LevelHost::Installed().IncreaseScore(points);
     if (VFXManager* vfx = VFXManager::Instance()) vfx->PopHeartFromGameButtoToScore(this, false, nullptr);
     if (Hero* hero = Hero::Instance()) hero->IncreaseServiceChainCombo();
     ProcceedNextAction();

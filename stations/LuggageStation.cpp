@@ -26,7 +26,8 @@
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "hud/WorkClock_Gameplay.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
+#include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
@@ -244,8 +245,7 @@ void LuggageStation::ZozuzerGoToLuggage(Customer* customer, const std::string& i
 }
 
 bool LuggageStation::ShopMinigameAppear() const {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
+    const LevelBalancing* level = LevelHost::Installed().RunningShift().level;
     if (level == nullptr) return false;
     return std::any_of(minigameAppearBalancings.begin(), minigameAppearBalancings.end(),
                        [level](const LevelBalancing* listed) {
@@ -298,7 +298,7 @@ void LuggageStation::SetBalloon(bool open) {
 void LuggageStation::StartTimer(int endTime) {
     if (workClockTemplate != nullptr && timerCanvas) {
         WorkClock_Gameplay* clock = engine::Instantiate(workClockTemplate, timerCanvas->GetTransform());
-        clock->StartTime = LevelScheduler::levelTime();
+        clock->StartTime = LevelClock::levelTime();
         clock->EndTime = clock->StartTime + endTime;
     }
     StartRoutine(PickupSoundAfter(endTime));

@@ -10,9 +10,9 @@
 #include "framework/Listener.h"
 #include "hud/VFXManager.h"
 #include "hud/WorkClock_Gameplay.h"
-#include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/LevelClock.h"
+#include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "meta/SmcManager.h"
 #include "stations/TimedBalloon.h"
@@ -111,7 +111,7 @@ void Flower::OnClicked() {
 
 void Flower::OnWorkFinished(GameButton* button) {
     if (button != this) return;
-    if (ScoreSystem* score = ScoreSystem::Instance()) score->IncreaseScore(points);
+    LevelHost::Installed().IncreaseScore(points);
     if (VFXManager* vfx = VFXManager::Instance()) vfx->PopHeartFromGameButtoToScore(this, false, nullptr);
     RestartRequests();
     blocked = true;

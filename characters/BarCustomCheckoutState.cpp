@@ -16,7 +16,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelHost.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/ResultGame.h"
 #include "stations/CoctailController.h"
@@ -161,8 +161,7 @@ engine::Routine BarCustomCheckoutState::CustomerWorks(bool increaseMoodAfterWork
     if (animation.duration > 0) {
         // A blue drink in a bar with the bonus plays the bar's bonus animation; the companions react beside.
         const auto* barCheckout = dynamic_cast<const BarCustomCheckout*>(service);
-        const LevelScheduler* scheduler = LevelScheduler::Instance();
-        if (scheduler != nullptr && scheduler->IsBar && BlueDrinkBonus() && barCheckout != nullptr &&
+        if (LevelHost::Installed().RunningShift().bar && BlueDrinkBonus() && barCheckout != nullptr &&
             barCheckout->IsBlueDrink)
             isBlueCocktail = true;
         const CoctailController* bar = CoctailController::Instance();

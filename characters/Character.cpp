@@ -28,7 +28,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/TransformExtensions.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "stations/Product.h"
 #include "stations/ServiceBalloon.h"
@@ -209,8 +209,7 @@ void Character::UpdateServiceBalloonProducts(const std::vector<Product*>& produc
 }
 
 float Character::GetRotateSpeed() const {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    return scheduler && scheduler->_isPlayingCine ? rotateSpeed * 0.5f : rotateSpeed;
+    return LevelHost::Installed().RunningShift().cinePlaying ? rotateSpeed * 0.5f : rotateSpeed;
 }
 
 void Character::TurnTowardLookAt(engine::Transform* body) {
@@ -251,15 +250,15 @@ void Character::TurnStep(engine::Transform* body, float maxStep) {
 }
 
 void Character::OnFrame() {
-    LevelScheduler* scheduler = LevelScheduler::Instance();
-    if (scheduler == nullptr) return;
+    const LevelHost::Shift shift = LevelHost::Installed().RunningShift();
+    if (!shift.running) return;
     engine::Animator* animator = GetAnimator();
     if (animator == nullptr) {
         engine::Debug::Log(GetSceneObject()->GetName() + " has no animator " +
                            KTN::TransformExtensions::HierarchyPath(GetTransform(), true));
         return;
     }
-    if (scheduler->IsInMinigame() && !_animateInMinigames) {
+    if (shift.inMinigame && !_animateInMinigames) {
         animator->SetEnabled(false);
         return;
     }
@@ -292,11 +291,11 @@ void Character::OnEnabled() {
     events.dialogSkipped.AddListener(KTN::Listener::Of(this, &Character::OnDialogSkipped));
 
     if (engine::SceneObject* mask = MaskObject.Get()) {
-        const LevelScheduler* scheduler = LevelScheduler::Instance();
+        const LevelHost::Shift shift = LevelHost::Installed().RunningShift();
         const GameParameters* parameters = GameParameters::Instance();
-        if (scheduler && parameters) {
+        if (shift.running && parameters) {
             const auto& levels = parameters->LevelsWithMasks;
-            mask->SetActive(std::find(levels.begin(), levels.end(), scheduler->CurrentLevel) != levels.end());
+            mask->SetActive(std::find(levels.begin(), levels.end(), shift.level) != levels.end());
         }
     }
     CheckAvailableAnimatorProperties();

@@ -1,7 +1,7 @@
 #include "characters/CharacterState.h"
 
 #include "characters/CharacterBehaviour.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelHost.h"
 
 void CharacterState::begin() {
     timeInState = 0.0f;
@@ -15,6 +15,5 @@ void CharacterState::update(float deltaTime) {
 bool CharacterState::ShouldUpdate() {
     if (!SKRoutineState::ShouldUpdate()) return false;
     if (updateInStory()) return true;
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    return scheduler == nullptr || !scheduler->IsPlayingCinematic();
+    return !LevelHost::Installed().RunningShift().cinePlaying;
 }

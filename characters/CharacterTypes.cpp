@@ -31,6 +31,7 @@
 #include "characters/PlaneAnchor.h"
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
+#include "characters/TellStoryUIFader.h"
 #include "characters/WaitingQueue.h"
 #include "characters/WaitingRoom.h"
 #include "characters/WaitingStation.h"
@@ -75,4 +76,5 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<WaitingQueue>();
     registry.Register<WaitingRoom>();
     registry.Register<WaitingStation>();
+    registry.Register<TellStoryUIFader>();
 }

@@ -51,7 +51,8 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/StringExtensions.h"
 #include "framework/debug/CheatFunction.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
+#include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "stations/CheckoutStation.h"
 #include "stations/LiftStation.h"
@@ -115,9 +116,8 @@ void Customer::RestartLogNumbers() {
 void Customer::Tick() {
     if (LevelPaused() || !notInSimpleGame) return;
     // Read before the machine moves: a cinematic that a state starts now holds the mood from the next tick.
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    const bool cinematic = scheduler != nullptr && scheduler->_isPlayingCine;
-    if (_machine) _machine->update(LevelScheduler::floatLevelDeltaTime());
+    const bool cinematic = LevelHost::Installed().RunningShift().cinePlaying;
+    if (_machine) _machine->update(LevelClock::floatLevelDeltaTime());
     if (cinematic) return;
     if (CustomerMood* customerMood = mood.Get()) customerMood->UpdateMood();
 }
@@ -604,8 +604,8 @@ void Customer::RespawnCustomer(Station* /*station*/) {
 
 void Customer::CheckOutdoorStation() {
     if (InWaitingBehindSceneState) Despawn();
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    if (scheduler == nullptr || !(scheduler->IsBar || scheduler->IsOffice)) return;
+    const LevelHost::Shift shift = LevelHost::Installed().RunningShift();
+    if (!(shift.bar || shift.office)) return;
     const Station* station = currentStation();
     const auto* seat = dynamic_cast<const WaitingStation*>(station);
     const auto* spot = dynamic_cast<const QueueStation*>(station);
@@ -679,9 +679,9 @@ engine::Routine Customer::AngryOnFullCheckout() {
 
 void Customer::FulfillRequirement() {
     std::vector<CustomerConstraint*> constraints;
-    if (const LevelScheduler* scheduler = LevelScheduler::Instance();
-        scheduler && scheduler->CurrentLevel && scheduler->CurrentLevel->balancingConstraint)
-        constraints.push_back(scheduler->CurrentLevel->balancingConstraint);
+    if (const LevelBalancing* level = LevelHost::Installed().RunningShift().level;
+        level && level->balancingConstraint)
+        constraints.push_back(level->balancingConstraint);
     if (parameters != nullptr)
         for (const CustomerParameters::Order& order : parameters->orderList)
             if (order.service && order.service->requiredConstraint)

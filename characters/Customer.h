@@ -8,9 +8,9 @@
 #include "engine/Object.h"
 #include "engine/TypeDescription.h"
 #include "engine/TypeInfo.h"
-#include "stations/CheckoutStation.h"  // Required for: CheckoutStation::Spot
 #include "story/dialogues/BalloonParameters.h"
 
+struct CheckoutSpot;
 class CustomerMood;
 struct CustomerOutfit;
 class DialogBalloon;
@@ -122,7 +122,7 @@ public:
     // An order is done: the next one, at once or after placement.
     virtual void ValidateCurrentOrder();
     // From the checkout station when a spot frees for this queued customer: walk there and check out.
-    void GiveCheckoutSpot(CheckoutStation::Spot* spot);
+    void GiveCheckoutSpot(CheckoutSpot* spot);
     // Every checkout spot taken: angry for 2 s of level time, then off to an exit.
     engine::Routine AngryOnFullCheckout();
     // Fades the hearts display out after a second.
@@ -263,7 +263,7 @@ public:
     void OnDeselected();
     // From the checkout station when the spot ahead frees: the running checkout moves there; nothing in any
     // other state.
-    void MoveToNextSpot(CheckoutStation::Spot* spot);
+    void MoveToNextSpot(CheckoutSpot* spot);
 
     // The waiting queue it was placed in.
     engine::Ref<WaitingQueue> Queue;

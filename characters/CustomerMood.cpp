@@ -8,7 +8,7 @@
 #include "engine/FieldVisitor.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
 
 void CustomerMood::Describe(engine::FieldVisitor& visitor) {
     KTNComponent::Describe(visitor);
@@ -28,10 +28,10 @@ void CustomerMood::SetState(State state) {
     _currentState = state;
     switch (state) {
         case State::BeforeMoodDropping:
-            beforeMoodDroppingStartTime = LevelScheduler::levelTime();
+            beforeMoodDroppingStartTime = LevelClock::levelTime();
             break;
         case State::MoodDropping:
-            moodDroppingStartTime = LevelScheduler::levelTime();
+            moodDroppingStartTime = LevelClock::levelTime();
             break;
         case State::Golden:
             beforeMoodDroppingDuration = moodDroppingDuration = -1;
@@ -56,7 +56,7 @@ void CustomerMood::SetStateToBeforeMoodDropping(int beforeDuration, int dropping
 
 void CustomerMood::UpdateMood() {
     if (ignoreMood) return;
-    const int now = LevelScheduler::levelTime();
+    const int now = LevelClock::levelTime();
     if (_currentState == State::MoodDropping) {
         elapsedTime = now - moodDroppingStartTime;
         if (moodDroppingDuration > 0) {

@@ -5,13 +5,12 @@
 #include "characters/MoveToParam.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelHost.h"
 #include "stations/Station.h"
 
 namespace {
 bool CinematicPlays() {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    return scheduler != nullptr && scheduler->_isPlayingCine;
+    return LevelHost::Installed().RunningShift().cinePlaying;
 }
 }  // namespace
 

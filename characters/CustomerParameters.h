@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "level/OfficeCustomerModel.h"
+#include "characters/OfficeCustomerModel.h"
 
 namespace engine {
 class FieldVisitor;

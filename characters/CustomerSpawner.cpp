@@ -18,7 +18,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelHost.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 
 namespace {
@@ -27,8 +27,7 @@ bool CinematicPauses() {
     return loader != nullptr && loader->Pause;
 }
 bool InOffice() {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    return scheduler != nullptr && scheduler->IsOffice;
+    return LevelHost::Installed().RunningShift().office;
 }
 glm::vec3 WorldOf(const AnchorPoint* point) {
     return point ? point->WorldPosition() : glm::vec3(0.0f);

@@ -1,6 +1,8 @@
 #include "characters/Hero.h"
 
+#include <algorithm>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
@@ -36,16 +38,8 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/debug/CheatFunction.h"
-#include "level/BaseObjective.h"
-#include "level/Delivery.h"
-#include "level/LevelComposition.h"
-#include "level/LevelScheduler.h"
-#include "level/Location.h"
-#include "level/WorkOnObjectiveState.h"
-#include "level/clock/WaitForLevelTime.h"
-#include "level/objectives/DeliveryMan.h"
-#include "level/objectives/DeliveryObjective.h"
-#include "level/objectives/RequestAttentionObjective.h"
+#include "level/clock/LevelClock.h"
+#include "level/clock/LevelHost.h"
 #include "stations/CheckoutStation.h"
 #include "stations/CleanTableStation.h"
 #include "stations/CookerButton.h"
@@ -68,6 +62,11 @@ struct HeroClassState {
 HeroClassState& HeroClass() {
     return engine::RuntimeLocal<HeroClassState>::Get();
 }
+// The states the wings above add, kept for the whole process like the registry they register with.
+std::vector<Hero::StateMaker>& AddedStates() {
+    static std::vector<Hero::StateMaker> makers;
+    return makers;
+}
 }  // namespace
 
 Hero* Hero::Instance() {
@@ -77,6 +76,11 @@ Hero* Hero::Instance() {
 
 float& Hero::speedBonus() {
     return HeroClass().speedBonus;
+}
+
+void Hero::AddState(StateMaker make) {
+    std::vector<StateMaker>& makers = AddedStates();
+    if (std::find(makers.begin(), makers.end(), make) == makers.end()) makers.push_back(make);
 }
 
 Hero::Hero() = default;
@@ -148,17 +152,14 @@ engine::Routine Hero::Init() {
     _machine->addState(std::make_shared<WorkState<SelfCookingItemButton>>());
     _machine->addState(std::make_shared<HeroCheckoutState>());
     _machine->addState(std::make_shared<HeroSimpleGameState>());
-    _machine->addState(std::make_shared<WorkOnObjectiveState>());
-    _machine->addState(std::make_shared<WorkState<DeliveryObjective>>());
-    _machine->addState(std::make_shared<WorkState<RequestAttentionObjective>>());
-    _machine->addState(std::make_shared<DeliveryStates::StockDeliveryState>());
+    for (const StateMaker make : AddedStates()) _machine->addState(make());
     _stateQueue.clear();
     co_await engine::WaitForNextFrame();
 }
 
 void Hero::Tick() {
     if (!_machine) return;
-    if (!LevelPaused()) _machine->update(LevelScheduler::floatLevelDeltaTime());
+    if (!LevelPaused()) _machine->update(LevelClock::floatLevelDeltaTime());
     if (!_machine) return;
     auto* current = _machine->currentState();
     if (!_stateQueue.empty() && current != nullptr && current->IsInteruptible())
@@ -175,8 +176,7 @@ void Hero::OnActionFinished() {
 }
 
 float Hero::Speed() {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    if (scheduler != nullptr && scheduler->IsPlayingCinematic() && cineSpeed > 0.0f) return cineSpeed;
+    if (LevelHost::Installed().RunningShift().cinePlaying && cineSpeed > 0.0f) return cineSpeed;
     return speed * speedBonus();
 }
 
@@ -255,9 +255,10 @@ void Hero::OnRestockClick(RestockButton* button) {
 }
 
 void Hero::OnObjectiveClicked(BaseObjective* objective) {
-    if (Buzy || objective == nullptr) return;
-    EnqueueCharacterDestination(objective);
-    EnqueueStateParams(objective->CreateStateParams());
+    GameButton* button = LevelHost::Installed().ObjectiveButton(objective);
+    if (Buzy || button == nullptr) return;
+    EnqueueCharacterDestination(button);
+    EnqueueStateParams(button->CreateStateParams());
 }
 
 void Hero::OnServiceBalloonClicked(Customer* theCustomer) {
@@ -401,7 +402,8 @@ void Hero::RemoveAllGreenMarks() {
 }
 
 void Hero::OnLevelLoaded(LevelComposition* composition) {
-    LevelBalancing* balancing = composition ? composition->balancing : nullptr;
+    const LevelHost& level = LevelHost::Installed();
+    LevelBalancing* balancing = level.BalancingOf(composition);
     const GameParameters* parameters = GameParameters::Instance();
     const int override = parameters ? parameters->OverrideTraySize : 0;
     const int traySize = override != 0 ? override : (balancing ? balancing->traySize : 0);
@@ -409,7 +411,7 @@ void Hero::OnLevelLoaded(LevelComposition* composition) {
     _inventory = std::make_unique<::Inventory>(traySize);
     _inventory->RegisterEvents();
     Location* location = balancing ? balancing->location() : nullptr;
-    if (location != nullptr && location->displayName == "ZEV_MVP_Bar") greenMarkEnabled = true;
+    if (location != nullptr && level.DisplayNameOf(location) == "ZEV_MVP_Bar") greenMarkEnabled = true;
 }
 
 void Hero::ReplaceOnNavMesh(LevelComposition* /*level*/) {
@@ -444,25 +446,6 @@ void Hero::OnClearLevel() {
     if (!_inventory) return;
     _inventory->UnregisterEvents();
     _inventory.reset();
-}
-
-void Hero::DoDelivery(Delivery* delivery) {
-    StartRoutine(DeliveryHandOver(delivery));
-}
-
-engine::Routine Hero::DeliveryHandOver(Delivery* delivery) {
-    if (delivery == nullptr) co_return;
-    auto wait = std::make_shared<KTN::WaitForDurationInLevel>(delivery->giveTime);
-    co_await wait;
-    auto& events = KTN::GameEventSystem::Events();
-    if (delivery->productRequest != nullptr && !delivery->productRequest->products.empty())
-        events.inventoryProductConsumed.Invoke(delivery->productRequest->products.front());
-    if (!delivery->stockObject) events.deliverySuccess.Invoke(delivery);
-    if (engine::SceneObject* parcel = delivery->instanciedObject.Get()) {
-        Character* character = GetCharacter();
-        engine::Transform* hand = character ? character->rightHand.Get() : nullptr;
-        parcel->GetTransform()->SetParent(hand ? hand : GetTransform(), false);
-    }
 }
 
 #if GAME_DEVELOPMENT

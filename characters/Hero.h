@@ -13,8 +13,8 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 class BaseObjective;
+class CharacterState;
 class Customer;
-class Delivery;
 class GameButton;
 class Inventory;
 class ItemButton;
@@ -63,6 +63,11 @@ public:
     void CinematicMoveTo(glm::vec3 position, float speed) override;
 
     static Hero* Instance();
+    // The states of the wings above, added to every machine built afterwards, after the hero's own, in the
+    // order they were added; adding one again changes nothing. The objectives add their work states when
+    // they register (level/GameLevelHost.cpp).
+    using StateMaker = std::shared_ptr<CharacterState> (*)();
+    static void AddState(StateMaker make);
     // The shop's hero-speed factor, one for the whole class.
     static float& speedBonus();
     ::Inventory* GetInventory() const {
@@ -92,9 +97,6 @@ public:
         serviceChainCombo = 0;
     }
     void MoveHeroToGameButton(GameButton* button);
-    // The hand-over of a delivery: after its give time, the product consumed, the success, the parcel
-    // in the right hand.
-    void DoDelivery(Delivery* delivery);
 
     // Green marks.
     void CreateGreenMarkForGameButton(GameButton* button);
@@ -134,7 +136,6 @@ private:
     // The same, put at a world position.
     void PlaceMark(engine::Transform* parent, glm::vec3 position, GameButton* button);
     static bool LevelPaused();
-    engine::Routine DeliveryHandOver(Delivery* delivery);
 
     std::unique_ptr<::Inventory> _inventory;
 };

@@ -1,6 +1,7 @@
 #include "characters/PlaneProjHelper.h"
 
 #include "characters/PlaneProj.h"
+#include "characters/TellStoryUIFader.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
@@ -9,7 +10,6 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "level/TellStoryUIFader.h"
 #include "story/dialogues/BalloonManager.h"
 
 namespace {

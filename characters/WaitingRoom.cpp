@@ -12,7 +12,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelHost.h"
 #include "stations/StationParameters.h"
 
 void WaitingStation::Describe(engine::FieldVisitor& visitor) {
@@ -123,8 +123,7 @@ void WaitingRoom::CustomerRageQuit(Customer* customer) {
 }
 
 void WaitingRoom::EndOfShift() {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    if (scheduler == nullptr || !scheduler->IsBar || WaitingNodes.empty()) return;
+    if (!LevelHost::Installed().RunningShift().bar || WaitingNodes.empty()) return;
     if (Customer* first = WaitingNodes.front().Customer.Get()) first->Despawn();
 }
 

@@ -1,8 +1,17 @@
 #include "level/Delivery.h"
 
+#include <memory>
+
+#include "characters/Character.h"
+#include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "framework/EventHolder.h"
+#include "framework/GameEventSystem.h"
+#include "level/clock/WaitForLevelTime.h"
 #include "level/objectives/DeliveryMan.h"
 #include "level/objectives/DeliveryObjective.h"
 #include "stations/Service.h"
@@ -29,4 +38,25 @@ void Delivery::Init(DeliveryObjective* objective, int index) {
         instanciedObject = instance;
     }
     if (engine::SceneObject* stock = stockObject.Get()) stock->SetActive(false);
+}
+
+namespace {
+engine::Routine HandingOver(Hero* hero, Delivery* delivery) {
+    if (delivery == nullptr) co_return;
+    auto wait = std::make_shared<KTN::WaitForDurationInLevel>(delivery->giveTime);
+    co_await wait;
+    auto& events = KTN::GameEventSystem::Events();
+    if (delivery->productRequest != nullptr && !delivery->productRequest->products.empty())
+        events.inventoryProductConsumed.Invoke(delivery->productRequest->products.front());
+    if (!delivery->stockObject) events.deliverySuccess.Invoke(delivery);
+    if (engine::SceneObject* parcel = delivery->instanciedObject.Get()) {
+        Character* character = hero->GetCharacter();
+        engine::Transform* hand = character ? character->rightHand.Get() : nullptr;
+        parcel->GetTransform()->SetParent(hand ? hand : hero->GetTransform(), false);
+    }
+}
+}  // namespace
+
+void Delivery::HandOver(Hero* hero, Delivery* delivery) {
+    hero->StartRoutine(HandingOver(hero, delivery));
 }

@@ -11,6 +11,7 @@ class SceneObject;
 }  // namespace engine
 class DeliveryMan;
 class DeliveryObjective;
+class Hero;
 class ProductRequest;
 
 // One parcel kind of a delivery objective: who brings it, what the hero hands over for it, the
@@ -21,6 +22,9 @@ public:
     // Binds the delivery to its objective for a shift: a cancel delay of 0 becomes the schedule's
     // appearance duration, the parcel is made ("Parcel " + index, inactive) and the stock object hidden.
     void Init(DeliveryObjective* objective, int index);
+    // The hero's hand-over of a delivery, a routine of the hero: after the give time, the product asked for
+    // consumed, the success unless the parcel is to be stocked, the parcel into the hero's right hand.
+    static void HandOver(Hero* hero, Delivery* delivery);
 
     TimedAnimation deliveryManExchangeAnimation;
     TimedAnimation heroExchangeAnimation;

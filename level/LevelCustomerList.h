@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "characters/CustomerParameters.h"
+#include "characters/OfficeCustomerModel.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
-#include "level/OfficeCustomerModel.h"
 
 class CustomerConstraint;
 class LevelBalancing;

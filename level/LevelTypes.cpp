@@ -9,6 +9,7 @@
 #include "level/ChallengeWhackAMole.h"
 #include "level/Challenges.h"
 #include "level/FindTheMouseGame.h"
+#include "level/GameLevelHost.h"
 #include "level/LevelCustomerList.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelTimeTrigger.h"
@@ -17,7 +18,6 @@
 #include "level/Location.h"
 #include "level/PhoneObjective.h"
 #include "level/ScoreSystem.h"
-#include "level/TellStoryUIFader.h"
 #include "level/TutorialHintBalloon.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/hints/HintManager.h"
@@ -59,6 +59,7 @@
 
 void RegisterLevelTypes(engine::TypeRegistry& registry) {
     LevelBalancing::Manifest().lastLocationListing = &LevelsManifest::LastLocationListing;
+    InstallGameLevelHost();
     registry.Register<HintManager>();
     registry.Register<TutorialGameButton>();
     registry.Register<TextLineLimitFitter>();
@@ -85,7 +86,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.Register<DerezivaObjective>();
     registry.Register<EntertainPetObjective>();
     registry.Register<ScoreSystem>();
-    registry.Register<TellStoryUIFader>();
     registry.Register<TellStoryObjective>();
     registry.Register<ConsoleFriendObjective>();
     registry.Register<SimpleGameObjective>();

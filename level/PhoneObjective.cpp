@@ -223,12 +223,12 @@ void PhoneObjective::Clicked() {
 }
 
 GameButton::ParamList PhoneObjective::CreateStateParams() {
-    if (ObjectiveBallon* shown = balloon.Get()) shown->FreezeImageFill();
+    if (TimedBalloon* shown = balloon.Get()) shown->FreezeImageFill();
     return {std::make_shared<WorkOnObjectiveStateParam>(this)};
 }
 
 void PhoneObjective::CloseBalloon() {
-    if (ObjectiveBallon* shown = balloon.Get()) shown->Close(false);
+    if (TimedBalloon* shown = balloon.Get()) shown->Close(false);
     balloon = nullptr;
 }
 

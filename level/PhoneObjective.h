@@ -25,6 +25,7 @@ class LevelBalancing;
 class LevelComposition;
 class ObjectiveBallon;
 class StationBalloon;
+class TimedBalloon;
 class StationParameters;
 class WorkGauge;
 
@@ -89,7 +90,7 @@ public:
     void currentState(int value);
     PhoneObjectiveSettings* phoneObjectiveSettings() const { return _phoneObjectiveSettings; }
     bool IsRinging() const { return CanHeroWorkOn; }
-    ObjectiveBallon* WarningBalloon() const { return balloon.Get(); }
+    TimedBalloon* WarningBalloon() const { return balloon.Get(); }
 
     std::vector<engine::SceneObject*> states;
     // Level milliseconds.
@@ -117,7 +118,7 @@ public:
     bool Initialized = false;
     int Steps = 0;
     PhoneObjectiveSettings* _phoneObjectiveSettings = nullptr;
-    engine::Ref<ObjectiveBallon> balloon;
+    engine::Ref<TimedBalloon> balloon;
     bool stopRoutine = false;
     engine::Ref<WorkGauge> workGauge;
     bool clickBlock = false;

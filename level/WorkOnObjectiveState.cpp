@@ -2,6 +2,15 @@
 
 #include "characters/CharacterBehaviour.h"
 #include "characters/TimedAnimationPlayer.h"
+#include "characters/WorkStateImpl.h"
+#include "level/objectives/DeliveryObjective.h"
+#include "level/objectives/RequestAttentionObjective.h"
+
+// The hero's work states of the objectives, made here where the objective kinds are complete; the level
+// adds them to the hero's machine (level/GameLevelHost.cpp).
+template class WorkState<BaseObjective>;
+template class WorkState<DeliveryObjective>;
+template class WorkState<RequestAttentionObjective>;
 
 WorkOnObjectiveStateParam::WorkOnObjectiveStateParam(BaseObjective* objective)
     : WorkOnObjectiveStateParam(objective, objective ? objective->workAnimation : TimedAnimation()) {}

@@ -19,7 +19,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/debug/CheatFunction.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelHost.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/ButtonTimers.h"
@@ -154,8 +154,7 @@ void Bell::OnMinigameFinished(MiniGame* minigame) {
 }
 
 int Bell::LockTime() {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
+    const LevelBalancing* level = LevelHost::Installed().RunningShift().level;
     for (const BellTimingData& entry : timingData) {
         if (level != nullptr && entry.Balancing == level) {
             bellLockDelay = entry.BellTimerDuration;

@@ -21,16 +21,6 @@ struct CheckoutStationState {
 };
 }  // namespace
 
-void CheckoutStation::Spot::Describe(engine::FieldVisitor& visitor) {
-    visitor.Field("AnchorPoint", AnchorPoint);
-    visitor.Field("luggagePoint", luggagePoint);
-}
-
-void CheckoutStation::Spot::FreeSpot() {
-    occupant.Reset();
-    customerReservation.Reset();
-}
-
 void CheckoutStation::Describe(engine::FieldVisitor& visitor) {
     Station::Describe(visitor);
     visitor.Field("heroCheckoutAnimation", heroCheckoutAnimation);

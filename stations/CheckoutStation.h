@@ -5,6 +5,7 @@
 #include "characters/AnchorPoint.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "stations/CheckoutSpot.h"
 #include "stations/Station.h"
 
 class Customer;
@@ -21,21 +22,8 @@ class SFX;
 class CheckoutStation : public Station {
 public:
     ENGINE_TYPE(CheckoutStation, Station)
-    // One place in the chain.
-    struct Spot {
-        void Describe(engine::FieldVisitor& visitor);
-        // Neither occupied nor reserved.
-        bool IsFree() const { return !occupant.IsAlive() && !customerReservation.IsAlive(); }
-        void FreeSpot();
-
-        ::AnchorPoint AnchorPoint;
-        // The spot one place nearer the counter; none for the head spot.
-        Spot* nextSpot = nullptr;
-        // Where the luggage of the customer standing here is put.
-        engine::Ref<engine::Transform> luggagePoint;
-        engine::Ref<Customer> occupant;
-        engine::Ref<Customer> customerReservation;
-    };
+    // One place in the chain (stations/CheckoutSpot.h).
+    using Spot = CheckoutSpot;
 
     void Describe(engine::FieldVisitor& visitor) override;
     // On the first frame: the spots from the customer points, then the button's own set-up.

@@ -18,8 +18,7 @@
 #include "framework/Listener.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "level/LevelScheduler.h"
-#include "level/ScoreSystem.h"
+#include "level/clock/LevelHost.h"
 #include "stations/Service.h"
 
 namespace {
@@ -137,8 +136,8 @@ void CleanTableStation::SetStationsBlock(bool block) {
 void CleanTableStation::GiveBonusForCleaning() {
     if (dirty) return;
     const GameParameters* parameters = Parameters();
-    if (ScoreSystem* score = ScoreSystem::Instance(); score != nullptr && parameters != nullptr)
-        score->IncreaseScore(parameters->ScorePerCleanStation);
+    // Without parameters nothing is added, yet the score is asked for as always (it is made on first use).
+    LevelHost::Installed().IncreaseScore(parameters ? parameters->ScorePerCleanStation : 0);
     KTN::GameEventSystem::Events().trashCleanBonus.Invoke(hintPoint.WorldPosition());
 }
 
@@ -161,8 +160,8 @@ void CleanTableStation::OutroStarted(bool isInGameCine) {
 }
 
 void CleanTableStation::OnStartOfShift(LevelComposition* /*compo*/) {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    if (IsBarCleanTableBonus() && scheduler != nullptr && scheduler->IsBar) cleanValue *= 2;
+    const bool bar = LevelHost::Installed().RunningShift().bar;
+    if (IsBarCleanTableBonus() && bar) cleanValue *= 2;
 }
 
 void CleanTableStation::SetDurationModifyer(float modifyer) {

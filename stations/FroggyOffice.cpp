@@ -16,15 +16,14 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "level/LevelComposition.h"
-#include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
+#include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "level/objectives/ObjectiveBallon.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
+#include "stations/TimedBalloon.h"
 #include "stations/office/OfficeButtons.h"
 
 namespace {
@@ -101,7 +100,7 @@ void FroggyOffice::CrossFade(const char* state, float seconds) {
 
 void FroggyOffice::StartOfShift(LevelComposition* composition) {
     if (!GetSceneObject()->ActiveInHierarchy()) return;
-    const LevelBalancing* level = composition ? composition->balancing : nullptr;
+    const LevelBalancing* level = LevelHost::Installed().BalancingOf(composition);
     currentConfig = defaultConfig;
     for (const OfficePetBalancingData& entry : balancingData)
         if (level != nullptr && entry.Balancing == level) {
@@ -130,7 +129,7 @@ engine::Routine FroggyOffice::FoodRequest() {
 }
 
 void FroggyOffice::CloseBalloon() {
-    if (ObjectiveBallon* shown = balloon.Get()) shown->Close(false);
+    if (TimedBalloon* shown = balloon.Get()) shown->Close(false);
 }
 
 void FroggyOffice::SetBalloon(bool open, int fillTime) {
@@ -141,7 +140,7 @@ void FroggyOffice::SetBalloon(bool open, int fillTime) {
         SetTappable(false);
         return;
     }
-    ObjectiveBallon* created =
+    TimedBalloon* created =
         isInPhotoCorner
             ? OpenRequestBalloon(photoCornerBalloonTemplate, canvas.Get(), photoPointBalloon, 0.0f, fillTime)
             : OpenRequestBalloon(balloonTemplate, canvas.Get(), balloonPoint, 0.0f, fillTime);
@@ -202,7 +201,7 @@ void FroggyOffice::OnHeroArrivedAtDestination(ICharacterDestination* destination
 
 void FroggyOffice::OnWorkFinished(GameButton* button) {
     if (button != this) return;
-    if (ScoreSystem* score = ScoreSystem::Instance()) score->IncreaseScore(points);
+    LevelHost::Installed().IncreaseScore(points);
     if (const auto pop = HudHooks::Installed().popHeartFromButtonToScore) pop(this);
     if (Hero* hero = Hero::Instance()) hero->IncreaseServiceChainCombo();
     ProcceedNextAction();

@@ -19,7 +19,7 @@ class ICharacterDestination;
 class LevelBalancing;
 class LevelComposition;
 class MiniGame;
-class ObjectiveBallon;
+class TimedBalloon;
 class Product;
 
 // The office pet at its desk, a frog or a cat: through the shift it works down the level's list of requests.
@@ -85,8 +85,8 @@ public:
     // Level ms.
     int fillDuration = 0;
     int points = 0;
-    ObjectiveBallon* balloonTemplate = nullptr;
-    ObjectiveBallon* photoCornerBalloonTemplate = nullptr;
+    TimedBalloon* balloonTemplate = nullptr;
+    TimedBalloon* photoCornerBalloonTemplate = nullptr;
     engine::Ref<engine::Transform> canvas;
     Product* askedProduct = nullptr;
     engine::Ref<engine::Transform> walkPoint_base;
@@ -100,7 +100,7 @@ public:
     AnchorReference balloonPoint;
     AnchorReference photoPointBalloon;
     bool blocked = false;
-    engine::Ref<ObjectiveBallon> balloon;
+    engine::Ref<TimedBalloon> balloon;
     engine::RoutineHandle closeRoutine;
     bool levelFinished = false;
     bool isInPhotoCorner = false;

@@ -24,5 +24,6 @@ class Station;
 class TimerPreparaition;
 class Tray;
 class TrayItem;
+struct CheckoutSpot;
 struct ItemButtonRestock;
 struct LootAndInventorySlot;

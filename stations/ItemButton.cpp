@@ -18,7 +18,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "level/ScoreSystem.h"
+#include "level/clock/LevelHost.h"
 #include "stations/Inventory.h"
 #include "stations/ItemButtonRestock.h"
 #include "stations/Restock.h"
@@ -53,7 +53,7 @@ void ItemButton::OnEnabled() {
         auto context = KTN::GameEventSystem::Context(this);
         KTN::EventHolder& events = context;
         for (const MaxQuantityInfo& info : maxQuantityInfos) {
-            if (ScoreSystem::HasLevelResult(info.AfterCompletedBalancing)) {
+            if (LevelHost::Installed().HasLevelResult(info.AfterCompletedBalancing)) {
                 maxQuantity = info.MaxQuantity;
                 initialQuantity = info.InitialQuantity;
             }

@@ -26,11 +26,12 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
+#include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "level/objectives/ObjectiveBallon.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
+#include "stations/TimedBalloon.h"
 #include "story/dialogues/BalloonManager.h"
 
 namespace {
@@ -244,8 +245,7 @@ void LuggageStation::ZozuzerGoToLuggage(Customer* customer, const std::string& i
 }
 
 bool LuggageStation::ShopMinigameAppear() const {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
+    const LevelBalancing* level = LevelHost::Installed().RunningShift().level;
     if (level == nullptr) return false;
     return std::any_of(minigameAppearBalancings.begin(), minigameAppearBalancings.end(),
                        [level](const LevelBalancing* listed) {
@@ -283,7 +283,7 @@ void LuggageStation::OnMinigameFinished(MiniGame* miniGame) {
 }
 
 void LuggageStation::SetBalloon(bool open) {
-    ObjectiveBallon* shown = balloon.Get();
+    TimedBalloon* shown = balloon.Get();
     if (!open) {
         if (shown != nullptr) shown->Close(false);
         balloon = nullptr;
@@ -298,7 +298,7 @@ void LuggageStation::SetBalloon(bool open) {
 void LuggageStation::StartTimer(int endTime) {
     if (workClockTemplate != nullptr && timerCanvas) {
         WorkClock_Gameplay* clock = engine::Instantiate(workClockTemplate, timerCanvas->GetTransform());
-        clock->StartTime = LevelScheduler::levelTime();
+        clock->StartTime = LevelClock::levelTime();
         clock->EndTime = clock->StartTime + endTime;
     }
     StartRoutine(PickupSoundAfter(endTime));

@@ -19,7 +19,7 @@ class Customer;
 class LevelBalancing;
 class LevelComposition;
 class MiniGame;
-class ObjectiveBallon;
+class TimedBalloon;
 class WorkClock_Gameplay;
 namespace engine {
 class RectTransform;
@@ -98,7 +98,7 @@ public:
     AnchorReference balloonPoint;
     StartGame luggageMinigame;
     engine::Ref<engine::RectTransform> balloonCanvas;
-    ObjectiveBallon* balloonTemplate = nullptr;
+    TimedBalloon* balloonTemplate = nullptr;
     // The levels in which the luggage minigame is offered.
     std::vector<LevelBalancing*> minigameAppearBalancings;
 
@@ -115,7 +115,7 @@ public:
     LuggageStationParameters* Params = nullptr;
     bool pointableOn = true;
     // The open stack balloon.
-    engine::Ref<ObjectiveBallon> balloon;
+    engine::Ref<TimedBalloon> balloon;
 
 private:
     engine::Routine ProcessCustomerArrived(engine::Ref<Customer> customer);

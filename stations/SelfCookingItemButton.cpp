@@ -20,8 +20,8 @@
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/WaitForMilliseconds.h"
-#include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"
+#include "level/clock/LevelClock.h"
 #include "stations/ButtonTimers.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
@@ -240,7 +240,7 @@ void SelfCookingItemButton::InitTimer(int duration, int rdyDuration, int dcayDur
     }
     engine::Transform* parent = timerCanvas ? timerCanvas->GetTransform() : GetTransform();
     TimerPreparaition* timer = engine::Instantiate(timerTemplate, parent);
-    timer->StartTime = LevelScheduler::levelTime();
+    timer->StartTime = LevelClock::levelTime();
     timer->CookingDuration = duration;
     timer->ReadyDuration = rdyDuration;
     timer->DecayDuration = dcayDuration;

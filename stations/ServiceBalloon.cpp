@@ -17,8 +17,8 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"
+#include "level/clock/LevelClock.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Product.h"
 #include "stations/Service.h"
@@ -76,7 +76,7 @@ void ServiceBalloon::Describe(engine::FieldVisitor& visitor) {
 void UpdateQuickServiceFill(engine::Image* filler, const Service* service, int serviceEndTime,
                             bool& fillIsEmpty) {
     if (fillIsEmpty) return;
-    const int now = LevelScheduler::levelTime();
+    const int now = LevelClock::levelTime();
     const int length = service ? service->quickServiceTime : 0;
     if (now < serviceEndTime && length > 0) {
         if (filler != nullptr) filler->SetFillAmount(static_cast<float>(serviceEndTime - now) / length);
@@ -88,7 +88,7 @@ void UpdateQuickServiceFill(engine::Image* filler, const Service* service, int s
 
 void ServiceBalloon::InitWithService(Service* theService, ServiceBalloonType type) {
     service = theService;
-    serviceStartTime = LevelScheduler::levelTime();
+    serviceStartTime = LevelClock::levelTime();
     serviceEndTime = serviceStartTime + (theService ? theService->quickServiceTime : 0);
     ApplyLayout(type);
     fillIsEmpty = false;
@@ -171,7 +171,7 @@ void ServiceBalloon::InitWithMultiSprites(const std::vector<engine::Sprite*>& sp
 }
 
 ServiceBalloon* ServiceBalloon::OverrideEndTime(int newDuration) {
-    serviceStartTime = LevelScheduler::levelTime();
+    serviceStartTime = LevelClock::levelTime();
     serviceEndTime = serviceStartTime + std::max(0, newDuration);
     fillIsEmpty = false;
     return this;

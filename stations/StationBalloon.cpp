@@ -10,7 +10,8 @@
 #include "engine/Text.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
+#include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "stations/LiftStation.h"
 #include "stations/QueueStation.h"
@@ -38,14 +39,14 @@ void StationBalloon::InitWithStationParameters(StationParameters* parameters) {
     ChangeBalloonDisplayedSprite(picture);
     ActivatePointableAtCanvas();
     service = parameters && !parameters->services.empty() ? parameters->services.front() : nullptr;
-    serviceStartTime = LevelScheduler::levelTime();
+    serviceStartTime = LevelClock::levelTime();
     serviceEndTime = serviceStartTime + (service ? service->quickServiceTime : 0);
     fillIsEmpty = false;
 }
 
 void StationBalloon::CheckTextRequest() {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    if (scheduler != nullptr && (scheduler->IsBar || scheduler->IsOffice)) return;
+    const LevelHost::Shift shift = LevelHost::Installed().RunningShift();
+    if (shift.bar || shift.office) return;
     ::Customer* customer = Customer.Get();
     const LiftStation* lift = LiftStation::Instance();
     const Station* secondLine =

@@ -34,6 +34,7 @@
 #include "stations/StationController.h"
 #include "stations/StationParameters.h"
 #include "stations/StationsContainer.h"
+#include "stations/TimedBalloon.h"
 #include "stations/TimerPreparaition.h"
 #include "stations/TimerProduct.h"
 #include "stations/Tray.h"
@@ -116,6 +117,7 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<Service>();
     registry.Register<ServiceBalloon>();
     registry.Register<StationBalloon>();
+    registry.Register<TimedBalloon>();
     registry.Register<HeroService>();
     registry.Register<ProductRequest>();
     registry.Register<BarCustomCheckout>();

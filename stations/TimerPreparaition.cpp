@@ -16,7 +16,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForMilliseconds.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelClock.h"
 #include "level/clock/WaitForLevelTime.h"
 #include "stations/SelfCookingItemButton.h"
 
@@ -134,7 +134,7 @@ float TimerPreparaition::Progress(int t) {
 
 void TimerPreparaition::OnFrame() {
     if (isPaused) return;
-    const int t = LevelScheduler::levelTime();
+    const int t = LevelClock::levelTime();
     const float progress = Progress(t);
     if (engine::Image* filler = backgroundFiller.Get()) filler->SetFillAmount(progress);
     TurnPointer(clockPointer.Get(), progress);
@@ -213,7 +213,7 @@ void DecayClock_UI::SetBackground(engine::Sprite* sprite) {
 
 void DecayClock_UI::OnFrame() {
     if (isPaused) return;
-    const auto t = static_cast<float>(LevelScheduler::levelTime());
+    const auto t = static_cast<float>(LevelClock::levelTime());
     const auto start = static_cast<float>(StartTime);
     const auto ready = static_cast<float>(StartTime + CookingDuration);
     const float decaying = ready + static_cast<float>(ReadyDuration);

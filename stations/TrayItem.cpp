@@ -9,8 +9,8 @@
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"
+#include "level/clock/LevelHost.h"
 #include "stations/CoctailController.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
@@ -83,7 +83,8 @@ void TrayItem::OnPointerClick(engine::PointerEventData& /*data*/) {
 void TrayItem::OnFrame() {
     if (!pressed) return;
     // Only the bar deletes by holding (and a tray shown outside any level, as in the menus' previews).
-    if (const LevelScheduler* scheduler = LevelScheduler::Instance(); scheduler && !scheduler->IsBar) return;
+    if (const LevelHost::Shift shift = LevelHost::Installed().RunningShift(); shift.running && !shift.bar)
+        return;
     currentPressTime += kPressStep;
     if (currentPressTime <= pressTreshold) return;
     currentPressTime = 0;

@@ -282,7 +282,7 @@ void DoExchangeState::begin() {
 }
 
 engine::Routine DoExchangeState::Exchange() {
-    if (Hero* hero = Hero::Instance()) hero->DoDelivery(delivery);
+    if (Hero* hero = Hero::Instance()) Delivery::HandOver(hero, delivery);
     if (delivery != nullptr) {
         engine::Routine play =
             TimedAnimationPlayer::PlayOn(delivery->deliveryManExchangeAnimation, _context->GetCharacter(), 0);

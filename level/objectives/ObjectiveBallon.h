@@ -2,9 +2,9 @@
 #include "app/ui/Balloon.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "stations/TimedBalloon.h"
 
 namespace engine {
-class Image;
 class Sprite;
 template <class T>
 struct Reflection;
@@ -13,18 +13,14 @@ class BaseObjective;
 
 // The tappable balloon some objectives show above a character or prop: its filler empties on the level
 // clock, and a tap sends the hero (`objectiveClicked`). The balloon manager makes it.
-class ObjectiveBallon : public Balloon {
+class ObjectiveBallon : public TimedBalloon {
 public:
-    ENGINE_TYPE(ObjectiveBallon, Balloon)
+    ENGINE_TYPE(ObjectiveBallon, TimedBalloon)
     void Describe(engine::FieldVisitor& visitor) override;
     // OnClic, for the template's tap binding.
     static void Reflect(engine::Reflection<ObjectiveBallon>& r);
 
     ObjectiveBallon* InitWithObjective(BaseObjective* theObjective);
-    // The filler full now, empty `time` level milliseconds later.
-    void InitFillAnimation(int time);
-    // The filler stays where it is.
-    void FreezeImageFill() { blockFill = true; }
     // Raises `objectiveClicked` with the objective.
     void OnClic();
     // This balloon shows no other sprite.
@@ -32,12 +28,6 @@ public:
 
     // Plays the balloon's appear sound.
     void OnEnabled() override;
-    void OnFrame() override;
 
     engine::Ref<BaseObjective> objective;
-    engine::Ref<engine::Image> fillerImage;
-    bool blockFill = false;
-    // Level milliseconds.
-    int serviceEndTime = 0;
-    int fillTIme = 0;
 };

@@ -20,7 +20,6 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "level/LevelScheduler.h"
 #include "level/LevelVisibility.h"
 #include "level/clock/CustomInvoke.h"
 #include "minigames/StartGameWithClient.h"
@@ -139,15 +138,6 @@ bool LimeCutRestocker::CheckRestockIsFull() const {
     return std::all_of(restock.itemButtons.begin(), restock.itemButtons.end(), [](const ItemButton* button) {
         return !ActiveInHierarchy(button) || button->CurrentQuantity() == button->maxQuantity;
     });
-}
-
-std::vector<LevelVisibility*> LimeCutRestocker::ObjectsToCut() const {
-    std::vector<LevelVisibility*> shown;
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
-    for (LevelVisibility* object : objectsToCut)
-        if (engine::IsAlive(object) && !object->ShouldHide(level)) shown.push_back(object);
-    return shown;
 }
 
 void LimeCutRestocker::OnClicked() {

@@ -65,8 +65,6 @@ public:
     void OnWorkFinished(GameButton* button) override;
     void OnMinigameFinished(MiniGame* game);
     bool CheckRestockIsFull() const;
-    // The cutting objects shown in the current level, in the minigame's order.
-    std::vector<LevelVisibility*> ObjectsToCut() const;
     // The shop's lime-cutting bonus, for the whole run.
     static int& FruitCutBonus();
 

@@ -11,7 +11,7 @@
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "level/clock/CustomInvoke.h"
-#include "level/hints/HintManager.h"
+#include "level/clock/LevelHost.h"
 #include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/ResultGame.h"
@@ -52,7 +52,7 @@ void GlassGameButton::OnClicked() {
 void GlassGameButton::StartMinigame() {
     const bool firstPlay = KTN::PlayerData::LoadInt(kTutorialKey, 0) == 0;
     if (firstPlay) {
-        if (HintManager* hints = HintManager::Instance()) hints->HideHint();
+        LevelHost::Installed().HideHint();
         KTN::PlayerData::SaveInt(kTutorialKey, 1);
     }
     aGame = std::make_unique<StartGameWithClient>(&resultGame, nullptr, nullptr);
@@ -80,7 +80,7 @@ void GlassGameButton::OnWorkFinished(GameButton* button) {
         CurrentQuantity(CurrentQuantity() - 1);
         SetProductTransparency();
         if (CurrentQuantity() == 0 && KTN::PlayerData::LoadInt(kTutorialKey, 0) == 0)
-            if (HintManager* hints = HintManager::Instance()) hints->ForceShowHint(this);
+            LevelHost::Installed().ForceShowHint(this);
     }
     const GameParameters* parameters = GameParameters::Instance();
     if (parameters) KTN::SFXSingletonPlayer::StaticPlay(onWorkFinishedSFX, parameters->stationAMG);

@@ -20,8 +20,8 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "level/LevelScheduler.h"
 #include "level/clock/CustomInvoke.h"
+#include "level/clock/LevelClock.h"
 #include "stations/Inventory.h"
 #include "stations/TimerPreparaition.h"
 
@@ -88,7 +88,7 @@ void UnfinishedCoctail::OnCreated() {
         static_cast<int>(CoctailController::BarCocktailDecayTimeMult() * static_cast<float>(readyTime));
     if (engine::IsAlive(mixingClockTemplate) && canvas) {
         TimerPreparaition* clock = engine::Instantiate(mixingClockTemplate, canvas.Get());
-        clock->StartTime = LevelScheduler::levelTime();
+        clock->StartTime = LevelClock::levelTime();
         clock->CookingDuration = cookingTime;
         clock->ReadyDuration = readyTime;
         clock->DecayDuration = spoiledTime;

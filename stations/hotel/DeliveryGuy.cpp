@@ -13,7 +13,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "level/LevelScheduler.h"
+#include "level/clock/LevelHost.h"
 #include "stations/DeliveryStation.h"
 #include "stations/Service.h"
 #include "stations/hotel/DeliveryManager.h"
@@ -65,8 +65,7 @@ void DeliveryGuy::AskForServe() {
     ReadyToGiveItems = true;
     avilable = false;
     ClearStateQueue();
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    if (scheduler != nullptr && scheduler->_isPlayingCine) return;
+    if (LevelHost::Installed().RunningShift().cinePlaying) return;
     DeliveryStation* station = deliveryStation.Get();
     ChangeState(std::make_shared<AskForServiceParam>(
         CustomerParameters::Order(station ? station->parameters : nullptr, fakeService)));
@@ -94,8 +93,7 @@ void DeliveryGuy::ValidateCurrentOrder() {
 }
 
 void DeliveryGuy::ExitForDeliveryGuy(Customer* /*customer*/) {
-    const LevelScheduler* scheduler = LevelScheduler::Instance();
-    if (scheduler == nullptr || !scheduler->IsLastCustomer()) return;
+    if (!LevelHost::Installed().RunningShift().lastCustomer) return;
     StopAsking();
     WalkBack();
 }

@@ -11,16 +11,16 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
-#include "level/ScoreSystem.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/LevelClock.h"
+#include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "level/objectives/ObjectiveBallon.h"
+#include "stations/TimedBalloon.h"
 
-ObjectiveBallon* OpenRequestBalloon(const ObjectiveBallon* balloonTemplate, engine::Transform* canvas,
-                                    const AnchorReference& point, float zFix, int fillTime) {
+TimedBalloon* OpenRequestBalloon(const TimedBalloon* balloonTemplate, engine::Transform* canvas,
+                                 const AnchorReference& point, float zFix, int fillTime) {
     if (balloonTemplate == nullptr) return nullptr;
-    ObjectiveBallon* created = engine::Instantiate(balloonTemplate, canvas);
+    TimedBalloon* created = engine::Instantiate(balloonTemplate, canvas);
     created->GetSceneObject()->SetActive(true);
     const glm::vec3 at = point.WorldPosition();
     const float z = canvas ? canvas->GetPosition().z : 0.0f;
@@ -62,7 +62,7 @@ engine::Routine OfficeRequestButton::PopupEnabliing() {
 }
 
 void OfficeRequestButton::CloseBalloon() {
-    if (ObjectiveBallon* shown = balloon.Get()) shown->Close(false);
+    if (TimedBalloon* shown = balloon.Get()) shown->Close(false);
 }
 
 void OfficeRequestButton::SetBalloon(bool open, int fillTime) {
@@ -71,7 +71,7 @@ void OfficeRequestButton::SetBalloon(bool open, int fillTime) {
         blocked = true;
         return;
     }
-    ObjectiveBallon* created =
+    TimedBalloon* created =
         OpenRequestBalloon(balloonTemplate, canvas.Get(), balloonPoint, BalloonZFix(), fillTime);
     if (created == nullptr) return;
     balloon = created;
@@ -111,7 +111,7 @@ void Flower::OnClicked() {
 
 void Flower::OnWorkFinished(GameButton* button) {
     if (button != this) return;
-    if (ScoreSystem* score = ScoreSystem::Instance()) score->IncreaseScore(points);
+    LevelHost::Installed().IncreaseScore(points);
     if (const auto pop = HudHooks::Installed().popHeartFromButtonToScore) pop(this);
     RestartRequests();
     blocked = true;

@@ -10,13 +10,13 @@ class Transform;
 }
 class ICharacterDestination;
 class LevelComposition;
-class ObjectiveBallon;
+class TimedBalloon;
 class WorkClock_Gameplay;
 
 // A switched-on copy of the balloon template under the canvas, at the x and y of the point and the canvas's
 // z plus zFix, its fill draining over fillTime level ms; none without a template.
-ObjectiveBallon* OpenRequestBalloon(const ObjectiveBallon* balloonTemplate, engine::Transform* canvas,
-                                    const AnchorReference& point, float zFix, int fillTime);
+TimedBalloon* OpenRequestBalloon(const TimedBalloon* balloonTemplate, engine::Transform* canvas,
+                                 const AnchorReference& point, float zFix, int fillTime);
 
 // An office button that makes timed requests: after a wait a balloon drains over it; a tap in time sends
 // the hero; a time-out or the finished work starts the next wait.
@@ -35,11 +35,11 @@ public:
 
     int popupAppearanceDelay = 0;
     int fillDuration = 0;
-    ObjectiveBallon* balloonTemplate = nullptr;
+    TimedBalloon* balloonTemplate = nullptr;
     engine::Ref<engine::Transform> canvas;
     AnchorReference balloonPoint;
     bool blocked = false;
-    engine::Ref<ObjectiveBallon> balloon;
+    engine::Ref<TimedBalloon> balloon;
     engine::RoutineHandle closeRoutine;
 
 protected:

@@ -18,8 +18,8 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "level/clock/CustomInvoke.h"
-#include "level/objectives/ObjectiveBallon.h"
 #include "stations/ServiceBalloon.h"
+#include "stations/TimedBalloon.h"
 #include "stations/office/OfficeButtons.h"
 
 namespace {
@@ -240,12 +240,12 @@ void DesktopPC::OnClicked() {
 
 void DesktopPC::SetBalloon(bool open, int fillTime, BalloonType balloonType) {
     if (!open) {
-        if (ObjectiveBallon* shown = balloon.Get()) shown->Close(false);
+        if (TimedBalloon* shown = balloon.Get()) shown->Close(false);
         blocked = true;
         return;
     }
-    const ObjectiveBallon* shape =
+    const TimedBalloon* shape =
         balloonType == BalloonType::RurodozMessage ? rurodozTemplate : balloonTemplate;
-    if (ObjectiveBallon* created = OpenRequestBalloon(shape, canvas.Get(), balloonPoint, zFix, fillTime))
+    if (TimedBalloon* created = OpenRequestBalloon(shape, canvas.Get(), balloonPoint, zFix, fillTime))
         balloon = created;
 }

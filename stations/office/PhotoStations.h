@@ -12,7 +12,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class ICharacterDestination;
-class ObjectiveBallon;
+class TimedBalloon;
 
 // Runs the action every 0.15 s of game time while the accumulated time is under 1 s (seven times).
 void RunPhotoParticles(engine::Component* owner, std::function<void()> particles);
@@ -91,13 +91,13 @@ public:
     void SetBalloon(bool open, int fillTime, BalloonType type);
 
     int popupAppearanceDelay = 0;
-    ObjectiveBallon* balloonTemplate = nullptr;
-    ObjectiveBallon* rurodozTemplate = nullptr;
+    TimedBalloon* balloonTemplate = nullptr;
+    TimedBalloon* rurodozTemplate = nullptr;
     engine::Ref<engine::Transform> canvas;
     engine::Ref<DesktopPCStation> station;
     AnchorReference balloonPoint;
     bool blocked = false;
-    engine::Ref<ObjectiveBallon> balloon;
+    engine::Ref<TimedBalloon> balloon;
     float zFix = -10.0f;
     BalloonType type = BalloonType::DefaultSMC;
 };

@@ -18,6 +18,7 @@
 #include "stations/CompoundBalloon.h"
 #include "stations/ServiceBalloon.h"
 #include "stations/StationBalloon.h"
+#include "stations/TimedBalloon.h"
 #include "stations/Tray.h"
 #include "stations/TrayHintBalloon.h"
 #include "story/dialogues/DialogBalloon.h"
@@ -213,11 +214,11 @@ ObjectiveBallon* BalloonManager::CreateObjectiveBalloon(glm::vec3 worldPosition,
     return balloon->InitWithObjective(objective);
 }
 
-ObjectiveBallon* BalloonManager::CreateBalloonFromTemplate(ObjectiveBallon* balloonTemplate,
-                                                           engine::Transform* parent, glm::vec3 position,
-                                                           int fillTime) {
+TimedBalloon* BalloonManager::CreateBalloonFromTemplate(TimedBalloon* balloonTemplate,
+                                                        engine::Transform* parent, glm::vec3 position,
+                                                        int fillTime) {
     if (balloonTemplate == nullptr) return nullptr;
-    ObjectiveBallon* balloon = engine::Instantiate(balloonTemplate, parent);
+    TimedBalloon* balloon = engine::Instantiate(balloonTemplate, parent);
     balloon->GetTransform()->SetPosition(position);
     balloon->GetSceneObject()->SetActive(true);
     if (fillTime > 0) balloon->InitFillAnimation(fillTime);

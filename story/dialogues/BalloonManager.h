@@ -20,6 +20,7 @@ class Service;
 class ServiceBalloon;
 class StationBalloon;
 class StationParameters;
+class TimedBalloon;
 class TrayHintBalloon;
 enum class ServiceBalloonType : int;
 enum class PhoneBalloonType : int;
@@ -88,9 +89,8 @@ public:
     ObjectiveBallon* CreateObjectiveBalloon(glm::vec3 worldPosition, BaseObjective* objective);
     // A copy of the template under the parent at the world position, active, its filler emptying over
     // `fillTime` level milliseconds when above 0; none without a template.
-    static ObjectiveBallon* CreateBalloonFromTemplate(ObjectiveBallon* balloonTemplate,
-                                                      engine::Transform* parent, glm::vec3 position,
-                                                      int fillTime);
+    static TimedBalloon* CreateBalloonFromTemplate(TimedBalloon* balloonTemplate, engine::Transform* parent,
+                                                   glm::vec3 position, int fillTime);
 
     BalloonParameters Parameters;
 

@@ -289,7 +289,7 @@ TEST_F(HeroTest, TheDeliveryHandOverWaitsItsGiveTime) {
     events.deliverySuccess.DirectAddListener(
         KTN::Listener::Of([&](Delivery* d) { heard.push_back(d == &delivery ? "success" : "?"); }));
     const int start = LevelScheduler::levelTime();
-    hero->DoDelivery(&delivery);
+    Delivery::HandOver(hero, &delivery);
     while (heard.empty() && LevelScheduler::levelTime() < start + 1000) Frames(1);
     EXPECT_EQ(heard, (Names{"consumed tea", "success"}));
     EXPECT_NEAR(LevelScheduler::levelTime() - start, 300, 2 * kFrame * 1000);

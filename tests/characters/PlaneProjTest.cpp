@@ -4,6 +4,7 @@
 #include "characters/PlaneAnchor.h"
 #include "characters/PlaneProj.h"
 #include "characters/PlaneProjHelper.h"
+#include "characters/TellStoryUIFader.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -13,7 +14,6 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
-#include "level/TellStoryUIFader.h"
 #include "story/dialogues/BalloonManager.h"
 
 namespace {

@@ -177,7 +177,7 @@ TEST_F(DeliveryTest, AParcelToStockCountsWhenPutDownAndLaterParcelsDoNotEndTwice
     EXPECT_EQ(road[2]->stateType, std::type_index(typeid(DeliveryStates::StockDeliveryState)));
 
     Delivery* delivery = &objective->deliveries[0];
-    hero->DoDelivery(delivery);
+    Delivery::HandOver(hero, delivery);
     Frames(20);
     EXPECT_TRUE(heard.empty()) << "the hand-over alone does not count a parcel to stock";
     hero->_machine->changeState(road[2]);

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "ObjectiveFixture.h"
+#include "characters/TellStoryUIFader.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Log.h"
 #include "engine/PlayableDirector.h"
 #include "engine/TimelineAsset.h"
-#include "level/TellStoryUIFader.h"
 #include "level/objectives/TellStoryObjective.h"
 
 namespace {

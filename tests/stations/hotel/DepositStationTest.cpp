@@ -9,6 +9,7 @@
 #include "characters/CustomerAndAnimation.h"
 #include "engine/Log.h"
 #include "stations/Service.h"
+#include "stations/Station.h"
 #include "stations/StationParameters.h"
 #include "stations/hotel/DepositStation.h"
 

@@ -10,6 +10,7 @@
 
 #include "app/data/GameParameters.h"
 #include "app/effects/WorkClock_Gameplay.h"
+#include "characters/AnchorPoint.h"
 #include "characters/CustomerMood.h"
 #include "characters/CustomerParameters.h"
 #include "characters/CustomersFixture.h"

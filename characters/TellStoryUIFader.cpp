@@ -1,4 +1,4 @@
-#include "level/TellStoryUIFader.h"
+#include "characters/TellStoryUIFader.h"
 
 #include <fmt/format.h>
 

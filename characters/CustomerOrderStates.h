@@ -9,8 +9,8 @@
 #include "characters/ParamForState.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "minigames/StartGameWithClient.h"
 #include "stations/CheckoutStation.h"
+#include "stations/StartGameWithClient.h"
 
 class Customer;
 class GameButton;

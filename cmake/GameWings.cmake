@@ -31,7 +31,7 @@ endforeach()
 # The shift's gameplay: the customers, the stations they visit, the level's course, its HUD and its story, one
 # library while these folders still include each other.
 game_wing(gameplay
-          DIRS characters hud level level/hints level/objectives minigames stations stations/bar stations/hotel
+          DIRS characters hud level level/hints level/objectives stations stations/bar stations/hotel
                stations/office story story/cinematics story/dialogues story/phone story/tracks
           LINKS app_effects level_clock minigames_gestures minigames_Champagne minigames_Photo minigames_Cutting
                 minigames_Dereziva minigames_WhackAMole)

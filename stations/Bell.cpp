@@ -20,9 +20,9 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "framework/debug/CheatFunction.h"
 #include "level/clock/LevelHost.h"
-#include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/ButtonTimers.h"
+#include "stations/StartGameWithClient.h"
 
 namespace {
 

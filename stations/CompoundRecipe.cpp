@@ -6,8 +6,8 @@
 #include "engine/Sprite.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "minigames/StartGameWithClient.h"
 #include "stations/IngredientButton.h"
+#include "stations/StartGameWithClient.h"
 
 namespace {
 // Steps of one recipe and result games of one recipe: a handful in any content.

@@ -19,10 +19,10 @@
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/Inventory.h"
 #include "stations/Product.h"
+#include "stations/StartGameWithClient.h"
 #include "stations/TimedBalloon.h"
 #include "stations/office/OfficeButtons.h"
 

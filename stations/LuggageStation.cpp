@@ -29,8 +29,8 @@
 #include "level/clock/LevelClock.h"
 #include "level/clock/LevelHost.h"
 #include "level/clock/WaitForLevelTime.h"
-#include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
+#include "stations/StartGameWithClient.h"
 #include "stations/TimedBalloon.h"
 #include "story/dialogues/BalloonManager.h"
 

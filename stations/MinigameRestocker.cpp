@@ -4,10 +4,10 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
-#include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/ResultGame.h"
 #include "stations/ItemButton.h"
+#include "stations/StartGameWithClient.h"
 
 namespace {
 constexpr size_t kMaxButtons = 64;

@@ -4,9 +4,9 @@
 #include "engine/FieldVisitor.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
-#include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/ResultGame.h"
+#include "stations/StartGameWithClient.h"
 #include "stations/Station.h"
 
 ProductMinigameButton::ProductMinigameButton() = default;

@@ -1,7 +1,7 @@
 #pragma once
+#include "app/ui/Balloon.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
-#include "story/dialogues/Balloon.h"
 
 namespace engine {
 class Image;

@@ -7,6 +7,7 @@
 #include "framework/FrameworkTypes.h"
 #include "hud/HudTypes.h"
 #include "level/LevelTypes.h"
+#include "level/hints/MinigameTutorialTypes.h"
 #include "meta/MetaTypes.h"
 #include "minigames/Armchair/ArmchairTypes.h"
 #include "minigames/Basket/BasketTypes.h"
@@ -25,7 +26,6 @@
 #include "minigames/LatteArt/LatteArtTypes.h"
 #include "minigames/LuggageSize/LuggageSizeTypes.h"
 #include "minigames/LuggageWeight/LuggageWeightTypes.h"
-#include "minigames/MinigameTypes.h"
 #include "minigames/OfficeVault/OfficeVaultTypes.h"
 #include "minigames/Photo/PhotoTypes.h"
 #include "minigames/RestockShelf/RestockShelfTypes.h"
@@ -52,7 +52,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // The minigames, one line per wing: what reflection lists and the cheats' scan follow is this order.
     RegisterMinigameGestureTypes(registry);
     RegisterMinigameCoreTypes(registry);
-    RegisterMinigameTypes(registry);
+    RegisterMinigameTutorialTypes(registry);
     RegisterFindItemTypes(registry);
     RegisterCheckLobbyTypes(registry);
     RegisterWhackAMoleTypes(registry);

@@ -16,8 +16,9 @@ class Service;
 struct TimedAnimation;
 
 // What the minigames need of the level, the story, the customers, the hero and the interface, subsystems
-// their wings do not include. The game installs its own at registration (RegisterMinigameTypes); an entry
-// left unset answers as outside any level and cinematic, without a customer or a hero, and does nothing.
+// their wings do not include. The game installs its own at registration (InstallGameMiniGameHost, called by
+// RegisterHudTypes); an entry left unset answers as outside any level and cinematic, without a customer or a
+// hero, and does nothing.
 struct MiniGameHost {
     // The level loaded (the level scheduler's CurrentLevel).
     LevelBalancing* (*currentLevel)() = nullptr;

@@ -20,12 +20,11 @@
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
-#include "level/LevelVisibility.h"
 #include "level/clock/CustomInvoke.h"
-#include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/ResultGame.h"
 #include "stations/ProductButton.h"
+#include "stations/StartGameWithClient.h"
 
 namespace {
 

@@ -20,6 +20,7 @@ namespace KTN {
 class SFX;
 }
 class LevelVisibility;
+ENGINE_DECLARE_KIND(LevelVisibility);
 class MiniGame;
 class ProductButton;
 class StartGameWithClient;

@@ -12,10 +12,10 @@
 #include "framework/SFXSingletonPlayer.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/clock/LevelHost.h"
-#include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/ResultGame.h"
 #include "stations/CoctailController.h"
+#include "stations/StartGameWithClient.h"
 
 namespace {
 constexpr const char* kTutorialKey = "Glass_Tutorial_Showed";

@@ -7,7 +7,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "minigames/Dereziva/DerezivaMinigameWindow.h"
-#include "minigames/StartGameWithClient.h"
+#include "stations/StartGameWithClient.h"
 #include "story/cinematics/CinematicAnimaticTrack.h"
 #include "story/cinematics/Skip.h"
 #include "story/dialogues/OverlayDialog.h"

@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Playable.h"
 #include "engine/TypeInfo.h"
-#include "minigames/StartGameWithClient.h"
+#include "stations/StartGameWithClient.h"
 #include "story/tracks/CustomTrack.h"
 
 class DerezivaMinigamePreset;

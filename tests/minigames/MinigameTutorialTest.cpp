@@ -13,9 +13,9 @@
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
 #include "level/LevelScheduler.h"
+#include "level/hints/MinigameTutorial.h"
+#include "level/hints/MinigameTutorialHintBalloon.h"
 #include "minigames/MinigameTestSupport.h"
-#include "minigames/MinigameTutorial.h"
-#include "minigames/MinigameTutorialHintBalloon.h"
 #include "story/cinematics/CineDirectorController.h"
 #include "story/dialogues/BalloonManager.h"
 

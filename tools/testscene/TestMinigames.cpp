@@ -11,7 +11,7 @@
 #include "framework/GameEventSystem.h"
 #include "level/clock/CustomInvoke.h"
 #include "level/objectives/ObjectiveBallon.h"
-#include "minigames/StartGameWithClient.h"
+#include "stations/StartGameWithClient.h"
 
 // ---- TestMinigames
 

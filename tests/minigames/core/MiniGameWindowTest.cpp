@@ -23,9 +23,9 @@
 #include "framework/debug/CheatMessages.h"
 #include "level/LevelScheduler.h"
 #include "minigames/MinigameTestSupport.h"
-#include "minigames/StartGameWithClient.h"
 #include "stations/Luggage.h"
 #include "stations/StartGame.h"
+#include "stations/StartGameWithClient.h"
 #include "story/cinematics/CineDirectorController.h"
 
 using minigametest::TestWindow;

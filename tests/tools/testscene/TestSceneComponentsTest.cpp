@@ -21,8 +21,8 @@
 #include "framework/GameEventSystem.h"
 #include "hud/ResultScreenPopup.h"
 #include "level/objectives/ObjectiveBallon.h"
-#include "minigames/StartGameWithClient.h"
 #include "minigames/core/MiniGame.h"
+#include "stations/StartGameWithClient.h"
 #include "tools/testscene/TestComponents.h"
 #include "tools/testscene/TestMinigames.h"
 

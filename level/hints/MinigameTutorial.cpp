@@ -1,4 +1,4 @@
-#include "minigames/MinigameTutorial.h"
+#include "level/hints/MinigameTutorial.h"
 
 #include "app/data/LevelBalancing.h"
 #include "app/localization/Localization.h"
@@ -10,7 +10,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
 #include "level/LevelScheduler.h"
-#include "minigames/MinigameTutorialHintBalloon.h"
+#include "level/hints/MinigameTutorialHintBalloon.h"
 #include "minigames/core/MinigameHintInfo.h"
 #include "story/cinematics/CineDirectorController.h"
 #include "story/dialogues/BalloonManager.h"

@@ -1,4 +1,4 @@
-#include "minigames/StartGameWithClient.h"
+#include "stations/StartGameWithClient.h"
 
 #include "characters/CustomerSimpleGameDataProvider.h"
 #include "framework/EventHolder.h"

@@ -1,4 +1,4 @@
-#include "minigames/MinigameTutorialHintBalloon.h"
+#include "level/hints/MinigameTutorialHintBalloon.h"
 
 #include "engine/Animator.h"
 #include "engine/SceneObject.h"

@@ -24,6 +24,7 @@
 #include "characters/HeadGroup.h"
 #include "characters/Hero.h"
 #include "characters/LuggageConstraint.h"
+#include "characters/MoveToState.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PersistentCustomer.h"
 #include "characters/PersistentCustomerManager.h"
@@ -75,4 +76,8 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<WaitingQueue>();
     registry.Register<WaitingRoom>();
     registry.Register<WaitingStation>();
+#if GAME_DEVELOPMENT
+    // A class-wide holder of cheats.
+    registry.RegisterValue<MoveToState>("MoveToState");
+#endif
 }

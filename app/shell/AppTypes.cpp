@@ -5,8 +5,10 @@
 #include "app/CloseCreditsPopup.h"
 #include "app/EscapeInputCheck.h"
 #include "app/GameStart.h"
+#include "app/MorvanePlayerData.h"
 #include "app/PerformanceManager.h"
 #include "app/SideMenuUI.h"
+#include "app/TimeManager.h"
 #include "app/UlvosLittleMaskScript.h"
 #include "app/data/ApplicationParameters.h"
 #include "app/data/ApplicationParametersManager.h"
@@ -133,4 +135,11 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<ZEVSplashScreenManager>();
     registry.Register<KTN::SplashscreenManager>();
     registry.Register<MorvaneSplashScreenManager>();
+#if GAME_DEVELOPMENT
+    // Class-wide holders of cheats, and the value of the level-result picker.
+    registry.RegisterValue<TimeManager>("TimeManager");
+    registry.RegisterValue<MorvanePlayerData>("MorvanePlayerData");
+    registry.RegisterValue<MorvanePlayerData::CheatLevelResultAndBalancing>(
+        "MorvanePlayerData.CheatLevelResultAndBalancing");
+#endif
 }

@@ -7,9 +7,11 @@
 #include "characters/MoveToParam.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "framework/debug/CheatFunction.h"
 #include "stations/Station.h"
 #include "story/cinematics/InGameCinematicSceneLoader.h"
 
@@ -22,6 +24,13 @@ struct CharacterBehaviourState {
 bool& CharacterBehaviour::showAnimStates() {
     return engine::RuntimeLocal<CharacterBehaviourState>::Get().showAnimStates;
 }
+
+#if GAME_DEVELOPMENT
+void CharacterBehaviour::Reflect(engine::Reflection<CharacterBehaviour>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("ToggleShowAnimStates", &CharacterBehaviour::ToggleShowAnimStates),
+                     KTN::CheatCategory::InGame));
+}
+#endif
 
 void CharacterBehaviour::Describe(engine::FieldVisitor& visitor) {
     KTNComponent::Describe(visitor);

@@ -20,6 +20,9 @@ class Station;
 class CharacterBehaviour : public KTN::KTNComponent {
 public:
     ENGINE_TYPE(CharacterBehaviour, KTN::KTNComponent)
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<CharacterBehaviour>& r);
+#endif
     using Machine = SKStateMachine<CharacterBehaviour>;
     using ParamPtr = std::shared_ptr<KTN::Core::BaseParam>;
     void Describe(engine::FieldVisitor& visitor) override;
@@ -31,8 +34,12 @@ public:
 
     // Advances the machine by the level's frame time and applies the subclass's queue rule.
     virtual void Tick() = 0;
-    virtual float Speed() { return speed; }
-    virtual void Speed(float value) { speed = value; }
+    virtual float Speed() {
+        return speed;
+    }
+    virtual void Speed(float value) {
+        speed = value;
+    }
     // Called by a state when its action is done.
     virtual void OnActionFinished() = 0;
     void OnEnabled() override;
@@ -45,10 +52,16 @@ public:
     // Binds the character's per-frame callback to Tick.
     void EnableTick();
 
-    void EnqueueStateParam(ParamPtr param) { _stateQueue.push_back(std::move(param)); }
+    void EnqueueStateParam(ParamPtr param) {
+        _stateQueue.push_back(std::move(param));
+    }
     void EnqueueStateParams(const std::vector<ParamPtr>& params);
-    int StateQueueCount() const { return static_cast<int>(_stateQueue.size()); }
-    void ClearStateQueue() { _stateQueue.clear(); }
+    int StateQueueCount() const {
+        return static_cast<int>(_stateQueue.size());
+    }
+    void ClearStateQueue() {
+        _stateQueue.clear();
+    }
 
     // Faces the point (instantly: at the character transform's height, turning now).
     void SetLookAt(glm::vec3 position, bool instantLookAt);
@@ -61,11 +74,18 @@ public:
         if (!_machine->HasState<S>()) _machine->addState(std::make_shared<S>());
     }
 
-    Station* currentStation() const { return _currentStation.Get(); }
+    Station* currentStation() const {
+        return _currentStation.Get();
+    }
     void currentStation(Station* station);
 
     // Debug switch for editor tooling, one for the whole class.
     static bool& showAnimStates();
+#if GAME_DEVELOPMENT
+    static void ToggleShowAnimStates() {
+        showAnimStates() = !showAnimStates();
+    }
+#endif
 
     engine::Ref<Character> _character;
     float speed = 4.0f;

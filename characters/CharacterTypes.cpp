@@ -24,6 +24,7 @@
 #include "characters/HeadGroup.h"
 #include "characters/Hero.h"
 #include "characters/LuggageConstraint.h"
+#include "characters/MoveToState.h"
 #include "characters/NavmeshGround.h"
 #include "characters/PersistentCustomer.h"
 #include "characters/PersistentCustomerManager.h"
@@ -77,4 +78,8 @@ void RegisterCharacterTypes(engine::TypeRegistry& registry) {
     registry.Register<WaitingRoom>();
     registry.Register<WaitingStation>();
     registry.Register<TellStoryUIFader>();
+#if GAME_DEVELOPMENT
+    // A class-wide holder of cheats.
+    registry.RegisterValue<MoveToState>("MoveToState");
+#endif
 }

@@ -11,11 +11,13 @@
 #include "characters/PlaneProj.h"
 #include "engine/DebugLines.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/NavMesh.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/VectorOps.h"
+#include "framework/debug/CheatFunction.h"
 
 namespace {
 struct WalkingState {
@@ -37,9 +39,19 @@ bool& MoveToState::showDebug() {
 bool& MoveToState::useOldUpdate() {
     return Walking().useOldUpdate;
 }
+#if GAME_DEVELOPMENT
 std::string MoveToState::NavigationType() {
     return useOldUpdate() ? "NAV OLD UPDATE" : "NAV NEW UPDATE";
 }
+
+void MoveToState::Reflect(engine::Reflection<MoveToState>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("ToggleNavigationDebug", &MoveToState::ToggleNavigationDebug),
+                     KTN::CheatCategory::InGame));
+    r.Add(KTN::Cheat(engine::StaticMethod("ToggleNavigationUpdate", &MoveToState::ToggleNavigationUpdate),
+                     KTN::CheatCategory::InGame, true, "NavigationType"));
+    r.Add(engine::StaticMethod("NavigationType", &MoveToState::NavigationType));
+}
+#endif
 
 std::string MoveToState::ToString() const {
     return myParam ? myParam->ToString() : std::string();

@@ -14,7 +14,9 @@
 class MoveToParam;
 namespace engine {
 class Transform;
-}
+template <class T>
+struct Reflection;
+}  // namespace engine
 
 // The walking state: a path computed once when the walk begins, then each frame an interpolation along
 // the current segment of its corners at the character's speed, lifted from the navigation plane to the
@@ -49,10 +51,17 @@ public:
     // Debug switches, one for the whole class: draw the path; use the step-by-step update.
     static bool& showDebug();
     static bool& useOldUpdate();
-    static void ToggleNavigationDebug() { showDebug() = !showDebug(); }
-    static void ToggleNavigationUpdate() { useOldUpdate() = !useOldUpdate(); }
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<MoveToState>& r);
+    static void ToggleNavigationDebug() {
+        showDebug() = !showDebug();
+    }
+    static void ToggleNavigationUpdate() {
+        useOldUpdate() = !useOldUpdate();
+    }
     // "NAV OLD UPDATE" or "NAV NEW UPDATE".
     static std::string NavigationType();
+#endif
 
     std::shared_ptr<MoveToParam> myParam;
     std::optional<engine::NavMeshPath> agentPath;

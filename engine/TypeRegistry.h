@@ -85,12 +85,22 @@ public:
     static constexpr const char* kGameModule = "Game";
     static constexpr const char* kEngineModule = "Engine";
 
-    // `fullName` replaces the C++ name where that is unreadable (std::string).
+    // `fullName` replaces the C++ name where that is unreadable (std::string). A type with a
+    // `static void Reflect(Reflection<T>&)` of its own has it run once, when it is first described, as an
+    // object type has (a class-wide holder of methods such as the time manager).
     template <class T>
     TypeDescription& RegisterValue(std::string_view name, std::string_view fullName = {}) {
+        const bool described = describedTypes.count(std::type_index(typeid(T))) != 0;
         TypeDescription& description = DescriptionFor(typeid(T), name, fullName);
         pointerTypes[std::type_index(typeid(T*))] = &description;
         pointerTypes[std::type_index(typeid(const T*))] = &description;
+        if constexpr (requires(Reflection<T> & r) { T::Reflect(r); }) {
+            if (!described) {
+                Reflection<T> reflection{description};
+                T::Reflect(reflection);
+                for (MethodInfo& method : description.methods) method.declaringType = &description;
+            }
+        }
         return description;
     }
     // The description of a type by its C++ type (a pointer type answers its pointee's), by registered or

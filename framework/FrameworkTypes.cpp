@@ -11,6 +11,7 @@
 #include "framework/Music.h"
 #include "framework/MusicManager.h"
 #include "framework/NonDrawingGraphic.h"
+#include "framework/PlayerData.h"
 #include "framework/PoolableComponent.h"
 #include "framework/SFX.h"
 #include "framework/SFXAbstractPlayer.h"
@@ -43,6 +44,10 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Register<EventReceiver>();
     registry.Register<EventTester>();
     registry.RegisterValue<MaterialParameter>("MaterialParameter");
+#if GAME_DEVELOPMENT
+    // A class-wide holder of a cheat.
+    registry.RegisterValue<PlayerData>("PlayerData");
+#endif
 }
 
 }  // namespace KTN

@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/RuntimeLocal.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerDataLocal.h"
 #include "framework/StringExtensions.h"
+#include "framework/debug/CheatFunction.h"
 #include "framework/debug/CheatMessages.h"
 
 namespace KTN {
@@ -231,6 +233,7 @@ void PlayerData::LogSaveError(std::string_view text) {
     CheatMessages::Display(StringExtensions::InRed(text), 3600.0f);
 }
 
+#if GAME_DEVELOPMENT
 void PlayerData::ShowProfileKeys() {
     const int current = CurrentProfileIndex();
     for (int i = 0; i <= 4; ++i) {
@@ -242,6 +245,11 @@ void PlayerData::ShowProfileKeys() {
     CheatMessages::Display("Curent profile keys", 0.0f);
     for (const std::string& key : Cache()._currentProfileKeys) CheatMessages::Display(key, 0.0f);
 }
+
+void PlayerData::Reflect(engine::Reflection<PlayerData>& r) {
+    r.Add(Cheat(engine::StaticMethod("ShowProfileKeys", &PlayerData::ShowProfileKeys), CheatCategory::Data));
+}
+#endif
 
 std::string PlayerData::ProfileValueText(const std::string& key, const std::string& valueText,
                                          bool isDefault) {

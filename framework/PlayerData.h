@@ -8,6 +8,11 @@
 #include "engine/BinaryFields.h"
 #include "framework/SavedType.h"
 
+namespace engine {
+template <class T>
+struct Reflection;
+}  // namespace engine
+
 namespace KTN {
 
 // The player's progress in the stored-settings store, by profile. Every value saved through it belongs to
@@ -98,8 +103,11 @@ public:
 
     // An error line, and the text in red on screen for an hour.
     static void LogSaveError(std::string_view text);
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<PlayerData>& r);
     // Debug dump of the profiles' names and key lists on screen.
     static void ShowProfileKeys();
+#endif
 
 protected:
     virtual void SaveStringInternal(std::string_view key, std::string_view value) = 0;

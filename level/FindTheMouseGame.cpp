@@ -16,6 +16,8 @@
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #if GAME_DEVELOPMENT
+#include "engine/MethodBinding.h"
+#include "framework/debug/CheatFunction.h"
 #include "framework/debug/CheatMessages.h"
 #include "level/clock/WaitForLevelTime.h"
 #endif
@@ -176,5 +178,10 @@ void FindTheMouseGame::ShowMouse() {
         return;
     }
     CheatMessages::Display("<color=red>No active mouse found</color>", 0.0f);
+}
+
+void FindTheMouseGame::Reflect(engine::Reflection<FindTheMouseGame>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("ShowMouse", &FindTheMouseGame::ShowMouse),
+                     KTN::CheatCategory::InGame));
 }
 #endif

@@ -50,6 +50,7 @@ public:
     static std::string BestKey(const std::string& balancingName);
 
 #if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<FindTheMouseGame>& r);
     // Shows the mouse for one appearance's duration, one find short of the shift's total.
     void CheatShowForDuration();
     // CheatShowForDuration on the scene's mouse, or a cheat message when there is none.

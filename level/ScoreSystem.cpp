@@ -293,7 +293,11 @@ std::string ScoreSystem::ScoreToString(int score) {
 
 #if GAME_DEVELOPMENT
 void ScoreSystem::IncreaseScoreBy100() {
-    if (!CineDirectorController::CinePlaying()) IncreaseScore(100);
+    if (!CineDirectorController::CinePlaying()) IncreaseScoreBy(100);
+}
+
+void ScoreSystem::CompleteObjective() {
+    if (ScoreSystem* instance = Instance()) instance->hasCompletedObjective = true;
 }
 
 void ScoreSystem::CheatAdd10Diamonds() {
@@ -304,9 +308,13 @@ void ScoreSystem::CheatAdd10Diamonds() {
 
 #if GAME_DEVELOPMENT
 void ScoreSystem::Reflect(engine::Reflection<ScoreSystem>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("IncreaseScoreBy100", &ScoreSystem::IncreaseScoreBy100),
+                     KTN::CheatCategory::InGame, false));
     r.Add(
         KTN::Cheat(engine::StaticMethod("IncreaseScoreBy", &ScoreSystem::IncreaseScoreBy, {"scoreIncrease"}),
                    KTN::CheatCategory::InGame));
+    r.Add(KTN::Cheat(engine::StaticMethod("CompleteObjective", &ScoreSystem::CompleteObjective),
+                     KTN::CheatCategory::InGame));
     r.Add(KTN::Cheat(engine::StaticMethod("CheatAdd10Diamonds", &ScoreSystem::CheatAdd10Diamonds),
                      KTN::CheatCategory::Data, false));
 }

@@ -120,10 +120,10 @@ public:
     static std::string ScoreToString(int score);
 
 #if GAME_DEVELOPMENT
-    void IncreaseScoreBy100();
-    void CompleteObjective() {
-        hasCompletedObjective = true;
-    }
+    // Adds 100 to the instance's score unless a cinematic plays.
+    static void IncreaseScoreBy100();
+    // Marks the instance's objective as completed.
+    static void CompleteObjective();
     static void CheatAdd10Diamonds();
 #endif
 

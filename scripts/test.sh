@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. With "sanitize" as argument, under ASan and UBSan.
+# Sets up, builds and runs every test of a preset: the default one, "release" (without the development
+# tools) or "sanitize" (under ASan and UBSan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"

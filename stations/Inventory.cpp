@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
+#include "framework/debug/CheatFunction.h"
 #include "stations/ItemButtonWithResult.h"
 #include "stations/LootAndInventorySlot.h"
 #include "stations/LootObject.h"
@@ -180,9 +182,15 @@ int Inventory::NumberOfReservations() const {
                                           [](const auto& slot) { return slot->IsReserved(); }));
 }
 
-#ifdef GAME_DEVELOPMENT
+#if GAME_DEVELOPMENT
 void Inventory::CheatCancelAllReservations() {
     if (Inventory* inventory = Current()) inventory->CancelAllReservations();
+}
+
+void Inventory::Reflect(engine::Reflection<Inventory>& r) {
+    r.Add(
+        KTN::Cheat(engine::StaticMethod("CheatCancelAllReservations", &Inventory::CheatCancelAllReservations),
+                   KTN::CheatCategory::InGame));
 }
 #endif
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 class Sprite;
-}
+template <class T>
+struct Reflection;
+}  // namespace engine
 class GameButton;
 class InventorySlot;
 class LootObject;
@@ -102,7 +104,8 @@ public:
     int CountFilledSlot() const;
     void CancelAllReservations();
     int NumberOfReservations() const;
-#ifdef GAME_DEVELOPMENT
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<Inventory>& r);
     // Development builds: cancels every reservation of the registered inventory.
     static void CheatCancelAllReservations();
 #endif

@@ -14,6 +14,7 @@
 #include "stations/FroggyOffice.h"
 #include "stations/GameButton.h"
 #include "stations/IngredientButton.h"
+#include "stations/Inventory.h"
 #include "stations/ItemButton.h"
 #include "stations/ItemButtonWithResult.h"
 #include "stations/LiftStation.h"
@@ -154,4 +155,8 @@ void RegisterStationTypes(engine::TypeRegistry& registry) {
     registry.Register<KeyProduct>();
     registry.Register<Washer>();
     registry.Register<ProductUnlockSettings>();
+#if GAME_DEVELOPMENT
+    // A class-wide holder of a cheat.
+    registry.RegisterValue<Inventory>("Inventory");
+#endif
 }

@@ -152,4 +152,11 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     registry.Register<KTN::SplashscreenManager>();
     registry.Register<MorvaneSplashScreenManager>();
     InstallGameStartHook();
+#if GAME_DEVELOPMENT
+    // Class-wide holders of cheats, and the value of the level-result picker.
+    registry.RegisterValue<TimeManager>("TimeManager");
+    registry.RegisterValue<MorvanePlayerData>("MorvanePlayerData");
+    registry.RegisterValue<MorvanePlayerData::CheatLevelResultAndBalancing>(
+        "MorvanePlayerData.CheatLevelResultAndBalancing");
+#endif
 }

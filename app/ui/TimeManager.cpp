@@ -1,25 +1,31 @@
 #include "app/ui/TimeManager.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
 #include "engine/RuntimeLocal.h"
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#if GAME_DEVELOPMENT
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/MethodBinding.h"
 #include "framework/StringExtensions.h"
+#include "framework/debug/CheatFunction.h"
 #include "framework/debug/CheatMessages.h"
+#endif
 
 namespace {
 struct TimeManagerState {
     bool paused = false;
 };
 
+#if GAME_DEVELOPMENT
 void SetScaleAndShow(float scale) {
     engine::Time::SetTimeScale(scale);
     CheatMessages::Append(TimeManager::ShowTimeScale());
 }
+#endif
 }  // namespace
 
 bool TimeManager::IsPaused() {
@@ -34,6 +40,7 @@ void TimeManager::IsPaused(bool value) {
     KTN::GameEventSystem::Events().pauseChanged.Invoke(value);
 }
 
+#if GAME_DEVELOPMENT
 void TimeManager::SpeedUpTime() {
     const float scale = engine::Time::TimeScale();
     SetScaleAndShow(scale + (scale >= 1.0f ? 1.0f : 0.1f));
@@ -64,3 +71,17 @@ void TimeManager::SetTimeScale(float scale) {
 std::string TimeManager::ShowTimeScale() {
     return KTN::StringExtensions::InRed(fmt::format("SetTimeScale(x{:.1f})", engine::Time::TimeScale()));
 }
+
+void TimeManager::Reflect(engine::Reflection<TimeManager>& r) {
+    using KTN::Cheat;
+    using KTN::CheatCategory;
+    r.Add(Cheat(engine::StaticMethod("SpeedUpTime", &TimeManager::SpeedUpTime), CheatCategory::Time, false));
+    r.Add(Cheat(engine::StaticMethod("SetTimeScale", &TimeManager::SetTimeScale, {"scale"}),
+                CheatCategory::Time, true, "ShowTimeScale"));
+    r.Add(engine::StaticMethod("ShowTimeScale", &TimeManager::ShowTimeScale));
+    r.Add(
+        Cheat(engine::StaticMethod("SlowDownTime", &TimeManager::SlowDownTime), CheatCategory::Time, false));
+    r.Add(Cheat(engine::StaticMethod("PauseTime", &TimeManager::PauseTime), CheatCategory::Time, false));
+    r.Add(Cheat(engine::StaticMethod("ResetTime", &TimeManager::ResetTime), CheatCategory::Time, false));
+}
+#endif

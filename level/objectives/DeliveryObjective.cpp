@@ -12,11 +12,13 @@
 #include "characters/TimedAnimationPlayer.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/debug/CheatFunction.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/WorkOnObjectiveState.h"
@@ -155,6 +157,7 @@ glm::vec3 DeliveryObjective::MessagePosition() {
     return BaseObjective::MessagePosition();
 }
 
+#if GAME_DEVELOPMENT
 void DeliveryObjective::StartDelivery() {
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
     if (runtime == nullptr) return;
@@ -165,6 +168,14 @@ void DeliveryObjective::StopDelivery() {
     if (engine::Runtime* runtime = engine::Runtime::TryCurrent())
         runtime->FindObjectOfType<DeliveryObjective>();
 }
+
+void DeliveryObjective::Reflect(engine::Reflection<DeliveryObjective>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("StartDelivery", &DeliveryObjective::StartDelivery),
+                     KTN::CheatCategory::InGame));
+    r.Add(KTN::Cheat(engine::StaticMethod("StopDelivery", &DeliveryObjective::StopDelivery),
+                     KTN::CheatCategory::InGame));
+}
+#endif
 
 void DeliveryObjective::OnDeliverySuccess(Delivery* delivery) {
     if (delivery == nullptr) return;

@@ -43,11 +43,18 @@ public:
     void DeliveryManSpawn();
     // The schedule's hide action: a delivery ends by its own wait.
     void CancelDelivery() {}
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<DeliveryObjective>& r);
     // Finds a delivery objective in the scene and makes it spawn a delivery; StopDelivery does nothing.
     static void StartDelivery();
     static void StopDelivery();
-    AnchorPoint* DeliveryPosition() const { return deliveryPosition.First(); }
-    AnchorPoint* SpawnPoint() const { return deliverySpawn.First(); }
+#endif
+    AnchorPoint* DeliveryPosition() const {
+        return deliveryPosition.First();
+    }
+    AnchorPoint* SpawnPoint() const {
+        return deliverySpawn.First();
+    }
 
     void OnDeliverySuccess(Delivery* delivery);
     void OnDeliveryCanceled(Delivery* delivery);

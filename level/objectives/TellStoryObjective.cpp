@@ -10,6 +10,7 @@
 #include "characters/Character.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 #include "engine/PlayableDirector.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -17,6 +18,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/debug/CheatFunction.h"
 #include "level/LevelComposition.h"
 #include "level/WorkOnObjectiveState.h"
 #include "level/objectives/ObjectiveBallon.h"
@@ -173,7 +175,14 @@ bool TellStoryObjective::HasCinematics() const {
     return false;
 }
 
+#if GAME_DEVELOPMENT
 void TellStoryObjective::TellNextStory() {
     if (auto* objective = engine::Runtime::Current().FindObjectOfType<TellStoryObjective>())
         objective->AskToTellStory();
 }
+
+void TellStoryObjective::Reflect(engine::Reflection<TellStoryObjective>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("TellNextStory", &TellStoryObjective::TellNextStory),
+                     KTN::CheatCategory::InGame));
+}
+#endif

@@ -48,8 +48,11 @@ public:
     // The pressed scale at `f` (0: released, 1: pressed), unless noPointerReaction.
     void SetPointerReaction(float f);
     bool HasCinematics() const;
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<TellStoryObjective>& r);
     // The scene's tell-story objective asks now.
     static void TellNextStory();
+#endif
 
     AnchorReference balloonPoint;
     engine::Ref<engine::PlayableDirector> director;

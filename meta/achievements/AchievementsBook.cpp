@@ -233,10 +233,17 @@ engine::Routine AchievementPage::AnimateElement(BookPageElement element) {
     element.targetGraphic->color = element.InitialColor();
 }
 
+#if GAME_DEVELOPMENT
 void AchievementPage::SetAllPagesAsNotSeen() {
     for (int i = 0; i < 20; ++i)
         KTN::PlayerData::SaveInt(Achievements::AchievementsTracker::SeenPageKey(i), 0);
 }
+
+void AchievementPage::Reflect(engine::Reflection<AchievementPage>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("SetAllPagesAsNotSeen", &AchievementPage::SetAllPagesAsNotSeen),
+                     KTN::CheatCategory::Data));
+}
+#endif
 
 void AchievementsViewer::Describe(engine::FieldVisitor& v) {
     Component::Describe(v);

@@ -86,7 +86,11 @@ public:
     engine::Routine AnimateElement(BookPageElement element);
     static void InitializeElement(BookPageElement& element);
     bool HasSeenPage() const;
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<AchievementPage>& r);
+    // Stores every page of the book (20) as not seen.
     static void SetAllPagesAsNotSeen();
+#endif
 
     std::vector<BookPageElement> apparitionOrder;
     engine::RectTransform* achievementAnchor = nullptr;

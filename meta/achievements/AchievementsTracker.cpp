@@ -324,7 +324,7 @@ void AchievementsTracker::Reflect(engine::Reflection<AchievementsTracker>& r) {
     using KTN::CheatCategory;
     r.Add(StaticMethod("ShowDAM", &AchievementsTracker::ShowDAM));
     r.Add(Cheat(StaticMethod("ToggleAchievementMessages", &AchievementsTracker::ToggleAchievementMessages),
-                CheatCategory::Data, false, "ShowDAM"));
+                CheatCategory::Data, true, "ShowDAM"));
     r.Add(Cheat(StaticMethod("ClearAllAchievements", &AchievementsTracker::ClearAllAchievements),
                 CheatCategory::Data));
     r.Add(Cheat(StaticMethod("UnlockAllAchievements", &AchievementsTracker::UnlockAllAchievements),

@@ -8,12 +8,14 @@
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
+#include "engine/MethodBinding.h"
 #include "engine/PlayableDirector.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "framework/debug/CheatFunction.h"
 #include "story/cinematics/CineDirectorController.h"
 
 namespace {
@@ -73,9 +75,15 @@ void Skip::ShowSkipAfterDialog(bool value) {
     State().showSkipAfterDialog = value;
 }
 
+#if GAME_DEVELOPMENT
 void Skip::CheatSkip() {
     if (Skip* panel = Instance()) panel->StartRoutine(panel->SkipFade());
 }
+
+void Skip::Reflect(engine::Reflection<Skip>& r) {
+    r.Add(KTN::Cheat(engine::StaticMethod("CheatSkip", &Skip::CheatSkip), KTN::CheatCategory::InGame));
+}
+#endif
 
 void Skip::OnEnabled() {
     State().instance = this;

@@ -29,8 +29,11 @@ public:
     static void Fading(bool value);
     static bool ShowSkipAfterDialog();
     static void ShowSkipAfterDialog(bool value);
+#if GAME_DEVELOPMENT
+    static void Reflect(engine::Reflection<Skip>& r);
     // The cheat's skip: the panel's skip fade.
     static void CheatSkip();
+#endif
 
     void OnCinematicStarted(bool inGame);
     engine::Routine ShowPanel(bool showSkip, float showDelay);

@@ -173,6 +173,7 @@ TEST_F(Walking, FailuresAreLoggedAndReportedAsMistakes) {
     EXPECT_EQ(walker->GetTransform()->GetPosition(), where);
 }
 
+#if GAME_DEVELOPMENT
 TEST_F(Walking, DebugSwitchesNameTheUpdateMode) {
     EXPECT_EQ(MoveToState::NavigationType(), "NAV NEW UPDATE");
     MoveToState::ToggleNavigationUpdate();
@@ -180,6 +181,7 @@ TEST_F(Walking, DebugSwitchesNameTheUpdateMode) {
     MoveToState::ToggleNavigationDebug();
     EXPECT_TRUE(MoveToState::showDebug());
 }
+#endif
 
 TEST_F(Walking, WithTheDebugSwitchEachFrameDrawsThePathWithTheCurrentSegmentInCyan) {
     BuildFloor();

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <ostream>
 
 #include "GameTestFixture.h"
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
+#include "app/ui/TimeManager.h"
+#include "characters/CharacterBehaviour.h"
+#include "characters/MoveToState.h"
 #include "engine/DebugGui.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -13,11 +19,16 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
+#include "framework/PlayerData.h"
 #include "framework/debug/CheatMessages.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
+#include "level/ScoreSystem.h"
+#include "meta/achievements/AchievementsTracker.h"
 #include "minigames/core/MiniGame.h"
+#include "stations/Inventory.h"
 #include "stations/Luggage.h"
 #include "tools/CheatManager.h"
 #include "tools/MorvaneCallBuilder.h"
@@ -95,6 +106,20 @@ protected:
         return static_cast<T*>(runtime->GetResources().Add(path, std::move(asset)));
     }
 
+    // A levels manifest of a world map without levels (when asked for), then a lobby of levels "Lobby_1" on.
+    Location* AddLobby(int levels, bool withMap) {
+        auto* manifest = AddAsset<LevelsManifest>(LevelsManifest::PathName(), "LevelsManifest");
+        if (withMap) manifest->locations.push_back(AddAsset<Location>("Locations/WorldMap", "WorldMap"));
+        auto* lobby = AddAsset<Location>("Locations/Lobby", "Lobby");
+        lobby->levels.resize(levels);
+        for (int i = 0; i < levels; ++i) {
+            const std::string name = "Lobby_" + std::to_string(i + 1);
+            lobby->levels[i].balancing = AddAsset<LevelBalancing>("Balancing/" + name, name);
+        }
+        manifest->locations.push_back(lobby);
+        return lobby;
+    }
+
     static std::shared_ptr<CheatInfo> Find(const std::string& name) {
         for (const auto& cheat : CheatSettings::CheatInfos())
             if (cheat->label == name) return cheat;
@@ -132,64 +157,107 @@ TEST_F(CheatManagerTest, ShowingOrHidingDropsTheParameterEntryAndKeysStartActive
     EXPECT_EQ(cheats->builder, nullptr);
 }
 
-TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) {
-    const auto& cheats = CheatSettings::CheatInfos();
-    std::vector<std::string> names;
-    for (const auto& cheat : cheats) names.push_back(cheat->label);
-    const std::vector<std::string> expected = {"UnlockAllDerezivaPosts",
-                                               "UnlockAllRurodozs",
-                                               "GetNextReward",
-                                               "CheatAdd50SMC",
-                                               "SetSMCTo",
-                                               "ChineseLanguage",
-                                               "EnglishLanguage",
-                                               "FrenchLanguage",
-                                               "RestockKeys",
-                                               "RestockAll",
-                                               "UnlockPhoneAppButtons",
-                                               "UnlockAllShopUpgrades",
-                                               "ServeEveryone",
-                                               "ReplaceHeroOnNavMesh",
-                                               "DeleteAllPlayerData",
-                                               "UnlockAll",
-                                               "UnlockAllLevels",
-                                               "UnlockCurrentChapter",
-                                               "UnlockLevelsUpToNumber",
-                                               "ToggleIntros",
-                                               "ToggleShop",
-                                               "FinishLevelWith3Stars",
-                                               "FinishLevelCheat",
-                                               "Restart",
-                                               "GotoLocation",
-                                               "GotoLevel",
-                                               "SelectProfile",
-                                               "CheatLaunchMinigame",
-                                               "LuggageMinigame",
-                                               "FinishMiniGame",
-                                               "AlwaysSuccessMinigames",
-                                               "FinishSimpleGame",
-                                               "IncreaseScoreBy",
-                                               "CheatAdd10Diamonds",
-                                               "GiveMoney",
-                                               "UnlockShop",
-                                               "SetMoneyTo",
-                                               "ShopBuyEverything",
-                                               "ShowDebugConsole",
-                                               "ToggleAchievementMessages",
-                                               "ClearAllAchievements",
-                                               "UnlockAllAchievements",
-                                               "AlmostUnlockAchievement",
-                                               "ProgressAchievement",
-                                               "ShowAchievementProgress",
-                                               "CheatAchievementsUI",
-                                               "RepeatLastCheat",
-                                               "PointableStatus"};
-    EXPECT_EQ(names, expected);
+// Every cheat of the game, in registry order: its declaring type, its method, its category, whether the menu
+// stays open when it runs, and the method whose result is its label (empty for its name).
+struct CatalogueRow {
+    std::string owner;
+    std::string method;
+    CheatCategory category;
+    bool staysOpen;
+    std::string valueShown;
+    bool operator==(const CatalogueRow&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const CatalogueRow& row) {
+    return out << row.owner << "." << row.method << " " << KTN::CheatCategoryName(row.category)
+               << (row.staysOpen ? " stays open" : " closes") << " shows '" << row.valueShown << "'";
+}
+const std::vector<CatalogueRow>& Catalogue() {
+    static const std::vector<CatalogueRow> rows = {
+        {"ZEVPhone::DerezivaManager", "UnlockAllDerezivaPosts", CheatCategory::Data, false, ""},
+        {"ZEVPhone::RurodozManager", "UnlockAllRurodozs", CheatCategory::Data, false, ""},
+        {"SmcManager", "GetNextReward", CheatCategory::Debug, false, ""},
+        {"SmcManager", "CheatAdd50SMC", CheatCategory::Global, false, ""},
+        {"SmcManager", "SetSMCTo", CheatCategory::Global, false, ""},
+        {"LocalizationOptions", "ChineseLanguage", CheatCategory::Global, false, ""},
+        {"LocalizationOptions", "EnglishLanguage", CheatCategory::Global, false, ""},
+        {"LocalizationOptions", "FrenchLanguage", CheatCategory::Global, false, ""},
+        {"KeyProduct", "RestockKeys", CheatCategory::InGame, false, ""},
+        {"KeyProduct", "RestockAll", CheatCategory::InGame, false, ""},
+        {"ZEVPhone::PhoneAppButton", "UnlockPhoneAppButtons", CheatCategory::Data, false, ""},
+        {"UpgradeInfo", "UnlockAllShopUpgrades", CheatCategory::Global, false, ""},
+        {"CharacterBehaviour", "ToggleShowAnimStates", CheatCategory::InGame, false, ""},
+        {"Customer", "ServeEveryone", CheatCategory::InGame, true, ""},
+        {"Hero", "ReplaceHeroOnNavMesh", CheatCategory::InGame, true, ""},
+        {"Hero", "DeleteAllPlayerData", CheatCategory::Data, false, ""},
+        {"Inventory", "CheatCancelAllReservations", CheatCategory::InGame, false, ""},
+        {"MoveToState", "ToggleNavigationDebug", CheatCategory::InGame, false, ""},
+        {"MoveToState", "ToggleNavigationUpdate", CheatCategory::InGame, false, "NavigationType"},
+        {"CheatManager", "UnlockAll", CheatCategory::Debug, false, ""},
+        {"Skip", "CheatSkip", CheatCategory::InGame, false, ""},
+        {"FindTheMouseGame", "ShowMouse", CheatCategory::InGame, false, ""},
+        {"WorldMapDayButton_UI", "UnlockAllLevels", CheatCategory::Data, false, ""},
+        {"WorldMapDayButton_UI", "UnlockCurrentChapter", CheatCategory::Data, false, ""},
+        {"WorldMapDayButton_UI", "UnlockLevelsUpToNumber", CheatCategory::Data, false, ""},
+        {"MorvanePlayerData", "DeleteProgress", CheatCategory::Data, false, ""},
+        {"LevelScheduler", "ToggleIntros", CheatCategory::Global, false, "SkipIntroMenu"},
+        {"LevelScheduler", "ToggleShop", CheatCategory::Global, false, "SkipShopMenu"},
+        {"LevelScheduler", "FinishLevelWith3Stars", CheatCategory::InGame, false, ""},
+        {"LevelScheduler", "FinishLevelCheat", CheatCategory::InGame, false, ""},
+        {"LevelScheduler", "Restart", CheatCategory::InGame, false, "GetCurrentLevel"},
+        {"LevelsManifest", "GotoLocation", CheatCategory::Global, false, ""},
+        {"LevelsManifest", "GotoLevel", CheatCategory::Global, false, ""},
+        {"ProfileWindow", "SelectProfile", CheatCategory::Data, false, ""},
+        {"AchievementPage", "SetAllPagesAsNotSeen", CheatCategory::Data, false, ""},
+        {"DeliveryObjective", "StartDelivery", CheatCategory::InGame, false, ""},
+        {"DeliveryObjective", "StopDelivery", CheatCategory::InGame, false, ""},
+        {"TellStoryObjective", "TellNextStory", CheatCategory::InGame, false, ""},
+        {"MiniGame", "CheatLaunchMinigame", CheatCategory::InGame, false, ""},
+        {"MiniGame", "LuggageMinigame", CheatCategory::InGame, false, ""},
+        {"MiniGameWindow", "FinishMiniGame", CheatCategory::InGame, false, ""},
+        {"MiniGameWindow", "AlwaysSuccessMinigames", CheatCategory::InGame, false, ""},
+        {"SimpleGame", "FinishSimpleGame", CheatCategory::InGame, false, ""},
+        {"ScoreSystem", "IncreaseScoreBy100", CheatCategory::InGame, true, ""},
+        {"ScoreSystem", "IncreaseScoreBy", CheatCategory::InGame, false, ""},
+        {"ScoreSystem", "CompleteObjective", CheatCategory::InGame, false, ""},
+        {"ScoreSystem", "CheatAdd10Diamonds", CheatCategory::Data, true, ""},
+        {"Shop", "GiveMoney", CheatCategory::Data, true, ""},
+        {"Shop", "UnlockShop", CheatCategory::Data, false, ""},
+        {"Shop", "SetMoneyTo", CheatCategory::Data, false, ""},
+        {"Shop", "ShopBuyEverything", CheatCategory::Data, false, ""},
+        {"TimeManager", "SpeedUpTime", CheatCategory::Time, true, ""},
+        {"TimeManager", "SetTimeScale", CheatCategory::Time, false, "ShowTimeScale"},
+        {"TimeManager", "SlowDownTime", CheatCategory::Time, true, ""},
+        {"TimeManager", "PauseTime", CheatCategory::Time, true, ""},
+        {"TimeManager", "ResetTime", CheatCategory::Time, true, ""},
+        // The log viewer is the platform's; the cheat manager declares the cheat that opens its console.
+        {"CheatManager", "ShowDebugConsole", CheatCategory::Global, false, ""},
+        {"Achievements::AchievementsTracker", "ToggleAchievementMessages", CheatCategory::Data, false,
+         "ShowDAM"},
+        {"Achievements::AchievementsTracker", "ClearAllAchievements", CheatCategory::Data, false, ""},
+        {"Achievements::AchievementsTracker", "UnlockAllAchievements", CheatCategory::Data, false, ""},
+        {"Achievements::AchievementsTracker", "AlmostUnlockAchievement", CheatCategory::Data, false, ""},
+        {"Achievements::AchievementsTracker", "ProgressAchievement", CheatCategory::Data, false, ""},
+        {"Achievements::AchievementsTracker", "ShowAchievementProgress", CheatCategory::Data, false, ""},
+        {"Achievements::AchievementsTracker", "CheatAchievementsUI", CheatCategory::Data, false, ""},
+        {"KTN::BaseCheatManager", "RepeatLastCheat", CheatCategory::Global, false, ""},
+        {"KTN::PointerManager", "PointableStatus", CheatCategory::Global, false, ""},
+        {"KTN::PlayerData", "ShowProfileKeys", CheatCategory::Data, false, ""},
+    };
+    return rows;
+}
 
-    EXPECT_EQ(Find("ServeEveryone")->category, CheatCategory::InGame);
-    EXPECT_FALSE(Find("ServeEveryone")->autoCloseMenu);
-    EXPECT_TRUE(Find("UnlockAll")->autoCloseMenu);
-    EXPECT_EQ(Find("UnlockAll")->category, CheatCategory::Debug);
+TEST_F(CheatManagerTest, RegistryHoldsEveryCheatOfTheCatalogueInItsOrderWithItsMarker) {
+    std::vector<CatalogueRow> registered;
+    for (const auto& cheat : CheatSettings::CheatInfos()) {
+        registered.push_back({cheat->method->declaringType ? cheat->method->declaringType->fullName : "?",
+                              cheat->label, cheat->category, !cheat->autoCloseMenu,
+                              cheat->GetContentMethod ? cheat->GetContentMethod->name : ""});
+    }
+    const std::vector<CatalogueRow>& expected = Catalogue();
+    for (size_t i = 0; i < std::min(registered.size(), expected.size()); ++i)
+        EXPECT_EQ(registered[i], expected[i]) << "row " << i + 1;
+    ASSERT_EQ(registered.size(), expected.size());
+
     EXPECT_EQ(Find("SetMoneyTo")->ToString({12}), "SetMoneyTo(12)");
     EXPECT_EQ(Find("UnlockAll")->ToString(), "UnlockAll()");
     // A display method's current result replaces the label on every pass.
@@ -197,6 +265,94 @@ TEST_F(CheatManagerTest, RegistryListsTheGameCheatsInMenuOrderWithTheirMarkers) 
     EXPECT_EQ(intros->GetContent(), LevelScheduler::SkipIntroMenu());
     LevelScheduler::ToggleIntros();
     EXPECT_EQ(intros->GetContent(), LevelScheduler::SkipIntroMenu());
+}
+
+// Cheats run from the registry, as the menu runs them, each with its owner's effect.
+TEST_F(CheatManagerTest, CheatsRunFromTheRegistryHaveTheirOwnersEffect) {
+    std::unique_ptr<Inventory> inventory;
+    const std::string seenFirst = Achievements::AchievementsTracker::SeenPageKey(0);
+    const std::string seenLast = Achievements::AchievementsTracker::SeenPageKey(19);
+    auto scale = [](float value) { return [value] { engine::Time::SetTimeScale(value); }; };
+    auto scaleIs = [](float value) {
+        return [value] { return std::abs(engine::Time::TimeScale() - value) < 1e-5f; };
+    };
+    struct Case {
+        const char* cheat;
+        engine::Arguments values;
+        std::function<void()> arrange;
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {"ToggleShowAnimStates", {}, [] {}, [] { return CharacterBehaviour::showAnimStates(); }},
+        {"ToggleNavigationDebug", {}, [] {}, [] { return MoveToState::showDebug(); }},
+        {"ToggleNavigationUpdate",
+         {},
+         [] {},
+         [] { return Find("ToggleNavigationUpdate")->GetContent() == "NAV OLD UPDATE"; }},
+        {"CheatCancelAllReservations",
+         {},
+         [&] {
+             inventory = std::make_unique<Inventory>(2);
+             inventory->RegisterEvents();
+             inventory->ReserveSlot(std::make_shared<SlotReservation>(nullptr));
+         },
+         [&] { return inventory->NumberOfReservations() == 0; }},
+        {"ShowMouse", {}, [] {}, [] { return Shown("<color=red>No active mouse found</color>"); }},
+        {"SetAllPagesAsNotSeen",
+         {},
+         [&] {
+             KTN::PlayerData::SaveInt(seenFirst, 1);
+             KTN::PlayerData::SaveInt(seenLast, 1);
+         },
+         [&] {
+             return KTN::PlayerData::LoadInt(seenFirst, 1) == 0 && KTN::PlayerData::LoadInt(seenLast, 1) == 0;
+         }},
+        {"IncreaseScoreBy100",
+         {},
+         [] { ScoreSystem::Instance()->Reinitialize(); },
+         [] { return ScoreSystem::Instance()->GetScore() == 100; }},
+        {"CompleteObjective",
+         {},
+         [] { ScoreSystem::Instance()->Reinitialize(); },
+         [] { return ScoreSystem::Instance()->HasCompletedObjective(); }},
+        {"SpeedUpTime", {}, scale(1.0f), scaleIs(2.0f)},
+        {"SlowDownTime", {}, scale(3.0f), scaleIs(2.0f)},
+        {"PauseTime", {}, scale(1.0f), scaleIs(0.0f)},
+        {"ResetTime", {}, scale(0.5f), scaleIs(1.0f)},
+        // The floor of one tenth; the label shows the scale.
+        {"SetTimeScale",
+         {0.05f},
+         scale(1.0f),
+         [=] {
+             return scaleIs(0.1f)() && Find("SetTimeScale")->GetContent() == TimeManager::ShowTimeScale();
+         }},
+        {"ShowProfileKeys", {}, [] {}, [] { return Shown("Curent profile keys"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cheat);
+        const std::shared_ptr<CheatInfo> cheat = Find(c.cheat);
+        ASSERT_NE(cheat, nullptr);
+        c.arrange();
+        CheatMessages::Clear();
+        cheat->Execute(c.values);
+        EXPECT_TRUE(c.holds());
+    }
+}
+
+// The level-result picker offers the levels with a stored result; the one picked loses it.
+TEST_F(CheatManagerTest, DeleteProgressClearsTheStoredResultOfThePickedLevel) {
+    Location* lobby = AddLobby(2, false);
+    ScoreSystem::LevelResult result;
+    result.bestScore = 300;
+    ScoreSystem::SaveLevelResult(lobby->levels[1].balancing, result);
+
+    CheatManager* cheats = CheatManager::Instance();
+    cheats->Call(Find("DeleteProgress"));
+    Frame();
+    EXPECT_EQ(ButtonTexts(), (std::vector<std::string>{"Lobby_Lobby_2_result"}));
+    Click("Lobby_Lobby_2_result");
+    EXPECT_EQ(cheats->builder, nullptr);
+    EXPECT_FALSE(ScoreSystem::HasLevelResult(lobby->levels[1].balancing));
 }
 
 TEST_F(CheatManagerTest, KeyLabelsShowOnDesktopsOnlyAndUnboundNamesAreReported) {
@@ -463,12 +619,7 @@ TEST_F(CheatManagerTest, LuggageMinigameAsksForTheMinigameThenTheLuggageThenRuns
 }
 
 TEST_F(CheatManagerTest, LevelPickerWaitsForALevelAndTheLocationPickerOffersLocationsWithoutLevels) {
-    auto* manifest = AddAsset<LevelsManifest>(LevelsManifest::PathName(), "LevelsManifest");
-    auto* map = AddAsset<Location>("Locations/WorldMap", "WorldMap");
-    auto* lobby = AddAsset<Location>("Locations/Lobby", "Lobby");
-    lobby->levels.resize(1);
-    lobby->levels[0].balancing = AddAsset<LevelBalancing>("Balancing/Lobby_1", "Lobby_1");
-    manifest->locations = {map, lobby};
+    Location* lobby = AddLobby(1, true);
 
     CheatManager* cheats = CheatManager::Instance();
     cheats->Call(Find("GotoLevel"));

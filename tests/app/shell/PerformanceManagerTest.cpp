@@ -184,6 +184,7 @@ TEST_F(PerformanceManagerTest, PauseFlagRaisesOnlyOnChange) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
+#if GAME_DEVELOPMENT
 TEST_F(PerformanceManagerTest, TimeScaleEntriesKeepAFloorOfOneTenth) {
     struct Case {
         float start;
@@ -205,3 +206,4 @@ TEST_F(PerformanceManagerTest, TimeScaleEntriesKeepAFloorOfOneTenth) {
     }
     EXPECT_EQ(TimeManager::ShowTimeScale().find("SetTimeScale(x0.6)") != std::string::npos, true);
 }
+#endif

@@ -53,11 +53,13 @@
 #include "app/ui/RichTextInputDialog.h"
 #include "app/ui/RichTextPopupDialog.h"
 #include "app/ui/ScreenShapeUI.h"
+#include "app/ui/TimeManager.h"
 #include "app/ui/UI_Blocker.h"
 #include "app/ui/UlvosLittleMaskScript.h"
 #include "app/ui/VerticalScroll.h"
 #include "characters/CanHaveLuggageOnlyIfDemandsServices.h"
 #include "engine/TypeRegistry.h"
+#include "level/MorvanePlayerData.h"
 
 namespace {
 

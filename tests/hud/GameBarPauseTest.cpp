@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuFixture.h"
-#include "app/ui/TimeManager.h"
 #include "app/data/LevelBalancing.h"
 #include "app/shell/PauseMenu.h"
 #include "app/shell/SettingsButton.h"
+#include "app/ui/TimeManager.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "framework/EventHolder.h"

@@ -16,10 +16,10 @@
 #include "stations/ItemButton.h"
 #include "stations/ProductButton.h"
 #include "stations/Service.h"
+#include "stations/StoryHook.h"
 #include "stations/bar/BarRestockers.h"
 #include "stations/hotel/DeliveryGuy.h"
 #include "stations/hotel/DeliveryManager.h"
-#include "story/dialogues/BalloonManager.h"
 
 namespace {
 constexpr size_t kMaxButtons = 64;
@@ -95,7 +95,7 @@ void DeliveryStation::VaultRectock() {
 }
 
 void DeliveryStation::OnLevelFinished() {
-    BalloonManager::ClearAllBalloons();
+    StoryHook::Installed().ClearAllBalloons();
 }
 
 void DeliveryStation::SummonDeliveryGuy() {

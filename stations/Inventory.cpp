@@ -15,7 +15,7 @@
 #include "stations/LootAndInventorySlot.h"
 #include "stations/LootObject.h"
 #include "stations/Product.h"
-#include "story/dialogues/BalloonManager.h"
+#include "stations/StoryHook.h"
 
 namespace {
 struct InventoryState {
@@ -232,7 +232,7 @@ void Inventory::OnInventoryIsFull(Product* product) {
     ClearReservationsFor(product);
     if (KTN::PlayerData::LoadInt("firstInventoryOverflow", 0) == 0) {
         KTN::PlayerData::SaveInt("firstInventoryOverflow", 1);
-        BalloonManager::CreateTrayHintBalloon(glm::vec3(0.0f));
+        StoryHook::Installed().CreateTrayHintBalloon(glm::vec3(0.0f));
     }
 }
 

@@ -31,8 +31,8 @@
 #include "level/clock/WaitForLevelTime.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/StartGameWithClient.h"
+#include "stations/StoryHook.h"
 #include "stations/TimedBalloon.h"
-#include "story/dialogues/BalloonManager.h"
 
 namespace {
 struct LuggageStationLocal {
@@ -291,7 +291,7 @@ void LuggageStation::SetBalloon(bool open) {
     }
     if (shown != nullptr) return;
     engine::RectTransform* parent = balloonCanvas.Get();
-    balloon = BalloonManager::CreateBalloonFromTemplate(
+    balloon = StoryHook::Installed().CreateBalloonFromTemplate(
         balloonTemplate, parent ? parent->GetTransform() : nullptr, balloonPoint.WorldPosition(), 0);
 }
 

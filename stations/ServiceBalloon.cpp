@@ -23,7 +23,7 @@
 #include "stations/Product.h"
 #include "stations/Service.h"
 #include "stations/StartGame.h"
-#include "story/cinematics/InGameCinematicSceneLoader.h"
+#include "stations/StoryHook.h"
 
 namespace {
 constexpr float kErrorPeakAlpha = 0.8f;
@@ -236,8 +236,7 @@ void ServiceBalloon::OnClicked() {
 }
 
 void ServiceBalloon::OnFrame() {
-    const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
-    if (loader != nullptr && loader->Pause) return;
+    if (StoryHook::Installed().CinematicPaused()) return;
     UpdateQuickServiceFill(quickServiceFiller.Get(), service, serviceEndTime, fillIsEmpty);
 }
 

@@ -1,11 +1,12 @@
 #include "stations/TrayHintBalloon.h"
 
-#include "story/cinematics/InGameCinematicSceneLoader.h"
+#include "stations/StoryHook.h"
 
 void TrayHintBalloon::OnEnabled() {
     Balloon::OnEnabled();
-    if (InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance()) {
-        loader->Pause = true;
+    const StoryHook& story = StoryHook::Installed();
+    if (engine::Component* loader = story.CinematicLoader()) {
+        story.SetCinematicPaused(loader, true);
         pausedLoader = loader;
     }
 }
@@ -21,6 +22,7 @@ void TrayHintBalloon::Close(bool isForced) {
 }
 
 void TrayHintBalloon::ReleasePause() {
-    if (InGameCinematicSceneLoader* loader = pausedLoader.Get()) loader->Pause = false;
+    if (engine::Component* loader = pausedLoader.Get())
+        StoryHook::Installed().SetCinematicPaused(loader, false);
     pausedLoader.Reset();
 }

@@ -3,8 +3,6 @@
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 
-class InGameCinematicSceneLoader;
-
 // The hint shown at the tray on a profile's first inventory overflow. While it is up the level stands
 // still through the in-level cinematic loader's pause (when a loader exists); closing it, or its leaving
 // by any other way (disabled, destroyed), lets the level go on.
@@ -19,5 +17,5 @@ public:
 private:
     void ReleasePause();
     // The loader this balloon paused; none when it set no pause.
-    engine::Ref<InGameCinematicSceneLoader> pausedLoader;
+    engine::Ref<engine::Component> pausedLoader;
 };

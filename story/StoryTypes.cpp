@@ -3,6 +3,7 @@
 #include "app/data/PlayableSettingsAsset.h"
 #include "app/ui/Balloon.h"
 #include "engine/TypeRegistry.h"
+#include "stations/StoryHook.h"
 #include "story/AnimaticEvent.h"
 #include "story/AnimaticInfo.h"
 #include "story/AnimationProp.h"
@@ -52,8 +53,27 @@
 #include "story/tracks/PresentationTracks.h"
 #include "story/tracks/SoundTracks.h"
 
+namespace {
+// The stations' slots for the balloons and the in-level cinematic loader's pause.
+void InstallStoryHook() {
+    StoryHook& hook = StoryHook::Installed();
+    hook.clearAllBalloons = &BalloonManager::ClearAllBalloons;
+    hook.createTrayHintBalloon = &BalloonManager::CreateTrayHintBalloon;
+    hook.createBalloonFromTemplate = &BalloonManager::CreateBalloonFromTemplate;
+    hook.cinematicLoader = []() -> engine::Component* { return InGameCinematicSceneLoader::Instance(); };
+    hook.cinematicPaused = [] {
+        const InGameCinematicSceneLoader* loader = InGameCinematicSceneLoader::Instance();
+        return loader != nullptr && loader->Pause;
+    };
+    hook.setCinematicPaused = [](engine::Component* loader, bool paused) {
+        if (auto* cinematic = dynamic_cast<InGameCinematicSceneLoader*>(loader)) cinematic->Pause = paused;
+    };
+}
+}  // namespace
+
 void RegisterStoryTypes(engine::TypeRegistry& registry) {
     SetPlayablePlayers();
+    InstallStoryHook();
     registry.Register<AnimaticInfo>();
     registry.Register<Balloon>();
     registry.Register<DialogBalloon>();

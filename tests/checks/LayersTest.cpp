@@ -210,13 +210,6 @@ std::string NotLeafBecause(const std::string& header, std::map<std::string, std:
     return why;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
-
 struct Rule {
     bool only = false;  // "only A may include X" (else "from A may include B")
     std::vector<std::string> from;
@@ -228,13 +221,11 @@ struct Rule {
 // Include lines allowed by name ("allow <file> <header> : <why>"), as "file header".
 std::set<std::string> ReadAllowed() {
     std::set<std::string> allowed;
-    std::istringstream lines(ReadText(kSource / "tests" / "checks" / "Layers.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        const std::vector<std::string> words = Words(line);
-        if (words.size() < 3 || words[0] != "allow") continue;
-        EXPECT_TRUE(words.size() > 4 && words[3] == ":") << "an exception needs its reason: " << line;
-        EXPECT_TRUE(fs::is_regular_file(kSource / words[1])) << "no file " << words[1] << ": " << line;
-        allowed.insert(words[1] + " " + words[2]);
+    for (const checks::LayersLine& line : checks::LayersLines("allow")) {
+        EXPECT_TRUE(line.HasReason()) << "an exception needs its reason: " << line.text;
+        EXPECT_TRUE(fs::is_regular_file(kSource / line.words[1]))
+            << "no file " << line.words[1] << ": " << line.text;
+        if (line.words.size() >= 3) allowed.insert(line.words[1] + " " + line.words[2]);
     }
     return allowed;
 }
@@ -243,7 +234,7 @@ std::vector<Rule> ReadRules() {
     std::vector<Rule> rules;
     std::istringstream lines(ReadText(kSource / "tests" / "checks" / "Layers.txt"));
     for (std::string line; std::getline(lines, line);) {
-        const std::vector<std::string> words = Words(line);
+        const std::vector<std::string> words = checks::Words(line);
         // Lines of the other checks: the wing libraries' order, both-way pairs and symbol crossings.
         if (words.empty() || words[0][0] == '#' || words[0] == "allow" || words[0] == "wing" ||
             words[0] == "pair" || words[0] == "allow-symbol")
@@ -404,12 +395,12 @@ std::string CountedFolder(const std::string& path) {
 // "pair <a> <b> : <why>" lines of Layers.txt: folders that may still include each other both ways.
 std::map<std::string, std::string> ReadAllowedPairs() {
     std::map<std::string, std::string> pairs;
-    std::istringstream lines(ReadText(kSource / "tests" / "checks" / "Layers.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        const std::vector<std::string> words = Words(line);
-        if (words.size() < 3 || words[0] != "pair") continue;
-        EXPECT_TRUE(words.size() > 4 && words[3] == ":") << "a pair needs its reason: " << line;
-        pairs[std::min(words[1], words[2]) + " " + std::max(words[1], words[2])] = line;
+    for (const checks::LayersLine& line : checks::LayersLines("pair")) {
+        EXPECT_TRUE(line.HasReason()) << "a pair needs its reason: " << line.text;
+        if (line.words.size() < 3) continue;
+        const std::string& a = line.words[1];
+        const std::string& b = line.words[2];
+        pairs[std::min(a, b) + " " + std::max(a, b)] = line.text;
     }
     return pairs;
 }

@@ -114,4 +114,30 @@ inline std::string CodeOnly(const std::string& text) {
     return out;
 }
 
+inline std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// A line of tests/checks/Layers.txt: its words and its text.
+struct LayersLine {
+    std::vector<std::string> words;
+    std::string text;
+    // "<kind> <a> <b> : <why>": two names, then the reason.
+    bool HasReason() const { return words.size() > 4 && words[3] == ":"; }
+};
+
+// The lines of tests/checks/Layers.txt whose first word is `kind` and that name at least one more word.
+inline std::vector<LayersLine> LayersLines(const std::string& kind) {
+    std::vector<LayersLine> found;
+    std::istringstream lines(ReadText(SourceRoot() / "tests" / "checks" / "Layers.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> words = Words(line);
+        if (words.size() >= 2 && words[0] == kind) found.push_back({std::move(words), line});
+    }
+    return found;
+}
+
 }  // namespace checks

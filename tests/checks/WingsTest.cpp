@@ -31,13 +31,6 @@ struct Wing {
     std::vector<std::string> links;
 };
 
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
-
 // The build's graph: "wing <name> <archive> | <folder>... | <link>..." and "platform <name> <archive>".
 struct Graph {
     std::vector<Wing> wings;
@@ -48,7 +41,7 @@ Graph ReadGraph(const std::string& text) {
     Graph graph;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        const std::vector<std::string> words = Words(line);
+        const std::vector<std::string> words = checks::Words(line);
         if (words.size() < 3) continue;
         Wing wing{words[1], words[2], {}, {}};
         int part = 0;
@@ -73,13 +66,10 @@ struct StatedOrder {
 
 StatedOrder ReadStatedOrder() {
     StatedOrder order;
-    std::istringstream lines(checks::ReadText(checks::SourceRoot() / "tests" / "checks" / "Layers.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        const std::vector<std::string> words = Words(line);
-        if (words.size() < 2 || words[0] != "wing") continue;
-        order.names.push_back(words[1]);
-        const size_t colon = line.find(" : ");
-        if (colon != std::string::npos) order.why[words[1]] = line.substr(colon + 3);
+    for (const checks::LayersLine& line : checks::LayersLines("wing")) {
+        order.names.push_back(line.words[1]);
+        const size_t colon = line.text.find(" : ");
+        if (colon != std::string::npos) order.why[line.words[1]] = line.text.substr(colon + 3);
     }
     return order;
 }
@@ -149,58 +139,63 @@ std::string Demangled(const std::string& symbol) {
 struct Symbols {
     std::set<std::string> defined;    // global definitions, strong or weak
     std::set<std::string> undefined;  // needed from elsewhere
+    bool read = false;                // nm listed the whole archive
 };
 
-// The global symbols of an archive, from nm's portable listing ("member: name type value size").
+// The global symbols of an archive, from nm's portable listing ("member: name type value size"). A listing
+// cut short (nm failed or was killed on a loaded machine) is read again, since half a listing would show
+// symbols as crossing that do not.
 Symbols SymbolsOf(const std::string& archive) {
-    Symbols symbols;
-    const std::string command = "nm -P -A --no-sort '" + archive + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return symbols;
-    std::string line;
-    char buffer[4096];
-    while (fgets(buffer, sizeof buffer, pipe.get())) {
-        line += buffer;
-        if (line.empty() || line.back() != '\n') continue;
-        std::istringstream in(line);
-        std::string member, name, type;
-        in >> member >> name >> type;
-        line.clear();
-        if (type.size() != 1) continue;
-        const char t = type[0];
-        if (t == 'U')
-            symbols.undefined.insert(name);
-        else if (std::string("TDBRWVuiC").find(t) != std::string::npos)
-            symbols.defined.insert(name);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Symbols symbols;
+        const std::string command = "nm -P -A --no-sort '" + archive + "' 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) continue;
+        std::string line;
+        char buffer[4096];
+        while (fgets(buffer, sizeof buffer, pipe)) {
+            line += buffer;
+            if (line.empty() || line.back() != '\n') continue;
+            std::istringstream in(line);
+            std::string member, name, type;
+            in >> member >> name >> type;
+            line.clear();
+            if (type.size() != 1) continue;
+            const char t = type[0];
+            if (t == 'U')
+                symbols.undefined.insert(name);
+            else if (std::string("TDBRWVuiC").find(t) != std::string::npos)
+                symbols.defined.insert(name);
+        }
+        symbols.read = pclose(pipe) == 0;
+        if (symbols.read) return symbols;
     }
-    return symbols;
+    ADD_FAILURE() << "nm could not list " << archive;
+    return {};
 }
 
 // "allow-symbol <wing> <name> : <why>" lines of Layers.txt: a symbol whose demangled name begins with <name>
 // that <wing> may take from a wing it does not link.
 std::vector<std::pair<std::string, std::string>> ReadAllowedSymbols() {
     std::vector<std::pair<std::string, std::string>> allowed;
-    std::istringstream lines(checks::ReadText(checks::SourceRoot() / "tests" / "checks" / "Layers.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        const std::vector<std::string> words = Words(line);
-        if (words.size() < 3 || words[0] != "allow-symbol") continue;
-        EXPECT_TRUE(words.size() > 4 && words[3] == ":") << "a crossing needs its reason: " << line;
-        allowed.emplace_back(words[1], words[2]);
+    for (const checks::LayersLine& line : checks::LayersLines("allow-symbol")) {
+        EXPECT_TRUE(line.HasReason()) << "a crossing needs its reason: " << line.text;
+        if (line.words.size() >= 3) allowed.emplace_back(line.words[1], line.words[2]);
     }
     return allowed;
 }
 
 // Each symbol a wing's objects need that a wing outside what it links defines: a call or a reference the
 // build file does not allow.
-std::vector<std::string> LinkViolations(
-    const Graph& graph, const std::vector<std::pair<std::string, std::string>>& allowed = {}) {
-    std::map<std::string, Symbols> of;
-    for (const Wing& wing : graph.wings) of[wing.name] = SymbolsOf(wing.archive);
-    std::set<std::string> platform;
-    for (const Wing& lib : graph.platform) {
-        const Symbols symbols = SymbolsOf(lib.archive);
-        platform.insert(symbols.defined.begin(), symbols.defined.end());
-    }
+// `of` holds each wing's symbols; `platform` what the platform libraries define.
+std::vector<std::string> LinkViolations(const Graph& graph, const std::map<std::string, Symbols>& of,
+                                        const std::set<std::string>& platform,
+                                        const std::vector<std::pair<std::string, std::string>>& allowed) {
+    static const Symbols none;
+    auto symbolsOf = [&](const std::string& wing) -> const Symbols& {
+        const auto it = of.find(wing);
+        return it == of.end() ? none : it->second;
+    };
     std::map<std::string, std::vector<std::string>> links;
     for (const Wing& wing : graph.wings) links[wing.name] = wing.links;
     std::vector<std::string> violations;
@@ -214,12 +209,13 @@ std::vector<std::string> LinkViolations(
             for (const std::string& next : links[name])
                 if (links.count(next)) pending.push_back(next);
         }
-        for (const std::string& symbol : of[wing.name].undefined) {
-            if (of[wing.name].defined.count(symbol) || platform.count(symbol)) continue;
+        const Symbols& own = symbolsOf(wing.name);
+        for (const std::string& symbol : own.undefined) {
+            if (own.defined.count(symbol) || platform.count(symbol)) continue;
             bool reachable = false;
             std::string elsewhere;
             for (const Wing& other : graph.wings) {
-                if (!of[other.name].defined.count(symbol)) continue;
+                if (!symbolsOf(other.name).defined.count(symbol)) continue;
                 if (reach.count(other.name))
                     reachable = true;
                 else if (elsewhere.empty())
@@ -261,7 +257,15 @@ TEST(Wings, TheBuildsLibrariesFollowTheStatedOrderWithoutACycle) {
 }
 
 TEST(Wings, EverySymbolAWingNeedsComesFromWhatItLinks) {
-    const std::vector<std::string> violations = LinkViolations(BuiltGraph(), ReadAllowedSymbols());
+    const Graph& graph = BuiltGraph();
+    std::map<std::string, Symbols> of;
+    for (const Wing& wing : graph.wings) of[wing.name] = SymbolsOf(wing.archive);
+    std::set<std::string> platform;
+    for (const Wing& lib : graph.platform) {
+        const Symbols symbols = SymbolsOf(lib.archive);
+        platform.insert(symbols.defined.begin(), symbols.defined.end());
+    }
+    const std::vector<std::string> violations = LinkViolations(graph, of, platform, ReadAllowedSymbols());
     EXPECT_TRUE(violations.empty()) << violations.size()
                                     << " symbols cross the wings' links:" << Lines(violations);
 }
@@ -284,4 +288,27 @@ TEST(Wings, OrderAndCyclesAreToldOnASmallGraph) {
     order.names = {"low", "mid"};
     EXPECT_EQ(OrderViolations(graph, order),
               (std::vector<std::string>{"wing top is built but not in tests/checks/Layers.txt"}));
+}
+
+// The symbol check on a small graph: what a wing links, reaches through its links, defines itself or takes
+// from the platform is fine; a symbol only a wing it does not reach defines crosses, unless a line allows it.
+TEST(Wings, ASymbolFromAWingNotLinkedIsTold) {
+    const Graph graph = ReadGraph(
+        "wing low /x/liblow.a | low | engine\n"
+        "wing mid /x/libmid.a | mid | low\n"
+        "wing top /x/libtop.a | top | mid\n"
+        "wing side /x/libside.a | side | low\n");
+    std::map<std::string, Symbols> of;
+    of["low"].defined = {"_Z3lowv"};
+    of["mid"].defined = {"_Z3midv", "_Z6sharedv"};
+    of["side"].defined = {"_Z4sidev", "_Z6sharedv"};
+    of["top"].undefined = {"_Z3lowv", "_Z3midv", "_Z6sharedv", "_Z6enginev", "_Z7nowherev"};
+    of["side"].undefined = {"_Z3midv", "_Z3topv", "_Z3lowv"};
+    of["top"].defined = {"_Z3topv"};
+    const std::set<std::string> platform{"_Z6enginev"};
+    EXPECT_EQ(
+        LinkViolations(graph, of, platform, {}),
+        (std::vector<std::string>{"side needs mid(), defined in mid", "side needs top(), defined in top"}));
+    EXPECT_EQ(LinkViolations(graph, of, platform, {{"side", "top"}}),
+              (std::vector<std::string>{"side needs mid(), defined in mid"}));
 }

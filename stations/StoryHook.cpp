@@ -1,0 +1,6 @@
+#include "stations/StoryHook.h"
+
+StoryHook& StoryHook::Installed() {
+    static StoryHook hook;
+    return hook;
+}

@@ -15,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -263,3 +264,9 @@ void KeyProduct::Reflect(engine::Reflection<KeyProduct>& r) {
         KTN::Cheat(engine::StaticMethod("RestockAll", &KeyProduct::RestockAll), KTN::CheatCategory::InGame));
 }
 #endif
+
+void RegisterTypesOfBell(engine::TypeRegistry& registry) {
+    registry.Register<Bell>();
+    registry.Register<KeyProduct>();
+    registry.Register<Washer>();
+}

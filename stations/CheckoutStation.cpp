@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -202,4 +203,8 @@ void CheckoutStation::OnPointerExitCustomerPoint(int customerPointIndex) {
 
 void CheckoutStation::OnPointerClickCustomerPoint(int customerPointIndex) {
     if (OccupantAt(customerPointIndex) != nullptr) OnClicked();
+}
+
+void RegisterTypesOfCheckoutStation(engine::TypeRegistry& registry) {
+    registry.Register<CheckoutStation>();
 }

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -182,4 +183,8 @@ void CleanTableStation::OnNewGesture(int index, BaseGesture* gesture) {
 
 BaseGesture* CleanTableStation::GetTemplate(GestureType paramGestureType) {
     return GameParameters::GetTemplateForGesture(paramGestureType);
+}
+
+void RegisterTypesOfCleanTableStation(engine::TypeRegistry& registry) {
+    registry.Register<CleanTableStation>();
 }

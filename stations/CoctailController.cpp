@@ -16,6 +16,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -287,4 +288,8 @@ engine::Routine CoctailController::Fly(engine::Ref<engine::SceneObject> flying,
             engine::Tweens::FadeTo(renderer, 0.0f, kFadeSeconds);
     co_await engine::WaitForSeconds{kFadeSeconds};
     if (engine::SceneObject* object = flying.Get()) engine::Destroy(object);
+}
+
+void RegisterTypesOfCoctailController(engine::TypeRegistry& registry) {
+    registry.Register<CoctailController>();
 }

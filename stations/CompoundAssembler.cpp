@@ -5,6 +5,7 @@
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/clock/CustomInvoke.h"
@@ -379,4 +380,8 @@ void CompoundAssembler::OnMiniGameSuccess(int hearts) {
 void CompoundAssembler::OnMiniGameFailed(MiniGame* /*game*/) {
     if (currentCompoundRecipe != nullptr && currentCompoundRecipe->ShouldReceiveMinigameEvent)
         CancelInventoryReservations();
+}
+
+void RegisterTypesOfCompoundAssembler(engine::TypeRegistry& registry) {
+    registry.Register<CompoundAssembler>();
 }

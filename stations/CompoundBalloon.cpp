@@ -6,6 +6,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Sprite.h"
+#include "engine/TypeRegistry.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "stations/CompoundRecipe.h"
 #include "stations/IngredientButton.h"
@@ -70,4 +71,9 @@ void CompoundFinishedState::OnPhaseUpdate(engine::Animator& /*animator*/,
     if (hasClosed || state.normalizedTime < kCloseAt) return;
     if (CompoundBalloon* balloon = parentBalloon.Get()) balloon->CloseBalloon();
     hasClosed = true;
+}
+
+void RegisterTypesOfCompoundBalloon(engine::TypeRegistry& registry) {
+    registry.Register<CompoundBalloon>();
+    registry.Register<CompoundFinishedState>();
 }

@@ -6,6 +6,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "stations/Product.h"
@@ -94,4 +95,8 @@ void CookerButton::SanityCheck() {
     ItemButtonWithResult::SanityCheck();
     if (cookingItem.product == nullptr)
         engine::Debug::LogError("CookerButton " + name() + " produces no CookingItem.");
+}
+
+void RegisterTypesOfCookerButton(engine::TypeRegistry& registry) {
+    registry.Register<CookerButton>();
 }

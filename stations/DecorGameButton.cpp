@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
@@ -161,4 +162,8 @@ void DecorGameButton::TryToDecoMixingCocktail() {
         },
         parameters ? parameters->lootToCocktailTravelDuration : 0);
     Consume();
+}
+
+void RegisterTypesOfDecorGameButton(engine::TypeRegistry& registry) {
+    registry.Register<DecorGameButton>();
 }

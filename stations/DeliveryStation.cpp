@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -167,4 +168,9 @@ void DeliveryStation::AutoRestock() {
     if (Params == nullptr) return;
     for (ItemButton* button : productButtons)
         if (IsLow(button)) Refill(button, Params->ProductIncreaseValue);
+}
+
+void RegisterTypesOfDeliveryStation(engine::TypeRegistry& registry) {
+    registry.Register<DeliveryStationParameters>();
+    registry.Register<DeliveryStation>();
 }

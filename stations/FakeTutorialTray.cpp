@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/GameEventSystem.h"
 
 namespace {
@@ -82,4 +83,9 @@ engine::Routine FakeTutorialItem::Init() {
 
 void FakeTutorialItem::SetColor(engine::Color color) {
     if (engine::Image* picture = image.Get()) picture->color = color;
+}
+
+void RegisterTypesOfFakeTutorialTray(engine::TypeRegistry& registry) {
+    registry.Register<FakeTutorialTray>();
+    registry.Register<FakeTutorialItem>();
 }

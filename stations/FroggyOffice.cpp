@@ -12,6 +12,7 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -324,4 +325,8 @@ void FroggyOffice::TutorReset() {
     engine::Tweens::KillTarget(GetTransform());
     CrossFade("IdleFroggy", 0.1f);
     moving = engine::Tweens::LocalMoveTo(GetTransform(), seatPoint_base, 0.001f);
+}
+
+void RegisterTypesOfFroggyOffice(engine::TypeRegistry& registry) {
+    registry.Register<FroggyOffice>();
 }

@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
@@ -201,4 +202,9 @@ void GameButton::FadeIn(SimpleInstancedMaterialControl* controller) {
 
 void GameButton::FadeOut(SimpleInstancedMaterialControl* controller) {
     if (engine::IsAlive(controller)) controller->FadeOutEmission();
+}
+
+void RegisterTypesOfGameButton(engine::TypeRegistry& registry) {
+    registry.Register<GameButton>();
+    registry.Register<ServiceButton>();
 }

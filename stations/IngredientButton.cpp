@@ -4,6 +4,7 @@
 
 #include "app/data/GameParameters.h"
 #include "engine/FieldVisitor.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -46,4 +47,8 @@ void IngredientButton::ConsumeItem() {
     ItemButton::ConsumeItem();
     if (const GameParameters* game = GameParameters::Instance())
         KTN::SFXSingletonPlayer::StaticPlay(onWorkFinishedSFX, game->stationAMG);
+}
+
+void RegisterTypesOfIngredientButton(engine::TypeRegistry& registry) {
+    registry.Register<IngredientButton>();
 }

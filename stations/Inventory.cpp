@@ -7,6 +7,7 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
@@ -254,3 +255,10 @@ void Inventory::ClearReservationsFor(const Product* product) {
          --steps)
         inventorySlots[index]->Empty();
 }
+
+#if GAME_DEVELOPMENT
+// A class-wide holder of a cheat.
+void RegisterInventoryCheats(engine::TypeRegistry& registry) {
+    registry.RegisterValue<Inventory>("Inventory");
+}
+#endif

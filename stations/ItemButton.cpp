@@ -15,6 +15,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -221,4 +222,8 @@ void ItemButton::SanityCheck() {
     if (hasStock && maxQuantity <= 0)
         engine::Debug::LogError("ItemButton " + name() +
                                 " is supposed to have stock but has no max quantity.");
+}
+
+void RegisterTypesOfItemButton(engine::TypeRegistry& registry) {
+    registry.Register<ItemButton>();
 }

@@ -19,6 +19,7 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/MinMaxRange.h"
@@ -388,4 +389,11 @@ engine::Routine LiftStation::IndicatorBlinkRoutine(int blinkTimes, float blinkDu
         SetIndicatorValue(1.0f);
         co_await engine::WaitForSeconds{blinkDuration};
     }
+}
+
+void RegisterTypesOfLiftStation(engine::TypeRegistry& registry) {
+    registry.Register<LiftSettings>();
+    registry.Register<LiftStation>();
+    registry.Register<Lift>();
+    registry.Register<LiftWaitingStation>();
 }

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
 #include "minigames/core/MiniGame.h"
 #include "stations/hotel/Conveyor.h"
 
@@ -58,4 +59,8 @@ MovingLuggage* Luggage::InstantiateForConveyor(engine::Transform* parent) const 
 engine::SceneObject* Luggage::InstantiateForGameIn3D(engine::Transform* parent) const {
     if (!engine::IsAlive(template3D)) return nullptr;
     return engine::Instantiate(template3D, parent);
+}
+
+void RegisterTypesOfLuggage(engine::TypeRegistry& registry) {
+    registry.Register<Luggage>();
 }

@@ -21,6 +21,7 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/CollectionsExtensions.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -315,4 +316,9 @@ void LuggageStation::StartOfShift(LevelComposition* /*levelCompo*/) {
     if (porter == nullptr || start == nullptr) return;
     porter->GetTransform()->SetPosition(start->WorldPosition());
     porter->SetLookAt(start->WorldPosition() + start->WorldDirection() * 100.0f, true);
+}
+
+void RegisterTypesOfLuggageStation(engine::TypeRegistry& registry) {
+    registry.Register<LuggageStation>();
+    registry.Register<LuggageStationParameters>();
 }

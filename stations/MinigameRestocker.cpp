@@ -1,6 +1,7 @@
 #include "stations/MinigameRestocker.h"
 
 #include "engine/FieldVisitor.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
@@ -46,4 +47,8 @@ void MinigameRestocker::OnMiniGameFinished(MiniGame* game) {
     if (game->SucceedEventScore < 1) return;
     for (ItemButton* button : bottlesButtons)
         if (engine::IsAlive(button)) button->RestockAfterMinigameFinished(game->SucceedEventScore);
+}
+
+void RegisterTypesOfMinigameRestocker(engine::TypeRegistry& registry) {
+    registry.Register<MinigameRestocker>();
 }

@@ -5,6 +5,7 @@
 #include "app/data/GameParameters.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -58,4 +59,8 @@ void ProductButton::OnWorkFinished(GameButton* button) {
 void ProductButton::SanityCheck() {
     ItemButtonWithResult::SanityCheck();
     if (loot.product == nullptr) engine::Debug::LogError("ProductButton " + name() + " has no loot");
+}
+
+void RegisterTypesOfProductButton(engine::TypeRegistry& registry) {
+    registry.Register<ProductButton>();
 }

@@ -2,6 +2,7 @@
 
 #include "characters/Customer.h"
 #include "engine/FieldVisitor.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "minigames/core/MiniGame.h"
@@ -69,4 +70,8 @@ void ProductMinigameButton::OnMiniGameFinished(MiniGame* game) {
         game->FinalScore <= 0)
         return;
     ProductButton::OnWorkFinished(this);
+}
+
+void RegisterTypesOfProductMinigameButton(engine::TypeRegistry& registry) {
+    registry.Register<ProductMinigameButton>();
 }

@@ -4,6 +4,7 @@
 
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
+#include "engine/TypeRegistry.h"
 #include "framework/PlayerData.h"
 #include "stations/Product.h"
 
@@ -28,4 +29,8 @@ bool ProductUnlockSettings::HasNewProductsForBalancing(const LevelBalancing* bal
         }
     }
     return false;
+}
+
+void RegisterTypesOfProductUnlockSettings(engine::TypeRegistry& registry) {
+    registry.Register<ProductUnlockSettings>();
 }

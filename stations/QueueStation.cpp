@@ -2,6 +2,7 @@
 
 #include "characters/Customer.h"
 #include "engine/FieldVisitor.h"
+#include "engine/TypeRegistry.h"
 
 void QueueStation::Describe(engine::FieldVisitor& visitor) {
     Station::Describe(visitor);
@@ -15,4 +16,8 @@ void QueueStation::OnPointerEnter() {
 
 void QueueStation::OnPointerExit() {
     if (Customer* customer = GetOccupant()) customer->OnPointerExit();
+}
+
+void RegisterTypesOfQueueStation(engine::TypeRegistry& registry) {
+    registry.Register<QueueStation>();
 }

@@ -5,6 +5,7 @@
 #include "characters/HeroRestockStateParam.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 
@@ -44,4 +45,8 @@ void RestockButton::SanityCheck() {
 
 GameButton::ParamList RestockButton::CreateStateParams() {
     return {std::make_shared<HeroRestockStateParam>(this, workAnimation)};
+}
+
+void RegisterTypesOfRestockButton(engine::TypeRegistry& registry) {
+    registry.Register<RestockButton>();
 }

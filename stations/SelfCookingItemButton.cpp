@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
@@ -339,4 +340,8 @@ void SelfCookingItemButton::SanityCheck() {
     ItemButtonWithResult::SanityCheck();
     if (timerTemplate == nullptr)
         engine::Debug::LogError("SelfCookingItemButton " + name() + " has no timerTemplate");
+}
+
+void RegisterTypesOfSelfCookingItemButton(engine::TypeRegistry& registry) {
+    registry.Register<SelfCookingItemButton>();
 }

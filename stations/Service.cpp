@@ -5,6 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/TypeRegistry.h"
 #include "framework/SFX.h"
 #include "minigames/core/ResultGame.h"
 #include "stations/Product.h"
@@ -96,4 +97,17 @@ void SelfTreatment::Describe(engine::FieldVisitor& visitor) {
 
 int SelfTreatment::GetMaxMoodGain() const {
     return SelfTreatmentGain(IsAutomatic);
+}
+
+void RegisterTypesOfService(engine::TypeRegistry& registry) {
+    registry.Register<Service>();
+    registry.Register<HeroService>();
+    registry.Register<ProductRequest>();
+    registry.Register<BarCustomCheckout>();
+    registry.Register<OfficeCheckoutTreatment>();
+    registry.Register<Treatment>();
+    registry.Register<TreatmentWithLuggage>();
+    registry.Register<LuggageTreatment>();
+    registry.Register<LiftTreatment>();
+    registry.Register<SelfTreatment>();
 }

@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/clock/CustomInvoke.h"
@@ -265,4 +266,8 @@ engine::Routine ServiceBalloon::ErrorBlink() {
     }
     if (engine::Image* overlay = errorImage.Get()) overlay->color.a = 0.0f;
     if (engine::Image* picture = serviceImage.Get()) picture->color = engine::Color::white;
+}
+
+void RegisterTypesOfServiceBalloon(engine::TypeRegistry& registry) {
+    registry.Register<ServiceBalloon>();
 }

@@ -274,3 +274,7 @@ bool StationWorkStateParam::Equals(const KTN::Core::BaseParam* other) const {
     auto* param = dynamic_cast<const StationWorkStateParam*>(other);
     return param != nullptr && param->customer.Raw() == customer.Raw() && param->button.Raw() == button.Raw();
 }
+
+void RegisterTypesOfStation(engine::TypeRegistry& registry) {
+    registry.Register<Station>();
+}

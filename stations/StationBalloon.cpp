@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/clock/LevelClock.h"
@@ -106,4 +107,8 @@ void StationBalloon::OnClicked() {
 
 void StationBalloon::OnFrame() {
     UpdateQuickServiceFill(quickServiceFiller.Get(), service, serviceEndTime, fillIsEmpty);
+}
+
+void RegisterTypesOfStationBalloon(engine::TypeRegistry& registry) {
+    registry.Register<StationBalloon>();
 }

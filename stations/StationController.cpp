@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "stations/Service.h"
@@ -78,4 +79,8 @@ void StationController::OnCustomerStartedMoving(Customer* customer) {
     if (customer == nullptr || customer != myCustomer.Get()) return;
     if (engine::Animator* driven = animator.Get()) driven->SetTrigger(leaveId);
     myCustomer.Reset();
+}
+
+void RegisterTypesOfStationController(engine::TypeRegistry& registry) {
+    registry.Register<StationController>();
 }

@@ -7,6 +7,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/TypeRegistry.h"
 #include "stations/Service.h"
 
 void StationParameters::Describe(engine::FieldVisitor& visitor) {
@@ -55,4 +56,8 @@ bool StationParameters::ContainsAny(const std::vector<Service*>& otherServices) 
     return std::any_of(otherServices.begin(), otherServices.end(), [&](Service* s) {
         return s != nullptr && std::find(services.begin(), services.end(), s) != services.end();
     });
+}
+
+void RegisterTypesOfStationParameters(engine::TypeRegistry& registry) {
+    registry.Register<StationParameters>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/RuntimeLocal.h"
+#include "engine/TypeRegistry.h"
 #include "stations/Station.h"
 
 namespace {
@@ -21,4 +22,8 @@ void StationsContainer::OnCreated() {
 
 std::vector<Station*>& StationsContainer::Stations() {
     return engine::RuntimeLocal<PublishedStations>::Get().stations;
+}
+
+void RegisterTypesOfStationsContainer(engine::TypeRegistry& registry) {
+    registry.Register<StationsContainer>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
+#include "engine/TypeRegistry.h"
 #include "level/clock/LevelClock.h"
 #include "level/clock/WaitForLevelTime.h"
 
@@ -23,4 +24,8 @@ void TimedBalloon::OnFrame() {
     const int now = LevelClock::levelTime();
     if (now < serviceEndTime)
         filler->SetFillAmount(static_cast<float>(serviceEndTime - now) / static_cast<float>(fillTIme));
+}
+
+void RegisterTypesOfTimedBalloon(engine::TypeRegistry& registry) {
+    registry.Register<TimedBalloon>();
 }

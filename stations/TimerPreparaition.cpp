@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/WaitForMilliseconds.h"
@@ -258,4 +259,9 @@ engine::Routine DecayClock_UI::ScaleDownAndClose(bool success) {
 
 void DecayClock_UI::DestroyWithParent() {
     DestroySelfOrParent(this, false);
+}
+
+void RegisterTypesOfTimerPreparaition(engine::TypeRegistry& registry) {
+    registry.Register<TimerPreparaition>();
+    registry.Register<DecayClock_UI>();
 }

@@ -4,6 +4,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "stations/ButtonTimers.h"
@@ -40,4 +41,8 @@ void TimerProduct::StartTimer() {
 
 void TimerProduct::EndTimer() {
     SetLocked(*this, blocked, false);
+}
+
+void RegisterTypesOfTimerProduct(engine::TypeRegistry& registry) {
+    registry.Register<TimerProduct>();
 }

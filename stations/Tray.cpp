@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -333,4 +334,8 @@ engine::Routine Tray::RemoveItem(engine::Ref<TrayItem> trayItem, bool clickDelet
     item->DisableImage = false;
     if (engine::SceneObject* bin = item->recycle.Get()) bin->SetActive(false);
     FreeTray();
+}
+
+void RegisterTypesOfTray(engine::TypeRegistry& registry) {
+    registry.Register<Tray>();
 }

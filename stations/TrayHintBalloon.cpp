@@ -1,5 +1,6 @@
 #include "stations/TrayHintBalloon.h"
 
+#include "engine/TypeRegistry.h"
 #include "stations/StoryHook.h"
 
 void TrayHintBalloon::OnEnabled() {
@@ -25,4 +26,8 @@ void TrayHintBalloon::ReleasePause() {
     if (engine::Component* loader = pausedLoader.Get())
         StoryHook::Installed().SetCinematicPaused(loader, false);
     pausedLoader.Reset();
+}
+
+void RegisterTypesOfTrayHintBalloon(engine::TypeRegistry& registry) {
+    registry.Register<TrayHintBalloon>();
 }

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "level/clock/CustomInvoke.h"
@@ -107,4 +108,8 @@ void TrayItem::OnClick() {
 
 void TrayItem::RaiseRemoveClick() {
     KTN::GameEventSystem::Events().removeTrayItemClick.Invoke(this);
+}
+
+void RegisterTypesOfTrayItem(engine::TypeRegistry& registry) {
+    registry.Register<TrayItem>();
 }

@@ -16,6 +16,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
@@ -322,4 +323,11 @@ engine::Routine VaultRestocker::TurnSign() {
 void VaultRestocker::CustomFlick() {
     if (SimpleInstancedMaterialControl* control = GetMaterialControler())
         control->BlinkTint(engine::Color{0.0f, 1.0f, 0.0f, 1.0f}, kFlickBlinks, kFlickBlinkMs);
+}
+
+void RegisterTypesOfBarRestockers(engine::TypeRegistry& registry) {
+    registry.Register<JuiceItemButton>();
+    registry.Register<JuiceRestocker>();
+    registry.Register<LimeCutRestocker>();
+    registry.Register<VaultRestocker>();
 }

@@ -4,6 +4,7 @@
 
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
+#include "engine/TypeRegistry.h"
 #include "stations/BuyableObject.h"
 
 AnchorPoint* BarTableStation::GetNearestCharacterPoint(CharacterBehaviour* character) {
@@ -23,4 +24,9 @@ void HighTeaStation::SetJustUpgraded(bool upgraded) {
     justUpgraded = upgraded;
     if (engine::IsAlive(secondHighTea)) secondHighTea->SetJustUpgraded(upgraded);
     if (engine::IsAlive(table)) table->SetJustUpgraded(upgraded);
+}
+
+void RegisterTypesOfBarTableStation(engine::TypeRegistry& registry) {
+    registry.Register<BarTableStation>();
+    registry.Register<HighTeaStation>();
 }

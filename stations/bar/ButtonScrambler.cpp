@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "stations/ProductButton.h"
 
 namespace {
@@ -58,4 +59,8 @@ void ButtonScrambler::Exchange(ProductButton* p0, ProductButton* p1) {
     RefreshHitbox(p0);
     RefreshHitbox(p1);
     std::swap(p0->workAnimation, p1->workAnimation);
+}
+
+void RegisterTypesOfButtonScrambler(engine::TypeRegistry& registry) {
+    registry.Register<ButtonScrambler>();
 }

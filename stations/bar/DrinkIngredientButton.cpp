@@ -1,6 +1,7 @@
 #include "stations/bar/DrinkIngredientButton.h"
 
 #include "engine/FieldVisitor.h"
+#include "engine/TypeRegistry.h"
 #include "stations/MinigameRestocker.h"
 
 void DrinkIngredientButton::Describe(engine::FieldVisitor& visitor) {
@@ -20,4 +21,8 @@ void DrinkIngredientButton::ConsumeItem() {
     if (!hasStock || CurrentQuantity() <= 0) return;
     CurrentQuantity(CurrentQuantity() - 1);
     SetProductTransparency();
+}
+
+void RegisterTypesOfDrinkIngredientButton(engine::TypeRegistry& registry) {
+    registry.Register<DrinkIngredientButton>();
 }

@@ -4,6 +4,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/TypeRegistry.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "level/clock/CustomInvoke.h"
 
@@ -42,4 +43,8 @@ void Glass::Destroy(CoctailController::CoctailSlot* slot) {
     slot->ObjectSpawned.Reset();
     slot->HaveGlass = false;
     engine::Destroy(GetSceneObject());
+}
+
+void RegisterTypesOfGlass(engine::TypeRegistry& registry) {
+    registry.Register<Glass>();
 }

@@ -5,6 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
@@ -108,4 +109,8 @@ void GlassGameButton::OnMinigameFinished(MiniGame* miniGame) {
 
 void GlassGameButton::SetProductTransparency() {
     ItemButton::SetProductTransparency();
+}
+
+void RegisterTypesOfGlassGameButton(engine::TypeRegistry& registry) {
+    registry.Register<GlassGameButton>();
 }

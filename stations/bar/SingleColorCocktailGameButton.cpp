@@ -5,6 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFX.h"
@@ -55,4 +56,8 @@ void SingleColorCocktailGameButton::OnWorkFinished(GameButton* button) {
     engine::SpriteRenderer* bottle = bottleSprite.Get();
     bar->FlyAnimation(slot->SlotTransform.Get(), bottle ? bottle->sprite.Get() : nullptr, this, kBottleBounce,
                       arriveOnTableSFX, true);
+}
+
+void RegisterTypesOfSingleColorCocktailGameButton(engine::TypeRegistry& registry) {
+    registry.Register<SingleColorCocktailGameButton>();
 }

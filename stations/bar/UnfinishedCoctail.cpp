@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -288,4 +289,8 @@ engine::Routine UnfinishedCoctail::CrossFade(engine::Ref<engine::SpriteRenderer>
     SetAlpha(outgoing.Get(), 0.0f);
     SetAlpha(incoming.Get(), 1.0f);
     if (engine::SpriteRenderer* out = outgoing.Get()) out->GetSceneObject()->SetActive(false);
+}
+
+void RegisterTypesOfUnfinishedCoctail(engine::TypeRegistry& registry) {
+    registry.Register<UnfinishedCoctail>();
 }

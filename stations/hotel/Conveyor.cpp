@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "stations/Luggage.h"
@@ -310,4 +311,11 @@ ConveyorPoint* ConveyorEntry::GetNextPathPoint(const ConveyorPoint* pathPoint) c
     for (size_t i = 0; i + 1 < path.size(); ++i)
         if (path[i].Get() == pathPoint) return path[i + 1].Get();
     return conveyorPoint.Get();
+}
+
+void RegisterTypesOfConveyor(engine::TypeRegistry& registry) {
+    registry.Register<ConveyorPoint>();
+    registry.Register<MovingLuggage>();
+    registry.Register<LuggageConveyor>();
+    registry.Register<ConveyorEntry>();
 }

@@ -10,6 +10,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -103,4 +104,8 @@ engine::Routine DeliveryGuy::SetReuseDelay() {
     const int waiting = station && station->Params ? station->Params->DeliveryGuyWaitingTime : 0;
     co_await engine::WaitForSeconds{static_cast<float>(waiting) / 1000.0f};
     avilable = true;
+}
+
+void RegisterTypesOfDeliveryGuy(engine::TypeRegistry& registry) {
+    registry.Register<DeliveryGuy>();
 }

@@ -5,6 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/TypeRegistry.h"
 #include "stations/DeliveryStation.h"
 #include "stations/hotel/DeliveryGuy.h"
 
@@ -66,4 +67,8 @@ DeliveryGuy* DeliveryManager::GetDefaultGuy() const {
     DeliveryGuy* guy = delivery.front().Guy.Get();
     if (guy == nullptr) engine::Debug::LogError("DeliveryManager: the first delivery entry has no guy");
     return guy;
+}
+
+void RegisterTypesOfDeliveryManager(engine::TypeRegistry& registry) {
+    registry.Register<DeliveryManager>();
 }

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -286,4 +287,12 @@ engine::Routine DepositStation::MoveBack(engine::Ref<Deposit> basket, glm::vec3 
     if (arrived == nullptr) co_return;
     if (engine::Animator* animator = moveDespositAnimator.Get()) animator->SetTrigger(stopMovingTrigger);
     arrived->GetTransform()->SetPosition(to);
+}
+
+void RegisterTypesOfDepositStation(engine::TypeRegistry& registry) {
+    registry.Register<Deposit>();
+    registry.Register<ServiceDepositList>();
+    registry.Register<DespositSettings>();
+    registry.Register<PickupSettings>();
+    registry.Register<DepositStation>();
 }

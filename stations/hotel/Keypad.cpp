@@ -13,6 +13,7 @@
 #include "engine/MethodBinding.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/SFXSingletonPlayer.h"
@@ -139,4 +140,8 @@ void Keypad::ChangeColor(engine::Color color) {
 
 void Keypad::OnAnyGamebuttonClick(GameButton* /*button*/) {
     CloseKeypad(true);
+}
+
+void RegisterTypesOfKeypad(engine::TypeRegistry& registry) {
+    registry.Register<Keypad>();
 }

@@ -5,6 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -94,4 +95,8 @@ engine::Routine FrogAnimController::JustBought() {
     if (engine::Animator* frog = animator.Get()) frog->SetEnabled(true);
     if (Pulse* beat = pulse.Get()) beat->StartPulse();
     RestartIdle();
+}
+
+void RegisterTypesOfFrogAnimController(engine::TypeRegistry& registry) {
+    registry.Register<FrogAnimController>();
 }

@@ -1,6 +1,7 @@
 #include "stations/office/FrogTutorialMover.h"
 
 #include "engine/FieldVisitor.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -26,4 +27,8 @@ void FrogTutorialMover::OnDisabled() {
 void FrogTutorialMover::OnCinematicSkipped() {
     resetTrigger = true;
     if (FroggyOffice* frog = froggy.Get()) frog->TutorReset();
+}
+
+void RegisterTypesOfFrogTutorialMover(engine::TypeRegistry& registry) {
+    registry.Register<FrogTutorialMover>();
 }

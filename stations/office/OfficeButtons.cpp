@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -210,4 +211,12 @@ void Printer::EndTimer() {
 
 void Phone::OnClicked() {
     GameButton::OnClicked();
+}
+
+void RegisterTypesOfOfficeButtons(engine::TypeRegistry& registry) {
+    registry.Register<OfficeRequestButton>();
+    registry.Register<Flower>();
+    registry.Register<LandlinePhone>();
+    registry.Register<Printer>();
+    registry.Register<Phone>();
 }

@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
+#include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -248,4 +249,10 @@ void DesktopPC::SetBalloon(bool open, int fillTime, BalloonType balloonType) {
         balloonType == BalloonType::RurodozMessage ? rurodozTemplate : balloonTemplate;
     if (TimedBalloon* created = OpenRequestBalloon(shape, canvas.Get(), balloonPoint, zFix, fillTime))
         balloon = created;
+}
+
+void RegisterTypesOfPhotoStations(engine::TypeRegistry& registry) {
+    registry.Register<PhotoCorner>();
+    registry.Register<DesktopPCStation>();
+    registry.Register<DesktopPC>();
 }

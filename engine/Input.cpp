@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/KeyNames.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
 
@@ -29,6 +30,15 @@ bool Input::IsKeyName(std::string_view key) {
         return key[1] != '0' && number >= 1 && number <= 12;
     }
     return std::find(kNamedKeys.begin(), kNamedKeys.end(), key) != kNamedKeys.end();
+}
+
+std::vector<std::string> KeyNames() {
+    std::vector<std::string> names;
+    for (char c = 'A'; c <= 'Z'; ++c) names.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c) names.emplace_back(1, c);
+    for (int number = 1; number <= 12; ++number) names.push_back("F" + std::to_string(number));
+    names.insert(names.end(), kNamedKeys.begin(), kNamedKeys.end());
+    return names;
 }
 
 bool Input::Known(const std::string& key) const {

@@ -9,9 +9,9 @@
 #include "engine/Object.h"
 #include "engine/TypeDescription.h"
 
-// Describing methods for call by name, in a type's `static void Reflect(engine::TypeDescription& t)`:
-//     t.methods.push_back(engine::Method("IntFunction", &EventTester::IntFunction, {"intParam"}));
-// Include this only where methods are described.
+// Describing methods for call by name, in a type's `static void Reflect(engine::Reflection<TipJar>& r)`:
+//     r.Add(engine::Method("Tip", &TipJar::Tip, {"amount"}));  // Register<TipJar>() runs it once
+// Include this only where methods are described; callers find them with engine::FindMethod (MethodLookup.h).
 
 namespace engine {
 

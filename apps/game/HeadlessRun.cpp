@@ -11,6 +11,7 @@
 #include "AchievementLog.h"
 #include "BarLog.h"
 #include "CheatLog.h"
+#include "Counted.h"
 #include "HintLog.h"
 #include "InputRecorder.h"
 #include "InputScript.h"
@@ -22,6 +23,7 @@
 #include "ShiftLog.h"
 #include "ShopLog.h"
 #include "TrayLog.h"
+#include "app/data/LevelBalancing.h"
 #include "engine/BuildList.h"
 #include "engine/FileRead.h"
 #include "engine/Log.h"
@@ -30,6 +32,12 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "framework/PlayerData.h"
+#include "level/LevelComposition.h"
+#include "level/LevelsManifest.h"
+#include "level/Location.h"
+#include "level/MorvanePlayerData.h"
+#include "level/ScoreSystem.h"
 
 namespace {
 // Passes what the logs print on to the run's stream and tells each whole line to the script player, whose
@@ -60,6 +68,25 @@ private:
     std::function<void(const std::string&)> told;
     std::string line;
 };
+// The store line: which file holds the progress, and what it holds of an earlier play, so that a run on a
+// store another clone or run played on says so before anything shows.
+std::string StoreLine(const std::string& file, bool isNew) {
+    if (isNew) return fmt::format("Store: {}, new\n", file);
+    std::string levels;
+    if (const LevelsManifest* manifest = LevelsManifest::Instance())
+        for (Location* location : manifest->locations) {
+            if (location == nullptr) continue;
+            for (const LevelComposition& level : location->levels)
+                if (const auto result = ScoreSystem::GetLevelResult(level.balancing))
+                    levels += fmt::format("{}{} {}", levels.empty() ? "" : ", ", level.balancing->GetName(),
+                                          Counted(result->starsReached, "star"));
+        }
+    const int gold = KTN::PlayerData::LoadInt(MorvanePlayerData::playerMoneyKeyName, 0);
+    if (levels.empty() && gold == 0) return fmt::format("Store: {}, no level played yet\n", file);
+    return fmt::format("Store: {}, played before: {}, {} gold\n", file, levels.empty() ? "no level" : levels,
+                       gold);
+}
+
 }  // namespace
 
 // What lives from Start to Finish; members end in reverse order, the runtime last.
@@ -142,6 +169,7 @@ bool HeadlessRun::Start(std::ostream& out) {
 
     s.runtime = std::make_unique<engine::Runtime>(content, seed);
     engine::Runtime& runtime = *s.runtime;
+    if (!storeFile.empty()) out << StoreLine(storeFile, storeIsNew) << std::flush;
     if (!record.empty() &&
         !s.recorder.emplace().Open(record, engine::Screen::width(), engine::Screen::height()))
         return false;
@@ -263,8 +291,10 @@ int HeadlessRun::Finish() {
             showing = "; the screen was: " + s.screens->Showing();
             if (s.screens->Showing() == "consent") showing += " (a tap on its Accept button continues)";
         }
-        engine::Debug::LogError(
-            fmt::format("The shift did not end within {} frames ({:.2f} s){}", played, s.seconds, showing));
+        // And which step of the script was still waiting, and for what (a misspelt line waits for ever).
+        const std::optional<std::string> waiting = s.player->Waiting();
+        engine::Debug::LogError(fmt::format("The shift did not end within {} frames ({:.2f} s){}{}", played,
+                                            s.seconds, waiting ? "; " + *waiting : "", showing));
     }
     for (; s.nextShot < s.shots.size(); ++s.nextShot)
         engine::Debug::LogError(

@@ -44,6 +44,10 @@ struct HeadlessRun {
     bool window = false;
     // Writes the presenter's input to this file as an input script (see InputRecorder).
     std::string record;
+    // The stored-settings file the run plays on, said first ("Store: <file>, new", or what it holds of
+    // an earlier play: the levels' stars and the gold); empty: nothing is said.
+    std::string storeFile;
+    bool storeIsNew = false;
 
     HeadlessRun();
     HeadlessRun(std::string content, std::string input, long long frames, float frameTime);

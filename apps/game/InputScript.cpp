@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/FileRead.h"
 #include "engine/Input.h"
+#include "engine/KeyNames.h"
 #include "engine/Log.h"
 #include "engine/SoftwareRasterizer.h"
 
@@ -39,6 +42,22 @@ std::string Rest(std::istringstream& in) {
     if (first == std::string::npos) return {};
     const auto last = rest.find_last_not_of(" \t\r");
     return rest.substr(first, last - first + 1);
+}
+
+// The edit distance of two names, case kept: how far a misspelt name is from a real one.
+size_t Distance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
 }
 
 std::string ParseLine(const std::string& text, InputStep& step);
@@ -84,7 +103,8 @@ std::string ParseLine(const std::string& text, InputStep& step) {
         step.target = Rest(in);
         if (step.target.empty()) return fmt::format("'{}' needs a name", action);
         if (step.action == InputStep::Action::Key && !engine::Input::IsKeyName(step.target))
-            return fmt::format("'{}' is not a key name", step.target);
+            return fmt::format("'{}' is not a key name; the nearest: {}", step.target,
+                               NearestNames(step.target, engine::KeyNames()));
         return {};
     }
     if (action == "tap-at") {
@@ -147,6 +167,29 @@ std::string ParseLine(const std::string& text, InputStep& step) {
 }
 
 }  // namespace
+
+std::string NearestNames(const std::string& wanted, const std::vector<std::string>& names) {
+    constexpr size_t kCompared = 256;
+    const std::string_view compared = std::string_view(wanted).substr(0, kCompared);
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    // A name the wanted text begins ("Esc" for "Escape") comes before any other.
+    const auto begun = [&](const std::string& name) {
+        return !compared.empty() && name.size() >= compared.size() &&
+               std::equal(compared.begin(), compared.end(), name.begin(),
+                          [&](char a, char b) { return lower(a) == lower(b); });
+    };
+    std::vector<std::pair<std::pair<bool, size_t>, const std::string*>> ranked;
+    ranked.reserve(names.size());
+    for (const std::string& name : names)
+        ranked.push_back(
+            {{!begun(name), Distance(compared, std::string_view(name).substr(0, kCompared))}, &name});
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (ranked.size() > 10) ranked.resize(10);
+    std::string text;
+    for (const auto& [distance, name] : ranked) text += (text.empty() ? "" : ", ") + *name;
+    return text.empty() ? "none" : text;
+}
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
     const engine::FileText text = engine::ReadFile(file, kMaxBytes);

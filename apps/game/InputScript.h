@@ -64,3 +64,9 @@ struct InputScript {
     static std::optional<InputScript> Load(const std::filesystem::path& file);
     static std::optional<InputScript> Parse(const std::string& text, const std::string& where);
 };
+
+// At most ten of `names`, the nearest to `wanted` first (those it begins, case aside, then by edit distance;
+// ties in their own order), comma-separated; "none" without any. Each distance is found once, between at
+// most the first 256 characters of each: names are short, and a script's line or a scene's name may be
+// megabytes long.
+std::string NearestNames(const std::string& wanted, const std::vector<std::string>& names);

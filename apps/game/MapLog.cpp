@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Counted.h"
 #include "app/data/LevelBalancing.h"
 #include "engine/Animator.h"
 #include "engine/Runtime.h"
@@ -40,7 +41,8 @@ void MapLog::ObserveNode(WorldMapDayButton_UI& node, Node& seen) {
         const auto result = ScoreSystem::GetLevelResult(node.balancing);
         if (result && result->starsReached == shown) {
             seen.starsShown = shown;
-            out << fmt::format("Map: {} shows {} stars\n", node.balancing->GetName(), shown) << std::flush;
+            out << fmt::format("Map: {} shows {}\n", node.balancing->GetName(), Counted(shown, "star"))
+                << std::flush;
         }
     }
     const engine::Animator* unlock = node.unlockAnimator.Get();

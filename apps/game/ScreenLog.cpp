@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/data/LevelBalancing.h"
 #include "app/shell/SplashScreenImage.h"
 #include "app/shell/SplashScreenPlayer.h"
@@ -92,7 +94,20 @@ void ScreenLog::Frame() {
     AnimaticFrame();
     const std::vector<KTN::PopupBaseWindow*>& stack = KTN::PopupManager::stack();
     const KTN::PopupBaseWindow* top = stack.empty() ? nullptr : stack.back();
-    if (top != topWindow && top != nullptr) Show("popup " + WindowName(*top));
+    // A window the player saw before another came over it shows nothing new when that one closes: it is
+    // printed as it comes on the stack, not each time it is on top again.
+    std::erase_if(windowsShown, [&stack](const void* window) {
+        return std::find(stack.begin(), stack.end(), window) == stack.end();
+    });
+    if (top != topWindow && top != nullptr) {
+        const std::string screen = "popup " + WindowName(*top);
+        if (std::find(windowsShown.begin(), windowsShown.end(), top) == windowsShown.end()) {
+            windowsShown.push_back(top);
+            Show(screen);
+        } else {
+            shown = screen;
+        }
+    }
     topWindow = top;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 
@@ -44,6 +45,7 @@ private:
     std::string shown;
     std::string subtitle;
     const void* topWindow = nullptr;
+    std::vector<const void*> windowsShown;  // the windows of the popup stack already printed
     engine::Ref<TestAnimaticPlayer> animaticPlayer;
     std::string animaticSubtitle;
     size_t dialogueListener = 0;

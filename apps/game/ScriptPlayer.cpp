@@ -8,6 +8,7 @@
 #include "app/data/LevelBalancing.h"
 #include "app/shell/GameStart.h"
 #include "app/ui/Pointable.h"
+#include "app/ui/PointerManager.h"
 #include "characters/PlaneProj.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -22,6 +23,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "level/FindTheMouseGame.h"
 #include "level/LevelComposition.h"
 #include "level/LevelScheduler.h"
 #include "level/LevelsManifest.h"
@@ -122,40 +124,6 @@ void ScriptPlayer::Error(const InputStep& step, const std::string& reason) const
 
 namespace {
 
-// The edit distance of two names, case kept: how far a misspelt name is from a real one.
-size_t Distance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-// At most ten of the names, the nearest to `wanted` first (ties in their own order), comma-separated. Each
-// distance is found once, between at most the first 256 characters of each: names are short, and a script's
-// line or a scene's name may be megabytes long.
-std::string Nearest(const std::string& wanted, const std::vector<std::string>& names) {
-    constexpr size_t kCompared = 256;
-    const std::string_view compared = std::string_view(wanted).substr(0, kCompared);
-    std::vector<std::pair<size_t, const std::string*>> ranked;
-    ranked.reserve(names.size());
-    for (const std::string& name : names)
-        ranked.emplace_back(Distance(compared, std::string_view(name).substr(0, kCompared)), &name);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (ranked.size() > 10) ranked.resize(10);
-    std::string text;
-    for (const auto& [distance, name] : ranked) text += (text.empty() ? "" : ", ") + *name;
-    return text.empty() ? "none" : text;
-}
-
 std::string PathOf(const engine::Transform& transform) {
     std::string path = transform.GetSceneObject()->GetName();
     for (const engine::Transform* parent = transform.GetParent(); parent; parent = parent->GetParent())
@@ -189,17 +157,25 @@ std::optional<glm::vec2> ScriptPlayer::ScreenPointOf(const engine::Transform& tr
 
 std::vector<ScriptPlayer::Tappable> ScriptPlayer::ListTappable(engine::Runtime& runtime) {
     std::vector<Tappable> list;
-    for (KTN::Pointable* pointable : runtime.FindObjectsOfType<KTN::Pointable>()) {
-        const engine::Transform* transform = pointable->GetTransform();
+    const auto add = [&list](const engine::Component& component) {
+        const engine::Transform* transform = component.GetTransform();
         const std::optional<glm::vec2> screen = ScreenPointOf(*transform);
         list.push_back({PathOf(*transform), screen.value_or(glm::vec2(0.0f))});
-    }
-    // Interface controls (buttons and the like) take taps through the event system.
-    for (engine::Selectable* control : runtime.FindObjectsOfType<engine::Selectable>()) {
-        const engine::Transform* transform = control->GetTransform();
-        const std::optional<glm::vec2> screen = ScreenPointOf(*transform);
-        list.push_back({PathOf(*transform), screen.value_or(glm::vec2(0.0f))});
-    }
+    };
+    // The scene's objects take taps through the pointer manager: those it has registered (enabled
+    // pointables; a hidden one is not), and none while an owner blocks it.
+    const KTN::PointerManager* manager = KTN::PointerManager::Instance();
+    if (manager == nullptr || !manager->IsBlocked())
+        for (const KTN::Pointable* pointable : KTN::PointerManager::pointableObjects()) {
+            if (!pointable || !pointable->GetSceneObject()->ActiveInHierarchy()) continue;
+            // The level's mouse keeps its hit area in its nest, where a tap finds nothing.
+            const FindTheMouseGame* mouse = pointable->GetComponent<FindTheMouseGame>();
+            if (mouse && mouse->hidden) continue;
+            add(*pointable);
+        }
+    // Interface controls (buttons and the like) take taps through the event system while interactable.
+    for (const engine::Selectable* control : runtime.FindObjectsOfType<engine::Selectable>())
+        if (control->IsActiveAndEnabled() && control->IsInteractable()) add(*control);
     return list;
 }
 
@@ -247,7 +223,7 @@ void ScriptPlayer::StartLevel(const InputStep& step) {
             for (const LevelComposition& level : location->levels)
                 if (level.balancing) names.push_back(level.balancing->GetName());
         return Error(step, fmt::format("no level named '{}' in the levels manifest; its levels: {}",
-                                       step.target, Nearest(step.target, names)));
+                                       step.target, NearestNames(step.target, names)));
     }
     serviceDuration = balancing->serviceDuration;
     startedLevel = balancing;
@@ -259,20 +235,28 @@ engine::Transform* ScriptPlayer::FindTarget(const InputStep& step, const char* v
     // "Root/Child/...": the first active object named Root, then the path below it.
     const std::string& path = step.target;
     const auto slash = path.find('/');
-    engine::SceneObject* root = runtime.FindObject(path.substr(0, slash));
-    engine::Transform* found = root ? root->GetTransform() : nullptr;
-    if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
-    if (found == nullptr || !found->GetSceneObject()->ActiveInHierarchy()) {
-        std::vector<std::string> names;
-        for (const Tappable& tappable : ListTappable(runtime)) {
-            const auto last = tappable.path.rfind('/');
-            names.push_back(last == std::string::npos ? tappable.path : tappable.path.substr(last + 1));
+    const std::string rootName = path.substr(0, slash);
+    const auto below = [&](engine::SceneObject* root) {
+        engine::Transform* found = root ? root->GetTransform() : nullptr;
+        if (found && slash != std::string::npos) found = found->Find(path.substr(slash + 1));
+        return found;
+    };
+    engine::Transform* found = below(runtime.FindObject(rootName));
+    if (found != nullptr && found->GetSceneObject()->ActiveInHierarchy()) return found;
+    // An object that is there but switched off (a desk that opens later) is said so.
+    for (engine::SceneObject* object : runtime.AllObjects())
+        if (!object->IsTemplate() && object->GetName() == rootName && below(object)) {
+            Error(step, fmt::format("'{}' is not active yet: nothing to {}", path, verb));
+            return nullptr;
         }
-        Error(step, fmt::format("no active object '{}' to {}; active tappable objects: {}", path, verb,
-                                Nearest(path, names)));
-        return nullptr;
+    std::vector<std::string> names;
+    for (const Tappable& tappable : ListTappable(runtime)) {
+        const auto last = tappable.path.rfind('/');
+        names.push_back(last == std::string::npos ? tappable.path : tappable.path.substr(last + 1));
     }
-    return found;
+    Error(step, fmt::format("no active object '{}' to {}; active tappable objects: {}", path, verb,
+                            NearestNames(path, names)));
+    return nullptr;
 }
 
 void ScriptPlayer::TapObject(const InputStep& step) {
@@ -314,4 +298,31 @@ void ScriptPlayer::Press(glm::vec2 screen) {
     runtime.GetInput().InjectPointerDown(screen);
     pending = Pending::Pointer;
     pendingAt = screen;
+}
+
+std::optional<std::string> ScriptPlayer::Waiting() const {
+    if (next >= script.steps.size()) return std::nullopt;
+    const InputStep& step = script.steps[next];
+    std::string what;
+    switch (step.when) {
+        case InputStep::When::OnPrinted:
+            what = fmt::format("a printed line starting with \"{}\"", step.printed);
+            break;
+        case InputStep::When::Frame:
+            what = fmt::format("frame {}", step.at);
+            break;
+        case InputStep::When::AfterPrevious:
+            what = fmt::format("{} ms of game time after the step before", step.at);
+            break;
+        case InputStep::When::LevelTime: {
+            const LevelScheduler* scheduler = LevelScheduler::Instance();
+            what = scheduler && scheduler->gameStarted
+                       ? fmt::format("level time {} ms (the level clock is at {} ms)", step.at,
+                                     LevelScheduler::levelTime())
+                       : fmt::format("level time {} ms of a shift, and no shift has started", step.at);
+            break;
+        }
+    }
+    if (step.action == InputStep::Action::StartLevel && Due(step, frameNow)) what = "the world map to start";
+    return fmt::format("the input script {}, line {}, waits for {}", where, step.line, what);
 }

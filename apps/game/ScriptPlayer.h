@@ -62,6 +62,9 @@ public:
     // the shift that has ended for it (the taps on the world map that start the next level), and for the
     // release of its last tap.
     bool OffClockStepAhead() const;
+    // What the next step waits for, with the script's file and line ("the input script demo.txt, line 12,
+    // waits for a printed line starting with ..."); none when every step has run.
+    std::optional<std::string> Waiting() const;
     // The frame at which the last level start step ran (0 before one).
     long long StartedAtFrame() const { return startedAtFrame; }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <typeindex>
 
+#include "Counted.h"
 #include "app/data/LevelBalancing.h"
 #include "app/shell/GameStart.h"
 #include "characters/Customer.h"
@@ -15,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/TimelineAsset.h"
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
@@ -156,6 +158,10 @@ void ShiftLog::OnStartOfShift(LevelComposition* composition) {
     visits.clear();
     moneyAtStart = KTN::PlayerData::LoadInt(MorvanePlayerData::playerMoneyKeyName, 0);
     diamondsAtStart = KTN::PlayerData::LoadInt(MorvanePlayerData::playerDiamondsKeyName, 0);
+    paidStarsAtStart = balancing
+                           ? KTN::PlayerData::LoadInt(
+                                 MorvanePlayerData::playerMoneyPerBalancingKey + balancing->GetName(), 0)
+                           : 0;
     resultReported = false;
     arrivals = 0;
     served = lost = hearts = 0;
@@ -215,9 +221,15 @@ void ShiftLog::ObserveResult() {
     const ScoreSystem* score = ScoreSystem::Instance();
     const int money = KTN::PlayerData::LoadInt(MorvanePlayerData::playerMoneyKeyName, 0);
     const int diamonds = KTN::PlayerData::LoadInt(MorvanePlayerData::playerDiamondsKeyName, 0);
-    Line(fmt::format("Result: {} stars, money +{} ({}), diamonds +{} ({})",
-                     score ? score->GetStarsReached() : 0, static_cast<long long>(money) - moneyAtStart,
-                     money, static_cast<long long>(diamonds) - diamondsAtStart, diamonds));
+    const int stars = score ? score->GetStarsReached() : 0;
+    // A level pays its gold once per star, up to its best: a replay that reaches no new star earns none.
+    const std::string unpaid =
+        stars > 0 && stars <= paidStarsAtStart
+            ? fmt::format(", the level paid for {} before", Counted(paidStarsAtStart, "star"))
+            : "";
+    Line(fmt::format("Result: {}, money +{} ({}{}), diamonds +{} ({})", Counted(stars, "star"),
+                     static_cast<long long>(money) - moneyAtStart, money, unpaid,
+                     static_cast<long long>(diamonds) - diamondsAtStart, diamonds));
 }
 
 void ShiftLog::ObserveHud() {
@@ -356,9 +368,9 @@ void ShiftLog::OnExit(Customer* customer) {
     if (visit.checkedOut) {
         // A golden customer pays one heart over its full mood.
         if (visit.golden && visit.hearts > 0)
-            Line(fmt::format("{} served, {} hearts + golden", visit.name, visit.hearts - 1));
+            Line(fmt::format("{} served, {} + golden", visit.name, Counted(visit.hearts - 1, "heart")));
         else
-            Line(fmt::format("{} served, {} hearts", visit.name, visit.hearts));
+            Line(fmt::format("{} served, {}", visit.name, Counted(visit.hearts, "heart")));
     } else {
         ++lost;
         Line(fmt::format("{} lost", visit.name));
@@ -368,6 +380,7 @@ void ShiftLog::OnExit(Customer* customer) {
 
 void ShiftLog::OnMiniGameStarted(MiniGame* game) {
     minigameWon = minigameFailed = false;
+    minigameStartedAt = engine::Time::TimeSinceStart();
     // The customer is the one of the window the game opened.
     const Customer* customer = nullptr;
     for (const MiniGameWindow* window : engine::Runtime::Current().FindObjectsOfType<MiniGameWindow>())
@@ -387,13 +400,16 @@ void ShiftLog::OnMiniGameFailed(MiniGame* /*game*/) {
 
 void ShiftLog::OnMiniGameFinished(MiniGame* game) {
     const std::string name = game ? game->GetName() : "(none)";
+    // The level clock held while it was open: the play's length is game time.
+    const std::string took =
+        fmt::format("after {:.1f} s", engine::Time::TimeSinceStart() - minigameStartedAt);
     if (minigameWon && game)
-        Line(fmt::format("Minigame: {} won, hearts {}, score {}", name, game->SucceedEventScore,
+        Line(fmt::format("Minigame: {} won {}, hearts {}, score {}", name, took, game->SucceedEventScore,
                          game->FinalScore));
     else if (minigameFailed)
-        Line(fmt::format("Minigame: {} failed, hearts 0, score 0", name));
+        Line(fmt::format("Minigame: {} failed {}, hearts 0, score 0", name, took));
     else
-        Line(fmt::format("Minigame: {} played", name));
+        Line(fmt::format("Minigame: {} played {}", name, took));
     minigameWon = minigameFailed = false;
 }
 

@@ -110,6 +110,7 @@ private:
     std::vector<engine::Ref<LevelTimeTrigger>> heardTriggers;
     // What the minigame being played has raised so far.
     bool minigameWon = false;
+    double minigameStartedAt = 0.0;  // game seconds: the level clock holds while a minigame is open
     // A quick action came in since the simple game started.
     bool simpleGameQuick = false;
     bool minigameFailed = false;
@@ -123,6 +124,7 @@ private:
     bool clockBlinking = false;
     // The stored money and diamonds when the shift started, and whether its result was reported.
     int moneyAtStart = 0;
+    int paidStarsAtStart = 0;  // the stars of this level paid for before the shift
     int diamondsAtStart = 0;
     bool resultReported = false;
     // The feedback texts already printed and still shown.

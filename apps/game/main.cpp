@@ -88,6 +88,12 @@ std::optional<Screenshot> ReadScreenshot(const std::string& text) {
     return shot;
 }
 
+// An environment variable that is set and not empty.
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
 int Play(const Options& options) {
     uint32_t seed = engine::Random::kDefaultSeed;
     if (options.seed == "random") {
@@ -110,6 +116,8 @@ int Play(const Options& options) {
         std::filesystem::create_directories(logFile.parent_path(), ignored);
     if (!engine::Debug::SetLogFile(logFile))
         engine::Debug::LogWarning(fmt::format("The log file {} could not be written", logFile.string()));
+    std::error_code missing;
+    const bool storeIsNew = !std::filesystem::exists(storeFile, missing);
     if (!store.Open(storeFile)) {
         engine::Debug::LogError(
             fmt::format("The stored settings {} could not be opened", storeFile.string()));
@@ -128,12 +136,19 @@ int Play(const Options& options) {
     run.seed = seed;
     for (const std::string& text : options.screenshots) run.screenshots.push_back(*ReadScreenshot(text));
     run.record = options.record;
+    run.storeFile = storeFile.string();
+    run.storeIsNew = storeIsNew;
     std::unique_ptr<engine::WindowPresenter> window;
     if (options.window) {
-        window = engine::WindowPresenter::Open("Shift");
+        // Without a display SDL's video drivers print their own failures first; the game's line says it
+        // alone (a chosen SDL_VIDEODRIVER is tried as asked).
+        const bool display = Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER");
+        window = display ? engine::WindowPresenter::Open("Shift") : nullptr;
         if (!window) {
-            if (engine::WindowPresenter::LibraryLoaded())
-                std::cerr << "No display: --window needs a graphical session (or run without --window)\n";
+            if (!display || engine::WindowPresenter::LibraryLoaded())
+                std::cerr
+                    << "No display: --window needs a graphical session; run it on a virtual one with "
+                       "xvfb-run (xvfb-run -a ./build/default/apps/game --window), or without --window\n";
             else
                 std::cerr << "No SDL2 library (" << engine::WindowPresenter::LastError()
                           << "): --window needs libsdl2-2.0-0, which scripts/setup.sh installs\n";
@@ -153,48 +168,61 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays the game headless from its first scene, stepping frames with a fixed frame time."};
     Options options;
     cli.add_option("--content", options.content, "Content folder (scenes, resources, streaming assets)")
+        ->type_name("DIR")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();
-    cli.add_option("--store", options.storePath, "Stored-settings file (default: the user's data folder)")
+    cli.add_option(
+           "--store", options.storePath,
+           "Stored-settings file, made when missing (default: the user's data folder, shared by every "
+           "clone; the run's first line names it)")
+        ->type_name("FILE")
         ->check(Check("a file name, not empty", [](const std::string& v) { return !v.empty(); }));
     cli.add_option("--input", options.input,
-                   "Input script to play (default: the build list's \"inputScript\")");
+                   "Input script to play (default: the build list's \"inputScript\")")
+        ->type_name("FILE");
     cli.add_option(
            "--frames", options.frames,
            "Frames to play; 0 plays until the shift ends, capped at its service duration plus ten minutes")
+        ->type_name("N")
         ->check(Check("a whole number, 0 or more", WholeNumber))
         ->capture_default_str();
     cli.add_option("--frame-time", options.frameTime, "Seconds per frame, at most 0.333 (default: 1/30)")
+        ->type_name("S")
         ->check(Check("seconds, more than 0", Seconds))
         ->check(Check("at most 0.333 s (the engine's longest frame)", AtMostLongestFrame));
     cli.add_option("--list-tappable", options.listTappable,
                    "After this many frames, list every active object a tap can reach, with its screen point, "
                    "and exit")
+        ->type_name("N")
         ->check(Check("a whole number, 0 or more", WholeNumber));
     cli.add_flag("--verbose", options.verbose,
                  "Show information lines on the terminal too (always in the log file)");
     cli.add_option("--log", options.logPath, "Log file (default: Player.log beside the stored settings)")
+        ->type_name("FILE")
         ->check(Check("a file name, not empty", [](const std::string& v) { return !v.empty(); }));
     cli.add_option(
            "--seed", options.seed,
            "Seed of the game's random draws: N (0 to 4294967295) replays a run; \"random\" seeds from "
            "the clock and prints \"Seed: N\" first (default: a fixed seed)")
+        ->type_name("N|random")
         ->check(Check("a whole number from 0 to 4294967295, or \"random\"",
                       [](const std::string& v) { return v == "random" || ParseSeed(v).has_value(); }));
     CLI::Option* window = cli.add_flag(
         "--window", options.window,
         "Play in a window with the mouse (or touch) and keys, at the frame rate the game asks for");
     cli.add_option("--screenshot", options.screenshots,
-                   "FRAME:FILE: after frame FRAME, write what the screen shows to FILE (PNG); repeatable")
+                   "After frame FRAME, write what the screen shows to FILE (PNG); repeatable")
+        ->type_name("FRAME:FILE")
         ->check(CLI::Validator(
             [](std::string& text) {
                 return ReadScreenshot(text)
                            ? std::string()
                            : "'" + text + "' is not FRAME:FILE (a frame from 1, a colon, a file)";
             },
-            "FRAME:FILE"));
+            ""));
     cli.add_option("--record", options.record,
                    "Write the window's input to FILE as an input script that --input plays back")
+        ->type_name("FILE")
         ->needs(window);
     try {
         cli.parse(argc, argv);

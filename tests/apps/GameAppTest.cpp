@@ -24,24 +24,32 @@ TEST(GameApp, HelpListsTheOptions) {
          {"--content", "--store", "--input", "--frames", "--frame-time", "--seed", "--window", "--screenshot",
           "--record", "--list-tappable", "--verbose", "--log"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
+    // Each value is shown by what it is, as the README names it.
+    for (const char* shown : {"--screenshot FRAME:FILE ...", "--store FILE", "--seed N|random", "--frames N"})
+        EXPECT_NE(r.output.find(shown), std::string::npos) << shown << "\n" << r.output;
+    EXPECT_EQ(r.output.find("TEXT:FRAME:FILE"), std::string::npos) << r.output;
 }
 
-// Each unusable option value is one line in plain words and exit code 106 (the parser's), before any play.
+// Each unusable option is one line in plain words and the parser's exit code, before any play: 105 for a
+// value out of its range, 107 for an option without the one it needs, 109 for one the game does not know.
 TEST(GameApp, OptionErrorsSayTheRangeInPlainWords) {
     const struct {
         const char* arguments;
         const char* said;
+        int exitCode;
     } cases[] = {
-        {"--frames -5", "--frames: a whole number, 0 or more"},
-        {"--frames abc", "--frames: a whole number, 0 or more"},
-        {"--frame-time 0", "--frame-time: seconds, more than 0"},
-        {"--frame-time abc", "--frame-time: seconds, more than 0"},
-        {"--frame-time 2", "--frame-time: at most 0.333 s (the engine's longest frame)"},
-        {"--store \"\"", "--store: a file name, not empty"},
+        {"--frames -5", "--frames: a whole number, 0 or more", 105},
+        {"--frames abc", "--frames: a whole number, 0 or more", 105},
+        {"--frame-time 0", "--frame-time: seconds, more than 0", 105},
+        {"--frame-time abc", "--frame-time: seconds, more than 0", 105},
+        {"--frame-time 2", "--frame-time: at most 0.333 s (the engine's longest frame)", 105},
+        {"--store \"\"", "--store: a file name, not empty", 105},
+        {"--record r.txt", "--record requires --window", 107},
+        {"--fast", "The following argument was not expected: --fast", 109},
     };
     for (const auto& c : cases) {
         RunResult r = RunGame(c.arguments);
-        EXPECT_NE(r.exitCode, 0) << c.arguments;
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments;
         EXPECT_NE(r.output.find(c.said), std::string::npos) << c.arguments << ": " << r.output;
         EXPECT_EQ(r.output.find("Screen:"), std::string::npos) << c.arguments;
         EXPECT_LT(r.output.size(), 300u) << c.arguments << ": " << r.output;
@@ -68,12 +76,22 @@ TEST(GameApp, InformationLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
 
 TEST(GameApp, ListsTheTappableObjectsOfTheLobby) {
     const auto store = TempStore();
-    RunResult r = RunGame("--list-tappable 400 --store " + store.string());
+    // During the intro the cinematic blocks the scene's taps: only the interface's controls are listed.
+    RunResult intro = RunGame("--list-tappable 400 --store " + store.string());
+    EXPECT_EQ(intro.exitCode, 0) << intro.output;
+    EXPECT_NE(intro.output.find("Tappable: Lobby/MainCanvas/Skip/SkipPanel/SkipCutscene at "),
+              std::string::npos)
+        << intro.output;
+    EXPECT_EQ(intro.output.find("Tappable: Lobby/KeyBox"), std::string::npos) << intro.output;
+    std::filesystem::remove(store);
+    // In the shift, the stations; the mouse only while it is out of its nest.
+    RunResult r = RunGame("--list-tappable 1500 --store " + store.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     for (const char* name : {"KeyBox", "Desk1", "Desk2", "Checkout"})
         EXPECT_TRUE(std::regex_search(r.output,
                                       std::regex(std::string("Tappable: \\S*") + name + " at -?\\d+ -?\\d+")))
             << name << ": " << r.output;
+    EXPECT_EQ(r.output.find("Tappable: Lobby/Mouse"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Shift over"), std::string::npos);
     std::filesystem::remove(store);
 }
@@ -92,6 +110,11 @@ TEST(GameApp, ScriptErrorsNameTheAlternativesAndStopTheRun) {
          "PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap PhoneRurodozMessenger(Clone)/TapDetector\n"
          "at 500 tap KeyBx\n",
          "line 7: no active object 'KeyBx' to tap; active tappable objects: KeyBox"},
+        {"frame 3 tap-at 540 200\nframe 40 start Lobby_1\non \"Dialogue: Froggy\" tap SkipDialog\n"
+         "on \"Dialogue: Hero\" tap SkipDialog\non \"Chat: Froggy: Serve them\" tap "
+         "PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap PhoneRurodozMessenger(Clone)/TapDetector\n"
+         "at 500 tap Desk3\n",
+         "line 7: 'Desk3' is not active yet: nothing to tap"},
         {"frame 40 start Lobby_9\n",
          "line 1: no level named 'Lobby_9' in the levels manifest; its levels: Lobby_1"},
     };
@@ -198,6 +221,7 @@ TEST(GameApp, UnusableInputScriptsAreErrorLines) {
         {"delay without action", "after 500\n", ", line 1: '' is not an action"},
         {"bad action", "frame 3 poke Lobby\n", ", line 1: 'poke' is not an action"},
         {"bad key", "frame 3 key Hyperspace\n", ", line 1: 'Hyperspace' is not a key name"},
+        {"misspelt key", "frame 3 key Esc\n", ", line 1: 'Esc' is not a key name; the nearest: Escape, "},
         {"bad position", "frame 3 tap-at 10\n", ", line 1: 'tap-at' needs two numbers"},
         {"short drag", "frame 3 drag-at 10 20 30 40\n", ", line 1: 'drag-at' needs four numbers"},
         {"drag of no time", "frame 3 drag-at 10 20 30 40 soon\n", ", line 1: 'drag-at' needs four numbers"},
@@ -231,7 +255,8 @@ TEST(GameApp, UnusableInputScriptsAreErrorLines) {
 }
 
 // A game that never ends its shift stops at the default cap (ten minutes of frames here, without a level)
-// with an error line; --frames stops it earlier without one.
+// with an error line that says which line of the script was still waiting, and for what; --frames stops it
+// earlier without one.
 TEST(GameApp, TheDefaultFrameCapIsAnErrorAndFramesAskedAreNot) {
     const auto content =
         std::filesystem::temp_directory_path() / ("game-app-idle-" + std::to_string(getpid()));
@@ -243,8 +268,27 @@ TEST(GameApp, TheDefaultFrameCapIsAnErrorAndFramesAskedAreNot) {
         "--frame-time 0.25 --content " + content.string() + " --store " + TempStore().string();
     RunResult capped = RunGame(common);
     EXPECT_EQ(capped.exitCode, 1) << capped.output;
-    EXPECT_NE(capped.output.find("The shift did not end within 2400 frames"), std::string::npos)
+    EXPECT_NE(capped.output.find("The shift did not end within 2400 frames (600.00 s)\n"), std::string::npos)
         << capped.output;
+    const struct {
+        const char* script;
+        const char* said;
+    } waits[] = {
+        {"on \"Dialogue: Frogy\" tap SkipDialog\n",
+         ", line 1, waits for a printed line starting with \"Dialogue: Frogy\""},
+        {"# the desk\n\nat 1500 tap Desk1\n",
+         ", line 3, waits for level time 1500 ms of a shift, and no shift has started"},
+        {"frame 1 key Space\nafter 700000 key Space\n", ", line 2, waits for 700000 ms of game time"},
+    };
+    for (const auto& wait : waits) {
+        const ScriptFile script(wait.script);
+        RunResult r = RunGame("--input " + script.path.string() + " " + common);
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("The shift did not end within 2400 frames (600.00 s); the input script " +
+                                script.path.string() + wait.said),
+                  std::string::npos)
+            << r.output;
+    }
     RunResult asked = RunGame("--frames 5 " + common);
     EXPECT_EQ(asked.exitCode, 0) << asked.output;
     EXPECT_NE(asked.output.find("Played 5 frames"), std::string::npos) << asked.output;
@@ -320,12 +364,14 @@ TEST(GameApp, UnusablePictureAndWindowOptionsAreRefused) {
     EXPECT_NE(recordHeadless.output.find("--record requires --window"), std::string::npos)
         << recordHeadless.output;
 
-    RunResult noDisplay = RunGame("--window" + common, "env -u DISPLAY -u WAYLAND_DISPLAY");
+    // Without a display the game's own line alone (no library's probing before it), naming the way out.
+    RunResult noDisplay =
+        RunGame("--window" + common, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=");
     EXPECT_EQ(noDisplay.exitCode, 1);
-    // The game's own line (system libraries probing for a display may add theirs before it).
-    const std::string said = "No display: --window needs a graphical session (or run without --window)\n";
-    EXPECT_TRUE(noDisplay.output.ends_with(said)) << noDisplay.output;
-    EXPECT_EQ(noDisplay.output.find("[error]"), std::string::npos) << noDisplay.output;
+    EXPECT_EQ(
+        noDisplay.output,
+        "No display: --window needs a graphical session; run it on a virtual one with xvfb-run (xvfb-run "
+        "-a ./build/default/apps/game --window), or without --window\n");
     std::filesystem::remove(store);
 }
 

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "GameTestFixture.h"
 #include "ScriptPlayer.h"
 #include "app/shell/GameStart.h"
@@ -64,15 +72,26 @@ TEST_F(ScriptPlayerTest, BlockedPointerManagerSwallowsTheTap) {
     EXPECT_EQ(clicks, 0);
 }
 
-// An object that is missing or not active at the step's time is an error line with the script's line.
+// An object that is missing or not active at the step's time is an error line with the script's line; one
+// that is there but switched off is said so.
 TEST_F(ScriptPlayerTest, TapOnAnInactiveOrMissingObjectIsAnErrorLine) {
     desk->SetActive(false);
-    engine::LogCapture log;
-    Play("frame 1 tap Desk\nframe 2 tap Desk/Sign\nframe 3 tap Nowhere\n", 6);
+    const struct {
+        const char* step;
+        const char* said;
+    } cases[] = {
+        {"tap Desk", "'Desk' is not active yet: nothing to tap"},
+        {"tap Desk/Sign", "'Desk/Sign' is not active yet: nothing to tap"},
+        {"drag Desk 10 0 100", "'Desk' is not active yet: nothing to drag"},
+        {"tap Desk/Nothing", "no active object 'Desk/Nothing' to tap"},
+        {"tap Nowhere", "no active object 'Nowhere' to tap"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        Play(std::string("\nframe 1 ") + c.step + "\n", 3);
+        EXPECT_EQ(log.Count(engine::LogType::Error, std::string("test.txt, line 2: ") + c.said), 1) << c.step;
+    }
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 1: no active object 'Desk' to tap"), 1);
-    EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 2: no active object 'Desk/Sign' to tap"), 1);
-    EXPECT_EQ(log.Count(engine::LogType::Error, "test.txt, line 3: no active object 'Nowhere' to tap"), 1);
 }
 
 // A misspelt name, however long the script's line, lists the nearest tappable names; each is compared
@@ -179,6 +198,63 @@ TEST(InputScriptOn, ABadOnStepIsAnErrorLineWithFileAndLine) {
             << c.line;
         EXPECT_EQ(log.Count(engine::LogType::Error, c.says), 1) << c.line;
     }
+}
+
+// The list names what a tap can reach now: the pointables the pointer manager has registered (none while
+// it is blocked, nor a disabled one) and the interactable controls.
+TEST_F(ScriptPlayerTest, TheTappableListHoldsWhatATapCanReachNow) {
+    engine::Button* ok = CanvasButton("Hud", "Ok", engine::RenderMode::ScreenSpaceOverlay, nullptr, {0, 0});
+    const auto listed = [this] {
+        std::vector<std::string> paths;
+        for (const ScriptPlayer::Tappable& tappable : ScriptPlayer::ListTappable(*runtime))
+            paths.push_back(tappable.path.substr(tappable.path.rfind('/') + 1));
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    };
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Desk", "Ok"}));
+    KTN::Pointable* pointable = desk->GetComponent<KTN::Pointable>();
+    ASSERT_NE(pointable, nullptr);
+    pointable->SetEnabled(false);
+    ok->interactable = false;
+    EXPECT_EQ(listed(), std::vector<std::string>{});
+    pointable->SetEnabled(true);
+    ok->interactable = true;
+    manager->BlockFor(KTN::PointerManager::Blocker_UI);
+    EXPECT_EQ(listed(), std::vector<std::string>{"Ok"});
+}
+
+// The README's examples of input scripts are scripts as written: each of their steps parses (the comments
+// after a step stripped, as a reader would), and the kinds of step they show are all there.
+TEST(InputScriptReadme, TheReadmesScriptExamplesParse) {
+    std::ifstream in(std::filesystem::path(TEST_FIXTURE_DIR).parent_path().parent_path() / "README.md");
+    ASSERT_TRUE(in.good());
+    const std::string readme{std::istreambuf_iterator<char>(in), {}};
+    std::string steps;
+    for (const char* after : {"An input script is a text file of steps", "writes three more steps"}) {
+        const size_t intro = readme.find(after);
+        ASSERT_NE(intro, std::string::npos) << after;
+        const size_t open = readme.find("```\n", intro);
+        const size_t close = readme.find("```", open + 4);
+        ASSERT_NE(close, std::string::npos) << after;
+        std::istringstream block(readme.substr(open + 4, close - open - 4));
+        for (std::string line; std::getline(block, line);) {
+            // A comment after a step starts at " # " (the quoted texts and paths hold no such blank).
+            if (const size_t comment = line.find(" # "); comment != std::string::npos) line.resize(comment);
+            steps += line + "\n";
+        }
+    }
+    engine::LogCapture log;
+    const std::optional<InputScript> script = InputScript::Parse(steps, "README.md");
+    ASSERT_TRUE(script.has_value()) << steps;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    std::set<InputStep::Action> actions;
+    std::set<InputStep::When> whens;
+    for (const InputStep& step : script->steps) {
+        actions.insert(step.action);
+        whens.insert(step.when);
+    }
+    EXPECT_EQ(actions.size(), 9u) << steps;
+    EXPECT_EQ(whens.size(), 4u) << steps;
 }
 
 // Before the game has started its first location (during the splash), a due start step waits: starting a

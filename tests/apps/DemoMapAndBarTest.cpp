@@ -1,0 +1,191 @@
+// The demo past the lobby: the world map, the shop, the bar, and the runs after the first.
+#include <gtest/gtest.h>
+
+#include "apps/DemoShift.h"
+
+namespace {
+
+using namespace demoshift;
+
+// The lobby starts from its node on the world map and the level popup's Play. Continue on the lobby's result
+// goes back to the world map: the first chapter, the lobby's node revealing the stars just earned, the bar's
+// node unlocking after it; then the bar's node, Shop on its level popup, the plant's tile and its upgrade,
+// paid with 200 of the lobby's 300 gold, and Play. The bar's level names the bought plant before its shift
+// starts, and the store keeps the 100 gold left, plus what the bar pays.
+TEST_F(DemoShift, TheMapStartsBothLevelsFromTheirNodesAndTheShopSellsThePlantBetween) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    ExpectInOrder(output,
+                  {"Screen: world map WorldMap\nMap: chapter 1\n", "Screen: popup WorldMapLevelPopup\n",
+                   "Screen: level Lobby_1\n", "Shift started: Lobby_1\n"});
+    const std::string lobby = LobbyPart(output);
+    ASSERT_NE(lobby.size(), output.size()) << output;
+    const std::string map = output.substr(lobby.size());
+    EXPECT_TRUE(map.starts_with(
+        "Screen: world map WorldMap\nMap: chapter 1\nMap: Lobby_1 shows 3 stars\nMap: Bar_1 unlocked\n"))
+        << output;
+    ExpectInOrder(map, {"Map: Bar_1 unlocked\n", "Screen: popup WorldMapLevelPopup\n",
+                        "Screen: popup BuyUpgradeTabbedPopup\n", "Screen: popup ShopBuyPopup\n",
+                        "Shop: bought Plant level 1 for 200 gold, 100 left\n", "Screen: level Bar_1\n",
+                        "Shop: Plant level 1\nShift started: Bar_1\n"});
+    EXPECT_NE(lobby.find("Stars: 3/3\n"), std::string::npos) << "the map shows what the shift earned";
+    EXPECT_NE(lobby.find("money +300 (300)"), std::string::npos) << lobby;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(map, m, std::regex("Result: \\d+ stars?, money \\+(\\d+) "))) << map;
+    EXPECT_EQ(KTN::PlayerData::LoadInt("PlayerMoney", 0), 100 + std::stoi(m[1]));
+}
+
+// The bar's shift: a cocktail's two compound steps, its mixing, readiness and the hero taking it, the tray
+// carrying it to a served customer, the cocktail objective to its end, then the bar's own summary last.
+// Both levels' results are stored and the total stars add them up.
+TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndEndsTheRun) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    size_t at = output.find("Shift started: Bar_1\n");
+    ASSERT_NE(at, std::string::npos) << output;
+    for (const char* line :
+         {"Objective: Cocktails 0/2\n", "Compound: GreenLime 1/2\n", "Compound: GreenLime 2/2\n",
+          "Cocktail: GreenLime mixing\n", "Cocktail: GreenLime ready\n", "Objective: Cocktails 1/2\n",
+          "Cocktail: GreenLime taken\n", "Tray: GreenLime, -, -\n", " served, ", "Objective: Cocktails 2/2\n",
+          "Objective: Cocktails succeeded\n", "Shift over: Bar_1\n"}) {
+        const size_t found = output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << output;
+        at = found + 1;
+    }
+    std::smatch m;
+    const std::regex summary(
+        "Shift over: Bar_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: \\d+\nScore: [^\n]+\nStars: "
+        "(\\d)/3\nPlayed \\d+ frames [^\n]*\n$");
+    ASSERT_TRUE(std::regex_search(output, m, summary)) << "the bar's summary ends the run\n" << output;
+    EXPECT_GE(std::stoi(m[1]), 2);
+    const int barStars = std::stoi(m[3]);
+    EXPECT_GE(barStars, 1);
+    const auto bar = ScoreSystem::GetLevelResultForKey("Bar_Bar_1_result");
+    const auto lobby = ScoreSystem::GetLevelResultForKey("Lobby_Lobby_1_result");
+    ASSERT_TRUE(bar.has_value() && lobby.has_value());
+    EXPECT_EQ(bar->starsReached, barStars);
+    EXPECT_TRUE(bar->objectiveCompleted);
+    EXPECT_EQ(ScoreSystem::GetTotalStars(), lobby->starsReached + barStars);
+}
+
+// The bar's third customer takes champagne with the cocktail: the hand-over starts the champagne minigame
+// for that customer, the script's tap inside the glass's range wins it, and the customer is then served,
+// all within the bar's shift.
+TEST_F(DemoShift, TheBarCheckoutPlaysTheChampagneMinigameAndWinsIt) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const size_t shift = output.find("Shift started: Bar_1\n");
+    ASSERT_NE(shift, std::string::npos) << output;
+    std::vector<std::string> lines = MinigameLines(output.substr(shift));
+    std::erase_if(lines,
+                  [](const std::string& l) { return l.find("Minigame: Champagne ") == std::string::npos; });
+    ASSERT_EQ(lines.size(), 2u) << output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(lines[0], m, std::regex("Minigame: Champagne started for (\\w+ \\d+)$")))
+        << lines[0];
+    const std::string customer = m[1];
+    ASSERT_TRUE(std::regex_search(
+        lines[1], m,
+        std::regex("Minigame: Champagne won after (\\d+\\.\\d) s, hearts (\\d+), score (\\d+)$")))
+        << lines[1];
+    // The level clock held while it was open; the play took game time all the same.
+    EXPECT_GT(std::stod(m[1]), 0.5) << lines[1];
+    EXPECT_GE(std::stoi(m[2]), 1);
+    EXPECT_GT(std::stoi(m[3]), 0);
+    const size_t started = output.find(lines[0], shift), won = output.find(lines[1], shift),
+                 served = output.find(customer + " served", shift),
+                 summary = output.find("Shift over: Bar_1");
+    EXPECT_LT(output.find(customer + " asks for", shift), started);
+    EXPECT_LT(started, won);
+    EXPECT_LT(won, served);
+    EXPECT_LT(served, summary);
+}
+
+// The next runs on the same store: the store line says what it holds; the consent was given, so the splash
+// starts at its picture, and the scripted tap that accepted it lands on nothing. The bar's node, played
+// before, takes its tap once the strip has eased past it and back; the plant is maxed, so its buy popup only
+// closes, nothing is bought, and the bar still starts with the plant of the first run.
+TEST_F(DemoShift, ANextRunSkipsTheGivenConsentAndStillEndsWithoutAFault) {
+    int exitCode = -1;
+    const std::vector<std::string> firstMinigame = MinigameLines(Play(exitCode));
+    for (int run = 2; run <= 3; ++run) {
+        const int money = KTN::PlayerData::LoadInt("PlayerMoney", 0);
+        const std::string output = Play(exitCode);
+        EXPECT_EQ(MinigameLines(output), firstMinigame) << "the minigame plays the same";
+        EXPECT_EQ(exitCode, 0) << "run " << run << output;
+        ExpectNoFault(output);
+        const std::vector<std::string> screens = Screens(output);
+        ASSERT_FALSE(screens.empty()) << output;
+        EXPECT_EQ(screens.front(), "splash picture Splash/Studio.png");
+        ExpectInOrder(output, {"Screen: popup ShopBuyPopup\n", "Screen: level Bar_1\n",
+                               "Shop: Plant level 1\nShift started: Bar_1\n", "Shift over: Bar_1\n"});
+        // The store says first what the runs before left in it; the replayed levels' results say why they
+        // pay no gold.
+        const auto lobby = ScoreSystem::GetLevelResultForKey("Lobby_Lobby_1_result");
+        ASSERT_TRUE(lobby.has_value());
+        EXPECT_TRUE(output.starts_with("Store: " + file.string() + ", played before: Lobby_1 " +
+                                       std::to_string(lobby->starsReached) + " stars, Bar_1 "))
+            << output;
+        EXPECT_NE(output.find(", " + std::to_string(money) + " gold\n"), std::string::npos) << output;
+        EXPECT_NE(output.find("Result: " + std::to_string(lobby->starsReached) + " stars, money +0 (" +
+                              std::to_string(money) + ", the level paid for " +
+                              std::to_string(lobby->starsReached) + " stars before)"),
+                  std::string::npos)
+            << output;
+        EXPECT_EQ(output.find("Shop: bought"), std::string::npos) << output;
+        EXPECT_EQ(KTN::PlayerData::LoadInt("PlayerMoney", 0), money) << "a replay earns no new stars";
+    }
+}
+
+// F5 on the world map runs the cheat its settings bind to it: repeating the last cheat, which finds none.
+// The game prints both messages as they show; a release build has no cheats and prints neither.
+TEST_F(DemoShift, F5OnTheMapRepeatsTheLastCheatWhichFindsNone) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+#if GAME_DEVELOPMENT
+    ExpectInOrder(output, {"Map: chapter 1\nCheat: RepeatLastCheat()\nCheat: No previous cheat\n",
+                           "Screen: popup WorldMapLevelPopup\n"});
+    const std::regex cheatLine("\nCheat: ");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(output.begin(), output.end(), cheatLine), std::sregex_iterator()),
+        2)
+        << output;
+#else
+    EXPECT_EQ(output.find("Cheat: "), std::string::npos) << output;
+#endif
+}
+
+// At twice the frames a second the splash takes twice the frames; the script still starts the level from
+// the world map.
+TEST_F(DemoShift, AtAnotherFrameTimeTheLevelStillStartsFromTheWorldMap) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode, "--frame-time 0.0166667");
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const std::vector<std::string> screens = Screens(output);
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "level Lobby_1"), screens.end()) << output;
+    EXPECT_NE(output.find("Shift over: Lobby_1"), std::string::npos) << output;
+}
+
+// One score system exists from the scenes before the level on and survives their loads: a heart that lands
+// once the world map is loaded is credited once.
+TEST_F(DemoShift, OneScoreSystemFromBeforeTheLevelCreditsHearts) {
+    runtime->Scenes().SetBuildList({"Scenes/Start", "Scenes/WorldMap", "Scenes/Lobby", "Scenes/Lobby_1"});
+    runtime->Scenes().LoadScene(0);
+    runtime->StepFrames(30, 1.0f / 30.0f);
+    ASSERT_NE(runtime->FindObject("WorldMap"), nullptr);
+    ASSERT_EQ(runtime->Scenes().GetSceneByPath("Scenes/Start"), nullptr) << "the start scene is still loaded";
+    KTN::GameEventSystem::Events().checkoutHeartReachedScore.Invoke(1.0f);
+    EXPECT_GT(ScoreSystem::Instance()->GetScore(), 0);
+    EXPECT_EQ(runtime->FindObjectsOfType<ScoreSystem>().size(), 1u);
+}
+
+}  // namespace

@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(DemoPictures, TheLobbyPictureShowsTheDeskInItsPlaceholderColourWhereItStands) {
+TEST_F(DemoPictures, TheLobbyPictureShowsTheDesksPictureInItsPlaceholderColourWhereItStands) {
     engine::LogCapture log;
     std::ostringstream out;
     HeadlessRun run(GAME_CONTENT_DIR, {}, 0, 1.0f / 30.0f);
@@ -68,7 +68,7 @@ TEST_F(DemoPictures, TheLobbyPictureShowsTheDeskInItsPlaceholderColourWhereItSta
     ASSERT_EQ(lobby->height, 1920);
     EXPECT_GT(Colours(*lobby), 10u);  // the floor, the stations, the hero, their outlines and names
     EXPECT_EQ(lobby->GetPixel(static_cast<int>(point.x), static_cast<int>(point.y)),
-              engine::PlaceholderColor("Desk1"));
+              engine::PlaceholderColor("DeskPicture"));  // its sprite, whose texture has no pixels yet
     // The splash's intro: its subtitle in white text on black.
     const auto splash = ReadPng(dir / "splash.png");
     int white = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 // The Vorbis decoder is compiled here, private to this file, reading from memory only.
 #define STB_VORBIS_NO_STDIO
@@ -150,12 +151,68 @@ bool EndsWhole(std::span<const unsigned char> bytes) {
     return (page[5] & 4) != 0 && bytes.size() - at >= 27 + segments + body;
 }
 
+// The stream's second packet, its comment header, as the decoder reads it: from the pages that follow one
+// another from the start, segment by segment. The decoder of this stb version takes the header's counts as
+// they stand, and on a count that its memory cannot hold it later reads a list it never made, so the header
+// must be whole and small before the decoder sees it. Empty when the pages end first.
+std::vector<unsigned char> CommentHeader(std::span<const unsigned char> bytes) {
+    std::vector<unsigned char> packet;
+    int packets = 0;
+    for (size_t at = 0; at + 27 <= bytes.size();) {
+        const unsigned char* page = bytes.data() + at;
+        if (std::memcmp(page, "OggS", 4) != 0) break;
+        const size_t segments = page[26];
+        if (bytes.size() - at < 27 + segments) break;
+        size_t body = at + 27 + segments;
+        for (size_t i = 0; i < segments; ++i) {
+            const size_t length = page[27 + i];
+            if (bytes.size() < body + length) return {};
+            if (packets == 1)
+                packet.insert(packet.end(), bytes.begin() + body, bytes.begin() + body + length);
+            body += length;
+            if (length < 255 && ++packets == 2) return packet;
+        }
+        at = body;
+    }
+    return {};
+}
+
+// Whether the comment header holds its vendor and its comments within itself, and is small.
+bool CommentsFit(std::span<const unsigned char> bytes) {
+    constexpr size_t kLargestHeader = 64u << 10;
+    const std::vector<unsigned char> header = CommentHeader(bytes);
+    if (header.size() < 7 + 4 || header.size() > kLargestHeader) return false;
+    size_t at = 7;  // the packet type and "vorbis"
+    const auto length = [&](uint64_t& value) {
+        if (header.size() - at < 4) return false;
+        value = Le32(header.data() + at);
+        at += 4;
+        return true;
+    };
+    uint64_t vendor = 0, count = 0;
+    if (!length(vendor) || vendor > header.size() - at) return false;
+    at += vendor;
+    if (!length(count) || count > (header.size() - at) / 4) return false;
+    for (uint64_t i = 0; i < count; ++i) {
+        uint64_t comment = 0;
+        if (!length(comment) || comment > header.size() - at) return false;
+        at += comment;
+    }
+    return true;
+}
+
 bool DecodeVorbis(std::span<const unsigned char> bytes, int rate, std::vector<float>& stereo,
                   std::string& error) {
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) return Fail(error, "is too large");
     if (!EndsWhole(bytes)) return Fail(error, "is a Vorbis stream cut short");
+    if (!CommentsFit(bytes)) return Fail(error, "has a damaged or oversized Vorbis comment header");
+    // The decoder works in memory of ours, of a fixed size: a stream whose tables would need more is refused
+    // rather than allocated for, and nothing of a failed open is left behind.
+    constexpr int kDecoderBytes = 4 << 20;
+    const std::unique_ptr<char[]> memory(new char[kDecoderBytes]);
+    stb_vorbis_alloc alloc{memory.get(), kDecoderBytes};
     int code = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr);
+    stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, &alloc);
     if (!vorbis) return Fail(error, fmt::format("is not a readable Vorbis stream (error {})", code));
     struct Close {
         stb_vorbis* v;

@@ -136,6 +136,15 @@ TEST(SoundFile, VorbisDecodesResampledAndACutStreamIsRefused) {
                               48000, cut, error));
         EXPECT_NE(error.find("cut short"), std::string::npos) << error;
     }
+    // A comment header that counts more comments than it holds: the decoder would read a list it never made.
+    const std::string comments = Fixture("CommentCountBeyondMemory.ogg");
+    ASSERT_FALSE(comments.empty());
+    std::vector<float> none;
+    error.clear();
+    EXPECT_FALSE(
+        SoundFile::Decode(std::span(reinterpret_cast<const unsigned char*>(comments.data()), comments.size()),
+                          48000, none, error));
+    EXPECT_NE(error.find("comment header"), std::string::npos) << error;
 }
 
 using SoundClipTest = TempContentFixture;

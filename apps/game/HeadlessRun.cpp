@@ -22,6 +22,7 @@
 #include "ShiftLog.h"
 #include "ShopLog.h"
 #include "TrayLog.h"
+#include "engine/AudioSystem.h"
 #include "engine/BuildList.h"
 #include "engine/FileRead.h"
 #include "engine/Log.h"
@@ -142,6 +143,7 @@ bool HeadlessRun::Start(std::ostream& out) {
 
     s.runtime = std::make_unique<engine::Runtime>(content, seed);
     engine::Runtime& runtime = *s.runtime;
+    if (audio) engine::AudioSystem::Current().SetOutput(audio);
     if (!record.empty() &&
         !s.recorder.emplace().Open(record, engine::Screen::width(), engine::Screen::height()))
         return false;

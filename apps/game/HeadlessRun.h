@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 
 namespace engine {
+class AudioOutput;
 class Presenter;
 class Runtime;
 }  // namespace engine
@@ -44,6 +45,9 @@ struct HeadlessRun {
     bool window = false;
     // Writes the presenter's input to this file as an input script (see InputRecorder).
     std::string record;
+    // Where the game's sound goes (the window's audio device, a WAV file): every frame's mix, from the
+    // first frame on. None: nothing is mixed.
+    engine::AudioOutput* audio = nullptr;
 
     HeadlessRun();
     HeadlessRun(std::string content, std::string input, long long frames, float frameTime);

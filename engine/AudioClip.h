@@ -1,15 +1,21 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Asset.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {
 
-// A sound asset. There is no audio output: a clip is known by its name and its length, which is all
-// that playback tracking needs.
+// A sound asset: its samples, interleaved stereo frames at the mixer's rate, read from a sound file of the
+// content folder (`file`, "Sounds/Door.wav") when the asset is loaded. A clip whose file cannot be read
+// says so in one error line naming the file, and plays as silence of length 0, so that nothing waits on
+// its end. A clip without a file is silence of the given `length` (made in code, or named by old content).
 class AudioClip : public Asset {
 public:
+    // The rate of every clip's samples and of the mix, frames per second.
+    static constexpr int kRate = 48000;
+
     AudioClip() = default;
     AudioClip(std::string name, float length);
 
@@ -17,6 +23,20 @@ public:
     void Describe(FieldVisitor& visitor) override;
 
     float length = 0.0f;  // seconds
+    std::string file;     // content-relative sound file (WAV or Ogg Vorbis); empty: silence
+
+    // Stereo frames at kRate: left, right, left, right...
+    const std::vector<float>& Samples() const { return samples; }
+    size_t Frames() const { return samples.size() / 2; }
+    // Takes these frames as the clip's sound; its length becomes theirs.
+    void SetSamples(std::vector<float> stereo);
+    // Reads `file` from the current runtime's content folder; false (an error line, no samples, length 0)
+    // when it cannot be read.
+    bool LoadFile();
+
+private:
+    std::vector<float> samples;
+    std::string loadedFile;  // the file the samples were read from
 };
 
 }  // namespace engine

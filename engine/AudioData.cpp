@@ -24,9 +24,11 @@ struct ParameterRecord {
 struct GroupRecord {
     std::string name;
     std::string parent;  // path of the parent group; the master group when empty
+    std::string volume;  // the exposed parameter of its volume; none when empty
     void Describe(FieldVisitor& v) {
         v.Field("name", name);
         v.Field("parent", parent);
+        v.Field("volume", volume);
     }
 };
 
@@ -44,6 +46,9 @@ struct SnapshotRecord {
 void AudioClip::Describe(FieldVisitor& v) {
     Asset::Describe(v);
     v.Field("length", length);
+    v.Field("file", file);
+    // Read once per file: the samples are the clip's, however often its fields are read again.
+    if (v.IsReading() && !file.empty() && file != loadedFile) LoadFile();
 }
 
 void AudioMixer::Describe(FieldVisitor& v) {
@@ -55,8 +60,8 @@ void AudioMixer::Describe(FieldVisitor& v) {
         for (auto& [name, value] : parameters) parameterRecords.push_back({name, value});
         for (size_t i = 1; i < groups.size(); ++i) {
             AudioMixerGroup* parent = groups[i]->GetParent();
-            groupRecords.push_back(
-                {groups[i]->GetName(), parent && parent != Master() ? parent->Path() : ""});
+            groupRecords.push_back({groups[i]->GetName(), parent && parent != Master() ? parent->Path() : "",
+                                    groups[i]->volumeParameter});
         }
         for (auto& s : snapshots) {
             SnapshotRecord record{s->GetName(), {}};
@@ -65,6 +70,7 @@ void AudioMixer::Describe(FieldVisitor& v) {
         }
     }
     v.Field("parameters", parameterRecords);
+    v.Field("masterVolume", Master()->volumeParameter);  // the master group's volume parameter
     v.Field("groups", groupRecords);
     v.Field("snapshots", snapshotRecords);
     if (!v.IsReading()) return;
@@ -86,7 +92,7 @@ void AudioMixer::Describe(FieldVisitor& v) {
                                     byName == lastByName.end() ? 0 : byName->second + 1);
             if (found > 0) parent = groups[found - 1].get();
         }
-        AddGroup(g.name, parent);
+        AddGroup(g.name, parent)->volumeParameter = g.volume;
         note(groups.size() - 1);
     }
     for (auto& s : snapshotRecords) {

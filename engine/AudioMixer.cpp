@@ -1,6 +1,7 @@
 #include "engine/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/AudioSystem.h"
 #include "engine/Runtime.h"
@@ -10,6 +11,16 @@ namespace engine {
 AudioMixerGroup::AudioMixerGroup(AudioMixer& owner, std::string name, AudioMixerGroup* parentGroup)
     : mixer(&owner), parent(parentGroup), path(parentGroup ? parentGroup->Path() + "/" + name : name) {
     SetName(std::move(name));
+}
+
+float AudioMixerGroup::ChainGain() const {
+    float gain = 1.0f;
+    for (const AudioMixerGroup* group = this; group && gain > 0.0f; group = group->parent) {
+        float decibels = 0.0f;
+        if (!group->volumeParameter.empty() && mixer->GetFloat(group->volumeParameter, decibels))
+            gain *= AudioMixer::DecibelToGain(decibels);
+    }
+    return gain;
 }
 
 AudioMixerSnapshot::AudioMixerSnapshot(AudioMixer& owner, std::string name) : mixer(&owner) {
@@ -48,6 +59,11 @@ bool AudioMixer::GetFloat(std::string_view name, float& value) const {
     if (it == parameters.end()) return false;
     value = it->second;
     return true;
+}
+
+float AudioMixer::DecibelToGain(float decibels) {
+    if (!(decibels > -80.0f)) return 0.0f;  // NaN too
+    return std::pow(10.0f, decibels / 20.0f);
 }
 
 AudioMixerGroup* AudioMixer::AddGroup(std::string name, AudioMixerGroup* parent) {

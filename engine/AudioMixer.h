@@ -25,6 +25,13 @@ public:
     // made (a group keeps its name and parent), so reading a long chain of groups stays linear.
     const std::string& Path() const { return path; }
 
+    // The exposed parameter that sets this group's volume in decibels ("GlobalMusicVolume"); empty or a
+    // name the mixer does not expose: 0 dB.
+    std::string volumeParameter;
+    // The linear gain of this group and every group above it: the product of 10^(dB / 20) of their
+    // volumes, 0 at -80 dB or below.
+    float ChainGain() const;
+
 private:
     AudioMixer* mixer;
     AudioMixerGroup* parent;
@@ -71,6 +78,8 @@ public:
     bool SetFloat(std::string_view name, float value);
     // False, leaving `value` as it is, when the mixer has no parameter of that name.
     bool GetFloat(std::string_view name, float& value) const;
+    // Linear gain of a level in decibels: 10^(dB / 20), 0 at -80 dB (the mixer's silence) or below.
+    static float DecibelToGain(float decibels);
 
     AudioMixerGroup* Master() const { return groups.front().get(); }
     // A new group under `parent` (the master group when none).

@@ -32,6 +32,8 @@ void AudioSource::Play() {
     playing = true;
     paused = false;
     time = 0.0f;
+    frame = 0.0;
+    frameTime = 0.0f;
     UpdateListing();
 }
 
@@ -50,6 +52,8 @@ void AudioSource::Stop() {
     playing = false;
     paused = false;
     time = 0.0f;
+    frame = 0.0;
+    frameTime = 0.0f;
     oneShots.clear();
     UpdateListing();
 }
@@ -101,6 +105,7 @@ bool AudioSource::Advance(float seconds) {
             }
         }
     }
+    frameTime = time;
     std::erase_if(oneShots, [step](OneShot& shot) {
         shot.time += step;
         return !shot.clip || shot.time >= shot.clip->length;

@@ -10,8 +10,9 @@ namespace engine {
 
 class AudioSystem;
 
-// Plays a clip, tracked in time without sound. Playback advances by the unscaled frame time times the
-// pitch (time scale does not touch audio): a non-looping source stops at the clip's end, a looping one wraps.
+// Plays a clip. Playback advances by the unscaled frame time times the pitch (time scale does not touch
+// audio): a non-looping source stops at the clip's end, a looping one wraps. While the audio system has an
+// output, each step also mixes the clip's samples from the playback position (see AudioSystem).
 class AudioSource : public Component {
 public:
     AudioSource() = default;
@@ -48,6 +49,7 @@ public:
         Ref<AudioClip> clip;
         float volumeScale;
         float time;
+        double frame = 0.0;  // position in the clip's frames, for the mix
     };
     const std::vector<OneShot>& OneShots() const { return oneShots; }
 
@@ -67,6 +69,10 @@ private:
     void UpdateListing();
 
     std::vector<OneShot> oneShots;
+    // The mix's position in the clip's frames, and the playback time it stands for: a `time` set from
+    // outside (a seek) no longer matches, and the mix takes the position from it.
+    double frame = 0.0;
+    float frameTime = 0.0f;
     bool playing = false;
     bool paused = false;
     bool listed = false;

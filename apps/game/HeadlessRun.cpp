@@ -24,6 +24,7 @@
 #include "ShopLog.h"
 #include "TrayLog.h"
 #include "app/data/LevelBalancing.h"
+#include "engine/AudioSystem.h"
 #include "engine/BuildList.h"
 #include "engine/FileRead.h"
 #include "engine/Log.h"
@@ -170,6 +171,7 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.runtime = std::make_unique<engine::Runtime>(content, seed);
     engine::Runtime& runtime = *s.runtime;
     if (!storeFile.empty()) out << StoreLine(storeFile, storeIsNew) << std::flush;
+    if (audio) engine::AudioSystem::Current().SetOutput(audio);
     if (!record.empty() &&
         !s.recorder.emplace().Open(record, engine::Screen::width(), engine::Screen::height()))
         return false;

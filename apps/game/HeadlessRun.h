@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 
 namespace engine {
+class AudioOutput;
 class Presenter;
 class Runtime;
 }  // namespace engine
@@ -48,6 +49,9 @@ struct HeadlessRun {
     // an earlier play: the levels' stars and the gold); empty: nothing is said.
     std::string storeFile;
     bool storeIsNew = false;
+    // Where the game's sound goes (the window's audio device, a WAV file): every frame's mix, from the
+    // first frame on. None: nothing is mixed.
+    engine::AudioOutput* audio = nullptr;
 
     HeadlessRun();
     HeadlessRun(std::string content, std::string input, long long frames, float frameTime);

@@ -20,10 +20,12 @@
 #include "HeadlessRun.h"
 #include "InputScript.h"
 #include "app/shell/GameTypes.h"
+#include "engine/AudioDevice.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
 #include "engine/TypeRegistry.h"
+#include "engine/WavFileOutput.h"
 #include "engine/WindowPresenter.h"
 
 namespace {
@@ -41,6 +43,7 @@ struct Options {
     bool window = false;
     std::vector<std::string> screenshots;  // FRAME:FILE
     std::string record;
+    std::string audioOut;
 };
 
 // The engine's longest frame, as in a script: a longer frame time would play a different game than it says.
@@ -138,7 +141,13 @@ int Play(const Options& options) {
     run.record = options.record;
     run.storeFile = storeFile.string();
     run.storeIsNew = storeIsNew;
+    std::unique_ptr<engine::WavFileOutput> audioFile;
+    if (!options.audioOut.empty()) {
+        if (!(audioFile = engine::WavFileOutput::Open(options.audioOut))) return 1;
+        run.audio = audioFile.get();
+    }
     std::unique_ptr<engine::WindowPresenter> window;
+    std::unique_ptr<engine::AudioDevice> speakers;  // closed before the window ends SDL
     if (options.window) {
         // Without a display SDL's video drivers print their own failures first; the game's line says it
         // alone (a chosen SDL_VIDEODRIVER is tried as asked).
@@ -156,9 +165,15 @@ int Play(const Options& options) {
         }
         run.window = true;
         run.presenter = window.get();
+        std::string reason;
+        if ((speakers = engine::AudioDevice::Open(reason)))
+            run.audio = speakers.get();
+        else
+            engine::Debug::Log("No audio device (" + reason + "): the game plays silently");
     }
     const int code = run.Play(std::cout);
     store.Flush();
+    if (audioFile && !audioFile->Close()) return 1;
     return code;
 }
 
@@ -224,6 +239,11 @@ int main(int argc, char** argv) {
                    "Write the window's input to FILE as an input script that --input plays back")
         ->type_name("FILE")
         ->needs(window);
+    cli.add_option("--audio-out", options.audioOut,
+                   "Write the game's sound, the whole run's mix, to FILE (WAV, 16-bit stereo at 48 kHz); the "
+                   "same run writes the same bytes")
+        ->check(Check("a file name, not empty", [](const std::string& v) { return !v.empty(); }))
+        ->excludes(window);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -9,6 +9,7 @@
 
 #include "GameTestFixture.h"
 #include "HeadlessRun.h"
+#include "engine/AudioDevice.h"
 #include "engine/Log.h"
 #include "engine/WindowPresenter.h"
 
@@ -39,18 +40,22 @@ protected:
 };
 
 // A click at the consent's accept button (the bottom quarter of the screen) leads through the splash to
-// the world map; closing the window ends the run without a fault; the recording of the play, given to
-// --input, prints the same.
+// the world map, with the sound on the machine's audio device or, without one, silent; closing the window
+// ends the run without a fault; the recording of the play, given to --input, prints the same.
 TEST_F(WindowPlay, AClickOnTheConsentReachesTheWorldMapAndItsRecordingReplaysTheSame) {
     engine::LogCapture log;
     std::unique_ptr<engine::WindowPresenter> window = engine::WindowPresenter::Open("Shift");
     ASSERT_NE(window, nullptr) << engine::WindowPresenter::LastError();
+    // The machine's audio device when it has one; without one the run plays silently, as the game does.
+    std::string noDevice;
+    std::unique_ptr<engine::AudioDevice> speakers = engine::AudioDevice::Open(noDevice);
     const std::string recording = (dir / "recording.txt").string();
     std::ostringstream played;
     HeadlessRun run(GAME_CONTENT_DIR, {}, 0, 1.0f / 30.0f);
     run.presenter = window.get();
     run.window = true;
     run.record = recording;
+    run.audio = speakers.get();
     ASSERT_TRUE(run.Start(played));
     bool clicked = false, closed = false;
     // At most two minutes of frames at 60 a second; the world map comes in under ten seconds.
@@ -69,6 +74,7 @@ TEST_F(WindowPlay, AClickOnTheConsentReachesTheWorldMapAndItsRecordingReplaysThe
     }
     EXPECT_TRUE(closed) << played.str();
     EXPECT_EQ(run.Finish(), 0);
+    speakers.reset();
     window.reset();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
     EXPECT_NE(played.str().find("Screen: splash picture"), std::string::npos) << played.str();

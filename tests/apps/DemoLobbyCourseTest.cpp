@@ -44,7 +44,7 @@ TEST_F(DemoShift, TheTopBarOpensWithTheLevelAndFollowsScoreAndClock) {
     ExpectNoFault(run);
     const size_t level = output.find("Screen: level Lobby_1");
     const size_t firstArrival = output.find(" arrives\n");
-    const size_t ratio = output.find("HUD: screen ratio 16:9, camera size 6\n");
+    const size_t ratio = output.find("HUD: screen ratio 16:9, camera size 7\n");
     const size_t bar = output.find("HUD: top bar level 1, story, mouse on\n");
     ASSERT_NE(level, std::string::npos);
     ASSERT_NE(ratio, std::string::npos) << output;

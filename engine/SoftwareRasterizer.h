@@ -29,8 +29,9 @@ Color32 PlaceholderColor(std::string_view name);
 // is drawn from its rect of the texture, tinted and alpha-blended; whatever has no pixels to show (a sprite
 // whose texture holds none, a mesh, a renderer without a sprite) is a placeholder: its bounds filled in its
 // object's PlaceholderColor, a one-pixel darker outline, and the object's name when it is at least 40
-// pixels wide. Texts draw each laid-out character as its FreeType glyph. Masks clip to the rectangle
-// around their bounds. Both presenters that draw use this, so what a test sees is what a player sees.
+// pixels wide. Texts draw each laid-out character as its FreeType glyph, in its font or, without one that
+// can be read, the default face; italic characters lean, bold ones strike twice or more by their size.
+// Masks clip to the rectangle around their bounds. Both presenters that draw use this, so what a test sees is what a player sees.
 class SoftwareRasterizer {
 public:
     SoftwareRasterizer();

@@ -251,6 +251,12 @@ TEST_F(PictureTest, HalfAlphaOverWhiteMixesTheColours) {
     canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
     Element("Blue", canvas, {100.0f, 100.0f})->AddComponent<Image>()->color = Color::blue;
     ExpectNear(Draw().At(50, 50), {128, 64, 191, 255}, 2, "image in a half-alpha group");
+
+    // Groups multiply down the hierarchy: a half-alpha group inside the half-alpha canvas shows a quarter.
+    SceneObject* inner = Element("Inner", canvas, {20.0f, 20.0f}, {30.0f, 30.0f});
+    inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Element("Black", inner, {20.0f, 20.0f})->AddComponent<Image>()->color = Color::black;
+    ExpectNear(Draw().At(80, 80), {96, 48, 143, 255}, 2, "image in nested half-alpha groups");
 }
 
 TEST_F(PictureTest, ImagesFillTheirShownPartAndMasksClipTheirChildren) {

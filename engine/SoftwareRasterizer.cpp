@@ -22,6 +22,8 @@
 #include "engine/Text.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
+#include "engine/VideoPlayer.h"
+#include "engine/VideoSystem.h"
 
 namespace engine {
 
@@ -542,6 +544,28 @@ struct SoftwareRasterizer::Impl {
             for (int k = 0; k <= strikes; ++k) Glyph(glyph, x + k, y, ink, clip, slant);
         }
     }
+
+    // A playing video covers its camera's view, at its own proportions; with no decoder for its pictures it
+    // shows as a placeholder named "video" and its file name.
+    void Videos() {
+        for (const Ref<VideoPlayer>& player : VideoSystem::Current().Players()) {
+            if (!player || !player->isPlaying() || !player->IsActiveAndEnabled()) continue;
+            float w = static_cast<float>(width), h = static_cast<float>(height);
+            if (player->width() > 0 && player->height() > 0) {
+                const float aspect =
+                    static_cast<float>(player->width()) / static_cast<float>(player->height());
+                if (w / h > aspect)
+                    w = h * aspect;
+                else
+                    h = w / aspect;
+            }
+            const float x0 = (static_cast<float>(width) - w) * 0.5f,
+                        y0 = (static_cast<float>(height) - h) * 0.5f;
+            const glm::vec2 c[4] = {{x0, y0}, {x0, y0 + h}, {x0 + w, y0 + h}, {x0 + w, y0}};
+            const std::string& url = player->url();
+            Placeholder(c, "video " + url.substr(url.find_last_of('/') + 1), 1.0f, screen);
+        }
+    }
 };
 
 SoftwareRasterizer::SoftwareRasterizer() : impl(std::make_unique<Impl>()) {}
@@ -562,13 +586,17 @@ void SoftwareRasterizer::Draw(Picture& picture) {
     const std::vector<InterfaceDrawItem> interface = InterfaceDrawList();
     // Camera and world canvases come first in the interface list, by order: each goes after the world's
     // renderers of its order and below; the overlay canvases after everything.
+    // Videos go over what the cameras show, under the overlay canvases.
     size_t next = 0;
+    bool videos = false;
     for (const InterfaceDrawItem& item : interface) {
         while (next < world.size() && (item.overlay || world[next].sortingOrder <= item.sortingOrder))
             d.World(world[next++], camera);
+        if (item.overlay && !videos) d.Videos(), videos = true;
         d.Interface(item, camera);
     }
     while (next < world.size()) d.World(world[next++], camera);
+    if (!videos) d.Videos();
 }
 
 }  // namespace engine

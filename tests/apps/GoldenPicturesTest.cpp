@@ -45,7 +45,7 @@ constexpr Moment kMoments[] = {
 constexpr int kShrink = 3;
 // A pixel differs when a channel differs by more than this; a picture matches while at most one pixel in
 // kShare differs (room for a font library's rounding, not for a missing text).
-constexpr int kChannel = 40;
+constexpr int kChannel = 12;
 constexpr int kShare = 5000;
 
 engine::Picture Shrink(const engine::Picture& full) {

@@ -91,14 +91,14 @@ TEST_F(WindowPlay, AClickOnTheConsentReachesTheWorldMapAndItsRecordingReplaysThe
 }
 
 // The window as it is, on a clock a hundred times as fast: the run falls behind it at once and the window
-// asks to show one step in a few, as a slow machine's window would; one in ten of those is drawn, to keep
+// asks to show one step in a few, as a slow machine's window would; one in twenty of those is drawn, to keep
 // the test short.
 class HurriedWindow : public engine::Presenter {
 public:
     explicit HurriedWindow(engine::WindowPresenter& window) : window(window) {}
     void PollInput(engine::Runtime& runtime) override { window.PollInput(runtime); }
     void Present(engine::Runtime& runtime) override {
-        if (asked++ % 10 == 0) window.Present(runtime);
+        if (asked++ % 20 == 0) window.Present(runtime);
     }
     bool CloseRequested() const override { return window.CloseRequested(); }
     bool Pace(float seconds) override { return window.Pace(seconds / 100.0f); }

@@ -274,8 +274,8 @@ int HeadlessRun::Finish() {
         for (size_t i = s.nextShot; i < s.shots.size(); ++i)
             missed += fmt::format("{}frame {} of {}", i > s.nextShot ? ", " : "", s.shots[i].frame,
                                   s.shots[i].file);
-        engine::Debug::LogError(fmt::format("The run ended after {} frames, before the screenshots at {}",
-                                            played, missed));
+        engine::Debug::LogError(
+            fmt::format("The run ended after {} frames, before the screenshots at {}", played, missed));
     }
     shiftEnded = s.shift->Ended();
     if (shiftEnded && s.summarized != s.shift->Shifts()) s.shift->PrintSummary();

@@ -434,16 +434,31 @@ struct SoftwareRasterizer::Impl {
         if (object->layer >= 0 && object->layer < 32 && !(camera->cullingMask & (1 << object->layer))) return;
         glm::vec2 c[4];
         if (item.mesh ? !Project(item.bounds, camera, c) : !ProjectShape(*item.renderer, camera, c)) return;
-        Clip clip = screen;
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer);
-            item.masked && sprite && sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask)
-            clip = clip.Intersect(SpriteMasks(camera));
-        Source source;
-        if (!item.mesh && SourceOf(item.sprite, source)) {
-            Quad(c, &source, ToColor32(item.color), nullptr, clip);
-            return;
+        // Where it shows: everywhere, inside the masks' rectangle, or in the four bands around it.
+        Clip clips[4] = {screen};
+        int pieces = 1;
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer); item.masked && sprite) {
+            const Clip& masks = SpriteMasks(camera);
+            if (sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+                clips[0] = screen.Intersect(masks);
+            } else if (sprite->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask &&
+                       !masks.Empty()) {
+                clips[0] = {screen.x0, screen.y0, screen.x1, masks.y0};
+                clips[1] = {screen.x0, masks.y1, screen.x1, screen.y1};
+                clips[2] = {screen.x0, masks.y0, masks.x0, masks.y1};
+                clips[3] = {masks.x1, masks.y0, screen.x1, masks.y1};
+                pieces = 4;
+            }
         }
-        Placeholder(c, object->GetName(), item.color.a, clip);
+        Source source;
+        const bool textured = !item.mesh && SourceOf(item.sprite, source);
+        for (int i = 0; i < pieces; ++i) {
+            if (clips[i].Empty()) continue;
+            if (textured)
+                Quad(c, &source, ToColor32(item.color), nullptr, clips[i]);
+            else
+                Placeholder(c, object->GetName(), item.color.a, clips[i]);
+        }
     }
 
     // How an interface item's world points reach the screen: overlay canvases are in screen pixels.

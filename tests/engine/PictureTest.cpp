@@ -491,4 +491,24 @@ TEST_F(PictureTest, ASpriteKeepsItsObjectsRotationAndMirror) {
     }
 }
 
+// A sprite mask's rectangle shows the sprites visible inside it only there, and hides there the sprites
+// visible outside it.
+TEST_F(PictureTest, SpritesShowInsideOrOutsideTheSpriteMasksAsTheyAsk) {
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    SceneObject* shape = SceneObject::Create("Mask");
+    shape->AddComponent<SpriteMask>()->localBounds = {{0.0f, 0.0f, 0.0f}, {0.8f, 0.8f, 0.0f}};  // 30..70
+    SpriteOf("Inside", Solid(red), {-0.5f, 0.0f, 0.0f}, {1.0f, 2.0f})->maskInteraction =
+        SpriteMaskInteraction::VisibleInsideMask;
+    SpriteOf("Outside", Solid(blue), {0.5f, 0.0f, 0.0f}, {1.0f, 2.0f})->maskInteraction =
+        SpriteMaskInteraction::VisibleOutsideMask;
+    const Picture& picture = Draw();
+    EXPECT_EQ(picture.At(40, 50), red);    // inside the mask
+    EXPECT_EQ(picture.At(40, 90), white);  // above it
+    EXPECT_EQ(picture.At(10, 50), white);  // beside it
+    EXPECT_EQ(picture.At(60, 50), white);  // inside: hidden
+    EXPECT_EQ(picture.At(60, 90), blue);   // above it
+    EXPECT_EQ(picture.At(60, 10), blue);   // below it
+    EXPECT_EQ(picture.At(90, 50), blue);   // beside it
+}
+
 }  // namespace

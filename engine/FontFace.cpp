@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
+#include "engine/Text.h"
 
 namespace engine {
 
@@ -107,6 +108,15 @@ std::shared_ptr<FontFace> FontFace::Find(std::string_view fileName) {
         Debug::LogError("Font file '" + std::string(fileName) + "' not found");
     cache.byName.emplace(std::string(fileName), font);
     return font;
+}
+
+const FontFace* FontFace::Default() {
+    return Find(kDefaultFile).get();
+}
+
+const FontFace* FontFace::ForText(const FontAsset* asset) {
+    const FontFace* face = asset ? asset->Face() : nullptr;
+    return face ? face : Default();
 }
 
 FontFace::Glyph FontFace::Load(char32_t character) const {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class FontAsset;
+
 // One font file read through FreeType, measured in the font's own design units and scaled linearly to a
 // size (no hinting), so a layout is the same at every resolution and on every machine. The size is the
 // font's em in layout units. Glyph measures are read on first use and kept.
@@ -25,6 +27,12 @@ public:
     // path, a path with "..", or a link out of the content folder is refused with an error line; so is a
     // name with no such file.
     static std::shared_ptr<FontFace> Find(std::string_view fileName);
+    // The font of a text that names none, or whose font cannot be read, and of placeholders' labels: the
+    // system's sans-serif face, found as Find finds a bare name; none (one error line) without it.
+    static constexpr std::string_view kDefaultFile = "DejaVuSans.ttf";
+    static const FontFace* Default();
+    // The face a text with `asset` is set in: the asset's, else the default face.
+    static const FontFace* ForText(const FontAsset* asset);
 
     const std::string& FamilyName() const { return family; }
     const std::filesystem::path& File() const { return file; }

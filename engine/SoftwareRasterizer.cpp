@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <optional>
 
@@ -23,6 +22,8 @@
 #include "engine/Text.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
+#include "engine/VideoPlayer.h"
+#include "engine/VideoSystem.h"
 
 namespace engine {
 
@@ -214,13 +215,14 @@ Color32 PlaceholderColor(std::string_view name) {
     return {ToByte(r + m), ToByte(g + m), ToByte(b + m), 255};
 }
 
+// The lean of italic text: across per pixel up, about twelve degrees.
+constexpr float kItalicSlant = 0.21f;
+
 struct SoftwareRasterizer::Impl {
     Picture* picture = nullptr;
     int width = 0, height = 0;
     Clip screen;
-    std::vector<int> columns;  // texel column per pixel column of the quad being drawn
-    std::shared_ptr<FontFace> labelFont;
-    bool labelFontLooked = false;
+    std::vector<int> columns;         // texel column per pixel column of the quad being drawn
     std::optional<Clip> spriteMasks;  // this frame's, once asked for
 
     Color32* Row(int y) { return picture->pixels.data() + static_cast<size_t>(height - 1 - y) * width; }
@@ -318,8 +320,10 @@ struct SoftwareRasterizer::Impl {
         for (const Clip& edge : edges) FillRect(edge.Intersect(clip), color);
     }
 
-    // A glyph's coverage with its pen at (penX, penY) on the baseline, in `color`.
-    void Glyph(const FontFace::GlyphBitmap& glyph, int penX, int penY, Color32 color, const Clip& clip) {
+    // A glyph's coverage with its pen at (penX, penY) on the baseline, in `color`; `slant` shifts each row
+    // right by that share of its height above the baseline (an italic's lean).
+    void Glyph(const FontFace::GlyphBitmap& glyph, int penX, int penY, Color32 color, const Clip& clip,
+               float slant = 0.0f) {
         const Clip c = clip.Intersect(screen);
         const int left = penX + glyph.left, top = penY + glyph.top;  // above the top row
         for (int r = 0; r < glyph.height; ++r) {
@@ -327,24 +331,15 @@ struct SoftwareRasterizer::Impl {
             if (y < c.y0 || y >= c.y1) continue;
             Color32* row = Row(y);
             const unsigned char* coverage = glyph.coverage.data() + static_cast<size_t>(r) * glyph.width;
+            const int shift = static_cast<int>(std::lround(slant * (static_cast<float>(y - penY) + 0.5f)));
             for (int k = 0; k < glyph.width; ++k) {
-                const int x = left + k;
+                const int x = left + k + shift;
                 if (x < c.x0 || x >= c.x1 || coverage[k] == 0) continue;
                 Color32 s = color;
                 s.a = Mul(color.a, coverage[k]);
                 Blend(row[x], s);
             }
         }
-    }
-
-    const FontFace* LabelFont() {
-        if (!labelFontLooked) {
-            labelFontLooked = true;
-            const std::filesystem::path file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-            std::error_code error;
-            if (std::filesystem::is_regular_file(file, error)) labelFont = FontFace::Open(file);
-        }
-        return labelFont.get();
     }
 
     // A placeholder: the quad in the name's colour, a darker outline, the name in small text.
@@ -357,7 +352,7 @@ struct SoftwareRasterizer::Impl {
         const bool axisAligned = c[0].y == c[3].y && c[0].x == c[1].x;
         if (axisAligned) Outline(box, {Mul(fill.r, 150), Mul(fill.g, 150), Mul(fill.b, 150), fill.a}, clip);
         constexpr int kLabelSize = 14;
-        const FontFace* font = LabelFont();
+        const FontFace* font = FontFace::Default();
         if (!font || !axisAligned || box.x1 - box.x0 < 40 || box.y1 - box.y0 < kLabelSize + 6) return;
         const bool light = fill.r * 299 + fill.g * 587 + fill.b * 114 > 128 * 1000;
         const Color32 ink = light ? Color32{0, 0, 0, fill.a} : Color32{255, 255, 255, fill.a};
@@ -420,26 +415,50 @@ struct SoftwareRasterizer::Impl {
         return true;
     }
 
+    // The shape's local rectangle through the object's transform and the camera: the quad of a rotated,
+    // scaled or mirrored object as it stands (bottom left, top left, top right, bottom right of the shape).
+    static bool ProjectShape(const Renderer& renderer, const Camera* camera, glm::vec2 c[4]) {
+        const Bounds local = renderer.ShapeBounds();
+        const glm::mat4 toWorld = renderer.GetTransform()->LocalToWorld();
+        const glm::vec3 lo = local.min(), hi = local.max();
+        const float z = local.center.z;
+        const glm::vec3 corners[4] = {{lo.x, lo.y, z}, {lo.x, hi.y, z}, {hi.x, hi.y, z}, {hi.x, lo.y, z}};
+        for (int i = 0; i < 4; ++i)
+            if (!ToScreen(camera, glm::vec3(toWorld * glm::vec4(corners[i], 1.0f)), c[i])) return false;
+        return true;
+    }
+
     void World(const DrawItem& item, const Camera* camera) {
         if (!camera) return;
         const SceneObject* object = item.renderer->GetSceneObject();
         if (object->layer >= 0 && object->layer < 32 && !(camera->cullingMask & (1 << object->layer))) return;
         glm::vec2 c[4];
-        if (!Project(item.bounds, camera, c)) return;
-        Clip clip = screen;
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer);
-            item.masked && sprite && sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask)
-            clip = clip.Intersect(SpriteMasks(camera));
-        Source source;
-        if (!item.mesh && SourceOf(item.sprite, source)) {
-            // A mirrored object (negative scale) shows its sprite mirrored.
-            const glm::mat4 toWorld = item.renderer->GetTransform()->LocalToWorld();
-            if (toWorld[0][0] < 0.0f) std::swap(c[0], c[3]), std::swap(c[1], c[2]);
-            if (toWorld[1][1] < 0.0f) std::swap(c[0], c[1]), std::swap(c[2], c[3]);
-            Quad(c, &source, ToColor32(item.color), nullptr, clip);
-            return;
+        if (item.mesh ? !Project(item.bounds, camera, c) : !ProjectShape(*item.renderer, camera, c)) return;
+        // Where it shows: everywhere, inside the masks' rectangle, or in the four bands around it.
+        Clip clips[4] = {screen};
+        int pieces = 1;
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer); item.masked && sprite) {
+            const Clip& masks = SpriteMasks(camera);
+            if (sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+                clips[0] = screen.Intersect(masks);
+            } else if (sprite->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask &&
+                       !masks.Empty()) {
+                clips[0] = {screen.x0, screen.y0, screen.x1, masks.y0};
+                clips[1] = {screen.x0, masks.y1, screen.x1, screen.y1};
+                clips[2] = {screen.x0, masks.y0, masks.x0, masks.y1};
+                clips[3] = {masks.x1, masks.y0, screen.x1, masks.y1};
+                pieces = 4;
+            }
         }
-        Placeholder(c, object->GetName(), item.color.a, clip);
+        Source source;
+        const bool textured = !item.mesh && SourceOf(item.sprite, source);
+        for (int i = 0; i < pieces; ++i) {
+            if (clips[i].Empty()) continue;
+            if (textured)
+                Quad(c, &source, ToColor32(item.color), nullptr, clips[i]);
+            else
+                Placeholder(c, object->GetName(), item.color.a, clips[i]);
+        }
     }
 
     // How an interface item's world points reach the screen: overlay canvases are in screen pixels.
@@ -506,8 +525,7 @@ struct SoftwareRasterizer::Impl {
 
     void Text(const InterfaceDrawItem& item, const View& view, const Clip& clip) {
         const TextGraphic* text = item.text;
-        const FontAsset* asset = text->font.Get();
-        const FontFace* font = asset ? asset->Face() : nullptr;
+        const FontFace* font = FontFace::ForText(text->font.Get());
         if (!font) return;
         const glm::mat4 toWorld = text->GetTransform()->LocalToWorld();
         const auto screenOf = [&](float x, float y, glm::vec2& out) {
@@ -535,8 +553,32 @@ struct SoftwareRasterizer::Impl {
             const FontFace::GlyphBitmap& glyph =
                 font->Rasterize(ch.character, static_cast<int>(std::lround(pixels)));
             const int x = static_cast<int>(std::lround(pen.x)), y = static_cast<int>(std::lround(pen.y));
-            Glyph(glyph, x, y, ink, clip);
-            if (ch.bold) Glyph(glyph, x + 1, y, ink, clip);  // bold as a double strike
+            // Italic leans its rows; bold strikes again across a twentieth of the size.
+            const float slant = ch.italic ? kItalicSlant : 0.0f;
+            const int strikes = ch.bold ? std::max(1, static_cast<int>(std::lround(pixels / 20.0f))) : 0;
+            for (int k = 0; k <= strikes; ++k) Glyph(glyph, x + k, y, ink, clip, slant);
+        }
+    }
+
+    // A playing video covers its camera's view, at its own proportions; with no decoder for its pictures it
+    // shows as a placeholder named "video" and its file name.
+    void Videos() {
+        for (const Ref<VideoPlayer>& player : VideoSystem::Current().Players()) {
+            if (!player || !player->isPlaying() || !player->IsActiveAndEnabled()) continue;
+            float w = static_cast<float>(width), h = static_cast<float>(height);
+            if (player->width() > 0 && player->height() > 0) {
+                const float aspect =
+                    static_cast<float>(player->width()) / static_cast<float>(player->height());
+                if (w / h > aspect)
+                    w = h * aspect;
+                else
+                    h = w / aspect;
+            }
+            const float x0 = (static_cast<float>(width) - w) * 0.5f,
+                        y0 = (static_cast<float>(height) - h) * 0.5f;
+            const glm::vec2 c[4] = {{x0, y0}, {x0, y0 + h}, {x0 + w, y0 + h}, {x0 + w, y0}};
+            const std::string& url = player->url();
+            Placeholder(c, "video " + url.substr(url.find_last_of('/') + 1), 1.0f, screen);
         }
     }
 };
@@ -559,13 +601,17 @@ void SoftwareRasterizer::Draw(Picture& picture) {
     const std::vector<InterfaceDrawItem> interface = InterfaceDrawList();
     // Camera and world canvases come first in the interface list, by order: each goes after the world's
     // renderers of its order and below; the overlay canvases after everything.
+    // Videos go over what the cameras show, under the overlay canvases.
     size_t next = 0;
+    bool videos = false;
     for (const InterfaceDrawItem& item : interface) {
         while (next < world.size() && (item.overlay || world[next].sortingOrder <= item.sortingOrder))
             d.World(world[next++], camera);
+        if (item.overlay && !videos) d.Videos(), videos = true;
         d.Interface(item, camera);
     }
     while (next < world.size()) d.World(world[next++], camera);
+    if (!videos) d.Videos();
 }
 
 }  // namespace engine

@@ -69,13 +69,13 @@ void TextGraphic::Build(const FontFace* face, const TextSettings& settings, cons
 
 void TextGraphic::UpdateLayout() {
     const RectTransform* rect = rectTransform();
-    Build(font ? font->Face() : nullptr, Settings(), rect ? rect->rect() : Rect{});
+    Build(FontFace::ForText(font.Get()), Settings(), rect ? rect->rect() : Rect{});
 }
 
 void TextGraphic::Refresh() const {
     const RectTransform* rect = rectTransform();
     const Rect area = rect ? rect->rect() : Rect{};
-    const FontFace* face = font ? font->Face() : nullptr;
+    const FontFace* face = FontFace::ForText(font.Get());
     const TextSettings settings = Settings();
     if (built && face == builtFace && area == builtRect && settings == builtSettings && text == builtText)
         return;

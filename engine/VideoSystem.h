@@ -16,6 +16,9 @@ public:
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
 
+    // The players preparing or playing now.
+    const std::vector<Ref<VideoPlayer>>& Players() const { return active; }
+
 private:
     friend class VideoPlayer;
     VideoSystem() = default;

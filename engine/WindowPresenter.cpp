@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -268,40 +269,66 @@ void WindowPresenter::Translate(const void* raw) {
 
 void WindowPresenter::Deliver(Runtime& runtime) {
     Input& input = runtime.GetInput();
-    presses.clear();
+    inputs.clear();
     bool pressed = false, pointerChanged = false;
     std::vector<std::string> keysPressed;
+    // The held pointer's last position of the step, handed over before its release or at the end.
+    std::optional<glm::vec2> moved;
+    const auto move = [&] {
+        if (!moved) return;
+        input.InjectPointerMove(*moved);
+        inputs.push_back({PlayerInput::Kind::PointerMove, *moved, {}});
+        moved.reset();
+    };
     for (; !waiting.empty(); waiting.pop_front()) {
         const Event& e = waiting.front();
+        bool stop = false;
         switch (e.kind) {
             case Event::Down: {
-                if (pressed || pointerChanged) return;  // one press a frame
+                if (pressed || pointerChanged) {  // one press a step
+                    stop = true;
+                    break;
+                }
                 const glm::vec2 at = WindowToScreen(e.position);
                 input.InjectPointerDown(at);
-                presses.push_back({PlayerPress::Kind::Pointer, at, {}});
+                inputs.push_back({PlayerInput::Kind::PointerDown, at, {}});
                 pressed = pointerChanged = pointerHeld = true;
                 break;
             }
-            case Event::Up:
-                if (pointerChanged) return;  // a release in the frame after its press at the soonest
+            case Event::Up: {
+                if (pointerChanged) {  // a release in the step after its press at the soonest
+                    stop = true;
+                    break;
+                }
                 if (!pointerHeld) break;
-                input.InjectPointerUp(WindowToScreen(e.position));
+                move();
+                const glm::vec2 at = WindowToScreen(e.position);
+                input.InjectPointerUp(at);
+                inputs.push_back({PlayerInput::Kind::PointerUp, at, {}});
                 pointerChanged = true;
                 pointerHeld = false;
                 break;
+            }
             case Event::Move:
-                if (pointerHeld) input.InjectPointerMove(WindowToScreen(e.position));
+                if (pointerHeld) moved = WindowToScreen(e.position);
                 break;
             case Event::KeyDown:
-                if (pressed) return;
+                if (pressed) {
+                    stop = true;
+                    break;
+                }
                 input.InjectKeyDown(e.key);
-                presses.push_back({PlayerPress::Kind::Key, {}, e.key});
+                inputs.push_back({PlayerInput::Kind::KeyDown, {}, e.key});
                 pressed = true;
                 keysPressed.push_back(e.key);
                 break;
             case Event::KeyUp:
-                if (std::find(keysPressed.begin(), keysPressed.end(), e.key) != keysPressed.end()) return;
+                if (std::find(keysPressed.begin(), keysPressed.end(), e.key) != keysPressed.end()) {
+                    stop = true;
+                    break;
+                }
                 input.InjectKeyUp(e.key);
+                inputs.push_back({PlayerInput::Kind::KeyUp, {}, e.key});
                 break;
             case Event::Text:
                 input.InjectText(e.key);
@@ -318,7 +345,9 @@ void WindowPresenter::Deliver(Runtime& runtime) {
                 break;
             }
         }
+        if (stop) break;
     }
+    move();
 }
 
 void WindowPresenter::PollInput(Runtime& runtime) {
@@ -350,30 +379,25 @@ void WindowPresenter::Present(Runtime& runtime) {
     Api().SDL_RenderPresent(sdl->renderer);
 }
 
-std::optional<float> WindowPresenter::NextFrameTime() {
-    const int asked = Screen::targetFrameRate();
-    const int rate = std::clamp(asked > 0 ? asked : 60, 1, 1000);
-    const auto nominal = std::chrono::duration<double>(1.0 / rate);
-    const float nominalSeconds = static_cast<float>(1.0 / rate);
+bool WindowPresenter::Pace(float seconds) {
+    const auto step = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::clamp(static_cast<double>(seconds), 1e-3, 1.0)));
     Clock::time_point now = Clock::now();
     if (!paced) {
         paced = true;
-        due = lastStart = now;
-        return nominalSeconds;
-    }
-    due += std::chrono::duration_cast<Clock::duration>(nominal);
-    float seconds = nominalSeconds;
-    if (now < due) {
-        std::this_thread::sleep_until(due);
-    } else if (now - due > nominal / 2) {
-        // Behind: this frame steps the real time since the last one (at most a quarter second, as a
-        // stalled machine should not jump the game ahead), and the cadence starts again from now.
-        seconds = std::clamp(static_cast<float>(std::chrono::duration<double>(now - lastStart).count()),
-                             nominalSeconds, 0.25f);
         due = now;
     }
-    lastStart = std::max(now, due);
-    return seconds;
+    if (now < due) {
+        std::this_thread::sleep_until(due);
+        now = due;
+    } else if (now - due > step * kMaxBehind) {
+        due = now;  // a stall: its real time is let go
+    }
+    due += step;
+    // Drawn unless the next step is already due and the last few went undrawn.
+    const bool draw = now < due || undrawn >= kMaxUndrawn;
+    undrawn = draw ? 0 : undrawn + 1;
+    return draw;
 }
 
 }  // namespace engine

@@ -10,18 +10,21 @@
 
 namespace engine {
 
-// Plays in an SDL2 window: the software rasterizer's picture of each frame, uploaded once a frame to a
-// texture that the window shows scaled to its size; the mouse's left button and the first finger of a
-// touch screen as the primary pointer, the keyboard's keys ("Escape" is the back key) and typed text as
-// input; the window's close button as a request to close. The window opens at the screen's size,
-// shrunk to fit the display; a resize sets the screen to the window's size at that scale. Frames are
-// paced to the frame rate the game asks for (Screen::targetFrameRate, 60 by default), each stepping the
-// real time it took when the machine falls behind.
+// Plays in an SDL2 window: the software rasterizer's picture of the latest step, uploaded to a texture
+// that the window shows scaled to its size; the mouse's left button and the first finger of a touch
+// screen as the primary pointer, the keyboard's keys ("Escape" is the back key) and typed text as input;
+// the window's close button as a request to close. The window opens at the screen's size, shrunk to fit
+// the display; a resize sets the screen to the window's size at that scale.
 //
-// The input handed to a frame is what a touch screen and the input scripts give: one press a frame (a
-// pointer press or a key press), and a press's release no sooner than the next frame, so that a recording
-// of the presses, frame by frame, replays to the same result. The pointer moves only while it is held, as
-// a finger does.
+// The game steps its fixed frame time, as headless, on the window's real clock: each step when it is due.
+// A step that runs late is not drawn while the next one is already due, up to kMaxUndrawn steps in a row;
+// the window falls more than kMaxBehind steps behind only on a stalled machine, and then lets that real
+// time go rather than rushing the game through it. So the game's course is the steps, never the clock.
+//
+// The input handed to a step is what a touch screen and the input scripts give: one press a step (a
+// pointer press or a key press), a release no sooner than the step after its press, and the pointer's
+// last position of the step while it is held, as a finger's; so a recording of the inputs, step by step,
+// replays to the same result.
 //
 // Built into its own library, which only the executable and its window test link; SDL itself is loaded when
 // a window is opened, so a headless run never loads it.
@@ -41,8 +44,11 @@ public:
     void PollInput(Runtime& runtime) override;
     void Present(Runtime& runtime) override;
     bool CloseRequested() const override { return closeRequested; }
-    std::optional<float> NextFrameTime() override;
-    std::span<const PlayerPress> Presses() const override { return presses; }
+    bool Pace(float seconds) override;
+    std::span<const PlayerInput> Inputs() const override { return inputs; }
+
+    static constexpr int kMaxUndrawn = 4;
+    static constexpr int kMaxBehind = 8;
 
     // Between the window's points (from its top left) and the screen's pixels (from the bottom left).
     glm::vec2 WindowToScreen(glm::vec2 window) const;
@@ -68,7 +74,7 @@ private:
     float scale = 1.0f;  // window points per screen pixel
     int windowWidth = 0, windowHeight = 0;
     std::deque<Event> waiting;
-    std::vector<PlayerPress> presses;
+    std::vector<PlayerInput> inputs;
     bool pointerHeld = false;
     long long finger = -1;  // the touch that is the pointer, or none
     bool closeRequested = false;
@@ -77,7 +83,8 @@ private:
 
     using Clock = std::chrono::steady_clock;
     bool paced = false;
-    Clock::time_point due, lastStart;
+    Clock::time_point due;  // when the coming step is due
+    int undrawn = 0;        // steps in a row not drawn
 };
 
 }  // namespace engine

@@ -117,7 +117,8 @@ struct HeadlessRun::State {
     long long steps = 0;  // the script's steps
     double seconds = 0.0;
     bool started = false, capped = false;
-    int summarized = 0;  // the shifts whose summary is printed
+    bool freePlay = false;  // a window without a script: played until it closes
+    int summarized = 0;     // the shifts whose summary is printed
 };
 
 HeadlessRun::HeadlessRun() = default;
@@ -160,6 +161,7 @@ bool HeadlessRun::Start(std::ostream& out) {
         script = std::move(*loaded);
     }
     s.steps = static_cast<long long>(script.steps.size());
+    s.freePlay = window && !scriptFile;
     // A picture that could not be written is said before anything plays.
     s.shots = screenshots;
     std::stable_sort(s.shots.begin(), s.shots.end(),
@@ -214,11 +216,11 @@ bool HeadlessRun::Frame() {
     if (runtime.QuitRequested()) return false;
     // A shift's end ends the run unless the script still starts a level, quits, or plays steps off the
     // shift's clock (the taps on the world map that start the next level).
-    if (s.shift->Ended() && !window && !s.player->QuitAhead() && !s.player->StartAhead() &&
+    if (s.shift->Ended() && !s.freePlay && !s.player->QuitAhead() && !s.player->StartAhead() &&
         !s.player->OffClockStepAhead())
         return false;
     if (frames > 0 && played >= frames) return false;
-    if (frames == 0 && !window) {
+    if (frames == 0 && !s.freePlay) {
         // The default cap: the frames of the last started level's service duration plus ten minutes from
         // its start, and at least enough for every frame step of the script.
         const double serviceSeconds = s.player->StartedServiceDuration().value_or(0) / 1000.0;
@@ -233,6 +235,9 @@ bool HeadlessRun::Frame() {
     s.player->Before(played);
     // A step that could not be played ends the run at once, not at a later, misleading error.
     if (s.player->Failed()) return false;
+    // The fixed frame time, or the script's; a window waits for the step to be due on its clock.
+    const float seconds = s.player->FrameTime().value_or(frameTime);
+    const bool show = presenter && presenter->Pace(seconds);
     if (presenter) {
         presenter->PollInput(runtime);
         if (presenter->CloseRequested()) {
@@ -241,12 +246,9 @@ bool HeadlessRun::Frame() {
         }
     }
     if (runtime.QuitRequested()) return false;  // the script's quit
-    std::optional<float> step = presenter ? presenter->NextFrameTime() : std::nullopt;
-    if (!step) step = s.player->FrameTime();
-    const float seconds = step.value_or(frameTime);
     if (s.recorder)
         s.recorder->Frame(played, seconds,
-                          presenter ? presenter->Presses() : std::span<const engine::PlayerPress>{});
+                          presenter ? presenter->Inputs() : std::span<const engine::PlayerInput>{});
     runtime.Step(seconds);
     s.seconds += seconds;
     s.screens->Frame();
@@ -265,7 +267,7 @@ bool HeadlessRun::Frame() {
         s.summarized = s.shift->Shifts();
     }
     ++played;
-    if (presenter) presenter->Present(runtime);
+    if (show) presenter->Present(runtime);
     if (listTappableAt >= 0 && played >= listTappableAt) {
         for (const ScriptPlayer::Tappable& tappable : ScriptPlayer::ListTappable(runtime))
             *s.out << fmt::format("Tappable: {} at {:.0f} {:.0f}\n", tappable.path, tappable.screen.x,
@@ -298,10 +300,15 @@ int HeadlessRun::Finish() {
         engine::Debug::LogError(fmt::format("The shift did not end within {} frames ({:.2f} s){}{}", played,
                                             s.seconds, waiting ? "; " + *waiting : "", showing));
     }
-    for (; s.nextShot < s.shots.size(); ++s.nextShot)
+    // The screenshots the run did not reach, in one error line.
+    if (s.nextShot < s.shots.size()) {
+        std::string missed;
+        for (size_t i = s.nextShot; i < s.shots.size(); ++i)
+            missed += fmt::format("{}frame {} of {}", i > s.nextShot ? ", " : "", s.shots[i].frame,
+                                  s.shots[i].file);
         engine::Debug::LogError(
-            fmt::format("The run ended after {} frames, before frame {} of the screenshot {}", played,
-                        s.shots[s.nextShot].frame, s.shots[s.nextShot].file));
+            fmt::format("The run ended after {} frames, before the screenshots at {}", played, missed));
+    }
     shiftEnded = s.shift->Ended();
     if (shiftEnded && s.summarized != s.shift->Shifts()) s.shift->PrintSummary();
     s.runtime->Quit();

@@ -40,8 +40,8 @@ struct HeadlessRun {
     uint32_t seed = engine::Random::kDefaultSeed;  // seeds the runtime's source of gameplay draws
     engine::Presenter* presenter = nullptr;
     std::vector<Screenshot> screenshots;
-    // A window's play: the player plays instead of the build list's script, with no cap, past the
-    // shift's end until the window closes or the game quits.
+    // A window's play: the player plays instead of the build list's script; without an input script, with
+    // no cap, past the shift's end until the window closes or the game quits.
     bool window = false;
     // Writes the presenter's input to this file as an input script (see InputRecorder).
     std::string record;

@@ -19,7 +19,7 @@ bool InputRecorder::Open(const std::filesystem::path& path, int screenWidth, int
     return true;
 }
 
-void InputRecorder::Frame(long long frame, float seconds, std::span<const engine::PlayerPress> presses) {
+void InputRecorder::Frame(long long frame, float seconds, std::span<const engine::PlayerInput> inputs) {
     if (!out.is_open()) return;
     if (frameTime != seconds) out << fmt::format("frame {} frame-time {}\n", frame, seconds);
     frameTime = seconds;
@@ -28,11 +28,24 @@ void InputRecorder::Frame(long long frame, float seconds, std::span<const engine
         height = engine::Screen::height();
         out << fmt::format("frame {} screen {} {}\n", frame, width, height);
     }
-    for (const engine::PlayerPress& press : presses) {
-        if (press.kind == engine::PlayerPress::Kind::Pointer)
-            out << fmt::format("frame {} tap-at {} {}\n", frame, press.position.x, press.position.y);
-        else
-            out << fmt::format("frame {} key {}\n", frame, press.key);
+    using Kind = engine::PlayerInput::Kind;
+    for (const engine::PlayerInput& input : inputs) {
+        switch (input.kind) {
+            case Kind::PointerDown:
+            case Kind::PointerMove:
+            case Kind::PointerUp: {
+                const char* verb = input.kind == Kind::PointerDown   ? "press-at"
+                                   : input.kind == Kind::PointerMove ? "move-to"
+                                                                     : "release-at";
+                out << fmt::format("frame {} {} {} {}\n", frame, verb, input.position.x, input.position.y);
+                break;
+            }
+            case Kind::KeyDown:
+            case Kind::KeyUp:
+                out << fmt::format("frame {} {} {}\n", frame,
+                                   input.kind == Kind::KeyDown ? "key-down" : "key-up", input.key);
+                break;
+        }
     }
 }
 

@@ -5,20 +5,21 @@
 #include <span>
 
 namespace engine {
-struct PlayerPress;
+struct PlayerInput;
 }
 
 // Writes what a player does in a window as input-script lines that --input plays back to the same result:
 // the frame time whenever it changes ("frame N frame-time S"), the screen's size whenever it changes
-// ("frame N screen W H"), each press in the frame it went in ("frame N tap-at X Y", "frame N key K"), and
-// the close of the window ("frame N quit"). Numbers are written so they read back exactly.
+// ("frame N screen W H"), the player's input at the step it went in ("frame N press-at X Y", "move-to",
+// "release-at", "key-down K", "key-up K"), and the close of the window ("frame N quit"). Numbers are written
+// so they read back exactly.
 class InputRecorder {
 public:
     // Starts the file; false, with an error line, when it cannot be written. `width` and `height` are the
     // screen's size at the start, which a replay starts with too.
     bool Open(const std::filesystem::path& file, int width, int height);
-    // Before frame `frame` steps `frameTime` seconds with `presses` handed to its input.
-    void Frame(long long frame, float frameTime, std::span<const engine::PlayerPress> presses);
+    // Before frame `frame` steps `frameTime` seconds with `inputs` handed to its input.
+    void Frame(long long frame, float frameTime, std::span<const engine::PlayerInput> inputs);
     void Quit(long long frame);
     // Ends the file; false, with an error line, when a write failed.
     bool Close();

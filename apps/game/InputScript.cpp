@@ -6,6 +6,7 @@
 #include <charconv>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/FileRead.h"
@@ -96,23 +97,36 @@ std::string ParseLine(const std::string& text, InputStep& step) {
     if (!ReadNumber(at, step.at)) return fmt::format("'{}' is not a whole number of 0 or more", at);
     if (step.when == InputStep::When::Frame && step.at > InputScript::kMaxFrame)
         return fmt::format("frame {} is past the last a script may name, {}", at, InputScript::kMaxFrame);
-    if (action == "start" || action == "tap" || action == "key") {
-        step.action = action == "start" ? InputStep::Action::StartLevel
-                      : action == "tap" ? InputStep::Action::TapObject
-                                        : InputStep::Action::Key;
+    // The actions naming a key or a point, and a window's recording's raw presses and releases.
+    static constexpr std::pair<std::string_view, InputStep::Action> kNamed[] = {
+        {"start", InputStep::Action::StartLevel},
+        {"tap", InputStep::Action::TapObject},
+        {"key", InputStep::Action::Key},
+        {"key-down", InputStep::Action::KeyDown},
+        {"key-up", InputStep::Action::KeyUp}};
+    static constexpr std::pair<std::string_view, InputStep::Action> kPoints[] = {
+        {"tap-at", InputStep::Action::TapScreen},
+        {"press-at", InputStep::Action::PointerDown},
+        {"move-to", InputStep::Action::PointerMove},
+        {"release-at", InputStep::Action::PointerUp}};
+    for (const auto& [name, kind] : kNamed) {
+        if (action != name) continue;
+        step.action = kind;
         step.target = Rest(in);
         if (step.target.empty()) return fmt::format("'{}' needs a name", action);
-        if (step.action == InputStep::Action::Key && !engine::Input::IsKeyName(step.target))
+        if (kind != InputStep::Action::StartLevel && kind != InputStep::Action::TapObject &&
+            !engine::Input::IsKeyName(step.target))
             return fmt::format("'{}' is not a key name; the nearest: {}", step.target,
                                NearestNames(step.target, engine::KeyNames()));
         return {};
     }
-    if (action == "tap-at") {
-        step.action = InputStep::Action::TapScreen;
+    for (const auto& [name, kind] : kPoints) {
+        if (action != name) continue;
+        step.action = kind;
         std::string x, y;
         in >> x >> y;
         if (!ReadFloat(x, step.screen.x) || !ReadFloat(y, step.screen.y) || !Rest(in).empty())
-            return "'tap-at' needs two numbers, x and y";
+            return fmt::format("'{}' needs two numbers, x and y", action);
         return {};
     }
     if (action == "drag-at") {
@@ -163,7 +177,9 @@ std::string ParseLine(const std::string& text, InputStep& step) {
         return {};
     }
     return fmt::format(
-        "'{}' is not an action (start, tap, tap-at, drag, drag-at, key, frame-time, screen, quit)", action);
+        "'{}' is not an action (start, tap, tap-at, drag, drag-at, key, frame-time, screen, quit, "
+        "press-at, move-to, release-at, key-down, key-up)",
+        action);
 }
 
 }  // namespace

@@ -17,16 +17,21 @@ struct InputStep {
         Key,
         FrameTime,
         ScreenSize,
-        Quit
+        Quit,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp
     };
 
     When when = When::Frame;
     long long at = 0;  // a frame number, level milliseconds, or game milliseconds after the step before
     Action action = Action::Key;
-    std::string target;  // level name, object name or path, key name
-    glm::vec2 screen{
-        0.0f};           // TapScreen, DragScreen: pixels from the bottom left; ScreenSize: width and height
-    glm::vec2 to{0.0f};  // DragScreen: where the drag ends; DragObject: the move in pixels
+    std::string target;        // level name, object name or path, key name
+    glm::vec2 screen{0.0f};    // TapScreen, DragScreen, the pointer's steps: pixels from the bottom left;
+                               // ScreenSize: width and height
+    glm::vec2 to{0.0f};        // DragScreen: where the drag ends; DragObject: the move in pixels
     long long durationMs = 0;  // DragScreen, DragObject: game milliseconds from press to the end point
     float seconds = 0.0f;      // FrameTime
     std::string printed;       // OnPrinted: the start of the line it waits for
@@ -44,10 +49,11 @@ struct InputStep {
 // <ms> (press at the first point, move straight to the second over ms of game time, release there in the
 // next frame), drag <object name or path> <dx> <dy> <ms> (the same from the object's tap point), key <name>,
 // and the
-// three a window's recording writes: frame-time <seconds> (the frames from then on step that long),
-// screen <width> <height> (the screen's size from then on) and quit (the game quits, as on closing its
-// window). A start of a level of the manifest also waits for the game to have started its first location
-// (the world map).
+// the ones a window's recording writes: frame-time <seconds> (the frames from then on step that long),
+// screen <width> <height> (the screen's size from then on), quit (the game quits, as on closing its
+// window), and the player's raw input: press-at <x> <y>, move-to <x> <y> (the held pointer's position),
+// release-at <x> <y>, key-down <name>, key-up <name>, each going in as it is, in the frame it names. A start
+// of a level of the manifest also waits for the game to have started its first location (the world map).
 // Blank lines and lines starting with '#' are skipped.
 struct InputScript {
     // The last frame a step may name: four and a half hours of a window's recording at 60 frames a second.

@@ -69,8 +69,20 @@ void ScriptPlayer::Before(long long frame) {
     if (pending == Pending::Key) input.InjectKeyUp(pendingKey);
     pending = Pending::None;
     if (AdvanceDrag()) return;
+    // Settings and a recording's raw input go in beside the frame's action step, as many as are due.
     const auto setting = [](const InputStep& step) {
-        return step.action == InputStep::Action::FrameTime || step.action == InputStep::Action::ScreenSize;
+        switch (step.action) {
+            case InputStep::Action::FrameTime:
+            case InputStep::Action::ScreenSize:
+            case InputStep::Action::PointerDown:
+            case InputStep::Action::PointerMove:
+            case InputStep::Action::PointerUp:
+            case InputStep::Action::KeyDown:
+            case InputStep::Action::KeyUp:
+                return true;
+            default:
+                return false;
+        }
     };
     // Each step that runs marks the game time that the next `after` counts from.
     const auto run = [&] {
@@ -211,6 +223,21 @@ void ScriptPlayer::Run(const InputStep& step) {
             break;
         case InputStep::Action::Quit:
             runtime.Quit();
+            break;
+        case InputStep::Action::PointerDown:
+            input.InjectPointerDown(step.screen);
+            break;
+        case InputStep::Action::PointerMove:
+            input.InjectPointerMove(step.screen);
+            break;
+        case InputStep::Action::PointerUp:
+            input.InjectPointerUp(step.screen);
+            break;
+        case InputStep::Action::KeyDown:
+            input.InjectKeyDown(step.target);
+            break;
+        case InputStep::Action::KeyUp:
+            input.InjectKeyUp(step.target);
             break;
     }
 }

@@ -18,7 +18,8 @@ class Transform;
 // in one frame and up in the next, keys likewise, so they take the player's path through the event system
 // and the pointer manager. A named tap aims at an interface element's rect centre through its canvas, at
 // any other object's position through the plane projection and the main camera. A frame-time or screen
-// step takes effect as it comes due, beside the frame's one action step. Call Before() ahead of every
+// step, and a recording's raw press, move and release, take effect as they come due, beside the frame's
+// one action step. Call Before() ahead of every
 // frame.
 class ScriptPlayer {
 public:

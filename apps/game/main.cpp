@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
                       [](const std::string& v) { return v == "random" || ParseSeed(v).has_value(); }));
     CLI::Option* window = cli.add_flag(
         "--window", options.window,
-        "Play in a window with the mouse (or touch) and keys, at the frame rate the game asks for");
+        "Play in a window with the mouse (or touch) and keys, in real time at the fixed frame time");
     cli.add_option("--screenshot", options.screenshots,
                    "After frame FRAME, write what the screen shows to FILE (PNG); repeatable")
         ->type_name("FRAME:FILE")

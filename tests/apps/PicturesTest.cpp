@@ -77,33 +77,47 @@ TEST_F(DemoPictures, TheLobbyPictureShowsTheDesksPictureInItsPlaceholderColourWh
     EXPECT_GT(Colours(*splash), 2u);  // the text's edges blend into the black
 }
 
-// Presses at given frames, frame times that change, a resize and a close, as a window would hand them.
+// What a window would hand the run at given steps: a click held for five steps, a resize, a key, a drag
+// over twenty steps, and a close.
 class ScriptedWindow : public engine::Presenter {
 public:
     void PollInput(engine::Runtime& runtime) override {
-        presses.clear();
-        if (frame == 3) {
-            runtime.GetInput().InjectPointerDown({540.0f, 200.0f});  // the consent's accept button
-            presses.push_back({engine::PlayerPress::Kind::Pointer, {540.0f, 200.0f}, {}});
-        }
-        if (frame == 4) runtime.GetInput().InjectPointerUp({540.0f, 200.0f});
+        using Kind = engine::PlayerInput::Kind;
+        inputs.clear();
+        engine::Input& input = runtime.GetInput();
+        const auto pointer = [&](Kind kind, glm::vec2 at) {
+            if (kind == Kind::PointerDown) input.InjectPointerDown(at);
+            if (kind == Kind::PointerMove) input.InjectPointerMove(at);
+            if (kind == Kind::PointerUp) input.InjectPointerUp(at);
+            inputs.push_back({kind, at, {}});
+        };
+        const glm::vec2 accept{540.0f, 200.0f};  // the consent's accept button
+        if (frame == 3) pointer(Kind::PointerDown, accept);
+        if (frame == 8) pointer(Kind::PointerUp, accept);
         if (frame == 60) engine::Screen::SetResolution(900, 1600, true);
         if (frame == 250) {
-            runtime.GetInput().InjectKeyDown("Escape");
-            presses.push_back({engine::PlayerPress::Kind::Key, {}, "Escape"});
+            input.InjectKeyDown("Escape");
+            inputs.push_back({Kind::KeyDown, {}, "Escape"});
         }
-        if (frame == 251) runtime.GetInput().InjectKeyUp("Escape");
+        if (frame == 253) {
+            input.InjectKeyUp("Escape");
+            inputs.push_back({Kind::KeyUp, {}, "Escape"});
+        }
+        const glm::vec2 from{700.0f, 800.0f};
+        if (frame == 400) pointer(Kind::PointerDown, from);
+        if (frame > 400 && frame <= 420)
+            pointer(Kind::PointerMove, from + glm::vec2(-10.5f, 0.25f) * static_cast<float>(frame - 400));
+        if (frame == 421) pointer(Kind::PointerUp, from + glm::vec2(-210.0f, 5.0f));
         closing = frame == 700;
         ++frame;
     }
     bool CloseRequested() const override { return closing; }
-    std::optional<float> NextFrameTime() override { return frame % 50 == 7 ? 0.05f : 1.0f / 60.0f; }
-    std::span<const engine::PlayerPress> Presses() const override { return presses; }
+    std::span<const engine::PlayerInput> Inputs() const override { return inputs; }
 
 private:
     long long frame = 0;
     bool closing = false;
-    std::vector<engine::PlayerPress> presses;
+    std::vector<engine::PlayerInput> inputs;
 };
 
 // What a window hands the run, recorded, plays back through --input to the same standard output.
@@ -121,7 +135,10 @@ TEST_F(DemoPictures, ARecordingReplaysToTheSameOutput) {
 
     std::ifstream in(recording);
     const std::string script{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_NE(script.find("frame 3 tap-at 540 200\n"), std::string::npos) << script;
+    for (const char* line :
+         {"frame 3 press-at 540 200\n", "frame 8 release-at 540 200\n", "frame 250 key-down Escape\n",
+          "frame 253 key-up Escape\n", "frame 410 move-to 595 802.5\n", "frame 421 release-at 490 805\n"})
+        EXPECT_NE(script.find(line), std::string::npos) << line << script;
     EXPECT_NE(script.find("frame 60 screen 900 1600\n"), std::string::npos) << script;
     EXPECT_NE(script.find("frame 700 quit\n"), std::string::npos) << script;
 
@@ -134,6 +151,20 @@ TEST_F(DemoPictures, ARecordingReplaysToTheSameOutput) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
     EXPECT_NE(played.str().find("Screen: world map WorldMap"), std::string::npos) << played.str();
     EXPECT_EQ(played.str(), replayed.str());
+}
+
+// Screenshots past the run's end are said in one error line that names each.
+TEST_F(DemoPictures, ScreenshotsPastTheRunsEndAreOneErrorLine) {
+    engine::LogCapture log;
+    std::ostringstream out;
+    HeadlessRun run(GAME_CONTENT_DIR, {}, 5, 1.0f / 30.0f);
+    run.screenshots = {{10, (dir / "a.png").string()}, {20, (dir / "b.png").string()}};
+    EXPECT_EQ(run.Play(out), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "frame 10 of " + (dir / "a.png").string() + ", frame 20 of " +
+                                                    (dir / "b.png").string()),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
 }
 
 }  // namespace

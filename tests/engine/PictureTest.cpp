@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -57,6 +59,18 @@ public:
         renderer->sprite = sprite;
         renderer->sortingOrder = order;
         return renderer;
+    }
+    // A texture of the picture's pixels, through the PNG encoder and the picture decoder.
+    Texture* TextureOf(const Picture& source) {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                           ("picture_test_source_" + std::to_string(::getpid()) + ".png");
+        EXPECT_TRUE(OffscreenPresenter::WritePng(source, file));
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+        std::filesystem::remove(file);
+        textures.push_back(std::make_unique<Texture>());
+        EXPECT_TRUE(textures.back()->LoadImage(bytes, "source"));
+        return textures.back().get();
     }
     Texture* Solid(Color32 color, int side = 1) {
         textures.push_back(std::make_unique<Texture>());
@@ -129,15 +143,8 @@ TEST_F(PictureTest, ATwoByTwoTextureOverTheViewFillsTheFourQuadrantsOfThePng) {
     Picture source;
     source.Resize(2, 2);
     source.pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "picture_test_source.png";
-    ASSERT_TRUE(OffscreenPresenter::WritePng(source, file));
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::filesystem::remove(file);
-    Texture texture;
-    ASSERT_TRUE(texture.LoadImage(bytes, "source"));
     camera->backgroundColor = Color::black;
-    SpriteOf("Quadrants", &texture, {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
+    SpriteOf("Quadrants", TextureOf(source), {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
 
     const std::unique_ptr<Texture> read = DrawAndReadBack();
     const Texture& png = *read;
@@ -244,6 +251,12 @@ TEST_F(PictureTest, HalfAlphaOverWhiteMixesTheColours) {
     canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
     Element("Blue", canvas, {100.0f, 100.0f})->AddComponent<Image>()->color = Color::blue;
     ExpectNear(Draw().At(50, 50), {128, 64, 191, 255}, 2, "image in a half-alpha group");
+
+    // Groups multiply down the hierarchy: a half-alpha group inside the half-alpha canvas shows a quarter.
+    SceneObject* inner = Element("Inner", canvas, {20.0f, 20.0f}, {30.0f, 30.0f});
+    inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Element("Black", inner, {20.0f, 20.0f})->AddComponent<Image>()->color = Color::black;
+    ExpectNear(Draw().At(80, 80), {96, 48, 143, 255}, 2, "image in nested half-alpha groups");
 }
 
 TEST_F(PictureTest, ImagesFillTheirShownPartAndMasksClipTheirChildren) {
@@ -310,25 +323,192 @@ TEST_F(PictureTest, BadInputDrawsNothingWrongAndCrashesNothing) {
              text->text = "\xEE\x80\x80";  // a private-use character: the missing-glyph box
          },
          1000, 1},
-        {"a missing font file",
+        {"a missing font file",  // its error line once; the text in the default face
          [&missing](PictureTest& t) {
              auto* text = t.Element("Text", t.Overlay(), {100.0f, 100.0f})->AddComponent<engine::Text>();
              text->font = &missing;
+             text->color = Color::black;
              text->text = "Hi";
          },
-         0, 0},
+         1000, 50},
     };
     for (const Case& c : cases) {
         Runtime run;  // each case on a fresh runtime of its own, current while it lives
         SetUp();
         LogCapture log;
         c.make(*this);
-        const Picture& picture = Draw();
+        Draw();
+        const Picture& picture = Draw();  // a second frame: still one error line
         const int changed = Changed(picture, white);
         EXPECT_LE(changed, c.changedAtMost) << c.name;
         EXPECT_GE(changed, c.changedAtLeast) << c.name;
         EXPECT_EQ(log.Count(LogType::Error), std::string(c.name) == "a missing font file" ? 1 : 0) << c.name;
     }
+}
+
+// The ink of a picture drawn dark on white: its top and bottom rows and, per row, the mean column of its ink.
+struct Ink {
+    int count = 0, top = -1, bottom = 1 << 30;
+    std::vector<float> meanX;  // by row from the bottom; NaN where a row has none
+    explicit Ink(const Picture& picture) {
+        meanX.assign(static_cast<size_t>(picture.height), std::numeric_limits<float>::quiet_NaN());
+        for (int y = 0; y < picture.height; ++y) {
+            int n = 0;
+            float sum = 0.0f;
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.At(x, y).r < 128) ++n, sum += static_cast<float>(x);
+            if (n == 0) continue;
+            count += n;
+            meanX[static_cast<size_t>(y)] = sum / static_cast<float>(n);
+            top = std::max(top, y), bottom = std::min(bottom, y);
+        }
+    }
+    float Lean() const {  // the shift of the ink's middle from its bottom rows to its top rows
+        return meanX[static_cast<size_t>(top - 2)] - meanX[static_cast<size_t>(bottom + 2)];
+    }
+};
+
+// A text that names no font draws in the default face; rich-text tags colour, size and slant their spans;
+// words wrap to the next line; best fit shrinks a long text into its rectangle.
+TEST_F(PictureTest, TextsDrawInTheDefaultFaceWithTheirTagsWrappingAndBestFit) {
+    SceneObject* canvas = nullptr;
+    const auto text = [&](const std::string& content, float size) {
+        auto* t = Element("Text", canvas, {100.0f, 100.0f})->AddComponent<engine::Text>();
+        t->text = content;
+        t->fontSize = size;
+        t->color = Color::black;
+        return t;
+    };
+    {
+        Runtime run;
+        SetUp();
+        canvas = Overlay();
+        text("<color=#FF0000>II</color>II", 40.0f);
+        const Picture& picture = Draw();
+        int redLeft = 0, redRight = 0, blackRight = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const Color32 p = picture.At(x, y);
+                const bool red = p.r > 200 && p.g < 60, black = p.r < 60 && p.g < 60;
+                (x < 25 ? redLeft : redRight) += red ? 1 : 0;
+                blackRight += x >= 25 && black ? 1 : 0;
+            }
+        EXPECT_GT(redLeft, 100);
+        EXPECT_EQ(redRight, 0);
+        EXPECT_GT(blackRight, 100);
+    }
+    // Upright, italic by tag and by style: the italic ink leans right by about a fifth of its height.
+    for (const char* content : {"I", "<i>I</i>"}) {
+        Runtime run;
+        SetUp();
+        canvas = Overlay();
+        text(content, 60.0f);
+        const Ink ink(Draw());
+        ASSERT_GT(ink.count, 100) << content;
+        const float height = static_cast<float>(ink.top - ink.bottom);
+        if (std::string(content) == "I")
+            EXPECT_NEAR(ink.Lean(), 0.0f, 1.0f) << content;
+        else
+            EXPECT_NEAR(ink.Lean(), 0.21f * (height - 4.0f), 2.0f) << content;
+    }
+    // "<size>" draws its span taller.
+    {
+        Runtime run;
+        SetUp();
+        canvas = Overlay();
+        text("I<size=200%>I</size>", 20.0f);
+        const Picture& picture = Draw();
+        int small = 0, large = 0;  // inked rows of each letter
+        for (int y = 0; y < 100; ++y) {
+            bool left = false, right = false;
+            for (int x = 0; x < 100; ++x)
+                if (picture.At(x, y).r < 128) (x < 8 ? left : right) = true;
+            small += left, large += right;
+        }
+        EXPECT_GT(small, 10);
+        EXPECT_NEAR(large, 2 * small, 3);
+    }
+    // Two words in a narrow rectangle: two lines, one above the other.
+    {
+        Runtime run;
+        SetUp();
+        canvas = Overlay();
+        auto* t = text("II II", 30.0f);
+        t->GetComponent<RectTransform>()->sizeDelta = {40.0f, 100.0f};
+        const Ink ink(Draw());
+        EXPECT_EQ(t->lineCount(), 2);
+        EXPECT_GT(ink.top - ink.bottom, 50);  // two lines of 30 tall glyphs and their spacing
+    }
+    // Best fit: a long text shrinks to fit 100 x 100; its glyphs are shorter than the largest size.
+    {
+        Runtime run;
+        SetUp();
+        canvas = Overlay();
+        auto* t = text("Best fit shrinks a long text to its rectangle", 80.0f);
+        t->autoSize = true;
+        t->fontSizeMin = 8.0f;
+        t->fontSizeMax = 80.0f;
+        const Ink ink(Draw());
+        EXPECT_LT(t->usedFontSize(), 30.0f);
+        EXPECT_GE(ink.bottom, 0);
+        EXPECT_LE(ink.top, 99);
+        EXPECT_GT(ink.count, 200);
+    }
+}
+
+// A sprite turns with its object: a quarter turn carries its left half to the bottom, an eighth leaves the
+// corners of its bounds bare, a mirror swaps its halves.
+TEST_F(PictureTest, ASpriteKeepsItsObjectsRotationAndMirror) {
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    Picture halves;  // red on the left, green on the right
+    halves.Resize(2, 1);
+    halves.pixels = {red, green};
+    struct Case {
+        const char* name;
+        float degrees;
+        float scaleX;
+        std::vector<std::pair<glm::ivec2, Color32>> expected;
+    };
+    const Case cases[] = {
+        {"upright", 0.0f, 1.0f, {{{30, 50}, red}, {{70, 50}, green}}},
+        {"a quarter turn", 90.0f, 1.0f, {{{50, 30}, red}, {{50, 70}, green}}},
+        {"mirrored", 0.0f, -1.0f, {{{30, 50}, green}, {{70, 50}, red}}},
+        {"an eighth turn",
+         45.0f,
+         1.0f,
+         {{{36, 36}, red}, {{64, 64}, green}, {{8, 8}, white}, {{91, 91}, white}}},
+    };
+    for (const Case& c : cases) {
+        Runtime run;
+        SetUp();
+        SpriteRenderer* sprite = SpriteOf("Turned", TextureOf(halves), {0.0f, 0.0f, 0.0f}, {1.6f, 1.6f});
+        Transform* transform = sprite->GetTransform();
+        transform->localRotation = glm::angleAxis(glm::radians(c.degrees), glm::vec3(0.0f, 0.0f, 1.0f));
+        transform->localScale.x *= c.scaleX;
+        const Picture& picture = Draw();
+        for (const auto& [at, colour] : c.expected)
+            EXPECT_EQ(picture.At(at.x, at.y), colour) << c.name << " at " << at.x << "," << at.y;
+    }
+}
+
+// A sprite mask's rectangle shows the sprites visible inside it only there, and hides there the sprites
+// visible outside it.
+TEST_F(PictureTest, SpritesShowInsideOrOutsideTheSpriteMasksAsTheyAsk) {
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    SceneObject* shape = SceneObject::Create("Mask");
+    shape->AddComponent<SpriteMask>()->localBounds = {{0.0f, 0.0f, 0.0f}, {0.8f, 0.8f, 0.0f}};  // 30..70
+    SpriteOf("Inside", Solid(red), {-0.5f, 0.0f, 0.0f}, {1.0f, 2.0f})->maskInteraction =
+        SpriteMaskInteraction::VisibleInsideMask;
+    SpriteOf("Outside", Solid(blue), {0.5f, 0.0f, 0.0f}, {1.0f, 2.0f})->maskInteraction =
+        SpriteMaskInteraction::VisibleOutsideMask;
+    const Picture& picture = Draw();
+    EXPECT_EQ(picture.At(40, 50), red);    // inside the mask
+    EXPECT_EQ(picture.At(40, 90), white);  // above it
+    EXPECT_EQ(picture.At(10, 50), white);  // beside it
+    EXPECT_EQ(picture.At(60, 50), white);  // inside: hidden
+    EXPECT_EQ(picture.At(60, 90), blue);   // above it
+    EXPECT_EQ(picture.At(60, 10), blue);   // below it
+    EXPECT_EQ(picture.At(90, 50), blue);   // beside it
 }
 
 }  // namespace

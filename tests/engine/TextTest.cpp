@@ -176,19 +176,23 @@ TEST_F(TextTest, DrawListCarriesTheLaidOutText) {
     EXPECT_EQ(items[1].text, nullptr);
 }
 
-TEST_F(TextTest, MissingFontShowsNothingWithOneErrorLine) {
+// A font that cannot be found is said once; the text is set in the default face, as a text naming none.
+TEST_F(TextTest, AMissingFontSetsTheTextInTheDefaultFaceWithOneErrorLine) {
     LogCapture log;
     FontAsset missing;
     missing.fontFile = "NoSuchFont.ttf";
     auto* text = MakeText<RichText>({300.0f, 100.0f}, "Hello");
     text->font = &missing;
-    EXPECT_TRUE(text->characters().empty());
-    EXPECT_EQ(text->lineCount(), 0);
-    EXPECT_EQ(text->PreferredSize(), glm::vec2(0.0f));
+    EXPECT_EQ(text->characters().size(), 5u);
+    EXPECT_EQ(text->lineCount(), 1);
+    const glm::vec2 size = text->PreferredSize();
+    EXPECT_GT(size.x, 0.0f);
     Canvas::ForceUpdateAll();
     EXPECT_EQ(log.Count(LogType::Error, "Font file 'NoSuchFont.ttf' not found"), 1);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
     text->font = Ref<FontAsset>();
-    EXPECT_TRUE(text->characters().empty());
+    EXPECT_EQ(text->characters().size(), 5u);
+    EXPECT_EQ(text->PreferredSize(), size);
 }
 
 }  // namespace

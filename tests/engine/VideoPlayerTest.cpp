@@ -5,7 +5,9 @@
 
 #include "TempContentFixture.h"
 #include "engine/Log.h"
+#include "engine/OffscreenPresenter.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
 #include "engine/VideoPlayer.h"
 
 using namespace engine;
@@ -208,6 +210,25 @@ TEST_F(VideoPlayerTest, UnreadableFileOrSidecarCallsTheErrorHandlerAndNeverPrepa
     player->Prepare();
     runtime->Step(kFrame);
     EXPECT_EQ(log.Count(LogType::Error, "Video file 'Videos/None.mp4' not found"), 1);
+}
+
+// With no decoder for its pictures, a playing video shows as a placeholder named by its file, at its own
+// proportions in the middle of the screen, while it plays.
+TEST_F(VideoPlayerTest, APlayingVideoDrawsItsPlaceholderAtItsProportionsWhileItPlays) {
+    Screen::SetDevice(200, 200, 160.0f);
+    OffscreenPresenter offscreen;
+    const Color32 black{0, 0, 0, 255}, shown = PlaceholderColor("video Intro.mp4");
+    EXPECT_EQ(offscreen.Capture().At(100, 100), black);
+    player->Play();
+    runtime->Step(kFrame);
+    runtime->Step(kFrame);
+    const Picture& playing = offscreen.Capture();
+    EXPECT_EQ(playing.At(100, 100), shown);
+    EXPECT_EQ(playing.At(60, 150), shown);  // 1080 x 1920 in 200 x 200: 112 wide, from 44 to 156
+    EXPECT_EQ(playing.At(30, 100), black);
+    EXPECT_EQ(playing.At(170, 100), black);
+    player->Stop();
+    EXPECT_EQ(offscreen.Capture().At(100, 100), black);
 }
 
 }  // namespace

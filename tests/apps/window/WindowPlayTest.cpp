@@ -81,7 +81,8 @@ TEST_F(WindowPlay, AClickOnTheConsentReachesTheWorldMapAndItsRecordingReplaysThe
 
     std::ifstream in(recording);
     const std::string script{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_NE(script.find(" tap-at "), std::string::npos) << script;
+    EXPECT_NE(script.find(" press-at "), std::string::npos) << script;
+    EXPECT_NE(script.find(" release-at "), std::string::npos) << script;
     EXPECT_NE(script.find(" quit\n"), std::string::npos) << script;
 
     // The same play from the recording, headless, on a new player's store as the window's started.
@@ -93,6 +94,51 @@ TEST_F(WindowPlay, AClickOnTheConsentReachesTheWorldMapAndItsRecordingReplaysThe
     EXPECT_EQ(replay.Play(replayed), 0);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
     EXPECT_EQ(played.str(), replayed.str());
+}
+
+// The window as it is, on a clock a hundred times as fast: the run falls behind it at once and the window
+// asks to show one step in a few, as a slow machine's window would; one in twenty of those is drawn, to keep
+// the test short.
+class HurriedWindow : public engine::Presenter {
+public:
+    explicit HurriedWindow(engine::WindowPresenter& window) : window(window) {}
+    void PollInput(engine::Runtime& runtime) override { window.PollInput(runtime); }
+    void Present(engine::Runtime& runtime) override {
+        if (asked++ % 20 == 0) window.Present(runtime);
+    }
+    bool CloseRequested() const override { return window.CloseRequested(); }
+    bool Pace(float seconds) override { return window.Pace(seconds / 100.0f); }
+    std::span<const engine::PlayerInput> Inputs() const override { return window.Inputs(); }
+    long long asked = 0;  // the steps the window asked to show
+
+private:
+    engine::WindowPresenter& window;
+};
+
+// The demo's script played in the window prints what it prints headless: the window steps the same fixed
+// frame time whatever its clock does, and draws the latest step.
+TEST_F(WindowPlay, TheDemoScriptPlaysInTheWindowAsHeadless) {
+    engine::LogCapture log;
+    const std::string script = std::string(GAME_CONTENT_DIR) + "/Scripts/Demo.txt";
+    std::ostringstream headless, windowed;
+    HeadlessRun plain(GAME_CONTENT_DIR, script, 0, 1.0f / 30.0f);
+    ASSERT_EQ(plain.Play(headless), 0);
+
+    store.Close();
+    std::filesystem::remove(file);
+    ASSERT_TRUE(store.Open(file));
+    std::unique_ptr<engine::WindowPresenter> window = engine::WindowPresenter::Open("Shift");
+    ASSERT_NE(window, nullptr) << engine::WindowPresenter::LastError();
+    HurriedWindow hurried(*window);
+    HeadlessRun run(GAME_CONTENT_DIR, script, 0, 1.0f / 30.0f);
+    run.presenter = &hurried;
+    run.window = true;
+    EXPECT_EQ(run.Play(windowed), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    EXPECT_NE(headless.str().find("Shift over: Bar_1"), std::string::npos) << headless.str();
+    EXPECT_EQ(windowed.str(), headless.str());
+    EXPECT_GT(hurried.asked, run.played / (engine::WindowPresenter::kMaxUndrawn + 1) - 1);
+    EXPECT_LT(hurried.asked, run.played);
 }
 
 }  // namespace

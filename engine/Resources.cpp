@@ -122,6 +122,16 @@ Object* Resources::LoadSettingsAsset(const std::string& path, const std::filesys
     Remember(path, raw);
     if (auto fieldsIt = document.find("fields"); fieldsIt != document.end())
         FieldsFromJson(*raw, *fieldsIt, JsonReadOptions{nullptr, nullptr, this}, where + " (" + type + ")");
+    // A texture's picture beside its asset file, decoded when its pixels are first read.
+    if (auto* texture = dynamic_cast<Texture*>(raw)) {
+        std::error_code error;
+        for (std::string_view suffix : {".png", ".jpg"})
+            if (auto picture = ContentFile(contentDir / "Resources", path, suffix, "Asset path");
+                picture && std::filesystem::is_regular_file(*picture, error)) {
+                texture->SetPictureFile(*picture);
+                break;
+            }
+    }
     return raw;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/FieldVisitor.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 
 // The decoder is compiled here, private to this file: PNG and JPEG only, from memory, no larger than the
@@ -113,7 +114,7 @@ bool Texture::CopyArea(const Texture& source, const Rect& area, std::string_view
     const int x = static_cast<int>(std::floor(area.x)), y = static_cast<int>(std::floor(area.y));
     const int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
     if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > source.width || y + h > source.height ||
-        source.pixelData.size() < static_cast<size_t>(source.width) * static_cast<size_t>(source.height))
+        source.pixels().size() < static_cast<size_t>(source.width) * static_cast<size_t>(source.height))
         return fail("its area leaves its texture " + source.GetName());
     std::vector<Color32> copied;
     copied.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
@@ -166,8 +167,35 @@ bool Texture::LoadImage(std::span<const unsigned char> bytes, std::string_view s
     return true;
 }
 
+const std::vector<Color32>& Texture::pixels() const {
+    if (!pictureFile.empty()) DecodePictureFile();
+    return pixelData;
+}
+
+void Texture::SetPictureFile(std::filesystem::path file) {
+    pictureFile = std::move(file);
+}
+
+void Texture::DecodePictureFile() const {
+    const std::filesystem::path file = std::move(pictureFile);
+    pictureFile.clear();
+    FileText read = ReadFile(file, FileLimits::kStreaming);
+    if (!read) {
+        Debug::LogError("Can't read picture '" + file.string() + "': " + read.reason);
+        return;
+    }
+    const int w = width, h = height;
+    auto* self = const_cast<Texture*>(this);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(read.text.data());
+    if (!self->LoadImage(std::span<const unsigned char>(bytes, read.text.size()), file.string())) return;
+    if (width != w || height != h)
+        Debug::LogWarning(fmt::format("Picture '{}' is {} x {} pixels, its texture asset says {} x {}",
+                                      file.string(), width, height, w, h));
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {};
+    pixels();
     if (pixelData.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return {};
     return pixelData[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
 }

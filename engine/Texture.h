@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@
 namespace engine {
 
 // An image: its pixel size and, once a picture has been decoded into it, its pixels as RGBA8 for a
-// presenter to draw. A texture asset loaded by resource path has a size and no pixels.
+// presenter to draw. A texture asset loaded by resource path has a size, and the pixels of the picture
+// beside its asset file ("Art/Desk.png" beside "Art/Desk.asset.json") once something reads them: a headless
+// run that draws nothing decodes nothing.
 class Texture : public Asset {
 public:
     ENGINE_TYPE(Texture, Asset)
@@ -30,7 +33,7 @@ public:
 
     // Row by row from the bottom row up, so that pixel (x, y) is where a sprite's rect puts it; empty
     // when no picture was decoded.
-    const std::vector<Color32>& pixels() const { return pixelData; }
+    const std::vector<Color32>& pixels() const;
     // Makes the texture `width` by `height` pixels of one colour (sides clamped to 0..kMaxSize).
     void Fill(int width, int height, Color32 color);
     // The pixel at (x, y) from the lower-left corner; clear outside the picture.
@@ -41,13 +44,21 @@ public:
     // are not readable or the area leaves them.
     bool CopyArea(const Texture& source, const Rect& area, std::string_view what);
 
+    // The picture file whose pixels the texture takes when they are first read; a picture that cannot be
+    // read or decoded logs its one error line then, and the texture keeps its size without pixels.
+    void SetPictureFile(std::filesystem::path file);
+
     int width = 0;
     int height = 0;
     // Whether the game may read the pixels at run time (CopyArea); a texture's data may clear it.
     bool isReadable = true;
 
 private:
-    std::vector<Color32> pixelData;
+    // Decodes the picture file, once, when one is set.
+    void DecodePictureFile() const;
+
+    mutable std::vector<Color32> pixelData;
+    mutable std::filesystem::path pictureFile;
 };
 
 // A texture a camera draws into (its `targetTexture`) and an interface raw image shows: a size and the bits

@@ -127,7 +127,10 @@ TEST_F(DemoSound, AudioOutWritesTheSameBytesEveryRunAndChangesNothingPrinted) {
     EXPECT_EQ(written[0].size(), 44u + 600u * kFramesPerStep * 4);
     EXPECT_TRUE(written[0] == written[1]);
     const auto plain = gamerun::RunGame("--frames 600 --store " + (dir / "s2.db").string());
-    EXPECT_EQ(plain.output, printed[0]);
+    // The first line names the run's store, which differs between the runs.
+    auto afterStore = [](const std::string& text) { return text.substr(text.find('\n') + 1); };
+    EXPECT_EQ(afterStore(plain.output), afterStore(printed[0]));
+    EXPECT_EQ(afterStore(printed[1]), afterStore(printed[0]));
 }
 
 }  // namespace

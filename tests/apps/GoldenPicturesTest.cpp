@@ -36,7 +36,7 @@ constexpr Moment kMoments[] = {
     {"chat", "Chat: Froggy: Serve them", 20},
     {"minigame", "Screen: popup CheckLobbyWindow", 20},
     {"lobby_mid_shift", "Likes: tier Newcomer completed", 60},
-    {"end_of_shift", "Shift over: Lobby_1", 40},
+    {"end_of_shift", "Screen: popup EndOfShift", 10},
     {"tabbed_shop", "Screen: popup BuyUpgradeTabbedPopup", 20},
     {"bar_mid_shift", "Shift started: Bar_1", 900},
 };

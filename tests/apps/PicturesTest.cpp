@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Presenter.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
@@ -45,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(DemoPictures, TheLobbyPictureShowsTheDesksPictureInItsPlaceholderColourWhereItStands) {
+TEST_F(DemoPictures, TheLobbyPictureShowsTheDesksPictureWhereItStands) {
     engine::LogCapture log;
     std::ostringstream out;
     HeadlessRun run(GAME_CONTENT_DIR, {}, 0, 1.0f / 30.0f);
@@ -60,6 +61,14 @@ TEST_F(DemoPictures, TheLobbyPictureShowsTheDesksPictureInItsPlaceholderColourWh
     const glm::vec3 world = desk->GetTransform()->GetPosition();
     const glm::vec2 onPlane = PlaneProj::Instance()->WorldToScreen(world);
     const glm::vec3 point = PlaneProj::GetMainCamera()->WorldToScreenPoint(glm::vec3(onPlane, world.z));
+    // The desk's picture, from the art kit's file beside its texture asset.
+    const auto* deskPicture =
+        dynamic_cast<const engine::Texture*>(run.runtime()->GetResources().LoadAsset("Art/Desk"));
+    ASSERT_NE(deskPicture, nullptr);
+    std::set<uint32_t> deskColours;
+    for (const engine::Color32& p : deskPicture->pixels())
+        if (p.a == 255) deskColours.insert(p.r | (p.g << 8) | (p.b << 16));
+    ASSERT_FALSE(deskColours.empty()) << "the desk's texture has no pixels";
     EXPECT_EQ(run.Finish(), 0);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 
@@ -67,8 +76,11 @@ TEST_F(DemoPictures, TheLobbyPictureShowsTheDesksPictureInItsPlaceholderColourWh
     ASSERT_EQ(lobby->width, 1080);
     ASSERT_EQ(lobby->height, 1920);
     EXPECT_GT(Colours(*lobby), 10u);  // the floor, the stations, the hero, their outlines and names
-    EXPECT_EQ(lobby->GetPixel(static_cast<int>(point.x), static_cast<int>(point.y)),
-              engine::PlaceholderColor("DeskPicture"));  // its sprite, whose texture has no pixels yet
+    // At the desk's point a colour of its picture (drawn by nearest pixel), not its placeholder's.
+    const engine::Color32 atDesk = lobby->GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    EXPECT_NE(atDesk, engine::PlaceholderColor("DeskPicture"));
+    EXPECT_EQ(deskColours.count(atDesk.r | (atDesk.g << 8) | (atDesk.b << 16)), 1u)
+        << int(atDesk.r) << "," << int(atDesk.g) << "," << int(atDesk.b);
     // The splash's intro: its subtitle in white text on black.
     const auto splash = ReadPng(dir / "splash.png");
     int white = 0;

@@ -230,7 +230,8 @@ TEST(InputScriptReadme, TheReadmesScriptExamplesParse) {
     ASSERT_TRUE(in.good());
     const std::string readme{std::istreambuf_iterator<char>(in), {}};
     std::string steps;
-    for (const char* after : {"An input script is a text file of steps", "writes three more steps"}) {
+    for (const char* after :
+         {"An input script is a text file of steps", "writes more steps, which scripts may use"}) {
         const size_t intro = readme.find(after);
         ASSERT_NE(intro, std::string::npos) << after;
         const size_t open = readme.find("```\n", intro);

@@ -25,6 +25,7 @@
 #include "minigames/core/MiniGameHost.h"
 #include "stations/FroggyOffice.h"
 #include "stations/Luggage.h"
+#include "stations/Product.h"
 #include "stations/Station.h"
 #include "stations/bar/BarRestockers.h"
 #include "story/cinematics/CineDirectorController.h"
@@ -82,6 +83,10 @@ void PopParticleVFX(engine::SceneObject* vfx, glm::vec2 position, float liveTime
 
 engine::SceneObject* CustomerObject(Customer* customer) {
     return customer->GetSceneObject();
+}
+
+engine::Sprite* ProductSprite(const Product* product) {
+    return product->sprite;
 }
 
 CharacterBodyType* CustomerBodyType(Customer* customer) {
@@ -156,6 +161,7 @@ void InstallGameMiniGameHost() {
     host.popParticleVFX = &PopParticleVFX;
     host.customerObject = &CustomerObject;
     host.customerBodyType = &CustomerBodyType;
+    host.productSprite = &ProductSprite;
     host.customerStationLevel = &CustomerStationLevel;
     host.customerLuggage = &CustomerLuggage;
     host.customerMCount = &CustomerMCount;

@@ -16,7 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "minigames/core/MiniGame.h"
-#include "stations/Product.h"
+#include "minigames/core/MiniGameHost.h"
 
 namespace FindItemMinigame {
 
@@ -51,8 +51,7 @@ void FindItemMinigameWindow::Reflect(engine::Reflection<FindItemMinigameWindow>&
 void FindItemMinigameWindow::InitMiniGameWindow(MiniGame* minigame, Customer* customer) {
     selectedGame =
         BaseInit<FindItemMinigamePreset, FindItemState, FindItemMinigameWindow>(minigame, customer);
-    const Product* product = minigame ? minigame->Product : nullptr;
-    Init(product ? product->sprite : nullptr);
+    Init(MiniGameHost::Installed().ProductSprite(minigame ? minigame->Product : nullptr));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Component;
+class Sprite;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -12,6 +13,7 @@ class Customer;
 class LevelBalancing;
 class Luggage;
 class MiniGame;
+class Product;
 class Service;
 struct TimedAnimation;
 
@@ -51,6 +53,8 @@ struct MiniGameHost {
     // (Luggage::InstantiateForMiniGame, which says when there is none); none without one.
     engine::SceneObject* (*luggageForm)(const Luggage* luggage, engine::Transform* parent,
                                         const MiniGame* miniGame) = nullptr;
+    // The product's sprite (never called with none).
+    engine::Sprite* (*productSprite)(const Product* product) = nullptr;
     // The hero, when there is one: back to its idle state; its service chain one step longer.
     void (*heroToIdle)() = nullptr;
     void (*heroServiceChainCombo)() = nullptr;
@@ -66,6 +70,9 @@ struct MiniGameHost {
     }
     engine::SceneObject* CustomerObject(Customer* customer) const {
         return customerObject && customer ? customerObject(customer) : nullptr;
+    }
+    engine::Sprite* ProductSprite(const Product* product) const {
+        return productSprite && product ? productSprite(product) : nullptr;
     }
     CharacterBodyType* CustomerBodyType(Customer* customer) const {
         return customerBodyType && customer ? customerBodyType(customer) : nullptr;

@@ -679,6 +679,10 @@ void Runtime::CollectOfKind(const KindFamily& family, bool (*isA)(Component*), b
     SearchedObjects searched(includeInactive);
     bool sort = false;
     size_t lists = 0;
+    const std::vector<KindList*>& kinds = ListsOf(family);
+    size_t most = untyped.items.size();
+    for (const KindList* list : kinds) most += list->items.size();
+    out.reserve(most);
     auto take = [&](const KindList& list, bool cast) {
         const size_t before = out.size();
         for (Component* c : list.items) {
@@ -691,7 +695,7 @@ void Runtime::CollectOfKind(const KindFamily& family, bool (*isA)(Component*), b
         if (out.size() == before) return;
         sort = sort || !list.ordered || ++lists > 1;
     };
-    for (const KindList* list : ListsOf(family)) take(*list, false);
+    for (const KindList* list : kinds) take(*list, false);
     if (!untyped.items.empty()) take(untyped, true);
     if (sort) std::sort(out.begin(), out.end(), SearchesBefore);
     searchCost.found += out.size();

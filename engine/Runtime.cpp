@@ -530,7 +530,11 @@ size_t Runtime::PendingRoutineCount() const {
 
 void Runtime::ActivateComponent(Component* c, bool hierarchyKnown) {
     ++searchEdits;
-    if (c->lifecycle.kindSlot < 0 && !c->lifecycle.destroyRequested) Enrol(c);
+    // A template's components never count in a search, so they are left out of the kind lists; should
+    // one's object leave the templates, its next activation enrols it.
+    if (c->lifecycle.kindSlot < 0 && !c->lifecycle.destroyRequested &&
+        (hierarchyKnown || !c->GetSceneObject() || !c->GetSceneObject()->IsTemplate()))
+        Enrol(c);
     SceneObject* object = c->GetSceneObject();
     // Activity first: it ends at the first inactive object up the hierarchy, and objects being loaded are all
     // inactive, so a deep file loads in time linear in its objects.

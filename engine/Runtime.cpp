@@ -528,12 +528,29 @@ size_t Runtime::PendingRoutineCount() const {
 
 // Lifecycle.
 
+namespace {
+// Whether the object is part of a template, as far as a short climb tells.
+bool NearTemplate(const SceneObject* object) {
+    // A few levels' climb, as a search's own check: one deeper is taken as no template (and is only
+    // visited, never counted), so that a deep hierarchy is not climbed for every component.
+    constexpr int kClimb = 32;
+    for (int climbed = 0; object && climbed < kClimb; ++climbed) {
+        if (!object->ParentObject()) {
+            const Scene* scene = object->GetScene();
+            return scene && scene->hidden;
+        }
+        object = object->ParentObject();
+    }
+    return false;
+}
+}  // namespace
+
 void Runtime::ActivateComponent(Component* c, bool hierarchyKnown) {
     ++searchEdits;
     // A template's components never count in a search, so they are left out of the kind lists; should
     // one's object leave the templates, its next activation enrols it.
     if (c->lifecycle.kindSlot < 0 && !c->lifecycle.destroyRequested &&
-        (hierarchyKnown || !c->GetSceneObject() || !c->GetSceneObject()->IsTemplate()))
+        (hierarchyKnown || !NearTemplate(c->GetSceneObject())))
         Enrol(c);
     SceneObject* object = c->GetSceneObject();
     // Activity first: it ends at the first inactive object up the hierarchy, and objects being loaded are all

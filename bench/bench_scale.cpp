@@ -93,6 +93,13 @@ using TickerA = CountedTicker<1>;
 using TickerB = CountedTicker<2>;
 static_assert(sizeof(TickerA) == sizeof(TickerB));
 
+// The contiguous loop, each call a real indirect call: otherwise GCC guesses the common override and calls
+// it directly behind a test of the type record, which makes the reference faster than any indirect call.
+[[gnu::noinline, gnu::optimize("no-devirtualize-speculatively")]] void TickAll(
+    const std::vector<Counted*>& all) {
+    for (Counted* c : all) c->Tick();
+}
+
 // A frame of N components beside the contiguous loop over N such objects, alternating in small batches.
 void BM_FrameBesideContiguousLoop(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
@@ -110,7 +117,7 @@ void BM_FrameBesideContiguousLoop(benchmark::State& state) {
     for (auto _ : state) {
         double frame = Timed(batch, [&] { runtime.Step(kFrame); });
         loops += Timed(batch, [&] {
-            for (Counted* c : contiguous) c->Tick();
+            TickAll(contiguous);
             benchmark::ClobberMemory();
         });
         frames += frame;

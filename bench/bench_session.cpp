@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "DemoBench.h"
 #include "HeadlessRun.h"
 #include "app/data/LevelBalancing.h"
+#include "bench/Timing.h"
 #include "level/LevelScheduler.h"
 
 namespace {
@@ -47,25 +47,24 @@ void BM_DemoSession(benchmark::State& state) {
         std::ostringstream out;
         HeadlessRun run{GAME_CONTENT_DIR, "", 0, kFrame};
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        bool playing = run.Start(out);
-        while (playing) {
-            const auto before = std::chrono::steady_clock::now();
-            playing = run.Frame();
-            const double took =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
-            const LevelScheduler* scheduler = LevelScheduler::Instance();
-            if (scheduler == nullptr || !scheduler->gameStarted || !scheduler->IsRunning()) continue;
-            // A shift is its level's, from its clock's start: the same level played again is another.
-            const double levelSeconds = LevelScheduler::levelTime() / 1000.0;
-            if (shifts.empty() || shifts.back().level != scheduler->CurrentLevel ||
-                levelSeconds < shifts.back().levelSeconds)
-                shifts.push_back({scheduler->CurrentLevel, 0.0, {}});
-            shifts.back().levelSeconds = levelSeconds;
-            shifts.back().frames.push_back(took);
-        }
-        const int result = run.Finish();
-        wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        bool playing = false;
+        int result = 1;
+        wall = benchtiming::Seconds([&] {
+            playing = run.Start(out);
+            while (playing) {
+                const double took = benchtiming::Seconds([&] { playing = run.Frame(); });
+                const LevelScheduler* scheduler = LevelScheduler::Instance();
+                if (scheduler == nullptr || !scheduler->gameStarted || !scheduler->IsRunning()) continue;
+                // A shift is its level's, from its clock's start: the same level played again is another.
+                const double levelSeconds = LevelScheduler::levelTime() / 1000.0;
+                if (shifts.empty() || shifts.back().level != scheduler->CurrentLevel ||
+                    levelSeconds < shifts.back().levelSeconds)
+                    shifts.push_back({scheduler->CurrentLevel, 0.0, {}});
+                shifts.back().levelSeconds = levelSeconds;
+                shifts.back().frames.push_back(took);
+            }
+            result = run.Finish();
+        });
         frames = run.played;
         state.PauseTiming();
         if (result != 0 || !run.shiftEnded) state.SkipWithError("the demo session did not end");

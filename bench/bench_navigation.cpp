@@ -15,6 +15,7 @@
 #include "characters/PlaneProj.h"
 #include "characters/ProjectedNavmesh.h"
 #include "engine/Camera.h"
+#include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMesh.h"
 #include "engine/NavMeshArea.h"
@@ -142,17 +143,24 @@ BENCHMARK(BM_RegenerateLobbyGround)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // A square walkable floor of side N units with one obstacle in its middle, built from nothing: the cost of a
-// surface grows with its voxel columns (N / cell size, squared), which the surface's bound on build work
-// keeps to what a level needs.
+// surface grows with its voxel columns (N / cell size, squared). The sizes stay within the surface's bound
+// on build work (a side of about 100 units); a build that is refused, or logs an error, fails the bench
+// rather than timing the refusal.
 void BM_BuildSquareFloor(benchmark::State& state) {
     RegisterEngineTypes(TypeRegistry::Global());
     Runtime runtime{""};
     runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Floor"));
     const auto side = static_cast<float>(state.range(0));
+    LogCapture log;
     NavMeshSurface* surface = navtest::Floor("Floor", 0, 0, side, side);
     navtest::Outline("Pillar", {side / 2, side / 2}, navtest::Box(1, 1), false, false);
+    if (!surface->BuildNavMesh() || log.Count(LogType::Error) > 0) {
+        state.SkipWithError("the floor could not be built");
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(surface->BuildNavMesh());
+    if (log.Count(LogType::Error) > 0) state.SkipWithError("a build logged an error");
     state.counters["columns"] = std::pow(side / NavMeshSettings::cellSize, 2.0);
     state.counters["polygons"] = surface->PolygonCount();
 }
-BENCHMARK(BM_BuildSquareFloor)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSquareFloor)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);

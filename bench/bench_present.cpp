@@ -1,9 +1,10 @@
 // Drawing a frame in software at the phone's 1080 x 1920, side by side: filling the picture, one
-// full-screen texture drawn over it, and the demo's lobby as the screenshot of its frame 3000 shows it,
-// then with 30 more customers standing in it.
+// full-screen texture drawn over it beside a copy of a picture of that size, and the demo's lobby as the
+// screenshot of its frame 3000 shows it, then with 30 more customers standing in it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -52,6 +53,21 @@ void BM_FullScreenTexture(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(presenter.Capture().pixels.data());
 }
 BENCHMARK(BM_FullScreenTexture)->Unit(benchmark::kMillisecond);
+
+// What a full-screen texture is measured against: a picture of the screen's size copied whole onto another,
+// as a blit of an opaque, unscaled texture at best would be.
+void BM_CopyPicture(benchmark::State& state) {
+    engine::Picture from, to;
+    from.Resize(kWidth, kHeight);
+    to.Resize(kWidth, kHeight);
+    std::fill(from.pixels.begin(), from.pixels.end(), engine::Color32{200, 120, 40, 255});
+    for (auto _ : state) {
+        std::memcpy(to.pixels.data(), from.pixels.data(), from.pixels.size() * sizeof(engine::Color32));
+        benchmark::DoNotOptimize(to.pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyPicture)->Unit(benchmark::kMillisecond);
 
 // The demo played to its frame 3000 (the lobby's shift under way), on a store of its own.
 class DemoLobby {

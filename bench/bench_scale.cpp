@@ -93,6 +93,13 @@ using TickerA = CountedTicker<1>;
 using TickerB = CountedTicker<2>;
 static_assert(sizeof(TickerA) == sizeof(TickerB));
 
+// The contiguous loop, each call a real indirect call: otherwise GCC guesses the common override and calls
+// it directly behind a test of the type record, which makes the reference faster than any indirect call.
+[[gnu::noinline, gnu::optimize("no-devirtualize-speculatively")]] void TickAll(
+    const std::vector<Counted*>& all) {
+    for (Counted* c : all) c->Tick();
+}
+
 // A frame of N components beside the contiguous loop over N such objects, alternating in small batches.
 void BM_FrameBesideContiguousLoop(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
@@ -110,7 +117,7 @@ void BM_FrameBesideContiguousLoop(benchmark::State& state) {
     for (auto _ : state) {
         double frame = Timed(batch, [&] { runtime.Step(kFrame); });
         loops += Timed(batch, [&] {
-            for (Counted* c : contiguous) c->Tick();
+            TickAll(contiguous);
             benchmark::ClobberMemory();
         });
         frames += frame;
@@ -246,5 +253,52 @@ void BM_FrameWithTimersNotDue(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FrameWithTimersNotDue)->Arg(0)->Arg(10000);
+
+// A search by type for the 10 instances of a kind among 10,000 objects of another, beside a loop that
+// gathers the same 10 from a list of them, alternating in small batches.
+class Needle : public Component {
+public:
+    ENGINE_TYPE(Needle, Component)
+    int value = 1;
+};
+class Hay : public Component {
+public:
+    ENGINE_TYPE(Hay, Component)
+};
+
+void BM_SearchBesideLoop(benchmark::State& state) {
+    Runtime runtime;
+    std::vector<Needle*> needles;
+    for (int i = 0; i < 10000; ++i) {
+        SceneObject* object = SceneObject::Create("O");
+        if (i % 1000 == 500)
+            needles.push_back(object->AddComponent<Needle>());
+        else
+            object->AddComponent<Hay>();
+    }
+    runtime.Step(kFrame);
+    constexpr int kBatch = 1000;
+    double searches = 0, loops = 0;
+    size_t found = 0;
+    for (auto _ : state) {
+        const double search = Timed(kBatch, [&] {
+            std::vector<Needle*> out = runtime.FindObjectsOfType<Needle>();
+            found = out.size();
+            benchmark::DoNotOptimize(out.data());
+        });
+        loops += Timed(kBatch, [&] {
+            std::vector<Needle*> out;
+            for (Needle* needle : needles)
+                if (needle->GetSceneObject()->ActiveInHierarchy()) out.push_back(needle);
+            benchmark::DoNotOptimize(out.data());
+        });
+        searches += search;
+        state.SetIterationTime(search);
+    }
+    if (found != needles.size()) state.SkipWithError("the search missed some");
+    Report(state, searches, loops, kBatch);
+}
+
+BENCHMARK(BM_SearchBesideLoop)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -79,6 +79,8 @@ private:
         bool noFrameHooks = false;                  // transforms: never in a frame list
         const ComponentKind* kind = nullptr;        // its type's record; none when added as a plain Component
         int slots[kFrameHookCount] = {-1, -1, -1};  // index in each of the runtime's frame lists
+        int kindSlot = -1;                          // index in the runtime's list of its kind
+        uint64_t attachOrder = 0;                   // when the runtime took it: orders it on its object
     };
     SceneObject* sceneObject = nullptr;
     bool enabled = true;

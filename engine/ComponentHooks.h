@@ -80,11 +80,45 @@ ENGINE_HOOK_CALLER(OnLateFrame)
 }  // namespace detail
 #undef ENGINE_HOOK_CALLER
 
+// Where a component type stands among the component types: the type it derives from, up to Component,
+// which has none. A search by type asks the runtime for the components of the kinds under it.
+struct KindFamily {
+    const KindFamily* parent;
+};
+
+// T's family record (defined below, once the way to its parent is).
+template <class T>
+struct KindFamilyOf {
+    static const KindFamily value;
+};
+
+namespace detail {
+// The component type T derives from: its declared base when it declares its own type, otherwise the nearest
+// type above that declares one (T is then a type between, such as a template, that declares nothing).
+template <class T>
+constexpr const KindFamily* ParentFamily() {
+    if constexpr (std::is_same_v<T, Component>) {
+        return nullptr;
+    } else {
+        using Parent = std::conditional_t<std::is_same_v<typename T::DeclaredType, T>, typename T::Base,
+                                          typename T::DeclaredType>;
+        if constexpr (std::is_base_of_v<Component, Parent>)
+            return &KindFamilyOf<Parent>::value;
+        else
+            return &KindFamilyOf<Component>::value;
+    }
+}
+}  // namespace detail
+
+template <class T>
+const KindFamily KindFamilyOf<T>::value{detail::ParentFamily<T>()};
+
 // One record per component type.
 struct ComponentKind {
     HookSet hooks;
     Component* (*make)();             // a new component of the type; none when it has no default constructor
     HookCall calls[kFrameHookCount];  // by FrameHook; for the hooks it overrides
+    const KindFamily* family;         // the type's place among the types, for searches by type
 };
 
 template <class T>
@@ -97,7 +131,8 @@ const ComponentKind& KindOf() {
             else
                 return static_cast<Component* (*)()>(nullptr);
         }(),
-        {&detail::CallOnFixedStep<T>, &detail::CallOnFrame<T>, &detail::CallOnLateFrame<T>}};
+        {&detail::CallOnFixedStep<T>, &detail::CallOnFrame<T>, &detail::CallOnLateFrame<T>},
+        &KindFamilyOf<T>::value};
     return kind;
 }
 
@@ -107,31 +142,28 @@ void SetKind(Component& component, const ComponentKind& kind);
 // The record of a component's type; none when it was added with its type unknown.
 const ComponentKind* KindOf(const Component& component);
 
-// Whether components of `kind` are T's, as `component`, one of them, shows: a kind record belongs to one
-// exact type, so the answer of its first cast serves every later one. Remembered per thread for the last
-// few kinds seen, by the record's address.
-template <class T>
-bool KindIsA(const ComponentKind* kind, Component* component) {
-    struct Answer {
-        const ComponentKind* kind;
-        bool isA;
-    };
-    thread_local Answer answers[16] = {};
-    Answer& answer = answers[(reinterpret_cast<uintptr_t>(kind) / alignof(ComponentKind)) % 16];
-    if (answer.kind != kind) answer = {kind, dynamic_cast<T*>(component) != nullptr};
-    return answer.isA;
+// Whether a component of `kind` is a T: T's family is on the kind's way up to Component.
+inline bool FamilyIsA(const KindFamily* family, const KindFamily* of) {
+    for (; family; family = family->parent)
+        if (family == of) return true;
+    return false;
 }
 
-// The component as a T, for lookups by type. A final T is told by the component's kind record alone when
-// it has one (only T's own record belongs to a T), without a dynamic cast, which compares type names at
-// every base when it fails; another T casts only components whose kind is known to be a T's.
+// The component as a T, for lookups by type. A component whose kind record is known is told by its
+// family's way up alone; only one added with its type unknown is cast. T need not be a component type
+// (an interface a component implements): such a T is always cast.
 template <class T>
 T* CastComponent(Component* component) {
-    if (const ComponentKind* kind = KindOf(*component)) {
-        if constexpr (std::is_final_v<T>)
-            return kind == &engine::KindOf<T>() ? static_cast<T*>(component) : nullptr;
-        else if (!KindIsA<T>(kind, component))
-            return nullptr;
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<T, Component>) {
+        if (const ComponentKind* kind = KindOf(*component)) {
+            if constexpr (std::is_final_v<T>)
+                return kind == &engine::KindOf<T>() ? static_cast<T*>(component) : nullptr;
+            else
+                return FamilyIsA(kind->family, &KindFamilyOf<T>::value) ? static_cast<T*>(component)
+                                                                        : nullptr;
+        }
+    } else if constexpr (std::is_same_v<T, Component>) {
+        return component;
     }
     return dynamic_cast<T*>(component);
 }

@@ -324,6 +324,18 @@ void EventSystem::SetSelected(SceneObject* object) {
 void EventSystem::Step(Runtime& runtime) {
     const Input& input = runtime.GetInput();
     const glm::vec2 position = input.PointerPosition();
+    // A pointer that rests over nothing, with no button pressed, held or let go, has nothing to tell: the
+    // raycast waits until it moves or a button acts (a finger that has lifted hovers over nothing).
+    auto acting = [&input](PointerButton b) {
+        return input.PointerDown(b) || input.PointerHeld(b) || input.PointerUp(b);
+    };
+    const bool held =
+        presses[0].press.Get() || presses[0].drag.Get() || presses[1].press.Get() || presses[1].drag.Get();
+    if (hasLastPosition && position == lastPosition && hovered.empty() && scratch->hits.empty() && !held &&
+        !acting(PointerButton::Primary) && !acting(PointerButton::Secondary)) {
+        for (PointerEventData& data : pointers) data.delta = glm::vec2(0.0f);
+        return;
+    }
     Raycast(position, scratch->hits);
     const RaycastResult top = scratch->hits.empty() ? RaycastResult{} : scratch->hits.front();
     for (int i = 0; i < 2; ++i) {

@@ -528,8 +528,30 @@ size_t Runtime::PendingRoutineCount() const {
 
 // Lifecycle.
 
+namespace {
+// Whether the object is part of a template, as far as a short climb tells.
+bool NearTemplate(const SceneObject* object) {
+    // A few levels' climb, as a search's own check: one deeper is taken as no template (and is only
+    // visited, never counted), so that a deep hierarchy is not climbed for every component.
+    constexpr int kClimb = 32;
+    for (int climbed = 0; object && climbed < kClimb; ++climbed) {
+        if (!object->ParentObject()) {
+            const Scene* scene = object->GetScene();
+            return scene && scene->hidden;
+        }
+        object = object->ParentObject();
+    }
+    return false;
+}
+}  // namespace
+
 void Runtime::ActivateComponent(Component* c, bool hierarchyKnown) {
     ++searchEdits;
+    // A template's components never count in a search, so they are left out of the kind lists; should
+    // one's object leave the templates, its next activation enrols it.
+    if (c->lifecycle.kindSlot < 0 && !c->lifecycle.destroyRequested &&
+        (hierarchyKnown || !NearTemplate(c->GetSceneObject())))
+        Enrol(c);
     SceneObject* object = c->GetSceneObject();
     // Activity first: it ends at the first inactive object up the hierarchy, and objects being loaded are all
     // inactive, so a deep file loads in time linear in its objects.
@@ -616,6 +638,112 @@ void Runtime::OnHierarchyActivationChanged(SceneObject* object, bool active) {
     }
 }
 
+// Searches by type.
+
+bool Runtime::SearchesBefore(const Component* a, const Component* b) {
+    const uint64_t objectA = a->GetSceneObject()->GetInstanceId();
+    const uint64_t objectB = b->GetSceneObject()->GetInstanceId();
+    if (objectA != objectB) return objectA < objectB;
+    return a->lifecycle.attachOrder < b->lifecycle.attachOrder;
+}
+
+void Runtime::Enrol(Component* c) {
+    c->lifecycle.attachOrder = ++attachCount;
+    KindList* list = &untyped;
+    if (const ComponentKind* kind = c->lifecycle.kind) {
+        auto [at, added] = kindLists.try_emplace(kind);
+        list = &at->second;
+        // A new kind joins the lists of every family above it that a search has asked for already.
+        if (added)
+            for (const KindFamily* family = kind->family; family; family = family->parent)
+                if (auto known = familyLists.find(family); known != familyLists.end())
+                    known->second.push_back(list);
+    }
+    if (!list->items.empty() && list->ordered) {
+        const Component* last = list->items.back();
+        for (auto it = list->items.rbegin(); !last && it != list->items.rend(); ++it) last = *it;
+        if (last && SearchesBefore(c, last)) list->ordered = false;
+    }
+    c->lifecycle.kindSlot = static_cast<int>(list->items.size());
+    list->items.push_back(c);
+}
+
+void Runtime::Withdraw(Component* c) {
+    const int slot = c->lifecycle.kindSlot;
+    if (slot < 0) return;
+    c->lifecycle.kindSlot = -1;
+    KindList& list = c->lifecycle.kind ? kindLists.at(c->lifecycle.kind) : untyped;
+    list.items[static_cast<size_t>(slot)] = nullptr;
+    if (++list.gaps * 2 < list.items.size()) return;
+    // Closed up in place: the order stays.
+    size_t kept = 0;
+    for (Component* item : list.items)
+        if (item) {
+            item->lifecycle.kindSlot = static_cast<int>(kept);
+            list.items[kept++] = item;
+        }
+    list.items.resize(kept);
+    list.gaps = 0;
+    list.ordered = std::is_sorted(list.items.begin(), list.items.end(), SearchesBefore);
+}
+
+const std::vector<Runtime::KindList*>& Runtime::ListsOf(const KindFamily& family) const {
+    auto [at, added] = familyLists.try_emplace(&family);
+    if (added)
+        for (auto& [kind, list] : kindLists)
+            if (detail::FamilyIsA(kind->family, &family)) at->second.push_back(const_cast<KindList*>(&list));
+    return at->second;
+}
+
+void Runtime::CollectOfKind(const KindFamily& family, bool (*isA)(Component*), bool includeInactive,
+                            std::vector<Component*>& out) const {
+    SearchedObjects searched(includeInactive);
+    bool sort = false;
+    size_t lists = 0;
+    const std::vector<KindList*>& kinds = ListsOf(family);
+    size_t most = untyped.items.size();
+    for (const KindList* list : kinds) most += list->items.size();
+    out.reserve(most);
+    auto take = [&](const KindList& list, bool cast) {
+        const size_t before = out.size();
+        for (Component* c : list.items) {
+            if (!c) continue;
+            ++searchCost.visited;
+            if (c->lifecycle.destroyRequested || (cast && !isA(c)) || !searched.Counts(c->GetSceneObject()))
+                continue;
+            out.push_back(c);
+        }
+        if (out.size() == before) return;
+        sort = sort || !list.ordered || ++lists > 1;
+    };
+    for (const KindList* list : kinds) take(*list, false);
+    if (!untyped.items.empty()) take(untyped, true);
+    if (sort) std::sort(out.begin(), out.end(), SearchesBefore);
+    searchCost.found += out.size();
+}
+
+Component* Runtime::FirstOfKind(const KindFamily& family, bool (*isA)(Component*),
+                                bool includeInactive) const {
+    SearchedObjects searched(includeInactive);
+    Component* first = nullptr;
+    auto take = [&](const KindList& list, bool cast) {
+        for (Component* c : list.items) {
+            if (!c) continue;
+            ++searchCost.visited;
+            if (c->lifecycle.destroyRequested || (cast && !isA(c)) || (first && !SearchesBefore(c, first)) ||
+                !searched.Counts(c->GetSceneObject()))
+                continue;
+            first = c;
+            // In an ordered list, the first counted is the list's earliest.
+            if (list.ordered) return;
+        }
+    };
+    for (const KindList* list : ListsOf(family)) take(*list, false);
+    if (!untyped.items.empty()) take(untyped, true);
+    if (first) ++searchCost.found;
+    return first;
+}
+
 Component* Runtime::FindComponentWhere(bool (*isA)(const Object*), bool includeInactive) const {
     SearchedObjects searched(includeInactive);
     for (auto& [id, object] : objects)
@@ -682,6 +810,7 @@ SceneObject* Runtime::CreateCopyObject(std::string name, Transform* parent, bool
     // Instance ids only grow: the new object goes last.
     objects.emplace_hint(objects.end(), object->GetInstanceId(), std::move(owned));
     object->components.reserve(componentCount);
+    Enrol(object->transform);
     object->transform->children.reserve(childCount);
     if (!activeSelf) {
         object->activeSelf = false;
@@ -807,6 +936,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     StopRoutinesOf(c);
     if (c->lifecycle.created) CallHook(c, [c] { c->OnDestroyed(); });
     c->MarkDead();
+    Withdraw(c);
     auto& list = object->components;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
@@ -841,6 +971,7 @@ void Runtime::DestroyObjectNow(SceneObject* object) {
         for (auto& c : o->components) {
             StopRoutinesOf(c.get());  // routines started from OnDestroyed
             c->MarkDead();
+            Withdraw(c.get());
         }
         o->MarkDead();
     }

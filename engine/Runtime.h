@@ -55,6 +55,15 @@ class Runtime {
         std::vector<HookEntry> items;
         bool gaps = false;
     };
+    // The components of one exact type that the runtime owns, in the order it took them. One that leaves
+    // leaves an empty slot; the slots are closed up once they are half the list.
+    struct KindList {
+        std::vector<Component*> items;
+        size_t gaps = 0;
+        // Whether the items are in search order (by object, then by their order on it), as they are while
+        // components join only the newest objects.
+        bool ordered = true;
+    };
 
 public:
     // `contentDir` holds the scenes, templates and settings assets. `randomSeed` seeds the runtime's
@@ -107,6 +116,13 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
+    // What searches by type have cost since the runtime started: the components they looked at and those
+    // they answered (a search that answers one counts one, however many it could have).
+    struct SearchCounts {
+        uint64_t visited = 0;
+        uint64_t found = 0;
+    };
+    SearchCounts SearchCost() const { return searchCost; }
     // FindObjectOfType for a type this unit sees only declared (engine/Kind.h).
     template <DeclaredKind T>
     T* FindObjectOfKind(bool includeInactive = false) const {
@@ -172,6 +188,25 @@ private:
     template <class F>
     void Broadcast(bool onlyEnabled, F&& hook);
 
+    // Searches by type: the components of `family`'s kinds (and those whose type is unknown, when `isA`
+    // says so) that the search counts, in search order; FirstOfKind answers the first of them.
+    void CollectOfKind(const KindFamily& family, bool (*isA)(Component*), bool includeInactive,
+                       std::vector<Component*>& out) const;
+    Component* FirstOfKind(const KindFamily& family, bool (*isA)(Component*), bool includeInactive) const;
+    template <class T>
+    static bool CastsTo(Component* c) {
+        return dynamic_cast<T*>(c) != nullptr;
+    }
+    // The kind lists of the kinds of `family`, gathered when first asked for and kept up as kinds join.
+    const std::vector<KindList*>& ListsOf(const KindFamily& family) const;
+    void Enrol(Component* component);
+    // Search order: by object (their ids grow with creation), then by the order the components joined it.
+    static bool SearchesBefore(const Component* a, const Component* b);
+    void Withdraw(Component* component);
+    // Whole-scene walk for a type that is no component type (an interface components implement).
+    template <class T>
+    std::vector<T*> FindAllWalking(bool includeInactive) const;
+
     void RunSystems(Phase phase);
     struct System {
         SystemId id;
@@ -196,7 +231,13 @@ private:
     std::map<uint64_t, std::unique_ptr<SceneObject>, std::less<uint64_t>,
              BlockAllocator<std::pair<const uint64_t, std::unique_ptr<SceneObject>>>>
         objects;
-    HookList hookLists[kFrameHookCount];         // by FrameHook
+    HookList hookLists[kFrameHookCount];  // by FrameHook
+    // Components by exact kind, and the lists of each family's kinds (node maps: the lists stay put).
+    std::unordered_map<const ComponentKind*, KindList> kindLists;
+    mutable std::unordered_map<const KindFamily*, std::vector<KindList*>> familyLists;
+    KindList untyped;  // components added with their type unknown: a search casts them
+    uint64_t attachCount = 0;
+    mutable SearchCounts searchCost;
     std::vector<Ref<Component>> firstFrameList;  // waiting for their first frame
     uint64_t hierarchyChanges = 0;
     uint64_t searchEdits = 0;  // objects made, components attached, objects and components destroyed
@@ -241,23 +282,48 @@ private:
 };
 
 template <class T>
-std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+std::vector<T*> Runtime::FindAllWalking(bool includeInactive) const {
     std::vector<T*> out;
     SearchedObjects searched(includeInactive);
     // The object's components first: only objects that hold a T pay for the hierarchy's checks.
     for (auto& [id, object] : objects) {
+        searchCost.visited += object->Components().size();
         if (!object->template GetComponent<T>() || !searched.Counts(object.get())) continue;
         for (T* t : object->template GetComponents<T>()) out.push_back(t);
     }
+    searchCost.found += out.size();
     return out;
 }
 
 template <class T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return FindAllWalking<T>(includeInactive);
+    } else {
+        std::vector<Component*> found;
+        CollectOfKind(KindFamilyOf<T>::value, &CastsTo<T>, includeInactive, found);
+        std::vector<T*> out;
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(static_cast<T*>(c));
+        return out;
+    }
+}
+
+template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
-    SearchedObjects searched(includeInactive);
-    for (auto& [id, object] : objects)
-        if (T* t = object->template GetComponent<T>(); t && searched.Counts(object.get())) return t;
-    return nullptr;
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        SearchedObjects searched(includeInactive);
+        for (auto& [id, object] : objects) {
+            searchCost.visited += object->Components().size();
+            if (T* t = object->template GetComponent<T>(); t && searched.Counts(object.get())) {
+                ++searchCost.found;
+                return t;
+            }
+        }
+        return nullptr;
+    } else {
+        return static_cast<T*>(FirstOfKind(KindFamilyOf<T>::value, &CastsTo<T>, includeInactive));
+    }
 }
 
 }  // namespace engine

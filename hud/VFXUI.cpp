@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeRegistry.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -27,6 +28,16 @@ constexpr size_t kMaxIcons = 8;
 void VFXUI::Describe(engine::FieldVisitor& v) {
     KTNComponent::Describe(v);
     v.Field("parentCanvas", parentCanvas);
+}
+
+void VFXUI::OnEnabled() {
+    KTN::KTNComponent::OnEnabled();
+    engine::RuntimeRegistry<VFXUI>::Join(this);
+}
+
+void VFXUI::OnDisabled() {
+    engine::RuntimeRegistry<VFXUI>::Leave(this);
+    KTN::KTNComponent::OnDisabled();
 }
 
 engine::Routine VFXUI::Init() {

@@ -27,6 +27,9 @@ public:
 
     // Gives every VFXAnimationState of the animator on this object this effect as its parent.
     engine::Routine Init() override;
+    // The shown effects keep a list of themselves (engine/RuntimeRegistry.h) for those who follow them.
+    void OnEnabled() override;
+    void OnDisabled() override;
     // Destroys this effect's object and the object of its canvas.
     void DestroyVFXAndCanvas();
 

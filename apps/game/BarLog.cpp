@@ -6,6 +6,7 @@
 
 #include "ShiftLog.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeRegistry.h"
 #include "engine/SceneObject.h"
 #include "framework/CatalogueEvents.h"
 #include "framework/EventHolder.h"
@@ -86,9 +87,13 @@ void BarLog::Frame() {
         if (counter && !seen.cocktail && !seen.taken) Line(fmt::format("Cocktail: {} discarded", seen.name));
     std::erase_if(cocktails, [](const Seen& seen) { return !seen.cocktail; });
     if (!counter) return;
-    for (UnfinishedCoctail* cocktail : runtime.FindObjectsOfType<UnfinishedCoctail>()) {
-        if (!cocktail->GetSceneObject()->ActiveInHierarchy() || cocktail->GetLifecycleDestroyRequested())
-            continue;
+    // The cocktails on the counter, from their own list, in the order of their objects.
+    onCounter.assign(engine::RuntimeRegistry<UnfinishedCoctail>::Enabled().begin(),
+                     engine::RuntimeRegistry<UnfinishedCoctail>::Enabled().end());
+    std::ranges::sort(onCounter, {},
+                      [](const UnfinishedCoctail* c) { return c->GetSceneObject()->GetInstanceId(); });
+    for (UnfinishedCoctail* cocktail : onCounter) {
+        if (cocktail->GetLifecycleDestroyRequested()) continue;
         auto seen = std::find_if(cocktails.begin(), cocktails.end(),
                                  [cocktail](const Seen& s) { return s.cocktail.Get() == cocktail; });
         if (seen == cocktails.end()) {

@@ -39,5 +39,6 @@ private:
     engine::Runtime& runtime;
     std::ostream& out;
     std::vector<Seen> cocktails;
+    std::vector<UnfinishedCoctail*> onCounter;  // a frame's cocktails, kept for its storage
     std::string lastStep;
 };

@@ -14,6 +14,7 @@
 #include "characters/CustomerSimpleGameDataProvider.h"
 #include "engine/Graphic.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeRegistry.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -192,9 +193,15 @@ void ShiftLog::Frame() {
 
 void ShiftLog::ObserveFeedback() {
     std::erase_if(feedbackSeen, [](const engine::Ref<VFXUI>& seen) { return seen.Get() == nullptr; });
-    for (VFXUI* effect : engine::Runtime::Current().FindObjectsOfType<VFXUI>()) {
-        if (std::ranges::any_of(feedbackSeen, [effect](const auto& seen) { return seen.Get() == effect; }))
-            continue;
+    // The effects shown now, from their own list; those not seen yet are told in the order of their objects.
+    shownEffects.clear();
+    for (VFXUI* effect : engine::RuntimeRegistry<VFXUI>::Enabled())
+        if (!effect->GetLifecycleDestroyRequested() &&
+            std::ranges::none_of(feedbackSeen, [effect](const auto& seen) { return seen.Get() == effect; }))
+            shownEffects.push_back(effect);
+    std::ranges::sort(shownEffects, {},
+                      [](const VFXUI* effect) { return effect->GetSceneObject()->GetInstanceId(); });
+    for (VFXUI* effect : shownEffects) {
         feedbackSeen.emplace_back(effect);
         // One line per text: its line breaks become blanks.
         auto shown = [](const engine::Ref<engine::RichText>& text) {

@@ -129,4 +129,5 @@ private:
     bool resultReported = false;
     // The feedback texts already printed and still shown.
     std::vector<engine::Ref<VFXUI>> feedbackSeen;
+    std::vector<VFXUI*> shownEffects;  // a frame's effects not seen yet, kept for its storage
 };

@@ -11,6 +11,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/RuntimeRegistry.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -113,10 +114,16 @@ void UnfinishedCoctail::OnCreated() {
 
 void UnfinishedCoctail::OnEnabled() {
     ProductButton::OnEnabled();
+    engine::RuntimeRegistry<UnfinishedCoctail>::Join(this);
     auto context = KTN::GameEventSystem::Context(this);
     KTN::EventHolder& events = context;
     events.productDestroyedInInventory.AddListener(
         KTN::Listener::Of(this, &UnfinishedCoctail::OnInventoryProductRemoving));
+}
+
+void UnfinishedCoctail::OnDisabled() {
+    engine::RuntimeRegistry<UnfinishedCoctail>::Leave(this);
+    ProductButton::OnDisabled();
 }
 
 void UnfinishedCoctail::OnDestroyed() {

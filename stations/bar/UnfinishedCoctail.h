@@ -40,7 +40,9 @@ public:
     void Describe(engine::FieldVisitor& visitor) override;
     // Starts mixing: multiplied times, the preparation clock, the ready and spoil calls.
     void OnCreated() override;
+    // The cocktails on the counter keep a list of themselves (engine/RuntimeRegistry.h).
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
     void OnClicked() override;
     void OnWorkFinished(GameButton* button) override;

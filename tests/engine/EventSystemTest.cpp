@@ -265,6 +265,25 @@ TEST_F(EventSystemTest, EnterAndExitFollowThePointerWhileDragging) {
                         "From:up", "To:drop", "From:endDrag", "To:exit"}));
 }
 
+// A pointer resting over nothing is not raycast again until it moves or a button acts: what comes under
+// it is entered then, as a finger that has lifted touches nothing.
+TEST_F(EventSystemTest, ARestingPointerOverNothingFindsWhatCameOnlyWhenItMovesOrPresses) {
+    Move(FromCentre({0, 300}));
+    Record(MakeElement("Late", root, {100, 100}, {0, 300}));
+    Frame();
+    Frame();
+    EXPECT_TRUE(log.empty());
+    Move(FromCentre({0, 301}));
+    EXPECT_EQ(log, (Log{"Late:enter"}));
+    log.clear();
+    Move(FromCentre({0, -300}));
+    Record(MakeElement("Pressed", root, {100, 100}, {0, -300}));
+    Frame();
+    Down(FromCentre({0, -300}));
+    Up(FromCentre({0, -300}));
+    EXPECT_EQ(log, (Log{"Late:exit", "Pressed:enter", "Pressed:down", "Pressed:up", "Pressed:click"}));
+}
+
 TEST_F(EventSystemTest, EventsGoToTheNearestHandlerUpTheParents) {
     SceneObject* outer = MakeElement("Outer", root, {200, 200});
     SceneObject* inner = MakeElement("Inner", outer, {200, 200}, {0, 0}, false);

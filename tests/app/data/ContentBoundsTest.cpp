@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "level/LevelCustomerList.h"
+#include "stations/Service.h"
 #include "stations/StationParameters.h"
 
 namespace {
@@ -80,6 +81,28 @@ TEST_F(ContentBoundsTest, NumbersPastTheirBoundsKeepTheDefaultWithAnErrorLine) {
         {"StationParameters", "customerMoodDroppingDuration", "86400000",
          [](engine::Object* o) { return static_cast<StationParameters*>(o)->customerMoodDroppingDuration; },
          0, "86400000 is outside 0..3600000; the default 0 is kept"},
+        {"LevelBalancing", "levelNumber", "-2147483648",
+         [](engine::Object* o) { return static_cast<LevelBalancing*>(o)->levelNumber; }, 0,
+         "-2147483648 is outside 0..100000; the default 0 is kept"},
+        {"LevelBalancing", "levelNumber", "1e300",
+         [](engine::Object* o) { return static_cast<LevelBalancing*>(o)->levelNumber; }, 0,
+         "value 1e+300 is out of range"},
+        {"HeroService", "quickServiceTime", "2147483647",
+         [](engine::Object* o) { return static_cast<Service*>(o)->quickServiceTime; }, 0,
+         "2147483647 is outside 0..3600000; the default 0 is kept"},
+        {"HeroService", "quickServiceTime", "-2147483648",
+         [](engine::Object* o) { return static_cast<Service*>(o)->quickServiceTime; }, 0,
+         "-2147483648 is outside 0..3600000; the default 0 is kept"},
+        {"GameParameters", "challengeScoreFactor", "1e300",
+         [](engine::Object* o) {
+             return static_cast<int>(static_cast<GameParameters*>(o)->challengeScoreFactor);
+         },
+         1, "value 1e+300 is out of range"},
+        {"GameParameters", "challengeScoreFactor", "-1e300",
+         [](engine::Object* o) {
+             return static_cast<int>(static_cast<GameParameters*>(o)->challengeScoreFactor);
+         },
+         1, "value -1e+300 is out of range"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -123,6 +123,27 @@ TEST_F(ContentBoundsTest, NumbersPastTheirBoundsKeepTheDefaultWithAnErrorLine) {
     }
 }
 
+// A balancing that names itself as its playable or its objective settings is said, naming the field, and the
+// reference is dropped; the rest of it is read.
+TEST_F(ContentBoundsTest, ABalancingThatNamesItselfIsSaid) {
+    const std::string file =
+        Write("Balancing/Loop", R"({"type": "LevelBalancing", "fields": {"levelNumber": 4,
+        "IngamePlayableData": [{"asset": "Balancing/Loop"}], "ObjectiveSettings": {"asset": "Balancing/Loop"}}})");
+    engine::LogCapture log;
+    auto* balancing = runtime->GetResources().Load<LevelBalancing>("Balancing/Loop");
+    ASSERT_NE(balancing, nullptr);
+    EXPECT_EQ(balancing->levelNumber, 4);
+    EXPECT_TRUE(balancing->IngamePlayableData.empty());
+    EXPECT_EQ(balancing->ObjectiveSettings, nullptr);
+    EXPECT_EQ(
+        log.Count(LogType::Error, file + " (LevelBalancing): field 'IngamePlayableData': the level balancing "
+                                         "'Loop' lists itself among its playables"),
+        1);
+    EXPECT_EQ(log.Count(LogType::Error, "field 'ObjectiveSettings': the level balancing 'Loop' names itself"),
+              1);
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+}
+
 // A bound inside a list names the element: the tray layouts of the game parameters.
 TEST_F(ContentBoundsTest, ABoundInAListNamesTheElement) {
     const std::string file = Write("Parameters/Trays", R"({"type": "GameParameters", "fields": {"TrayInfo": [

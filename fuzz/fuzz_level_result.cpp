@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ScoreSystem::LevelResult copy = *result;
             ScoreSystem::SaveLevelResult(key, copy);
             const auto again = ScoreSystem::GetLevelResultForKey(key);
-            if (!again || again->bestScore != result->bestScore || again->starsReached != result->starsReached ||
-                again->mouseFound != result->mouseFound)
+            if (!again || again->bestScore != result->bestScore ||
+                again->starsReached != result->starsReached || again->mouseFound != result->mouseFound)
                 abort();
         }
         KTN::PlayerData::DropCache();

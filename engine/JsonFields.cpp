@@ -55,6 +55,12 @@ std::string Label(const Object* object) {
     return object->GetName();
 }
 
+// A number a float holds: beyond its range the conversion is undefined, so such a value is refused.
+bool FitsFloat(const json& number) {
+    const double value = number.get<double>();
+    return std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- writer
@@ -260,9 +266,12 @@ void JsonReader::Bool(std::string_view name, bool& value) {
 }
 
 void JsonReader::Float(std::string_view name, float& value) {
-    if (auto* v = Expect(
-            name, [](const json& j) { return j.is_number(); }, "a number"))
-        value = static_cast<float>(v->get<double>());
+    Spot label;
+    const json* v = Find(name, label);
+    if (!v) return;
+    if (!v->is_number()) return Error(label, "a number", *v);
+    if (!FitsFloat(*v)) return Error(label, "value " + v->dump() + " is out of range");
+    value = static_cast<float>(v->get<double>());
 }
 
 void JsonReader::Double(std::string_view name, double& value) {
@@ -327,17 +336,20 @@ void JsonReader::Floats(std::string_view name, float* values, const char* const*
     if (v->is_object()) {
         // Check first so that a bad component leaves the whole value as it was.
         for (int i = 0; i < count; ++i)
-            if (auto it = v->find(components[i]); it != v->end() && !it->is_number())
+            if (auto it = v->find(components[i]); it != v->end() && !(it->is_number() && FitsFloat(*it)))
                 return Error(Path(label) + "." + components[i],
-                             std::string("expected a number, found ") + it->type_name());
+                             it->is_number() ? "value " + it->dump() + " is out of range"
+                                             : std::string("expected a number, found ") + it->type_name());
         for (int i = 0; i < count; ++i)
             if (auto it = v->find(components[i]); it != v->end())
                 values[i] = static_cast<float>(it->get<double>());
         return;
     }
     if (v->is_array() && v->size() <= static_cast<size_t>(count)) {
-        for (const json& element : *v)
+        for (const json& element : *v) {
             if (!element.is_number()) return Error(label, "numbers", element);
+            if (!FitsFloat(element)) return Error(label, "value " + element.dump() + " is out of range");
+        }
         for (size_t i = 0; i < v->size(); ++i) values[i] = static_cast<float>((*v)[i].get<double>());
         return;
     }

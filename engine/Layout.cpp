@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/FieldVisitor.h"
 #include "engine/InterfaceRegistry.h"
@@ -132,14 +133,15 @@ glm::ivec2 GridLayout::GridShape(int count) const {
     if (constraint == Constraint::FixedColumnCount) {
         columns = fixed;
     } else if (constraint == Constraint::FixedRowCount) {
-        columns = (count + fixed - 1) / fixed;
+        columns = static_cast<int>((static_cast<int64_t>(count) + fixed - 1) / fixed);
     } else {
         const RectTransform* rect = GetComponent<RectTransform>();
         const float width =
             (rect ? rect->rect().width : 0.0f) - static_cast<float>(padding.left + padding.right);
         const float step = cellSize.x + spacing.x;
-        columns = step > 0.0f ? static_cast<int>(std::floor((width + spacing.x) / step)) : count;
-        columns = std::max(1, columns);
+        // Taken within 1..count before it becomes an int: sizes from a file can make it any float.
+        const float fits = step > 0.0f ? std::floor((width + spacing.x) / step) : static_cast<float>(count);
+        columns = fits >= static_cast<float>(count) ? count : fits >= 1.0f ? static_cast<int>(fits) : 1;
     }
     columns = std::min(columns, count);
     return {columns, (count + columns - 1) / columns};

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "engine/RuntimeLocal.h"
+#include "engine/TextFileWriter.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,8 @@ struct LogState {
     bool echo = true;
     bool verbose = true;
     int terminal = -1;  // whether standard error is a terminal; -1 until first asked
-    std::unique_ptr<std::ofstream> file;
+    OutputFile file;
+    std::string filePath;
     size_t nextSink = 1;
     std::map<size_t, std::vector<LogLine>*> sinks;
 };
@@ -156,11 +157,16 @@ void Log(std::string_view message, LogType type) {
         const std::string shown = MarkupForTerminal(message, state.terminal == 1);
         std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), shown.c_str());
     }
-    if (state.file) {
-        *state.file << '[' << LogTypeName(type) << "] " << MarkupForTerminal(message, false) << '\n';
-        state.file->flush();
-    }
     for (auto& [id, lines] : state.sinks) lines->push_back(LogLine{type, std::string(message)});
+    if (state.file.IsOpen() && !state.file.Write("[" + std::string(LogTypeName(type)) + "] " +
+                                                 MarkupForTerminal(message, false) + "\n")) {
+        // Said once, on standard error whatever the echo, and the file takes no more lines.
+        const std::string failed = "The log file " + state.filePath + " could not be written (" +
+                                   state.file.Failure() + "); later lines are not kept in it";
+        state.file.Close();
+        std::fprintf(stderr, "[error] %s\n", failed.c_str());
+        for (auto& [id, lines] : state.sinks) lines->push_back(LogLine{LogType::Error, failed});
+    }
 }
 
 void LogOnce(uint64_t cause, std::string_view message, LogType type) {
@@ -185,12 +191,13 @@ bool Verbose() {
 
 bool SetLogFile(const std::filesystem::path& path) {
     LogState& state = State();
-    state.file.reset();
+    state.file.Close();
+    state.filePath = path.string();
     if (path.empty()) return true;
-    auto file = std::make_unique<std::ofstream>(path, std::ios::trunc);
-    if (!*file) return false;
-    state.file = std::move(file);
-    return true;
+    std::string why;
+    if (state.file.Open(path, false, why)) return true;
+    LogError("The log file " + state.filePath + " " + why + "; the game goes on without it");
+    return false;
 }
 
 }  // namespace Debug

@@ -1,11 +1,10 @@
 #include "engine/OffscreenPresenter.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/TextFileWriter.h"
 
 // The PNG encoder is compiled here, private to this file; it writes to memory, the file is ours to write.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -57,11 +56,11 @@ bool OffscreenPresenter::WritePng(const Picture& picture, const std::filesystem:
                                 picture.width * 4))
         return fail("the encoder refused it");
     if (!CanWrite(file)) return false;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return fail(std::strerror(errno));
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) return fail(std::strerror(errno));
+    // Never through a link, never waiting on a pipe.
+    OutputFile out;
+    if (std::string why; !out.Open(file, false, why)) return fail("it " + why);
+    if (!out.Write(std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
+        return fail(out.Failure());
     return true;
 }
 

@@ -1,16 +1,14 @@
 #include "engine/OutsideServices.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 
+#include "engine/Log.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SettingsStore.h"
+#include "engine/TextFileWriter.h"
 
 namespace engine {
 
@@ -19,23 +17,9 @@ namespace {
 struct ServicesLogState {
     std::mutex lock;
     std::vector<std::string> lines;
-    int file = -1;  // opened (replaced) by the first line, beside the stored settings
+    OutputFile file;  // opened (replaced) by the first line, beside the stored settings
     bool fileChosen = false;
-    ~ServicesLogState() {
-        if (file >= 0) ::close(file);
-    }
 };
-
-// Hands `text` to the system at once, so a process killed right after keeps it; a short write goes on
-// with the rest.
-void WriteAll(int file, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(file, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        text.remove_prefix(static_cast<size_t>(written));
-    }
-}
 
 struct OutsideServicesState {
     AnalyticsClient::DependencyStatus analyticsAnswer = AnalyticsClient::DependencyStatus::Available;
@@ -71,11 +55,17 @@ void ServicesLog::Write(std::string line) {
         state.fileChosen = true;
         if (const SettingsStore* store = SettingsStore::Installed(); store && !store->Path().empty()) {
             const std::filesystem::path path = store->Path().parent_path() / "services.log";
-            state.file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+            if (std::string why; !state.file.Open(path, false, why))
+                Debug::LogError("The services log " + path.string() + " " + why +
+                                "; the calls are kept in memory only");
         }
     }
     // One write per record, the whole line with its end, as it happens: nothing waits in a buffer.
-    if (state.file >= 0) WriteAll(state.file, line + '\n');
+    if (state.file.IsOpen() && !state.file.Write(line + '\n')) {
+        Debug::LogError("The services log could not be written (" + state.file.Failure() +
+                        "); later calls are kept in memory only");
+        state.file.Close();
+    }
     state.lines.push_back(std::move(line));
 }
 

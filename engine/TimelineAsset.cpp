@@ -123,6 +123,10 @@ void TrackList::Describe(FieldVisitor& v, Object* owner) {
     size_t count = tracks.size();
     if (!v.BeginArray("tracks", count)) return;
     const bool reading = v.IsReading();
+    if (reading && count > kMaxTracks && v.RefuseTooMany(detail::TooMany(count, kMaxTracks))) {
+        v.EndArray();
+        return;
+    }
     if (reading) tracks.clear();
     for (size_t i = 0; i < count; ++i) {
         if (!v.BeginRecord({})) continue;
@@ -160,7 +164,7 @@ void TrackAsset::Describe(FieldVisitor& v) {
     std::string trackName = GetName();
     v.Field("name", trackName);
     if (v.IsReading()) SetName(std::move(trackName));
-    v.Field("clips", clips);
+    v.Field("clips", clips, TrackList::kMaxClips);
     if (v.IsReading()) {
         // Clips that cannot play are left out, each with its error line; a clip without an asset read
         // with an unknown type was reported by its own description.

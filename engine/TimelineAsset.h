@@ -38,6 +38,11 @@ struct TimelineClip {
 // "type" ("TrackAsset" when absent) beside the track's own fields.
 class TrackList {
 public:
+    // Tracks of one list (a timeline's, or a group's): a cinematic has tens; every track is evaluated each
+    // frame, so a list past this is refused as it is read.
+    static constexpr size_t kMaxTracks = 1000;
+    // Clips of one track.
+    static constexpr size_t kMaxClips = 10000;
     const std::vector<std::unique_ptr<TrackAsset>>& Tracks() const { return tracks; }
     // Adds a new track of type T under `owner` (the timeline or a track).
     template <class T>

@@ -107,8 +107,18 @@ void VideoPlayer::Load() {
     duration = seconds->get<double>();
     const nlohmann::json* w = number("width");
     const nlohmann::json* h = number("height");
-    pixelWidth = w ? w->get<int>() : 0;
-    pixelHeight = h ? h->get<int>() : 0;
+    // A size a picture can have, or none: a number past it would not convert.
+    constexpr int kMaxPixels = 16384;
+    const auto pixels = [&](const nlohmann::json* size, const char* key) {
+        if (!size) return 0;
+        const double value = size->get<double>();
+        if (value >= 0.0 && value <= kMaxPixels) return static_cast<int>(value);
+        Debug::LogError("Video metadata '" + sidecar + "' has \"" + key + "\" " + size->dump() +
+                        ", outside 0.." + std::to_string(kMaxPixels) + "; 0 is used");
+        return 0;
+    };
+    pixelWidth = pixels(w, "width");
+    pixelHeight = pixels(h, "height");
     position = std::min(position, duration);
     prepared = true;
     prepareCompleted.Invoke(*this);

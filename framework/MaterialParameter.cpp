@@ -10,6 +10,7 @@
 #include "engine/Material.h"
 #include "framework/ColorExtensions.h"
 #include "framework/IntWrap.h"
+#include "framework/Saturating.h"
 
 namespace KTN {
 
@@ -25,15 +26,6 @@ using Type = MaterialParameter::EPameterType;
 // Property blocks carry floats and colours only.
 void CheckBlockType(Type type) {
     if (type != Type::Float && type != Type::Color) OutOfRange(type, "by a property block");
-}
-
-// Truncated toward zero; a product beyond the int range saturates (and NaN gives 0) rather than being
-// undefined.
-int TruncateToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
 }
 
 std::string FloatText(float value) {
@@ -149,7 +141,8 @@ void MaterialParameter::Add(const MaterialParameter& p1, float f) {
             colorValue.a += p1.colorValue.a * f;
             break;
         case Type::Int:
-            intValue = Core::IntWrap::Add(intValue, TruncateToInt(static_cast<float>(p1.intValue) * f));
+            intValue = Core::IntWrap::Add(intValue,
+                                          Core::Saturating::Truncated(static_cast<float>(p1.intValue) * f));
             break;
         case Type::Keyword:
             if (f > 0.5f) keywordValue = p1.keywordValue;

@@ -3,7 +3,8 @@
 # fuzz/seeds/<target>/. The corpus grows in build/fuzz/corpus/<target>/ from run to run.
 #   scripts/fuzz.sh <target> [seconds]      targets: fuzz_scene fuzz_template fuzz_asset fuzz_binary
 #                                                    fuzz_store fuzz_build_list fuzz_picture fuzz_localization
-#                                                    fuzz_input_script fuzz_purchases fuzz_sound
+#                                                    fuzz_input_script fuzz_purchases fuzz_sdk fuzz_sound
+#                                                    fuzz_timeline fuzz_level_result
 # A finding (a crash, a sanitizer report, a hang or a leak) ends the run with a non-zero exit; the input is
 # saved under build/fuzz/findings/<target>/ and replays with: build/fuzz/fuzz/<target> <saved input>.
 set -euo pipefail

@@ -1,5 +1,6 @@
 #include "stations/Service.h"
 
+#include "app/data/ContentBounds.h"
 #include "app/data/GameParameters.h"
 #include "characters/CustomerConstraint.h"
 #include "engine/FieldVisitor.h"
@@ -25,7 +26,7 @@ int SelfTreatmentGain(bool automatic) {
 
 void Service::Describe(engine::FieldVisitor& visitor) {
     Asset::Describe(visitor);
-    visitor.Field("quickServiceTime", quickServiceTime);
+    visitor.Field("quickServiceTime", quickServiceTime, 0, ContentBounds::kMaxShiftMs);
     visitor.Field("IsAutomatic", IsAutomatic);
     visitor.Field("BigBarBalloon", BigBarBalloon);
     visitor.Field("customerWorkAnimation", customerWorkAnimation);

@@ -1,5 +1,6 @@
 #include "stations/ShopUpgrade.h"
 
+#include "app/data/ContentBounds.h"
 #include "app/localization/Localization.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
@@ -7,8 +8,8 @@
 #include "stations/Bonus.h"
 
 void ShopUpgrade::Describe(engine::FieldVisitor& visitor) {
-    visitor.Field("price", price);
-    visitor.Field("diamondPrice", diamondPrice);
+    visitor.Field("price", price, 0, ContentBounds::kMaxPrice);
+    visitor.Field("diamondPrice", diamondPrice, 0, ContentBounds::kMaxPrice);
     visitor.Field("allScenes", allScenes);
     visitor.Field("title", title);
     visitor.Field("description", description);

@@ -19,6 +19,14 @@ inline constexpr int kMaxRepeats = 100;
 inline constexpr size_t kMaxCustomers = 1000;
 // Objects, marks or cells of one minigame's layout: a phone screen shows tens at most.
 inline constexpr size_t kMaxMinigameItems = 64;
+// A level's number within its location: a story has hundreds of levels at most.
+inline constexpr int kMaxLevelNumber = 100000;
+// A price in money or diamonds, and any reward counted into the player's money or likes: far above what a
+// player can earn, far below where the stored sums overflow.
+inline constexpr int kMaxPrice = 100000000;
+// Items of the upgrade shop: a shop screen lists tens. Buying or applying each one stores a value of its
+// own, so the bound also bounds what one shop visit writes.
+inline constexpr size_t kMaxShopItems = 1000;
 // A combo counts checkouts in a row within one shift.
 inline constexpr int kMaxCombo = static_cast<int>(kMaxCustomers);
 

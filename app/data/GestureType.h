@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-// The kind of a gesture, one bit per kind; a gesture has exactly one kind.
-enum class GestureType {
+// The kind of a gesture, one bit per kind; a gesture has exactly one kind. Stored as an int, so that a number
+// read from content is a value of the type even when it names no kind (the readers refuse it then).
+enum class GestureType : int {
     SingleSwipe = 1,
     LoopSwipe = 2,
     SingleCircle = 4,

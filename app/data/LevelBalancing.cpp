@@ -1,5 +1,8 @@
 #include "app/data/LevelBalancing.h"
 
+#include <string>
+#include <vector>
+
 #include "app/data/ContentBounds.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Kind.h"
@@ -19,7 +22,7 @@ void LevelBalancing::Describe(engine::FieldVisitor& visitor) {
     } else if (hasDescription) {
         visitor.Field("objectiveDescription", description);
     }
-    visitor.Field("levelNumber", levelNumber);
+    visitor.Field("levelNumber", levelNumber, 0, ContentBounds::kMaxLevelNumber);
     visitor.Field("overrideLocationAmbienceSFX", overrideLocationAmbienceSFX);
     visitor.Field("isChallenge", isChallenge);
     visitor.Field("isGameIntro", isGameIntro);
@@ -37,6 +40,17 @@ void LevelBalancing::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("serviceDuration", serviceDuration, 1, ContentBounds::kMaxShiftMs);
     visitor.Field("ObjectiveSettings", ObjectiveSettings);
     visitor.Field("uiVisibility", uiVisibility);
+    if (!visitor.IsReading()) return;
+    // A balancing that names itself where another asset belongs plays nothing there: said, and left out.
+    if (std::erase(IngamePlayableData, this) > 0)
+        visitor.Invalid("IngamePlayableData",
+                        "the level balancing '" + GetName() +
+                            "' lists itself among its playables; the entry is left out");
+    if (ObjectiveSettings == this) {
+        visitor.Invalid("ObjectiveSettings", "the level balancing '" + GetName() +
+                                                 "' names itself as its objective settings; none is used");
+        ObjectiveSettings = nullptr;
+    }
 }
 
 void LevelBalancing::UiVisibility::Describe(engine::FieldVisitor& visitor) {

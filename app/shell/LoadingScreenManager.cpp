@@ -61,7 +61,9 @@ void LoadingScreenManager::ShowLoadingScreen() {
 void LoadingScreenManager::ShowNextPet() {
     if (pets.size() <= 1) return;
     const int stored = KTN::PlayerData::LoadInt(PetKey, -1);
-    const int next = stored == -1 ? 0 : (stored + 1) % static_cast<int>(pets.size());
+    // Any stored number picks a pet: the remainder of a negative one is taken positive.
+    const int count = static_cast<int>(pets.size());
+    const int next = stored == -1 ? 0 : ((stored % count) + 1 + count) % count;
     for (size_t i = 0; i < pets.size(); ++i)
         if (pets[i]) pets[i]->SetActive(static_cast<int>(i) == next);
     KTN::PlayerData::SaveInt(PetKey, next);

@@ -155,9 +155,9 @@ std::string ParseLine(const std::string& text, InputStep& step) {
         step.action = InputStep::Action::FrameTime;
         std::string seconds;
         in >> seconds;
-        if (!ReadFloat(seconds, step.seconds) || !(step.seconds > 0.0f) ||
+        if (!ReadFloat(seconds, step.seconds) || !(step.seconds >= InputScript::kShortestFrame) ||
             !(step.seconds <= InputScript::kLongestFrame) || !Rest(in).empty())
-            return "'frame-time' needs a number of seconds above 0 and at most 0.333";
+            return "'frame-time' needs a number of seconds from 0.001 to 0.333";
         return {};
     }
     if (action == "screen") {

@@ -62,6 +62,8 @@ struct InputScript {
     // The longest frame a script may step (the engine's longest): a frame time past it would run the
     // real-time clocks ahead of the game's.
     static constexpr float kLongestFrame = 1.0f / 3.0f;
+    // The level clock counts whole milliseconds of frame time: a shorter frame would never move it.
+    static constexpr float kShortestFrame = 0.001f;
 
     std::vector<InputStep> steps;
 

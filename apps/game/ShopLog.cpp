@@ -39,7 +39,8 @@ void ShopLog::OnUpgradeBought(const std::string& id) {
     else if (level->diamondPrice > 0)
         price = fmt::format("for {} diamonds", level->diamondPrice);
     else
-        price = fmt::format("for {} gold, {} left", level->price, shop->currentPlayerMoney() - level->price);
+        price = fmt::format("for {} gold, {} left", level->price,
+                            static_cast<long long>(shop->currentPlayerMoney()) - level->price);
     out << fmt::format("Shop: bought {} level {} {}\n", id, item->Level + 1, price) << std::flush;
 }
 

@@ -68,6 +68,9 @@ bool Seconds(const std::string& text) {
 bool AtMostLongestFrame(const std::string& text) {
     return std::strtod(text.c_str(), nullptr) <= kLongestFrame + 1e-6;
 }
+bool AtLeastShortestFrame(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr) >= InputScript::kShortestFrame - 1e-9;
+}
 
 // The seed of "--seed": a whole number from 0 to 4294967295; none for anything else ("random" is the
 // caller's).
@@ -117,8 +120,7 @@ int Play(const Options& options) {
     std::error_code ignored;
     if (options.logPath.empty() && !logFile.parent_path().empty())
         std::filesystem::create_directories(logFile.parent_path(), ignored);
-    if (!engine::Debug::SetLogFile(logFile))
-        engine::Debug::LogWarning(fmt::format("The log file {} could not be written", logFile.string()));
+    engine::Debug::SetLogFile(logFile);  // a file that cannot be written is said, and the game goes on
     std::error_code missing;
     const bool storeIsNew = !std::filesystem::exists(storeFile, missing);
     if (!store.Open(storeFile)) {
@@ -204,7 +206,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frame-time", options.frameTime, "Seconds per frame, at most 0.333 (default: 1/30)")
         ->type_name("S")
         ->check(Check("seconds, more than 0", Seconds))
-        ->check(Check("at most 0.333 s (the engine's longest frame)", AtMostLongestFrame));
+        ->check(Check("at most 0.333 s (the engine's longest frame)", AtMostLongestFrame))
+        ->check(Check("at least 0.001 s (the level clock's millisecond)", AtLeastShortestFrame));
     cli.add_option("--list-tappable", options.listTappable,
                    "After this many frames, list every active object a tap can reach, with its screen point, "
                    "and exit")

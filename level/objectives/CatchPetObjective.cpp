@@ -76,7 +76,7 @@ void CatchPetObjective::Initialize() {
     }
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
-    objectiveSettings = level ? dynamic_cast<CatchPetObjectiveSettings*>(level->ObjectiveSettings) : nullptr;
+    objectiveSettings = LevelObjectiveSettings<CatchPetObjectiveSettings>(level);
     if (objectiveSettings) {
         catchesMaxCount = objectiveSettings->catches;
         startDelay = objectiveSettings->startDelay;

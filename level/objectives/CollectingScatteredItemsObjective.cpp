@@ -48,8 +48,7 @@ void CollectingScatteredItemsObjective::StartOfShift(LevelComposition* /*composi
 void CollectingScatteredItemsObjective::Initialize() {
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
-    objectiveSettings =
-        level ? dynamic_cast<CollectingScatteredItemsObjectiveSettings*>(level->ObjectiveSettings) : nullptr;
+    objectiveSettings = LevelObjectiveSettings<CollectingScatteredItemsObjectiveSettings>(level);
     if (objectiveSettings && !objectiveSettings->ItemsSprites.empty()) {
         const std::vector<engine::Sprite*>& sprites = objectiveSettings->ItemsSprites;
         std::vector<engine::Ref<GameButton>> inPlay;

@@ -17,12 +17,11 @@
 
 namespace {
 
-// The level's objective settings when they are an S or a subtype of it, else none.
+// The running level's objective settings when they are an S or a subtype of it, else none.
 template <class S>
 S* LevelSettings() {
     const LevelScheduler* scheduler = LevelScheduler::Instance();
-    const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
-    return level ? dynamic_cast<S*>(level->ObjectiveSettings) : nullptr;
+    return LevelObjectiveSettings<S>(scheduler ? scheduler->CurrentLevel : nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void EntertainPetObjective::Describe(engine::FieldVisitor& visitor) {
 }
 
 bool EntertainPetObjective::CountSteps(const LevelBalancing* level) {
-    objectiveSettings = dynamic_cast<ServeObjectiveSettings*>(level ? level->ObjectiveSettings : nullptr);
+    objectiveSettings = LevelObjectiveSettings<ServeObjectiveSettings>(level);
     Steps = objectiveSettings ? objectiveSettings->ServesCount : defaultAppearancesCount;
     return true;
 }

@@ -105,8 +105,7 @@ void OverlayDialogObjective::StartOfShift(LevelComposition* composition) {
     const LevelBalancing* level = scheduler && scheduler->CurrentLevel ? scheduler->CurrentLevel
                                   : composition                        ? composition->balancing
                                                                        : nullptr;
-    const auto* settings =
-        dynamic_cast<const OverlayDialogObjectiveSettings*>(level ? level->ObjectiveSettings : nullptr);
+    const auto* settings = LevelObjectiveSettings<const OverlayDialogObjectiveSettings>(level);
     currentDialogInfo = settings ? settings->dialogInfo : nullptr;
     if (currentDialogInfo == nullptr) {
         engine::Debug::LogError(fmt::format("Dialog objective don't have dialog info for this balance = {0}",

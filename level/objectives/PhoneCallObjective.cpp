@@ -20,8 +20,7 @@ void PhoneCallObjective::Describe(engine::FieldVisitor& visitor) {
 }
 
 bool PhoneCallObjective::CountSteps(const LevelBalancing* level) {
-    const auto* settings =
-        dynamic_cast<const PhoneCallObjectiveSettings*>(level ? level->ObjectiveSettings : nullptr);
+    const auto* settings = LevelObjectiveSettings<const PhoneCallObjectiveSettings>(level);
     Steps = settings ? settings->CallsNumber : defaultCallsNumber;
     return true;
 }

@@ -40,8 +40,7 @@ void KeepInStockObjective::OnDisabled() {
 void KeepInStockObjective::StartOfShift(LevelComposition* /*composition*/) {
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
-    objectiveSettings =
-        level ? dynamic_cast<KeepInStockObjectiveSettings*>(level->ObjectiveSettings) : nullptr;
+    objectiveSettings = LevelObjectiveSettings<KeepInStockObjectiveSettings>(level);
     if (objectiveSettings && !objectiveSettings->ProductButtonNames.empty())
         productButtonNamesToKeepInStock = objectiveSettings->ProductButtonNames;
     Initialize();

@@ -69,8 +69,7 @@ void VIPCustomerObjective::OnEnabled() {
 void VIPCustomerObjective::StartOfShift(LevelComposition* /*composition*/) {
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
-    objectiveSettings =
-        dynamic_cast<VIPCustomerObjectiveSettings*>(level ? level->ObjectiveSettings : nullptr);
+    objectiveSettings = LevelObjectiveSettings<VIPCustomerObjectiveSettings>(level);
     if (objectiveSettings != nullptr) {
         vipProductInfos = objectiveSettings->VipProductInfos;
         customerTemplate = objectiveSettings->CustomerTemplate;

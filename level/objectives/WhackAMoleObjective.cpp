@@ -87,8 +87,7 @@ void WhackAMoleObjective::OnDisabled() {
 void WhackAMoleObjective::Initialize() {
     const LevelScheduler* scheduler = LevelScheduler::Instance();
     const LevelBalancing* level = scheduler ? scheduler->CurrentLevel : nullptr;
-    objectiveSettings =
-        level ? dynamic_cast<WhackAMoleObjectiveSettings*>(level->ObjectiveSettings) : nullptr;
+    objectiveSettings = LevelObjectiveSettings<WhackAMoleObjectiveSettings>(level);
     maxHitCount = objectiveSettings ? objectiveSettings->ObjectsToHitCount : defaultHitCount;
     // The routines of the previous objects refer to them: they go first.
     KTN::CustomInvoke::StopAllRoutines(this);

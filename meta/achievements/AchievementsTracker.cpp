@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/data/Config.h"
 #include "engine/Log.h"
@@ -12,6 +14,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerData.h"
+#include "framework/Saturating.h"
 #include "framework/debug/CheatFunction.h"
 #include "framework/debug/CheatMessages.h"
 #include "meta/achievements/AchievementDefinition.h"
@@ -21,6 +24,7 @@
 namespace Achievements {
 
 namespace {
+
 struct TrackerState {
     std::unique_ptr<AchievementsTracker> instance;
     bool displayAchievementsMessage = true;
@@ -137,20 +141,25 @@ void AchievementsTracker::ProcessAchievements(IAchievementPlatform& platform,
     data.achievements = records;
     const std::vector<AchievementDescription>& local =
         platformsData["PersistentLocalSocial"].achievementDescriptions;
+    // Looked up by id, so that many achievements cost their number, not its square (the last one of an id
+    // wins, as a scan would find it).
+    std::unordered_map<std::string_view, const AchievementDescription*> descriptions;
+    for (const AchievementDescription& d : local) descriptions[d.id] = &d;
     for (const AchievementRecord& record : records) {
-        std::string description = "Unknown";
-        for (const AchievementDescription& d : local)
-            if (d.id == record.id) description = d.achievedDescription;
+        const auto it = descriptions.find(record.id);
+        const std::string description =
+            it != descriptions.end() ? it->second->achievedDescription : "Unknown";
         Log(fmt::format("{} {} {} {}%", record.id, description, record.completed ? "True" : "False",
-                        static_cast<long long>(record.percentCompleted)));
+                        KTN::Core::Saturating::TruncatedWide(record.percentCompleted)));
     }
     if (&platform != LocalStore()) return;
+    std::unordered_map<std::string_view, const AchievementRecord*> byId;
+    for (const AchievementRecord& record : data.achievements) byId[record.id] = &record;
     for (AchievementDefinition* definition : Definitions(directory)) {
         if (!definition) continue;
         const std::string id = data.GetIDForPlatform(*definition);
-        const AchievementRecord* found = nullptr;
-        for (const AchievementRecord& record : data.achievements)
-            if (record.id == id) found = &record;
+        const auto it = byId.find(id);
+        const AchievementRecord* found = it != byId.end() ? it->second : nullptr;
         if (!found) {
             engine::Debug::LogError("Could not find achievement " + id + " for definition " +
                                     definition->GetName() + " in platform" + type);
@@ -309,7 +318,7 @@ void AchievementsTracker::ShowAchievementProgress() {
         CheatLog("Achievements for " + type);
         for (const AchievementRecord& record : data.achievements)
             CheatLog(fmt::format("{} {} {}%", record.id, record.completed ? "True" : "False",
-                                 static_cast<long long>(record.percentCompleted)));
+                                 KTN::Core::Saturating::TruncatedWide(record.percentCompleted)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "meta/achievements/PersistentLocalSocial.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -54,8 +56,10 @@ void PersistentLocalSocial::LoadAchievementDescriptions(
 
 float PersistentLocalSocial::StoredPercentage(const std::string& id) {
     const std::string key = StoreKey(id);
+    constexpr float kMaxPercentage = 1e6f;
     const float stored = KTN::PlayerData::LoadFloat(key, 0.0f);
-    if (std::isnan(stored) || stored < 0.0f) {
+    // A percentage past a million is no progress the game reports: a damaged store.
+    if (!(stored >= 0.0f && stored <= kMaxPercentage)) {
         engine::Debug::LogError("The stored achievement percentage " + key +
                                 " is not a percentage: read as 0");
         return 0.0f;
@@ -77,6 +81,12 @@ void PersistentLocalSocial::LoadAchievements(
 
 void PersistentLocalSocial::ReportProgress(std::string_view id, double percent,
                                            std::function<void(bool)> answer) {
+    if (!std::isfinite(percent)) {
+        engine::Debug::LogError(
+            fmt::format("The progress {} reported for achievement {} is not a number; ignored", percent, id));
+        if (answer) answer(false);
+        return;
+    }
     auto found = std::find_if(achievements.begin(), achievements.end(),
                               [&](const AchievementRecord& record) { return record.id == id; });
     if (found == achievements.end()) {

@@ -17,6 +17,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
+#include "framework/Saturating.h"
 #include "framework/SmcParticleDestination.h"
 #include "framework/debug/CheatFunction.h"
 #include "hud/SMCMeter.h"
@@ -154,17 +155,17 @@ void SmcManager::ChangeSmcValue(int changeValue) {
     const SmcTier* tier = GetCurrentTier();
     if (!tier) {
         // Without tiers the likes still count; no tier moves.
-        SmcScore(smcScoreValue + changeValue);
+        SmcScore(KTN::Core::Saturating::Add(smcScoreValue, changeValue));
         SmcToken token(smcScoreValue, 0, changeValue, currentSmcTierIndexValue);
         KTN::GameEventSystem::Events().SmcValueUpdateEvent.Invoke(&token);
         return;
     }
     if (IsMaxTier() && smcScoreValue == tier->MaxScore) return;
-    int total = smcScoreValue + changeValue;
+    int total = KTN::Core::Saturating::Add(smcScoreValue, changeValue);
     if (total >= tier->MaxScore) {
         if (IsMaxTier()) {
             total = tier->MaxScore;
-            changeValue = tier->MaxScore - smcScoreValue;
+            changeValue = KTN::Core::Saturating::Sub(tier->MaxScore, smcScoreValue);
         } else {
             KTN::EventHolder& events = KTN::GameEventSystem::Events();
             events.OnStorybookPostUnlocked.Invoke(std::string());
@@ -211,7 +212,8 @@ void SmcManager::OnCustomerSmcScore(Customer* customer) {
                 reward = entry.RewardPerCustomer;
                 break;
             }
-    const int likes = static_cast<int>(BonusPerCustomerValueModifier() * static_cast<float>(reward));
+    const int likes = KTN::Core::Saturating::Truncated(static_cast<double>(BonusPerCustomerValueModifier()) *
+                                                       static_cast<double>(reward));
     const Character* character = customer->GetCharacter();
     SpawnSmcParticle(
         likes, character ? character->GetBalloonAnchorPosition() : customer->GetTransform()->GetPosition());

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "app/data/ContentBounds.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 
 void SmcCustomerClass::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("CharacterSmcType", CharacterSmcType);
-    visitor.Field("RewardPerCustomer", RewardPerCustomer);
+    visitor.Field("RewardPerCustomer", RewardPerCustomer, 0, ContentBounds::kMaxPrice);
 }
 
 void SmcSettings::Describe(engine::FieldVisitor& visitor) {

@@ -330,8 +330,8 @@ void MainScreenController::HideSwipeHint() {
 float MainScreenController::FocusX(int place) const {
     const float cell = containerGrid ? containerGrid->cellSize.x : 0.0f;
     const float spacing = containerGrid ? containerGrid->spacing.x : 0.0f;
-    const float x =
-        nodeCenterPostionX - (cell * static_cast<float>(place) + spacing * static_cast<float>(place - 1));
+    const float x = nodeCenterPostionX -
+                    (cell * static_cast<float>(place) + spacing * (static_cast<float>(place) - 1.0f));
     const engine::RectTransform* viewport =
         levelNodesScroll ? levelNodesScroll->GetSceneObject()->GetComponent<engine::RectTransform>()
                          : nullptr;

@@ -62,6 +62,9 @@ std::string PurchasesKey(std::string_view listId) {
 // The entries of one stored list, appended to `out`; a malformed entry is reported with its key and skipped.
 void ParseList(std::string_view key, std::string_view text, std::vector<Shop::Purchase>& out) {
     if (text.empty()) return;
+    // A damaged list may hold any number of bad entries: the first few are named, the rest counted.
+    constexpr int kNamedBadEntries = 3;
+    int bad = 0;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(Shop::Purchase::PurchaseSeparator, start);
@@ -70,11 +73,15 @@ void ParseList(std::string_view key, std::string_view text, std::vector<Shop::Pu
         Shop::Purchase purchase;
         if (Shop::Purchase::Parse(entry, purchase))
             out.push_back(std::move(purchase));
-        else
+        else if (++bad <= kNamedBadEntries)
             engine::Debug::LogError("Shop: " + std::string(key) + " holds a malformed entry '" +
-                                    std::string(entry) + "'; it is skipped");
+                                    std::string(entry.substr(0, 80)) + "'; it is skipped");
         start = end + 1;
     }
+    if (bad > kNamedBadEntries)
+        engine::Debug::LogError("Shop: " + std::string(key) + " holds " +
+                                std::to_string(bad - kNamedBadEntries) +
+                                " more malformed entries; they are skipped");
 }
 
 // The shop id of the running level's location; empty outside a level.

@@ -1,5 +1,6 @@
 #include "meta/shop/UpgradeInfo.h"
 
+#include "app/data/ContentBounds.h"
 #include "app/data/LevelBalancing.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -22,9 +23,9 @@ constexpr std::string_view reachedKey = "item_reached_";
 void UpgradeInfo::Describe(engine::FieldVisitor& visitor) {
     Asset::Describe(visitor);
     visitor.Field("Id", Id);
-    visitor.Field("ShopUpgrades", ShopUpgrades);
+    visitor.Field("ShopUpgrades", ShopUpgrades, static_cast<size_t>(ContentBounds::kMaxRepeats));
     visitor.Field("LocationUpgradeId", LocationUpgradeId);
-    visitor.Field("Level", Level);
+    visitor.Field("Level", Level, 0, ContentBounds::kMaxRepeats);
     visitor.Field("TutorialUpgrade", TutorialUpgrade);
     visitor.Field("UnlockAfterBalancings", UnlockAfterBalancings);
     visitor.Field("FreeUpgrade", FreeUpgrade);
@@ -109,7 +110,7 @@ bool& UpgradeInfo::forceUnlockAll() {
 
 void AllShopUpgrades::Describe(engine::FieldVisitor& visitor) {
     Asset::Describe(visitor);
-    visitor.Field("Upgrades", Upgrades);
+    visitor.Field("Upgrades", Upgrades, ContentBounds::kMaxShopItems);
 }
 
 #if GAME_DEVELOPMENT

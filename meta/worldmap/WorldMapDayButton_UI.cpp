@@ -149,7 +149,10 @@ engine::Routine WorldMapDayButton_UI::Init() {
     Show(rewardsParent, balancing->hasMouse || hasObjective);
     co_await KTNComponent::Init();
 
-    if (!ScoreSystem::HasLevelResult(balancing)) {
+    // A stored result that cannot be read (reported where it is read) counts as none: the level shows as
+    // never played, and the stored value is left as it is for a later look.
+    std::optional<ScoreSystem::LevelResult> stored = ScoreSystem::GetLevelResult(balancing);
+    if (!stored) {
         if (updateForEmptyLevelResult) {
             Show(mouseFound, false);
             Show(diamondFound, false);
@@ -168,7 +171,7 @@ engine::Routine WorldMapDayButton_UI::Init() {
     // Stored result: the look of what was already shown, then what is new, one after the other.
     bool needsSaving = false;
     resultRead = true;
-    levelResult = ScoreSystem::GetLevelResult(balancing);
+    levelResult = std::move(stored);
     ScoreSystem::LevelResult& result = *levelResult;
     SetForUnlockedLevel(result.starsPreviouslyReached);
     Show(mouseFound, result.mouseDisplayedOnMap);

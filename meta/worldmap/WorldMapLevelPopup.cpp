@@ -21,6 +21,7 @@
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
 #include "framework/SFXSingletonPlayer.h"
+#include "framework/Saturating.h"
 #include "hud/ScoreBar_UI.h"
 #include "level/LevelsManifest.h"
 #include "level/Location.h"
@@ -149,8 +150,8 @@ void WorldMapLevelPopup::InitWithBalancing(LevelBalancing* level,
     Write(diamondsText, std::to_string(KTN::PlayerData::LoadInt("BalanceDiamond_" + level->GetName(), 0)));
     const GameParameters* parameters = GameParameters::HasAsset() ? GameParameters::Instance() : nullptr;
     const int perStar = parameters ? parameters->moneyForEachStarReached : 0;
-    Write(goldText,
-          std::to_string(KTN::PlayerData::LoadInt("BalanceMoney_" + level->GetName(), 0) * perStar));
+    Write(goldText, std::to_string(KTN::Core::Saturating::Mul(
+                        KTN::PlayerData::LoadInt("BalanceMoney_" + level->GetName(), 0), perStar)));
     const Location* location = level->location();
     Write(locationText, location ? KTN::Localization::Localize(location->shopUpgradeId) : std::string());
     Write(levelNumberText, std::to_string(level->levelNumber));

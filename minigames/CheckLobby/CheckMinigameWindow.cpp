@@ -1,5 +1,6 @@
 #include "minigames/CheckLobby/CheckMinigameWindow.h"
 
+#include "app/data/ContentBounds.h"
 #include "app/data/GameParameters.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
@@ -22,7 +23,7 @@ void CheckMinigamePreset::Describe(engine::FieldVisitor& visitor) {
 
 void CheckMinigameWindow::Describe(engine::FieldVisitor& visitor) {
     MiniGameWindow::Describe(visitor);
-    visitor.Field("checkinNodes", checkinNodes);
+    visitor.Field("checkinNodes", checkinNodes, ContentBounds::kMaxMinigameItems);
     visitor.Field("penAnimator", penAnimator);
     visitor.Field("penRect", penRect);
     visitor.Field("pointerShortAnimationStateName", pointerShortAnimationStateName);

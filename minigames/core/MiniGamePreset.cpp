@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <algorithm>
+#include <unordered_set>
 
+#include "app/data/ContentBounds.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -12,8 +13,8 @@
 void MiniGamePreset::Describe(engine::FieldVisitor& visitor) {
     Asset::Describe(visitor);
     visitor.Field("gameDuration", gameDuration);
-    visitor.Field("heartsTimes", heartsTimes);
-    visitor.Field("scoreForHeart", scoreForHeart);
+    visitor.Field("heartsTimes", heartsTimes, ContentBounds::kMaxMinigameItems);
+    visitor.Field("scoreForHeart", scoreForHeart, ContentBounds::kMaxMinigameItems);
     visitor.Field("Description", Description);
     visitor.Field("BackgroundOverride", BackgroundOverride);
     if (visitor.IsReading()) CheckRead();
@@ -31,9 +32,10 @@ void MiniGamePreset::CheckRead() {
     }
     std::vector<int> kept;
     std::vector<int> dropped;
+    std::unordered_set<int> seen;
     for (int threshold : heartsTimes) {
         const bool inRange = threshold >= 0 && threshold <= gameDuration;
-        if (inRange && std::find(kept.begin(), kept.end(), threshold) == kept.end())
+        if (inRange && seen.insert(threshold).second)
             kept.push_back(threshold);
         else
             dropped.push_back(threshold);

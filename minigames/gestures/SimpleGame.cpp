@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/data/ContentBounds.h"
 #include "app/data/GameParameters.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
@@ -17,7 +18,7 @@
 
 void SimpleGame::Describe(engine::FieldVisitor& visitor) {
     ResultGame::Describe(visitor);
-    visitor.Field("quickActionTime", quickActionTime);
+    visitor.Field("quickActionTime", quickActionTime, 0, ContentBounds::kMaxShiftMs);
     visitor.Field("Randomize", Randomize);
     visitor.Field("gesturesParameters", gesturesParameters);
     if (visitor.IsReading()) CheckRead();

@@ -1,5 +1,7 @@
 #include "story/phone/PhoneRurodozMessenger.h"
 
+#include <fmt/format.h>
+
 #include "app/data/GameParameters.h"
 #include "app/localization/Localization.h"
 #include "engine/Animator.h"
@@ -109,6 +111,12 @@ void PhoneRurodozMessenger::Init(const std::string& id, const RurodozChat::Rurod
         break;
     }
     if (!otherSpeaks) otherCorrespondent = dialog.OtherCorrespondent;
+    // The chat still opens, with empty names and avatars where a correspondent is missing; it says so.
+    if (!vinna)
+        engine::Debug::LogError(fmt::format("The chat '{}' has no correspondent for the heroine", id));
+    if (!otherCorrespondent)
+        engine::Debug::LogError(fmt::format("The chat '{}' has no correspondent for its other side{}", id,
+                                            otherSpeaks ? " among the available correspondents" : ""));
 
     vinnaName = LocalizedName(vinna);
     if (engine::Image* avatar = leftCharAvatar.Get()) avatar->sprite = vinna ? vinna->AvatarSprite : nullptr;

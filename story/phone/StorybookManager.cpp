@@ -11,6 +11,7 @@
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
 #include "framework/PlayerData.h"
+#include "framework/Saturating.h"
 #include "story/phone/StorybookSettings.h"
 
 namespace ZEVPhone {
@@ -101,7 +102,7 @@ void StorybookManager::UnlockStorybookPost(const std::string& /*id*/) {
     StorybookPostInfo& post = posts[static_cast<size_t>(n)];
     post.Unlocked = true;
     KTN::GameEventSystem::Events().storybookAnalytics.Invoke(post.AnalyticValue);
-    NewPostsCounter(newPostsCounter + 1);
+    NewPostsCounter(KTN::Core::Saturating::Add(newPostsCounter, 1));
 }
 
 void StorybookManager::NewPostsCounter(int value) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -94,10 +95,13 @@ TEST_F(LoadingScreens, EachOpeningShowsTheNextPetAndStoresIt) {
         int stored;  // -1: none
         int shown;
     };
+    // Any stored number picks one of the pets, the ends of the int range included.
     for (const Case& c :
-         {Case{"none stored", -1, 0}, Case{"the last stored", 2, 0}, Case{"the first stored", 0, 1}}) {
+         {Case{"none stored", -1, 0}, Case{"the last stored", 2, 0}, Case{"the first stored", 0, 1},
+          Case{"the largest", INT_MAX, 2}, Case{"the smallest", INT_MIN, 2}, Case{"a negative", -5, 2},
+          Case{"the first stored again", 0, 1}}) {
         SCOPED_TRACE(c.name);
-        if (c.stored >= 0)
+        if (c.stored != -1)
             KTN::PlayerData::SaveInt(LoadingScreenManager::PetKey, c.stored);
         else
             KTN::PlayerData::Delete(LoadingScreenManager::PetKey);

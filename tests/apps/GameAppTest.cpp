@@ -43,6 +43,7 @@ TEST(GameApp, OptionErrorsSayTheRangeInPlainWords) {
         {"--frame-time 0", "--frame-time: seconds, more than 0", 105},
         {"--frame-time abc", "--frame-time: seconds, more than 0", 105},
         {"--frame-time 2", "--frame-time: at most 0.333 s (the engine's longest frame)", 105},
+        {"--frame-time 1e-30", "--frame-time: at least 0.001 s (the level clock's millisecond)", 105},
         {"--store \"\"", "--store: a file name, not empty", 105},
         {"--record r.txt", "--record requires --window", 107},
         {"--fast", "The following argument was not expected: --fast", 109},
@@ -230,14 +231,16 @@ TEST(GameApp, UnusableInputScriptsAreErrorLines) {
         {"drag of a missing object", "frame 3 drag Lobby/Nowhere 10 0 500\n",
          ", line 1: no active object 'Lobby/Nowhere' to drag"},
         {"bad frame time", "frame 0 frame-time 0\n",
-         ", line 1: 'frame-time' needs a number of seconds above 0"},
+         ", line 1: 'frame-time' needs a number of seconds from 0.001"},
         {"bad screen", "frame 0 screen 0 1920\n", ", line 1: 'screen' needs a width and a height of 1 to"},
         {"a frame past any run", "frame 9223372036854775807 key Escape\n",
          ", line 1: frame 9223372036854775807 is past the last a script may name, 1000000"},
         {"an endless frame", "frame 0 frame-time inf\n",
-         ", line 1: 'frame-time' needs a number of seconds above 0 and at most 0.333"},
+         ", line 1: 'frame-time' needs a number of seconds from 0.001 to 0.333"},
+        {"a frame the clock never sees", "frame 0 frame-time 1e-30\n",
+         ", line 1: 'frame-time' needs a number of seconds from 0.001 to 0.333"},
         {"a frame of a day", "frame 0 frame-time 86400\n",
-         ", line 1: 'frame-time' needs a number of seconds above 0 and at most 0.333"},
+         ", line 1: 'frame-time' needs a number of seconds from 0.001 to 0.333"},
     };
     auto store = TempStore();
     for (const Case& c : cases) {

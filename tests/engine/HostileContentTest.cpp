@@ -77,6 +77,28 @@ TEST_F(HostileContent, DeeplyNestedTracksGiveAnErrorLineNotAStackOverflow) {
     EXPECT_LT(depth, FieldVisitor::kMaxDepth);
 }
 
+// A timeline past its bound of tracks is refused as it is read, at the bound it loads whole.
+TEST_F(HostileContent, ATimelineOfTooManyTracksIsRefusedWithOneErrorLine) {
+    for (const size_t count : {TrackList::kMaxTracks, size_t{500000}}) {
+        SCOPED_TRACE(count);
+        std::string tracks;
+        for (size_t i = 0; i < count; ++i) tracks += std::string(i ? "," : "") + R"({"name": "T"})";
+        const std::string name = "Wide" + std::to_string(count);
+        Write("Resources/" + name + ".asset.json",
+              R"({"type": "TimelineAsset", "fields": {"duration": 2, "tracks": [)" + tracks + "]}}");
+        LogCapture log;
+        Runtime runtime(content);
+        const auto* timeline = runtime.GetResources().Load<TimelineAsset>(name);
+        ASSERT_NE(timeline, nullptr);
+        const bool refused = count > TrackList::kMaxTracks;
+        EXPECT_EQ(timeline->GetRootTracks().size(), refused ? 0u : count);
+        EXPECT_EQ(log.Count(LogType::Error,
+                            "has " + std::to_string(count) + " elements, more than the 1000 allowed"),
+                  refused ? 1 : 0);
+        EXPECT_EQ(log.Count(LogType::Error), refused ? 1 : 0);
+    }
+}
+
 TEST_F(HostileContent, FilesThatAreNoRegularFileOrTooLargeAreRefused) {
     fs::create_directories(content / "Scenes" / "Folder.scene.json");
     ASSERT_EQ(mkfifo((content / "Scenes" / "Pipe.scene.json").c_str(), 0600), 0);

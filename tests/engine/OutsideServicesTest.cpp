@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/OutsideServices.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
@@ -60,6 +61,23 @@ TEST_F(OutsideServicesTest, EachRecordIsInTheFileAsAWholeLineWhenItIsWritten) {
     const std::string longLine = "attribution event long " + std::string(20000, 'x');
     engine::ServicesLog::Write(longLine);
     EXPECT_EQ(File(), "games sign-in -> true\n" + longLine + "\n");
+}
+
+// A services log planted as a link, a folder or a pipe is refused with one line; the calls stay in memory.
+TEST_F(OutsideServicesTest, AServicesLogThatIsNotARegularFileIsRefusedAndTheCallsKept) {
+    {
+        std::ofstream outside(folder / "outside.txt");
+        outside << "kept";
+    }
+    std::filesystem::create_symlink(folder / "outside.txt", folder / "services.log");
+    engine::LogCapture log;
+    engine::ServicesLog::Write("games sign-in -> true");
+    engine::ServicesLog::Write("games sign-in -> false");
+    EXPECT_EQ(log.Count(engine::LogType::Error, "services.log is a link"), 1);
+    EXPECT_EQ(engine::ServicesLog::Lines().back(), "games sign-in -> false");
+    std::ifstream outside(folder / "outside.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(outside)), std::istreambuf_iterator<char>()),
+              "kept");
 }
 
 }  // namespace

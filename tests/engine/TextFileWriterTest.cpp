@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +64,63 @@ TEST_F(TextFileWriterTest, WithoutARootWritesUnderTheWorkingDirectory) {
     std::filesystem::current_path(previous);
     EXPECT_TRUE(written);
     EXPECT_EQ(Read(content / "Here.txt"), "here");
+}
+
+// What is planted under an output file's name is refused at once, and what it pointed at is left alone.
+TEST_F(TextFileWriterTest, AnOutputFileRefusesLinksFoldersAndPipesWithoutWaiting) {
+    Write("Outside.txt", "kept");
+    std::filesystem::create_directories(content / "Store/Folder.log");
+    std::filesystem::create_symlink(content / "Outside.txt", content / "Store/Link.log");
+    ASSERT_EQ(::mkfifo((content / "Store/Pipe.log").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((content / "Store/Read.log").c_str(), 0644), 0);
+    // A pipe with a reader opens at once for writing: it is refused all the same.
+    const int reader = ::open((content / "Store/Read.log").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    for (const Case& c : {Case{"Link.log", "is a link"}, Case{"Folder.log", "is a folder"},
+                          Case{"Pipe.log", "is a pipe"}, Case{"Read.log", "is a pipe"}}) {
+        OutputFile out;
+        std::string why;
+        EXPECT_FALSE(out.Open(content / "Store" / c.name, false, why)) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+        EXPECT_FALSE(out.IsOpen());
+        LogCapture log;
+        EXPECT_FALSE(TextFileWriter(content / "Store").Write(c.name, "x", "Report")) << c.name;
+        // A link out of the folder is refused by the path check first, in its own words.
+        EXPECT_EQ(log.Count(LogType::Error, std::string("Report '") + c.name + "' "), 1) << c.name;
+        EXPECT_EQ(log.Count(LogType::Error), 1) << c.name;
+    }
+    ::close(reader);
+    EXPECT_EQ(Read(content / "Outside.txt"), "kept");
+    OutputFile appended;
+    std::string why;
+    ASSERT_TRUE(appended.Open(content / "Outside.txt", true, why)) << why;
+    EXPECT_TRUE(appended.Write(" and more"));
+    appended.Close();
+    EXPECT_EQ(Read(content / "Outside.txt"), "kept and more");
+}
+
+// A full disk: the first failed write is said, and the file takes nothing after it.
+TEST_F(TextFileWriterTest, AFailedWriteIsReportedOnceAndEndsTheFile) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    OutputFile out;
+    std::string why;
+    ASSERT_TRUE(out.Open("/dev/full", false, why)) << why;
+    EXPECT_FALSE(out.Write("line\n"));
+    EXPECT_EQ(out.Failure(), std::strerror(ENOSPC));
+    EXPECT_FALSE(out.Write("next\n"));
+
+    LogCapture log;
+    ASSERT_TRUE(Debug::SetLogFile("/dev/full"));
+    for (int i = 0; i < 3; ++i) Debug::LogWarning("line " + std::to_string(i));
+    Debug::SetLogFile({});
+    EXPECT_EQ(log.Count(LogType::Error, "The log file /dev/full could not be written"), 1);
+    ASSERT_EQ(::mkfifo((content / "Player.log").c_str(), 0644), 0);
+    EXPECT_FALSE(Debug::SetLogFile(content / "Player.log"));
+    EXPECT_EQ(log.Count(LogType::Error, "Player.log is a pipe; the game goes on without it"), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "level/LevelCustomerList.h"
+#include "stations/Service.h"
 #include "stations/StationParameters.h"
 
 namespace {
@@ -80,6 +81,28 @@ TEST_F(ContentBoundsTest, NumbersPastTheirBoundsKeepTheDefaultWithAnErrorLine) {
         {"StationParameters", "customerMoodDroppingDuration", "86400000",
          [](engine::Object* o) { return static_cast<StationParameters*>(o)->customerMoodDroppingDuration; },
          0, "86400000 is outside 0..3600000; the default 0 is kept"},
+        {"LevelBalancing", "levelNumber", "-2147483648",
+         [](engine::Object* o) { return static_cast<LevelBalancing*>(o)->levelNumber; }, 0,
+         "-2147483648 is outside 0..100000; the default 0 is kept"},
+        {"LevelBalancing", "levelNumber", "1e300",
+         [](engine::Object* o) { return static_cast<LevelBalancing*>(o)->levelNumber; }, 0,
+         "value 1e+300 is out of range"},
+        {"HeroService", "quickServiceTime", "2147483647",
+         [](engine::Object* o) { return static_cast<Service*>(o)->quickServiceTime; }, 0,
+         "2147483647 is outside 0..3600000; the default 0 is kept"},
+        {"HeroService", "quickServiceTime", "-2147483648",
+         [](engine::Object* o) { return static_cast<Service*>(o)->quickServiceTime; }, 0,
+         "-2147483648 is outside 0..3600000; the default 0 is kept"},
+        {"GameParameters", "challengeScoreFactor", "1e300",
+         [](engine::Object* o) {
+             return static_cast<int>(static_cast<GameParameters*>(o)->challengeScoreFactor);
+         },
+         1, "value 1e+300 is out of range"},
+        {"GameParameters", "challengeScoreFactor", "-1e300",
+         [](engine::Object* o) {
+             return static_cast<int>(static_cast<GameParameters*>(o)->challengeScoreFactor);
+         },
+         1, "value -1e+300 is out of range"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -98,6 +121,27 @@ TEST_F(ContentBoundsTest, NumbersPastTheirBoundsKeepTheDefaultWithAnErrorLine) {
         }
         EXPECT_EQ(log.Count(LogType::Error), c.error ? 1 : 0);
     }
+}
+
+// A balancing that names itself as its playable or its objective settings is said, naming the field, and the
+// reference is dropped; the rest of it is read.
+TEST_F(ContentBoundsTest, ABalancingThatNamesItselfIsSaid) {
+    const std::string file =
+        Write("Balancing/Loop", R"({"type": "LevelBalancing", "fields": {"levelNumber": 4,
+        "IngamePlayableData": [{"asset": "Balancing/Loop"}], "ObjectiveSettings": {"asset": "Balancing/Loop"}}})");
+    engine::LogCapture log;
+    auto* balancing = runtime->GetResources().Load<LevelBalancing>("Balancing/Loop");
+    ASSERT_NE(balancing, nullptr);
+    EXPECT_EQ(balancing->levelNumber, 4);
+    EXPECT_TRUE(balancing->IngamePlayableData.empty());
+    EXPECT_EQ(balancing->ObjectiveSettings, nullptr);
+    EXPECT_EQ(
+        log.Count(LogType::Error, file + " (LevelBalancing): field 'IngamePlayableData': the level balancing "
+                                         "'Loop' lists itself among its playables"),
+        1);
+    EXPECT_EQ(log.Count(LogType::Error, "field 'ObjectiveSettings': the level balancing 'Loop' names itself"),
+              1);
+    EXPECT_EQ(log.Count(LogType::Error), 2);
 }
 
 // A bound inside a list names the element: the tray layouts of the game parameters.

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/TypeRegistry.h"
 #include "level/objectives/BaseObjectiveSettings.h"
+#include "level/objectives/CountingObjectiveSettings.h"
 #include "story/cinematics/CineDirectorController.h"
 
 namespace {
@@ -160,6 +161,32 @@ TEST_F(BaseObjectiveTest, InitializeTakesTheSettingsSpriteOpensTheGaugeAndBecome
     EXPECT_NE(gauge, gaugeTemplate);
     EXPECT_TRUE(gauge->GetSceneObject()->ActiveInHierarchy());
     EXPECT_EQ(gauge->objectiveImage->sprite.Get(), &level);
+}
+
+// Objective settings of another kind, or the balancing itself where the settings belong, are said, naming the
+// level and what it names; the objective reads none.
+TEST_F(BaseObjectiveTest, ObjectiveSettingsOfAnotherKindAreSaid) {
+    balancing.SetName("Lobby_3");
+    BaseObjectiveSettings plain;
+    plain.SetName("Plain");
+    ServeObjectiveSettings serve;
+    serve.SetName("Serve");
+    for (engine::Asset* named :
+         {static_cast<engine::Asset*>(&plain), static_cast<engine::Asset*>(&balancing)}) {
+        balancing.ObjectiveSettings = named;
+        engine::LogCapture log;
+        EXPECT_EQ(LevelObjectiveSettings<ServeObjectiveSettings>(&balancing), nullptr);
+        EXPECT_EQ(log.Count(engine::LogType::Error, "The level balancing 'Lobby_3' names '" +
+                                                        named->GetName() + "' (" + named->TypeName() +
+                                                        ") as its objective settings, where its objective "
+                                                        "reads ServeObjectiveSettings"),
+                  1);
+    }
+    balancing.ObjectiveSettings = &serve;
+    engine::LogCapture log;
+    EXPECT_EQ(LevelObjectiveSettings<BaseObjectiveSettings>(&balancing), &serve) << "a subtype serves";
+    EXPECT_EQ(LevelObjectiveSettings<const ServeObjectiveSettings>(&balancing), &serve);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(BaseObjectiveTest, TheValueInTheDescriptionIsTheStepCountOrTheOverride) {

@@ -191,6 +191,26 @@ TEST_F(AchievementsTest, StoredPercentagesCompleteDefinitionsAndPagesStayUnseenU
     EXPECT_FALSE(second->Completed());
 }
 
+// A stored percentage that is no progress (NaN, an infinity, negative, past a million) reads as 0, named.
+TEST_F(AchievementsTest, StoredPercentagesOutsideTheirRangeReadAsZero) {
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), -1.0f, 3e38f};
+    std::vector<AchievementDefinition*> definitions;
+    for (size_t i = 0; i < std::size(bad); ++i) {
+        const std::string name = "Bad" + std::to_string(i);
+        KTN::PlayerData::SaveFloat("_" + name, bad[i]);
+        definitions.push_back(Define(name, "levelFinished", 2));
+    }
+    engine::LogCapture log;
+    Track();
+    for (size_t i = 0; i < std::size(bad); ++i) {
+        SCOPED_TRACE(bad[i]);
+        EXPECT_EQ(definitions[i]->Completion, 0.0);
+        EXPECT_FALSE(definitions[i]->Completed());
+        EXPECT_EQ(log.Count(engine::LogType::Error, "_Bad" + std::to_string(i) + " is not a percentage"), 1);
+    }
+}
+
 TEST_F(AchievementsTest, DefinitionsTellTheirProgress) {
     AchievementDefinition* five = Define("Five", "levelFinished", 5);
     five->achievedDescription = "Five shifts";

@@ -161,6 +161,16 @@ TEST_F(ShopTest, MalformedStoredEntriesAreReportedAndSkipped) {
     }
 }
 
+// A list of a million empty entries is read at once: three lines name the first, one counts the rest.
+TEST_F(ShopTest, ManyMalformedEntriesGiveTheFirstFewLinesAndACount) {
+    KTN::PlayerData::SaveString("Lobby_Purchases", "Sofa;1" + std::string(1000000, ','));
+    engine::LogCapture log;
+    EXPECT_EQ(Shop::LoadLocationPurchases("Lobby"), (Purchases{{"Sofa", 1}}));
+    EXPECT_EQ(log.Count(engine::LogType::Error, "holds a malformed entry ''"), 3);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Lobby_Purchases holds 999997 more malformed entries"), 1);
+    EXPECT_EQ(log.Lines().size(), 4u);
+}
+
 TEST_F(ShopTest, BuyingRaisesItsEventsInOrderAndPaysGoldDiamondsOrNothing) {
     Record<KTN::StringEvent, std::string>(events().upgradeBought, "bought",
                                           [](const std::string& s) { return s; });

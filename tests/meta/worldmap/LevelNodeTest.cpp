@@ -12,10 +12,12 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioMixer.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "framework/AudioManager.h"
+#include "framework/PlayerData.h"
 #include "framework/SFX.h"
 #include "framework/SFXSingletonPlayer.h"
 #include "level/ScoreSystem.h"
@@ -238,6 +240,31 @@ TEST_F(LevelNodeTest, LaterVisitsRevealOnlyWhatIsNewAndSaveOnlyThen) {
     EXPECT_FALSE(Playing(first));
     EXPECT_EQ(Count("firstResultPlayed"), 0);
     EXPECT_FALSE(ScoreSystem::GetLevelResult(Level(2))->mouseDisplayedOnMap) << "a challenge shows no mouse";
+}
+
+// A stored result that is garbage or empty shows as a level never played, and the map goes on.
+TEST_F(LevelNodeTest, AnUnreadableStoredResultShowsAsNeverPlayedAndIsKept) {
+    const std::string garbage = "not a record at all";
+    const auto key = [&](int i) {
+        return ScoreSystem::KeyForLocationAndBalancing(Level(i)->location(), Level(i));
+    };
+    KTN::PlayerData::SaveString(key(0), garbage);
+    KTN::PlayerData::SaveString(key(1), "");
+    engine::LogCapture log;
+    BuildScreen([&] {
+        Dress(nodes[0][0], 0);
+        Dress(nodes[0][1], 1, nodes[0][0]);
+        Dress(nodes[0][2], 2, nodes[0][1]);
+    });
+    At(2.0f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(StarsShown(nodes[0][i]), 0) << i;
+        EXPECT_FALSE(nodes[0][i]->mouseFound->ActiveSelf()) << i;
+    }
+    EXPECT_TRUE(nodes[0][1]->lockedButton->ActiveSelf()) << "its predecessor reached no star";
+    EXPECT_TRUE(nodes[0][2]->lockedButton->ActiveSelf());
+    EXPECT_GE(log.Count(engine::LogType::Error, "is not a valid LevelResult"), 1);
+    EXPECT_EQ(KTN::PlayerData::LoadString(key(0), ""), garbage) << "kept for a later look";
 }
 
 TEST_F(LevelNodeTest, TheLastNodesFirstStarsOpenTheNextChapterAndHoldTheControlsUntilItsFollowerUnlocks) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
+#include <utility>
 
 #include "app/data/LevelBalancing.h"
 #include "app/effects/CameraGroup.h"
@@ -139,6 +141,17 @@ TEST_F(LevelPopupTest, TitlesGoldAndTheObjectiveFollowTheLevel) {
         runtime->StepFrames(2, 0.02f);
     }
     EXPECT_EQ(TextOf(OpenPopup(episode)->diamondsText), "1");
+}
+
+// Stored money at the ends of the int range shows the range's end, not a wrapped number.
+TEST_F(LevelPopupTest, StoredMoneyAtTheEndsOfTheRangeSaturates) {
+    for (const auto& [stored, gold] : {std::pair{INT_MAX, "2147483647"}, std::pair{INT_MIN, "-2147483648"}}) {
+        KTN::PlayerData::SaveInt("BalanceMoney_Lobby_7", stored);
+        WorldMapLevelPopup* popup = OpenPopup(episode);
+        EXPECT_EQ(TextOf(popup->goldText), gold);
+        popup->Close();
+        runtime->StepFrames(2, 0.02f);
+    }
 }
 
 TEST_F(LevelPopupTest, PlayStartsTheLevelOnceAndTheButtonsWaitWhileTheShopIsOpen) {

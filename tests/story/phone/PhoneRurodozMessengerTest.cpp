@@ -140,6 +140,19 @@ TEST_F(PhoneRurodozMessengerTest, TapsShortenAReplyOnceThenSendAndTheLastTapUnlo
     EXPECT_EQ(seen, (std::vector<std::string>{"unlocked Lobby", "unfrozen", "closed"}));
 }
 
+// A chat whose correspondents are missing still opens, and says which side is missing.
+TEST_F(PhoneRurodozMessengerTest, AChatWithoutItsCorrespondentsSaysSo) {
+    Chat* chat = AddChat("Lonely", Name::Vinna, {Name::Charley}, {From(Name::Charley, "Hi!")});
+    settings->AllAvailableCorrespondents.clear();
+    engine::LogCapture log;
+    messenger->Init(chat->ChatId, chat->Dialogs[0], nullptr, false);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "The chat 'Lonely' has no correspondent for the heroine"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error,
+                        "The chat 'Lonely' has no correspondent for its other side among the available"),
+              1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+}
+
 TEST_F(PhoneRurodozMessengerTest, AnObjectivesChatEndsAsAPhoneMinigame) {
     Play({From(Name::Charley, "Hi!")});
     Step(12);

@@ -43,6 +43,7 @@ TEST_F(GameMiniGameHostTest, RegisteringTheGameSetsEveryEntry) {
         {"customerOrderService", host.customerOrderService != nullptr},
         {"customerToExit", host.customerToExit != nullptr},
         {"luggageForm", host.luggageForm != nullptr},
+        {"productSprite", host.productSprite != nullptr},
         {"heroToIdle", host.heroToIdle != nullptr},
         {"heroServiceChainCombo", host.heroServiceChainCombo != nullptr},
         {"champagne neededAmount", ChampagneMiniGame::ChampagneMiniGameWindow::neededAmount != nullptr},

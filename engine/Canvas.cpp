@@ -14,7 +14,6 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
-#include "engine/Text.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -134,9 +133,9 @@ void Canvas::ForceUpdateAll() {
     InterfaceRegistry& registry = InterfaceRegistry::Current();
     for (Canvas* canvas : registry.canvases) canvas->UpdateRect();
     for (SafeAreaPanel* panel : registry.safeAreaPanels) panel->Refresh();
+    // Layouts unchanged since they last placed their children are passed over. Texts are not laid out
+    // here: each lays itself out when read (drawn, measured by a fitter) if it changed since.
     RunLayoutPass(registry.layouts, registry.fitters);
-    // After the pass, so each text is laid out in its final rectangle.
-    for (const TextGraphic* text : registry.texts) text->Refresh();
 }
 
 }  // namespace engine

@@ -14,7 +14,6 @@
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
-#include "engine/Text.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -71,16 +70,22 @@ Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-float Canvas::scaleFactor() const {
-    const Canvas* root = rootCanvas();
-    if (root->renderMode == RenderMode::WorldSpace) return 1.0f;
-    const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
+namespace {
+// The scale factor of the root canvas `root`: its CanvasScaler's, 1 without one or for a world canvas.
+float RootScaleFactor(const Canvas& root) {
+    if (root.renderMode == RenderMode::WorldSpace) return 1.0f;
+    const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
     if (!scaler || !scaler->IsEnabled()) return 1.0f;
     const Camera* camera =
-        root->renderMode == RenderMode::ScreenSpaceCamera ? root->worldCamera.Get() : nullptr;
+        root.renderMode == RenderMode::ScreenSpaceCamera ? root.worldCamera.Get() : nullptr;
     const glm::vec2 size =
         camera ? glm::vec2(camera->pixelWidth(), camera->pixelHeight()) : Camera::ScreenSize();
     return scaler->ScaleFactorFor(size);
+}
+}  // namespace
+
+float Canvas::scaleFactor() const {
+    return RootScaleFactor(*rootCanvas());
 }
 
 int Canvas::EffectiveSortingOrder() const {
@@ -107,7 +112,7 @@ void Canvas::UpdateRect() {
     RectTransform* rect = GetComponent<RectTransform>();
     Transform* transform = GetTransform();
     if (!rect || !transform) return;
-    const float scale = scaleFactor();
+    const float scale = RootScaleFactor(*this);  // a root canvas: no second walk up for its root
     const Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
     const glm::vec2 pixels =
         camera ? glm::vec2(camera->pixelWidth(), camera->pixelHeight()) : Camera::ScreenSize();
@@ -134,9 +139,9 @@ void Canvas::ForceUpdateAll() {
     InterfaceRegistry& registry = InterfaceRegistry::Current();
     for (Canvas* canvas : registry.canvases) canvas->UpdateRect();
     for (SafeAreaPanel* panel : registry.safeAreaPanels) panel->Refresh();
+    // Layouts unchanged since they last placed their children are passed over. Texts are not laid out
+    // here: each lays itself out when read (drawn, measured by a fitter) if it changed since.
     RunLayoutPass(registry.layouts, registry.fitters);
-    // After the pass, so each text is laid out in its final rectangle.
-    for (const TextGraphic* text : registry.texts) text->Refresh();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Bytes.h"
 #include "engine/FieldVisitor.h"
 #include "engine/InterfaceRegistry.h"
 #include "engine/RectTransform.h"
@@ -44,7 +45,14 @@ void LayoutGroup::OnDisabled() {
 }
 
 void LayoutGroup::Rebuild() {
-    if (IsActiveAndEnabled() && GetComponent<RectTransform>()) Arrange();
+    if (!IsActiveAndEnabled() || !GetComponent<RectTransform>()) return;
+    Arrange();
+    KeepPlacement();
+}
+
+void LayoutGroup::RebuildIfChanged() {
+    if (!IsActiveAndEnabled() || PlacementCurrent()) return;
+    Rebuild();
 }
 
 namespace {
@@ -67,6 +75,43 @@ size_t LayoutGroup::LaidOutCount() const {
     size_t count = 0;
     ForLaidOut(*GetSceneObject(), [&count](RectTransform*) { ++count; });
     return count;
+}
+
+bool LayoutGroup::PlacementCurrent() const {
+    const RectTransform* own = GetComponent<RectTransform>();
+    if (!placement.made || !own || placement.padding != padding ||
+        placement.childAlignment != childAlignment || placement.settings != ArrangeSettings() ||
+        placement.stamp != own->rectStamp())
+        return false;
+    // The children in order, compared as they are met: a pointer is only compared, never followed, until
+    // it matched the one placed (which may have gone since).
+    size_t at = 0;
+    bool same = true;
+    ForLaidOut(*GetSceneObject(), [&](const RectTransform* rect) {
+        if (!same) return;
+        if (at == placement.children.size()) {
+            same = false;
+            return;
+        }
+        const PlacedChild& placed = placement.children[at++];
+        const Transform* transform = rect->GetTransform();
+        same = placed.rect == rect && placed.stamp == rect->rectStamp() &&
+               SameBits(placed.position, glm::vec2(transform->localPosition));
+    });
+    return same && at == placement.children.size();
+}
+
+void LayoutGroup::KeepPlacement() {
+    placement.made = true;
+    placement.padding = padding;
+    placement.childAlignment = childAlignment;
+    placement.settings = ArrangeSettings();
+    placement.stamp = GetComponent<RectTransform>()->rectStamp();
+    placement.children.clear();
+    ForLaidOut(*GetSceneObject(), [this](const RectTransform* rect) {
+        placement.children.push_back(
+            {rect, rect->rectStamp(), glm::vec2(rect->GetTransform()->localPosition)});
+    });
 }
 
 glm::vec2 LayoutGroup::AlignmentFraction(TextAnchor alignment) {
@@ -97,6 +142,10 @@ glm::vec2 LinearLayout::PreferredSize() const {
     }
     if (!children.empty()) size[along] += spacing * static_cast<float>(children.size() - 1);
     return size + glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+}
+
+LayoutGroup::ArrangedSettings LinearLayout::ArrangeSettings() const {
+    return {spacing, vertical ? 1.0f : 0.0f};
 }
 
 void LinearLayout::Arrange() {
@@ -153,6 +202,15 @@ glm::vec2 GridLayout::PreferredSize() const {
     for (int axis = 0; axis < 2; ++axis)
         if (shape[axis] > 0) size[axis] = shape[axis] * cellSize[axis] + (shape[axis] - 1) * spacing[axis];
     return size + glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+}
+
+LayoutGroup::ArrangedSettings GridLayout::ArrangeSettings() const {
+    return {cellSize.x,
+            cellSize.y,
+            spacing.x,
+            spacing.y,
+            static_cast<float>(constraint),
+            static_cast<float>(constraintCount)};
 }
 
 void GridLayout::Arrange() {
@@ -234,7 +292,7 @@ void RunLayoutPass(const std::vector<LayoutGroup*>& layouts, const std::vector<C
         if (item.fitter)
             static_cast<ContentSizeFitter*>(item.component)->Rebuild();
         else
-            static_cast<LayoutGroup*>(item.component)->Rebuild();
+            static_cast<LayoutGroup*>(item.component)->RebuildIfChanged();
     }
 }
 

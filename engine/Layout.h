@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -14,6 +16,7 @@ class RectTransform;
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     void Describe(FieldVisitor& visitor);
+    bool operator==(const RectOffset&) const = default;
 };
 
 // Something that knows the size it would like (a layout from its children; texts their own).
@@ -24,7 +27,9 @@ public:
 };
 
 // Places the active children that have a RectTransform, in sibling order, inside its rectangle less the
-// padding. It lays them out when enabled, in the presentation phase, and at once through Rebuild; a
+// padding. It lays them out when enabled and at once through Rebuild; in the presentation phase only when
+// something it reads changed since it last placed them (its settings, its rectangle, the children laid
+// out, their rectangles or positions), since placing the same children again gives the same result. A
 // disabled layout leaves its children where they are.
 class LayoutGroup : public Component, public ILayoutElement {
 public:
@@ -37,6 +42,8 @@ public:
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     void Rebuild();
+    // Rebuild, when anything the placement reads differs from what the last placement left.
+    void RebuildIfChanged();
 
 protected:
     // The active children with a rectangle, in order, in a list the layout keeps (refilled by each call, so
@@ -48,9 +55,31 @@ protected:
     // Puts `child` with its top left corner at `topLeft` (from the rectangle's top left, y down) at `size`.
     void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const;
     virtual void Arrange() {}
+    // The settings of the arrangement beyond padding and alignment, as numbers compared between passes.
+    using ArrangedSettings = std::array<float, 6>;
+    virtual ArrangedSettings ArrangeSettings() const { return {}; }
 
 private:
+    // What the last placement read and left: the layout's settings and rectangle, and each child laid out
+    // with its rectangle and position as placed. Rectangles are told apart by their cache stamps, which
+    // change whenever a rectangle is worked out again.
+    struct PlacedChild {
+        const RectTransform* rect;
+        uint64_t stamp;
+        glm::vec2 position;
+    };
+    struct Placement {
+        bool made = false;
+        RectOffset padding;
+        TextAnchor childAlignment = TextAnchor::UpperLeft;
+        ArrangedSettings settings{};
+        uint64_t stamp = 0;
+        std::vector<PlacedChild> children;
+    };
+    bool PlacementCurrent() const;
+    void KeepPlacement();
     mutable std::vector<RectTransform*> laidOut;
+    Placement placement;
 };
 
 // Children one after the other along x (horizontal) or y (vertical, top down), each at its own size.
@@ -64,6 +93,7 @@ public:
 protected:
     explicit LinearLayout(bool vertical) : vertical(vertical) {}
     void Arrange() override;
+    ArrangedSettings ArrangeSettings() const override;
 
 private:
     bool vertical;
@@ -100,6 +130,7 @@ public:
 
 protected:
     void Arrange() override;
+    ArrangedSettings ArrangeSettings() const override;
 };
 
 // Sizes its rectangle to the preferred size of the layout element on the same object, along the axes

@@ -104,6 +104,11 @@ Rect RectTransform::rect() const {
     return cache.rect;
 }
 
+uint64_t RectTransform::rectStamp() const {
+    rect();
+    return cache.stamp;
+}
+
 Rect RectTransform::RectWithin(const Rect& parent) const {
     const glm::vec2 size = sizeDelta + parent.size() * (anchorMax - anchorMin);
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};

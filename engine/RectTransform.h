@@ -58,6 +58,10 @@ public:
     enum class Axis { Horizontal, Vertical };
     // Makes the rectangle `size` long along `axis` with the anchors as they are, about the pivot.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // A number that tells the rectangle rect() answers apart from every earlier one: it changes whenever the
+    // rectangle is worked out again (this element's fields or its parent's rectangle changed), so a caller
+    // that kept it knows whether the rectangle may differ.
+    uint64_t rectStamp() const;
     // The rectangle for a parent rectangle `parent` (rect() uses the parent element's).
     Rect RectWithin(const Rect& parent) const;
 

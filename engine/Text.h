@@ -30,8 +30,8 @@ private:
 };
 
 // A text laid out in its rectangle with one font. The layout is rebuilt when the text, its settings, the
-// font or the rectangle changed since it was last built: on reading it, in the presentation phase, and at
-// once by UpdateLayout.
+// font or the rectangle changed since it was last built: on reading it (drawing, measuring), and at once by
+// UpdateLayout.
 class TextGraphic : public Graphic, public ILayoutElement {
 public:
     ENGINE_TYPE(TextGraphic, Graphic)

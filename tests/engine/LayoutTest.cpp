@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "InterfaceFixture.h"
 #include "engine/Layout.h"
 
@@ -89,6 +93,67 @@ TEST_F(LayoutTest, DisabledLayoutLeavesItsChildren) {
     EXPECT_EQ(TopLeft(b), glm::vec2(355.0f, 1020.0f));
     row->SetEnabled(true);
     EXPECT_EQ(TopLeft(b), glm::vec2(620.0f, 970.0f)) << "enabled again, it lays out at once";
+}
+
+TEST_F(LayoutTest, PassLaysOutAgainWhateverChangedSinceTheLastPlacement) {
+    SceneObject* rowPanel = MakeElement("Row", root, {300, 100}, {0, 0}, false);
+    auto* row = rowPanel->AddComponent<HorizontalLayout>();
+    row->childAlignment = TextAnchor::MiddleRight;
+    SceneObject* gridPanel = MakeElement("Grid", root, {300, 300}, {0, -300}, false);
+    auto* grid = gridPanel->AddComponent<GridLayout>();
+    grid->cellSize = {40, 40};
+    std::vector<SceneObject*> children;
+    for (SceneObject* panel : {rowPanel, gridPanel})
+        for (int i = 0; i < 3; ++i) children.push_back(MakeElement("Cell", panel, {50.0f + 10.0f * i, 20}));
+    RectTransform* first = children[0]->GetComponent<RectTransform>();
+    // Each change, then a pass: every child must stand where a full rebuild puts it.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a child moved",
+         [&] {
+             first->SetAnchoredPosition({7, 7});
+         }},
+        {"a child resized",
+         [&] {
+             first->sizeDelta = {90, 30};
+         }},
+        {"a child's pivot",
+         [&] {
+             first->pivot = {0.0f, 0.0f};
+         }},
+        {"a child deactivated", [&] { children[1]->SetActive(false); }},
+        {"a child added",
+         [&] {
+             children.push_back(MakeElement("Late", rowPanel, {15, 15}));
+         }},
+        {"sibling order", [&] { children[2]->GetTransform()->SetSiblingIndex(0); }},
+        {"spacing", [&] { row->spacing = 12; }},
+        {"padding",
+         [&] {
+             row->padding = {0, 9, 0, 0};
+         }},
+        {"alignment", [&] { row->childAlignment = TextAnchor::LowerCenter; }},
+        {"the layout resized",
+         [&] {
+             rowPanel->GetComponent<RectTransform>()->sizeDelta = {500, 80};
+         }},
+        {"a grid's cells",
+         [&] {
+             grid->cellSize = {60, 30};
+         }},
+        {"a grid's constraint", [&] { grid->constraint = GridLayout::Constraint::FixedRowCount; }},
+    };
+    for (const auto& [name, change] : changes) {
+        Canvas::ForceUpdateAll();
+        change();
+        Canvas::ForceUpdateAll();
+        std::vector<glm::vec2> passed;
+        for (SceneObject* child : children) passed.push_back(TopLeft(child));
+        row->Rebuild();
+        grid->Rebuild();
+        for (size_t i = 0; i < children.size(); ++i)
+            EXPECT_EQ(passed[i], TopLeft(children[i])) << name << ", child " << i;
+    }
 }
 
 }  // namespace

@@ -122,7 +122,9 @@ TEST_F(DemoShift, TheTrayRowsFollowPreviewsProductsAndServedSlots) {
         emptiedAgain |= std::find(rows[i].begin(), rows[i].end(), "Coffee") == rows[i].end();
     EXPECT_TRUE(emptiedAgain) << output;
     EXPECT_LT(output.rfind("Tray: "), output.find("Shift over: Lobby_1")) << "the summary lines stay last";
-    EXPECT_LT(run.rfind("Tray: "), run.find("Shift over: Bar_1")) << "in each shift";
+    const std::string throughBar = run.substr(0, run.find("Shift started: Office_1"));
+    EXPECT_LT(throughBar.rfind("Tray: "), run.find("Shift over: Bar_1")) << "in each shift";
+    EXPECT_LT(run.rfind("Tray: "), run.find("Shift over: Office_1")) << "in each shift";
 }
 
 // The first customer's check-in opens the find-item minigame; the script taps a decoy, then the key: the

@@ -38,9 +38,9 @@ TEST_F(DemoShift, TheMapStartsBothLevelsFromTheirNodesAndTheShopSellsThePlantBet
 }
 
 // The bar's shift: a cocktail's two compound steps, its mixing, readiness and the hero taking it, the tray
-// carrying it to a served customer, the cocktail objective to its end, then the bar's own summary last.
-// Both levels' results are stored and the total stars add them up.
-TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndEndsTheRun) {
+// carrying it to a served customer, the cocktail objective to its end, then the bar's own summary before
+// the office's level. Both levels' results are stored and the total stars add them up.
+TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndPrintsItsSummary) {
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
@@ -59,8 +59,8 @@ TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndEndsTheRun) {
     std::smatch m;
     const std::regex summary(
         "Shift over: Bar_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: \\d+\nScore: [^\n]+\nStars: "
-        "(\\d)/3\nPlayed \\d+ frames [^\n]*\n$");
-    ASSERT_TRUE(std::regex_search(output, m, summary)) << "the bar's summary ends the run\n" << output;
+        "(\\d)/3\nScreen: level Office_1\n");
+    ASSERT_TRUE(std::regex_search(output, m, summary)) << "the bar's summary, then the office\n" << output;
     EXPECT_GE(std::stoi(m[1]), 2);
     const int barStars = std::stoi(m[3]);
     EXPECT_GE(barStars, 1);
@@ -69,7 +69,40 @@ TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndEndsTheRun) {
     ASSERT_TRUE(bar.has_value() && lobby.has_value());
     EXPECT_EQ(bar->starsReached, barStars);
     EXPECT_TRUE(bar->objectiveCompleted);
-    EXPECT_EQ(ScoreSystem::GetTotalStars(), lobby->starsReached + barStars);
+    const auto office = ScoreSystem::GetLevelResultForKey("Office_Office_1_result");
+    ASSERT_TRUE(office.has_value());
+    EXPECT_EQ(ScoreSystem::GetTotalStars(), lobby->starsReached + barStars + office->starsReached);
+}
+
+// The office's shift ends the run: a guest's photo at the corner comes before its upload at the computer,
+// which it asks for only once the photo has transferred; the printer's forms reach the desk's guest through
+// the tray; Froggy's photo in the corner is the pets' photo minigame, won by the script's shoot taps; the
+// quick-serve objective succeeds, every guest is served, and the office's summary ends the run.
+TEST_F(DemoShift, TheOfficeShiftShootsUploadsAndPrintsForItsGuestsAndEndsTheRun) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const size_t shift = output.find("Shift started: Office_1\n");
+    ASSERT_NE(shift, std::string::npos) << output;
+    const std::string office = output.substr(shift);
+    ExpectInOrder(office, {" 1 asks for PhotoShoot at PhotoCorner\n", " 1 asks for PhotoUpload at Computer\n",
+                           " 1 served, ", "Objective: QuickServes succeeded\n", "Shift over: Office_1\n"});
+    ExpectInOrder(office, {" asks for Forms at OfficeDesk\n", "Tray: (Forms), -, -\n", "Tray: Forms, -, -\n",
+                           "Tray: -, -, -\n", " 2 served, "});
+    ExpectInOrder(office,
+                  {"Minigame: PetPhoto started", "Screen: popup PetPhotoWindow\n", "Minigame: PetPhoto won"});
+    std::smatch m;
+    const std::regex summary(
+        "Shift over: Office_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: \\d+\nScore: [^\n]+\nStars: "
+        "(\\d)/3\nPlayed \\d+ frames [^\n]*\n$");
+    ASSERT_TRUE(std::regex_search(office, m, summary)) << "the office's summary ends the run\n" << office;
+    EXPECT_EQ(m[2], "0");
+    EXPECT_GE(std::stoi(m[1]), 6);
+    const auto result = ScoreSystem::GetLevelResultForKey("Office_Office_1_result");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->starsReached, std::stoi(m[3]));
+    EXPECT_TRUE(result->objectiveCompleted);
 }
 
 // The bar's third customer takes champagne with the cocktail: the hand-over starts the champagne minigame

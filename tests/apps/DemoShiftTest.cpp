@@ -41,6 +41,10 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
                                                          "level Bar_1",
                                                          "popup ObjectiveGauge",
                                                          "popup ChampagneWindow",
+                                                         "popup EndOfShift",
+                                                         "level Office_1",
+                                                         "popup ObjectiveGauge",
+                                                         "popup PetPhotoWindow",
                                                          "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");

@@ -122,7 +122,8 @@ TEST_F(DemoShift, TheTrayRowsFollowPreviewsProductsAndServedSlots) {
         emptiedAgain |= std::find(rows[i].begin(), rows[i].end(), "Coffee") == rows[i].end();
     EXPECT_TRUE(emptiedAgain) << output;
     EXPECT_LT(output.rfind("Tray: "), output.find("Shift over: Lobby_1")) << "the summary lines stay last";
-    const std::string throughBar = run.substr(0, run.find("Shift started: Office_1"));
+    // The office's scene shows its empty tray before its shift starts.
+    const std::string throughBar = run.substr(0, run.find("Screen: level Office_1"));
     EXPECT_LT(throughBar.rfind("Tray: "), run.find("Shift over: Bar_1")) << "in each shift";
     EXPECT_LT(run.rfind("Tray: "), run.find("Shift over: Office_1")) << "in each shift";
 }

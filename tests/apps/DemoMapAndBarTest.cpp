@@ -32,9 +32,14 @@ TEST_F(DemoShift, TheMapStartsBothLevelsFromTheirNodesAndTheShopSellsThePlantBet
                         "Shop: Plant level 1\nShift started: Bar_1\n"});
     EXPECT_NE(lobby.find("Stars: 3/3\n"), std::string::npos) << "the map shows what the shift earned";
     EXPECT_NE(lobby.find("money +300 (300)"), std::string::npos) << lobby;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(map, m, std::regex("Result: \\d+ stars?, money \\+(\\d+) "))) << map;
-    EXPECT_EQ(KTN::PlayerData::LoadInt("PlayerMoney", 0), 100 + std::stoi(m[1]));
+    // The plant's change, then what each later shift paid.
+    const std::regex paid("Result: \\d+ stars?, money \\+(\\d+) ");
+    int money = 100, shifts = 0;
+    for (auto it = std::sregex_iterator(map.begin(), map.end(), paid); it != std::sregex_iterator();
+         ++it, ++shifts)
+        money += std::stoi((*it)[1]);
+    ASSERT_GT(shifts, 0) << map;
+    EXPECT_EQ(KTN::PlayerData::LoadInt("PlayerMoney", 0), money);
 }
 
 // The bar's shift: a cocktail's two compound steps, its mixing, readiness and the hero taking it, the tray

@@ -125,7 +125,9 @@ TEST_F(DemoShift, TheTrayRowsFollowPreviewsProductsAndServedSlots) {
     // The office's scene shows its empty tray before its shift starts.
     const std::string throughBar = run.substr(0, run.find("Screen: level Office_1"));
     EXPECT_LT(throughBar.rfind("Tray: "), run.find("Shift over: Bar_1")) << "in each shift";
-    EXPECT_LT(run.rfind("Tray: "), run.find("Shift over: Office_1")) << "in each shift";
+    const std::string throughOffice = run.substr(0, run.find("Screen: level Hotel_1"));
+    EXPECT_LT(throughOffice.rfind("Tray: "), run.find("Shift over: Office_1")) << "in each shift";
+    EXPECT_LT(run.rfind("Tray: "), run.find("Shift over: Hotel_1")) << "in each shift";
 }
 
 // The first customer's check-in opens the find-item minigame; the script taps a decoy, then the key: the

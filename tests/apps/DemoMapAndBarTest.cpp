@@ -75,15 +75,17 @@ TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndPrintsItsSummary) {
     EXPECT_EQ(bar->starsReached, barStars);
     EXPECT_TRUE(bar->objectiveCompleted);
     const auto office = ScoreSystem::GetLevelResultForKey("Office_Office_1_result");
-    ASSERT_TRUE(office.has_value());
-    EXPECT_EQ(ScoreSystem::GetTotalStars(), lobby->starsReached + barStars + office->starsReached);
+    const auto hotel = ScoreSystem::GetLevelResultForKey("Hotel_Hotel_1_result");
+    ASSERT_TRUE(office.has_value() && hotel.has_value());
+    EXPECT_EQ(ScoreSystem::GetTotalStars(),
+              lobby->starsReached + barStars + office->starsReached + hotel->starsReached);
 }
 
-// The office's shift ends the run: a guest's photo at the corner comes before its upload at the computer,
-// which it asks for only once the photo has transferred; the printer's forms reach the desk's guest through
-// the tray; Froggy's photo in the corner is the pets' photo minigame, won by the script's shoot taps; the
-// quick-serve objective succeeds, every guest is served, and the office's summary ends the run.
-TEST_F(DemoShift, TheOfficeShiftShootsUploadsAndPrintsForItsGuestsAndEndsTheRun) {
+// The office's shift: a guest's photo at the corner comes before its upload at the computer, which it asks
+// for only once the photo has transferred; the printer's forms reach the desk's guest through the tray;
+// Froggy's photo in the corner is the pets' photo minigame, won by the script's shoot taps; the quick-serve
+// objective succeeds, every guest is served, and the office's summary comes before the hotel's level.
+TEST_F(DemoShift, TheOfficeShiftShootsUploadsAndPrintsForItsGuests) {
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
@@ -100,8 +102,8 @@ TEST_F(DemoShift, TheOfficeShiftShootsUploadsAndPrintsForItsGuestsAndEndsTheRun)
     std::smatch m;
     const std::regex summary(
         "Shift over: Office_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: \\d+\nScore: [^\n]+\nStars: "
-        "(\\d)/3\nPlayed \\d+ frames [^\n]*\n$");
-    ASSERT_TRUE(std::regex_search(office, m, summary)) << "the office's summary ends the run\n" << office;
+        "(\\d)/3\nScreen: level Hotel_1\n");
+    ASSERT_TRUE(std::regex_search(office, m, summary)) << "the office's summary, then the hotel\n" << office;
     EXPECT_EQ(m[2], "0");
     EXPECT_GE(std::stoi(m[1]), 6);
     const auto result = ScoreSystem::GetLevelResultForKey("Office_Office_1_result");
@@ -224,6 +226,49 @@ TEST_F(DemoShift, OneScoreSystemFromBeforeTheLevelCreditsHearts) {
     KTN::GameEventSystem::Events().checkoutHeartReachedScore.Invoke(1.0f);
     EXPECT_GT(ScoreSystem::Instance()->GetScore(), 0);
     EXPECT_EQ(runtime->FindObjectsOfType<ScoreSystem>().size(), 1u);
+}
+
+// The hotel's shift ends the run: the porter carries a guest's bag out from the luggage desk and comes back;
+// a bag weighed at Desk2 rides the conveyor to its end; a checked-in guest's bag waits in a deposit basket
+// and is handed back when it pays; the key box running low calls the courier, whose keys the hero takes;
+// the lounges' guests leave their table dirty and the hero cleans it; two bags waiting at once open the
+// luggage room minigame, whose win is the objective; and the hotel's summary, with one line per kind of
+// station, ends the run.
+TEST_F(DemoShift, TheHotelShiftCarriesWeighsDepositsDeliversAndCleansAndEndsTheRun) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const size_t shift = output.find("Shift started: Hotel_1\n");
+    ASSERT_NE(shift, std::string::npos) << output;
+    const std::string hotel = output.substr(shift);
+    ExpectInOrder(hotel, {" 1 asks for Luggage at Desk1\n", "Porter: carries a bag out\n",
+                          "Porter: back at the luggage desk\n"});
+    ExpectInOrder(hotel, {" asks for WeighLuggage at Desk2\n", "'s bag weighed onto the belt\n",
+                          "Conveyor: a bag reached the end of the conveyor\n"});
+    ExpectInOrder(
+        hotel, {" asks for CheckInWithBag at Desk1\n", "'s bag put in a basket\n", "'s bag handed back\n"});
+    ExpectInOrder(hotel, {"Delivery: the courier is called\n", "Delivery: KeyBox restocked to 3\n",
+                          "Delivery: done\n"});
+    ExpectInOrder(hotel, {"Table: LoungeTable left dirty\n", "Table: LoungeTable cleaned\n"});
+    ExpectInOrder(hotel, {"Minigame: LuggageShelf started\n", "Screen: popup LuggageShelfWindow\n",
+                          "Minigame: LuggageShelf won", "Objective: LuggageRoom succeeded\n"});
+    // A deposited bag is named as its guest was, also once the guest has gone.
+    EXPECT_EQ(hotel.find("Customer "), std::string::npos) << hotel;
+    std::smatch m;
+    const std::regex summary(
+        "Shift over: Hotel_1\nCustomers served: (\\d+), lost: \\d+\nHearts: \\d+\nScore: [^\n]+\nStars: "
+        "(\\d)/3\n"
+        "Porter trips: (\\d+)\nConveyor: (\\d+) weighed, (\\d+) at its end\nDeposits: 1, handed back: 1\n"
+        "Deliveries: 1\nTables cleaned: 1\nPlayed \\d+ frames [^\n]*\n$");
+    ASSERT_TRUE(std::regex_search(hotel, m, summary)) << "the hotel's summary ends the run\n" << hotel;
+    EXPECT_GE(std::stoi(m[1]), 8);
+    EXPECT_GE(std::stoi(m[3]), 2);
+    EXPECT_EQ(m[4], m[5]) << "every weighed bag reached the end";
+    const auto result = ScoreSystem::GetLevelResultForKey("Hotel_Hotel_1_result");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->starsReached, std::stoi(m[2]));
+    EXPECT_TRUE(result->objectiveCompleted);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
                                                          "level Office_1",
                                                          "popup ObjectiveGauge",
                                                          "popup PetPhotoWindow",
+                                                         "popup EndOfShift",
+                                                         "level Hotel_1",
+                                                         "popup ObjectiveGauge",
+                                                         "popup LuggageShelfWindow",
                                                          "popup EndOfShift"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");

@@ -23,6 +23,8 @@ HotelLog::HotelLog(engine::Runtime& runtime, const ShiftLog& shift, std::ostream
     events.startOfShift.AddListener(KTN::Listener::Of(this, &HotelLog::OnStartOfShift));
     events.customerLuggageWeighted.AddListener(KTN::Listener::Of(this, &HotelLog::OnWeighed));
     events.restockItemButton.AddListener(KTN::Listener::Of(this, &HotelLog::OnRestocked));
+    events.stationBreak.AddListener(KTN::Listener::Of(this, &HotelLog::OnBreak));
+    events.stationFixed.AddListener(KTN::Listener::Of(this, &HotelLog::OnFixed));
 }
 
 HotelLog::~HotelLog() {
@@ -35,6 +37,7 @@ void HotelLog::Line(const std::string& text) const {
 
 void HotelLog::OnStartOfShift(LevelComposition* /*composition*/) {
     weighedBags.clear();
+    breakdowns = repairs = 0;
     porterTrips = atTheEnd = baskets = handedBack = deliveries = cleaned = 0;
     porter = Zozuzer::Instance();
     porterOut = false;
@@ -65,6 +68,16 @@ void HotelLog::OnWeighed(Customer* customer) {
 void HotelLog::OnRestocked(ItemButton* button) {
     if (!delivery || button == nullptr) return;
     Line(fmt::format("Delivery: {} restocked to {}", button->name(), button->CurrentQuantity()));
+}
+
+void HotelLog::OnBreak() {
+    ++breakdowns;
+    Line("Breakdown: the stations are out of order");
+}
+
+void HotelLog::OnFixed() {
+    ++repairs;
+    Line("Breakdown: repaired");
 }
 
 void HotelLog::Frame() {
@@ -128,5 +141,6 @@ void HotelLog::Summary() const {
     if (hadDeposit) out << fmt::format("Deposits: {}, handed back: {}\n", baskets, handedBack);
     if (hadDelivery) out << fmt::format("Deliveries: {}\n", deliveries);
     if (!tables.empty()) out << fmt::format("Tables cleaned: {}\n", cleaned);
+    if (breakdowns > 0) out << fmt::format("Breakdowns: {}, repaired: {}\n", breakdowns, repairs);
     out << std::flush;
 }

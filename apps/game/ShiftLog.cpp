@@ -62,13 +62,14 @@ std::string NameOfAsset(const engine::Object* asset) {
     return asset ? asset->GetName() : "(none)";
 }
 
-// What the gauge shows: steps as "k/MaxCount", or a whole percentage for an objective without steps.
+// What the gauge shows: steps as "k/MaxCount", or the quarter it has reached for an objective without steps.
 std::string GaugeValue(const BaseObjective* objective, float progress) {
     const int steps = objective->MaxCount();
     if (steps > 0)
         return fmt::format("{}/{}", static_cast<int>(std::lround(progress * static_cast<float>(steps))),
                            steps);
-    return fmt::format("{}%", static_cast<int>(std::lround(progress * 100.0f)));
+    // A gauge that fills with a work (a challenge's repair) is told by quarters, not at every frame.
+    return fmt::format("{}%", 25 * static_cast<int>(std::floor(progress * 4.0f + 1e-4f)));
 }
 
 }  // namespace

@@ -228,13 +228,13 @@ TEST_F(DemoShift, OneScoreSystemFromBeforeTheLevelCreditsHearts) {
     EXPECT_EQ(runtime->FindObjectsOfType<ScoreSystem>().size(), 1u);
 }
 
-// The hotel's shift ends the run: the porter carries a guest's bag out from the luggage desk and comes back;
+// The hotel's shift: the porter carries a guest's bag out from the luggage desk and comes back;
 // a bag weighed at Desk2 rides the conveyor to its end; a checked-in guest's bag waits in a deposit basket
 // and is handed back when it pays; the key box running low calls the courier, whose keys the hero takes;
 // the lounges' guests leave their table dirty and the hero cleans it; two bags waiting at once open the
 // luggage room minigame, whose win is the objective; and the hotel's summary, with one line per kind of
-// station, ends the run.
-TEST_F(DemoShift, TheHotelShiftCarriesWeighsDepositsDeliversAndCleansAndEndsTheRun) {
+// station, comes before the challenge's level.
+TEST_F(DemoShift, TheHotelShiftCarriesWeighsDepositsDeliversAndCleans) {
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
@@ -260,8 +260,8 @@ TEST_F(DemoShift, TheHotelShiftCarriesWeighsDepositsDeliversAndCleansAndEndsTheR
         "Shift over: Hotel_1\nCustomers served: (\\d+), lost: \\d+\nHearts: \\d+\nScore: [^\n]+\nStars: "
         "(\\d)/3\n"
         "Porter trips: (\\d+)\nConveyor: (\\d+) weighed, (\\d+) at its end\nDeposits: 1, handed back: 1\n"
-        "Deliveries: 1\nTables cleaned: 1\nPlayed \\d+ frames [^\n]*\n$");
-    ASSERT_TRUE(std::regex_search(hotel, m, summary)) << "the hotel's summary ends the run\n" << hotel;
+        "Deliveries: 1\nTables cleaned: 1\nScreen: level Hotel_2\n");
+    ASSERT_TRUE(std::regex_search(hotel, m, summary)) << "the hotel's summary, then the challenge\n" << hotel;
     EXPECT_GE(std::stoi(m[1]), 8);
     EXPECT_GE(std::stoi(m[3]), 2);
     EXPECT_EQ(m[4], m[5]) << "every weighed bag reached the end";
@@ -269,6 +269,41 @@ TEST_F(DemoShift, TheHotelShiftCarriesWeighsDepositsDeliversAndCleansAndEndsTheR
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->starsReached, std::stoi(m[2]));
     EXPECT_TRUE(result->objectiveCompleted);
+}
+
+// The hotel's challenge ends the run: after its count-down the weighing belt breaks down now and then, which
+// stops the conveyor; each tap on the repair sign sends the hero to mend it, the challenge's gauge filling
+// with the work; no bag is weighed while it is broken; the end-of-challenge popup and the summary, with its
+// breakdowns, end the run.
+TEST_F(DemoShift, TheChallengeBreaksTheBeltAndTheHeroRepairsItUntilTheEnd) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const size_t shift = output.find("Shift started: Hotel_2\n");
+    ASSERT_NE(shift, std::string::npos) << output;
+    const std::string challenge = output.substr(shift);
+    ExpectInOrder(challenge, {"Message: 3\n", "Message: 2\n", "Message: 1\n",
+                              "Breakdown: the stations are out of order\n", "Objective: BeltRepair 50%\n",
+                              "Breakdown: repaired\n", "Screen: popup EndOfChallenge\n"});
+    // Between a breakdown and its repair no bag goes onto the belt.
+    for (size_t broke = challenge.find("Breakdown: the stations"); broke != std::string::npos;
+         broke = challenge.find("Breakdown: the stations", broke + 1)) {
+        const size_t fixed = challenge.find("Breakdown: repaired", broke);
+        EXPECT_EQ(challenge.substr(broke, fixed == std::string::npos ? std::string::npos : fixed - broke)
+                      .find("weighed onto the belt"),
+                  std::string::npos)
+            << challenge;
+    }
+    std::smatch m;
+    const std::regex summary(
+        "Shift over: Hotel_2\nCustomers served: (\\d+), lost: \\d+\n(?:[^\n]+\n)*Breakdowns: (\\d+), "
+        "repaired: (\\d+)\nPlayed \\d+ frames [^\n]*\n$");
+    ASSERT_TRUE(std::regex_search(challenge, m, summary)) << "the challenge's summary ends the run\n"
+                                                          << challenge;
+    EXPECT_GE(std::stoi(m[1]), 4);
+    EXPECT_GE(std::stoi(m[2]), 2);
+    EXPECT_GE(std::stoi(m[3]), 2);
 }
 
 }  // namespace

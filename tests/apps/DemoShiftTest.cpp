@@ -49,7 +49,10 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
                                                          "level Hotel_1",
                                                          "popup ObjectiveGauge",
                                                          "popup LuggageShelfWindow",
-                                                         "popup EndOfShift"}))
+                                                         "popup EndOfShift",
+                                                         "level Hotel_2",
+                                                         "popup ObjectiveGauge",
+                                                         "popup EndOfChallenge"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);

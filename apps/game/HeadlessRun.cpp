@@ -13,6 +13,7 @@
 #include "CheatLog.h"
 #include "Counted.h"
 #include "HintLog.h"
+#include "HotelLog.h"
 #include "InputRecorder.h"
 #include "InputScript.h"
 #include "LiftLog.h"
@@ -104,6 +105,7 @@ struct HeadlessRun::State {
     std::unique_ptr<MapLog> map;
     std::unique_ptr<BarLog> bar;
     std::unique_ptr<LiftLog> lift;
+    std::unique_ptr<HotelLog> hotel;
     std::unique_ptr<AchievementLog> achievements;
     std::unique_ptr<LikesLog> likes;
 #if GAME_DEVELOPMENT
@@ -119,6 +121,13 @@ struct HeadlessRun::State {
     bool started = false, capped = false;
     bool freePlay = false;  // a window without a script: played until it closes
     int summarized = 0;     // the shifts whose summary is printed
+
+    // The shift's summary lines, then the hotel's when the level had its stations.
+    void Summarize() {
+        shift->PrintSummary();
+        hotel->Summary();
+        summarized = shift->Shifts();
+    }
 };
 
 HeadlessRun::HeadlessRun() = default;
@@ -189,6 +198,7 @@ bool HeadlessRun::Start(std::ostream& out) {
     s.map = std::make_unique<MapLog>(runtime, *s.logOut);
     s.bar = std::make_unique<BarLog>(runtime, *s.logOut);
     s.lift = std::make_unique<LiftLog>(*s.logOut);
+    s.hotel = std::make_unique<HotelLog>(runtime, *s.shift, *s.logOut);
     s.achievements = std::make_unique<AchievementLog>(*s.logOut);
     s.likes = std::make_unique<LikesLog>(*s.logOut);
 #if GAME_DEVELOPMENT
@@ -257,15 +267,13 @@ bool HeadlessRun::Frame() {
     s.map->Frame();
     s.bar->Frame();
     s.lift->Frame();
+    s.hotel->Frame();
     s.likes->Frame();
 #if GAME_DEVELOPMENT
     s.cheats->Frame();
 #endif
     s.shift->Frame();
-    if (s.shift->Ended() && s.summarized != s.shift->Shifts()) {
-        s.shift->PrintSummary();
-        s.summarized = s.shift->Shifts();
-    }
+    if (s.shift->Ended() && s.summarized != s.shift->Shifts()) s.Summarize();
     ++played;
     if (show) presenter->Present(runtime);
     if (listTappableAt >= 0 && played >= listTappableAt) {
@@ -310,7 +318,7 @@ int HeadlessRun::Finish() {
             fmt::format("The run ended after {} frames, before the screenshots at {}", played, missed));
     }
     shiftEnded = s.shift->Ended();
-    if (shiftEnded && s.summarized != s.shift->Shifts()) s.shift->PrintSummary();
+    if (shiftEnded && s.summarized != s.shift->Shifts()) s.Summarize();
     s.runtime->Quit();
     *s.out << fmt::format("Played {} frames ({:.2f} s)\n", played, s.seconds);
     const bool recorded = !s.recorder || s.recorder->Close();

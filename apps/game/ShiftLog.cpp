@@ -62,13 +62,14 @@ std::string NameOfAsset(const engine::Object* asset) {
     return asset ? asset->GetName() : "(none)";
 }
 
-// What the gauge shows: steps as "k/MaxCount", or a whole percentage for an objective without steps.
+// What the gauge shows: steps as "k/MaxCount", or the quarter it has reached for an objective without steps.
 std::string GaugeValue(const BaseObjective* objective, float progress) {
     const int steps = objective->MaxCount();
     if (steps > 0)
         return fmt::format("{}/{}", static_cast<int>(std::lround(progress * static_cast<float>(steps))),
                            steps);
-    return fmt::format("{}%", static_cast<int>(std::lround(progress * 100.0f)));
+    // A gauge that fills with a work (a challenge's repair) is told by quarters, not at every frame.
+    return fmt::format("{}%", 25 * static_cast<int>(std::floor(progress * 4.0f + 1e-4f)));
 }
 
 }  // namespace
@@ -371,6 +372,9 @@ void ShiftLog::OnHeart(Customer* customer) {
 }
 
 void ShiftLog::OnExit(Customer* customer) {
+    // A dummy that never arrived as a guest (the courier, sent off at the end of the service) is no guest
+    // lost.
+    if (customer && customer->IsDummy && !visits.contains(customer)) return;
     const Visit& visit = VisitOf(customer);
     if (visit.checkedOut) {
         // A golden customer pays one heart over its full mood.
@@ -385,6 +389,11 @@ void ShiftLog::OnExit(Customer* customer) {
     visits.erase(customer);
 }
 
+std::string ShiftLog::CustomerName(const Customer* customer) const {
+    const auto visit = visits.find(customer);
+    return visit != visits.end() ? visit->second.name : NameOf(customer);
+}
+
 void ShiftLog::OnMiniGameStarted(MiniGame* game) {
     minigameWon = minigameFailed = false;
     minigameStartedAt = engine::Time::TimeSinceStart();
@@ -392,9 +401,10 @@ void ShiftLog::OnMiniGameStarted(MiniGame* game) {
     const Customer* customer = nullptr;
     for (const MiniGameWindow* window : engine::Runtime::Current().FindObjectsOfType<MiniGameWindow>())
         if (window->GetOwner() == game) customer = window->_customer;
-    const auto visit = visits.find(customer);
-    const std::string name = visit != visits.end() ? visit->second.name : NameOf(customer);
-    Line(fmt::format("Minigame: {} started for {}", game ? game->GetName() : "(none)", name));
+    // A pet's game has no customer: no one to name.
+    const std::string gameName = game ? game->GetName() : "(none)";
+    Line(customer ? fmt::format("Minigame: {} started for {}", gameName, CustomerName(customer))
+                  : fmt::format("Minigame: {} started", gameName));
 }
 
 void ShiftLog::OnMiniGameSuccess(int /*hearts*/) {
@@ -428,9 +438,8 @@ void ShiftLog::OnSimpleGameStarted(SimpleGame* game) {
         if (runner->Game() == game)
             if (auto* provider = dynamic_cast<CustomerSimpleGameDataProvider*>(runner->dataProvider()))
                 customer = provider->customer();
-    const auto visit = visits.find(customer);
-    const std::string name = visit != visits.end() ? visit->second.name : NameOf(customer);
-    Line(fmt::format("Simple game: {} started for {}", game ? game->GetName() : "(none)", name));
+    Line(fmt::format("Simple game: {} started for {}", game ? game->GetName() : "(none)",
+                     CustomerName(customer)));
 }
 
 void ShiftLog::OnQuickAction(Customer* /*customer*/) {

@@ -39,6 +39,8 @@ public:
     // answered (or the level was left), and no level is loading or waiting to start again.
     bool Ended() const;
     const LevelBalancing* Balancing() const { return balancing; }
+    // A customer as its lines name it ("Businessman 1"), or its object's name when it has no visit.
+    std::string CustomerName(const Customer* customer) const;
     // "Shift over: ...", served and lost, hearts, the score with its parts by source, stars.
     void PrintSummary() const;
     // The text after the level time in seconds, as one line.

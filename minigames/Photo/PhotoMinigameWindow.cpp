@@ -10,6 +10,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
+#include "engine/MethodBinding.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -212,6 +213,10 @@ void PhotoMinigamePetsWindow::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("cameraButtonSFX", cameraButtonSFX);
     visitor.Field("snapSoundSFX", snapSoundSFX);
     visitor.Field("downloadingSFX", downloadingSFX);
+}
+
+void PhotoMinigamePetsWindow::Reflect(engine::Reflection<PhotoMinigamePetsWindow>& r) {
+    r.Add(engine::Method("OnButtonShootClicked", &PhotoMinigamePetsWindow::OnButtonShootClicked));
 }
 
 void PhotoMinigamePetsWindow::InitMiniGameWindow(MiniGame* minigame, Customer* customer) {

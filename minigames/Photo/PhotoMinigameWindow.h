@@ -12,6 +12,8 @@
 #include "minigames/core/MiniGameWindow.h"
 
 namespace engine {
+template <class T>
+struct Reflection;
 class Animator;
 class Button;
 class CanvasGroup;
@@ -106,6 +108,8 @@ class PhotoMinigamePetsWindow : public MiniGameWindow {
 public:
     ENGINE_TYPE(PhotoMinigamePetsWindow, MiniGameWindow)
     void Describe(engine::FieldVisitor& visitor) override;
+    // OnButtonShootClicked, for the shoot button's tap binding.
+    static void Reflect(engine::Reflection<PhotoMinigamePetsWindow>& r);
 
     const std::type_info& PresetType() const override { return typeid(PhotoMinigamePetsPreset); }
     void InitMiniGameWindow(MiniGame* minigame, Customer* customer) override;

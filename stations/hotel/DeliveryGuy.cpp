@@ -67,8 +67,10 @@ void DeliveryGuy::AskForServe() {
     avilable = false;
     ClearStateQueue();
     if (LevelHost::Installed().RunningShift().cinePlaying) return;
+    // Queued, not entered: he is called from the end of his walk, which then takes the next queued state (an
+    // empty queue would send him out).
     DeliveryStation* station = deliveryStation.Get();
-    ChangeState(std::make_shared<AskForServiceParam>(
+    EnqueueStateParam(std::make_shared<AskForServiceParam>(
         CustomerParameters::Order(station ? station->parameters : nullptr, fakeService)));
 }
 

@@ -20,6 +20,7 @@ public:
 
     void SetupPosition(LevelComposition* comp);
     engine::Routine GoToDeliveryStation();
+    // At the station, at the end of his walk: his asking state is queued for the walk's end to enter.
     void AskForServe();
     // Served: the station's delivery, then the walk back and the reuse delay.
     void ValidateCurrentOrder() override;

@@ -122,7 +122,15 @@ TEST_F(DemoShift, TheTrayRowsFollowPreviewsProductsAndServedSlots) {
         emptiedAgain |= std::find(rows[i].begin(), rows[i].end(), "Coffee") == rows[i].end();
     EXPECT_TRUE(emptiedAgain) << output;
     EXPECT_LT(output.rfind("Tray: "), output.find("Shift over: Lobby_1")) << "the summary lines stay last";
-    EXPECT_LT(run.rfind("Tray: "), run.find("Shift over: Bar_1")) << "in each shift";
+    // In each later shift too, up to the next level's scene (which shows its empty tray before its shift).
+    for (const std::string level : {"Bar_1", "Office_1", "Hotel_1", "Hotel_2"}) {
+        const size_t started = run.find("Shift started: " + level + "\n");
+        ASSERT_NE(started, std::string::npos) << level;
+        const std::string shift = run.substr(started, run.find("Screen: level ", started) - started);
+        const size_t over = shift.find("Shift over: " + level);
+        ASSERT_NE(over, std::string::npos) << level;
+        EXPECT_EQ(shift.find("Tray: ", over), std::string::npos) << level;
+    }
 }
 
 // The first customer's check-in opens the find-item minigame; the script taps a decoy, then the key: the

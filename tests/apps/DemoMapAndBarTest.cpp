@@ -32,15 +32,20 @@ TEST_F(DemoShift, TheMapStartsBothLevelsFromTheirNodesAndTheShopSellsThePlantBet
                         "Shop: Plant level 1\nShift started: Bar_1\n"});
     EXPECT_NE(lobby.find("Stars: 3/3\n"), std::string::npos) << "the map shows what the shift earned";
     EXPECT_NE(lobby.find("money +300 (300)"), std::string::npos) << lobby;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(map, m, std::regex("Result: \\d+ stars?, money \\+(\\d+) "))) << map;
-    EXPECT_EQ(KTN::PlayerData::LoadInt("PlayerMoney", 0), 100 + std::stoi(m[1]));
+    // The plant's change, then what each later shift paid.
+    const std::regex paid("Result: \\d+ stars?, money \\+(\\d+) ");
+    int money = 100, shifts = 0;
+    for (auto it = std::sregex_iterator(map.begin(), map.end(), paid); it != std::sregex_iterator();
+         ++it, ++shifts)
+        money += std::stoi((*it)[1]);
+    ASSERT_GT(shifts, 0) << map;
+    EXPECT_EQ(KTN::PlayerData::LoadInt("PlayerMoney", 0), money);
 }
 
 // The bar's shift: a cocktail's two compound steps, its mixing, readiness and the hero taking it, the tray
-// carrying it to a served customer, the cocktail objective to its end, then the bar's own summary last.
-// Both levels' results are stored and the total stars add them up.
-TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndEndsTheRun) {
+// carrying it to a served customer, the cocktail objective to its end, then the bar's own summary before
+// the office's level. Both levels' results are stored and the total stars add them up.
+TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndPrintsItsSummary) {
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
@@ -59,8 +64,8 @@ TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndEndsTheRun) {
     std::smatch m;
     const std::regex summary(
         "Shift over: Bar_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: \\d+\nScore: [^\n]+\nStars: "
-        "(\\d)/3\nPlayed \\d+ frames [^\n]*\n$");
-    ASSERT_TRUE(std::regex_search(output, m, summary)) << "the bar's summary ends the run\n" << output;
+        "(\\d)/3\nScreen: level Office_1\n");
+    ASSERT_TRUE(std::regex_search(output, m, summary)) << "the bar's summary, then the office\n" << output;
     EXPECT_GE(std::stoi(m[1]), 2);
     const int barStars = std::stoi(m[3]);
     EXPECT_GE(barStars, 1);
@@ -69,7 +74,42 @@ TEST_F(DemoShift, TheBarShiftMixesCocktailsServesThemAndEndsTheRun) {
     ASSERT_TRUE(bar.has_value() && lobby.has_value());
     EXPECT_EQ(bar->starsReached, barStars);
     EXPECT_TRUE(bar->objectiveCompleted);
-    EXPECT_EQ(ScoreSystem::GetTotalStars(), lobby->starsReached + barStars);
+    const auto office = ScoreSystem::GetLevelResultForKey("Office_Office_1_result");
+    const auto hotel = ScoreSystem::GetLevelResultForKey("Hotel_Hotel_1_result");
+    ASSERT_TRUE(office.has_value() && hotel.has_value());
+    EXPECT_EQ(ScoreSystem::GetTotalStars(),
+              lobby->starsReached + barStars + office->starsReached + hotel->starsReached);
+}
+
+// The office's shift: a guest's photo at the corner comes before its upload at the computer, which it asks
+// for only once the photo has transferred; the printer's forms reach the desk's guest through the tray;
+// Froggy's photo in the corner is the pets' photo minigame, won by the script's shoot taps; the quick-serve
+// objective succeeds, every guest is served, and the office's summary comes before the hotel's level.
+TEST_F(DemoShift, TheOfficeShiftShootsUploadsAndPrintsForItsGuests) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const size_t shift = output.find("Shift started: Office_1\n");
+    ASSERT_NE(shift, std::string::npos) << output;
+    const std::string office = output.substr(shift);
+    ExpectInOrder(office, {" 1 asks for PhotoShoot at PhotoCorner\n", " 1 asks for PhotoUpload at Computer\n",
+                           " 1 served, ", "Objective: QuickServes succeeded\n", "Shift over: Office_1\n"});
+    ExpectInOrder(office, {" asks for Forms at OfficeDesk\n", "Tray: (Forms), -, -\n", "Tray: Forms, -, -\n",
+                           "Tray: -, -, -\n", " 2 served, "});
+    ExpectInOrder(office,
+                  {"Minigame: PetPhoto started", "Screen: popup PetPhotoWindow\n", "Minigame: PetPhoto won"});
+    std::smatch m;
+    const std::regex summary(
+        "Shift over: Office_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: \\d+\nScore: [^\n]+\nStars: "
+        "(\\d)/3\nScreen: level Hotel_1\n");
+    ASSERT_TRUE(std::regex_search(office, m, summary)) << "the office's summary, then the hotel\n" << office;
+    EXPECT_EQ(m[2], "0");
+    EXPECT_GE(std::stoi(m[1]), 6);
+    const auto result = ScoreSystem::GetLevelResultForKey("Office_Office_1_result");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->starsReached, std::stoi(m[3]));
+    EXPECT_TRUE(result->objectiveCompleted);
 }
 
 // The bar's third customer takes champagne with the cocktail: the hand-over starts the champagne minigame
@@ -186,6 +226,84 @@ TEST_F(DemoShift, OneScoreSystemFromBeforeTheLevelCreditsHearts) {
     KTN::GameEventSystem::Events().checkoutHeartReachedScore.Invoke(1.0f);
     EXPECT_GT(ScoreSystem::Instance()->GetScore(), 0);
     EXPECT_EQ(runtime->FindObjectsOfType<ScoreSystem>().size(), 1u);
+}
+
+// The hotel's shift: the porter carries a guest's bag out from the luggage desk and comes back;
+// a bag weighed at Desk2 rides the conveyor to its end; a checked-in guest's bag waits in a deposit basket
+// and is handed back when it pays; the key box running low calls the courier, whose keys the hero takes;
+// the lounges' guests leave their table dirty and the hero cleans it; two bags waiting at once open the
+// luggage room minigame, whose win is the objective; and the hotel's summary, with one line per kind of
+// station, comes before the challenge's level.
+TEST_F(DemoShift, TheHotelShiftCarriesWeighsDepositsDeliversAndCleans) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const size_t shift = output.find("Shift started: Hotel_1\n");
+    ASSERT_NE(shift, std::string::npos) << output;
+    const std::string hotel = output.substr(shift);
+    ExpectInOrder(hotel, {" 1 asks for Luggage at Desk1\n", "Porter: carries a bag out\n",
+                          "Porter: back at the luggage desk\n"});
+    ExpectInOrder(hotel, {" asks for WeighLuggage at Desk2\n", "'s bag weighed onto the belt\n",
+                          "Conveyor: a bag reached the end of the conveyor\n"});
+    ExpectInOrder(
+        hotel, {" asks for CheckInWithBag at Desk1\n", "'s bag put in a basket\n", "'s bag handed back\n"});
+    ExpectInOrder(hotel, {"Delivery: the courier is called\n", "Delivery: KeyBox restocked to 3\n",
+                          "Delivery: done\n"});
+    ExpectInOrder(hotel, {"Table: LoungeTable left dirty\n", "Table: LoungeTable cleaned\n"});
+    ExpectInOrder(hotel, {"Minigame: LuggageShelf started\n", "Screen: popup LuggageShelfWindow\n",
+                          "Minigame: LuggageShelf won", "Objective: LuggageRoom succeeded\n"});
+    // A deposited bag is named as its guest was, also once the guest has gone.
+    EXPECT_EQ(hotel.find("Customer "), std::string::npos) << hotel;
+    std::smatch m;
+    const std::regex summary(
+        "Shift over: Hotel_1\nCustomers served: (\\d+), lost: \\d+\nHearts: \\d+\nScore: [^\n]+\nStars: "
+        "(\\d)/3\n"
+        "Porter trips: (\\d+)\nConveyor: (\\d+) weighed, (\\d+) at its end\nDeposits: 1, handed back: 1\n"
+        "Deliveries: 1\nTables cleaned: 1\nScreen: level Hotel_2\n");
+    ASSERT_TRUE(std::regex_search(hotel, m, summary)) << "the hotel's summary, then the challenge\n" << hotel;
+    EXPECT_GE(std::stoi(m[1]), 8);
+    EXPECT_GE(std::stoi(m[3]), 2);
+    EXPECT_EQ(m[4], m[5]) << "every weighed bag reached the end";
+    const auto result = ScoreSystem::GetLevelResultForKey("Hotel_Hotel_1_result");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->starsReached, std::stoi(m[2]));
+    EXPECT_TRUE(result->objectiveCompleted);
+}
+
+// The hotel's challenge ends the run: after its count-down the weighing belt breaks down now and then, which
+// stops the conveyor; each tap on the repair sign sends the hero to mend it, the challenge's gauge filling
+// with the work; no bag is weighed while it is broken; the end-of-challenge popup and the summary, with its
+// breakdowns, end the run.
+TEST_F(DemoShift, TheChallengeBreaksTheBeltAndTheHeroRepairsItUntilTheEnd) {
+    int exitCode = -1;
+    const std::string output = Play(exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ExpectNoFault(output);
+    const size_t shift = output.find("Shift started: Hotel_2\n");
+    ASSERT_NE(shift, std::string::npos) << output;
+    const std::string challenge = output.substr(shift);
+    ExpectInOrder(challenge, {"Message: 3\n", "Message: 2\n", "Message: 1\n",
+                              "Breakdown: the stations are out of order\n", "Objective: BeltRepair 50%\n",
+                              "Breakdown: repaired\n", "Screen: popup EndOfChallenge\n"});
+    // Between a breakdown and its repair no bag goes onto the belt.
+    for (size_t broke = challenge.find("Breakdown: the stations"); broke != std::string::npos;
+         broke = challenge.find("Breakdown: the stations", broke + 1)) {
+        const size_t fixed = challenge.find("Breakdown: repaired", broke);
+        EXPECT_EQ(challenge.substr(broke, fixed == std::string::npos ? std::string::npos : fixed - broke)
+                      .find("weighed onto the belt"),
+                  std::string::npos)
+            << challenge;
+    }
+    std::smatch m;
+    const std::regex summary(
+        "Shift over: Hotel_2\nCustomers served: (\\d+), lost: \\d+\n(?:[^\n]+\n)*Breakdowns: (\\d+), "
+        "repaired: (\\d+)\nPlayed \\d+ frames [^\n]*\n$");
+    ASSERT_TRUE(std::regex_search(challenge, m, summary)) << "the challenge's summary ends the run\n"
+                                                          << challenge;
+    EXPECT_GE(std::stoi(m[1]), 4);
+    EXPECT_GE(std::stoi(m[2]), 2);
+    EXPECT_GE(std::stoi(m[3]), 2);
 }
 
 }  // namespace

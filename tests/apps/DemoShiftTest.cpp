@@ -41,7 +41,18 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
                                                          "level Bar_1",
                                                          "popup ObjectiveGauge",
                                                          "popup ChampagneWindow",
-                                                         "popup EndOfShift"}))
+                                                         "popup EndOfShift",
+                                                         "level Office_1",
+                                                         "popup ObjectiveGauge",
+                                                         "popup PetPhotoWindow",
+                                                         "popup EndOfShift",
+                                                         "level Hotel_1",
+                                                         "popup ObjectiveGauge",
+                                                         "popup LuggageShelfWindow",
+                                                         "popup EndOfShift",
+                                                         "level Hotel_2",
+                                                         "popup ObjectiveGauge",
+                                                         "popup EndOfChallenge"}))
         << output;
     const size_t subtitle = output.find("Subtitle: Every shift starts with a smile.\n");
     EXPECT_LT(output.find("Screen: intro video"), subtitle);

@@ -13,10 +13,12 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/MethodLookup.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
+#include "engine/TypeDescription.h"
 #include "minigames/DeskWindows.h"
 #include "minigames/Photo/PhotoMinigameWindow.h"
 #include "minigames/core/MinigameSlider.h"
@@ -183,6 +185,15 @@ TEST_F(PetPhotoTest, TheIrisClosesByItselfButNotDuringATapsOpening) {
     EXPECT_GT(open->irisValue, 0.3f) << "it opens and does not close meanwhile";
     runtime->StepFrames(2, kFrame);
     EXPECT_NEAR(open->irisValue, 0.525f, 1e-3f) << "0.25 opened over 0.2 s, then 0.05 s of closing";
+}
+
+// A template's shoot button names the window's method: it must be reachable by name, or the binding is
+// left out and the iris never opens.
+TEST_F(PetPhotoTest, TheShootButtonsBindingReachesTheWindow) {
+    PhotoMinigamePetsWindow* open = Play();
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(engine::FindMethod(*open, "OnButtonShootClicked", engine::Instance | engine::Public, {}),
+              nullptr);
 }
 
 TEST_F(PetPhotoTest, AFullIrisTakesThePhotoWithEveryHeartLeft) {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "../StationsFixture.h"
 #include "characters/Character.h"
+#include "characters/CustomerOrderStates.h"
 #include "engine/Log.h"
 #include "stations/DeliveryStation.h"
 #include "stations/ProductButton.h"
@@ -151,6 +153,20 @@ TEST_F(DeliveryStationTest, ServingTheGuyRefillsEveryButtonOfTheSetAndFreesTheSt
     EXPECT_FALSE(guy->avilable);
     runtime->StepFrames(10, 0.02f);
     EXPECT_TRUE(guy->avilable);
+}
+
+TEST_F(DeliveryStationTest, TheGuyAsksAtTheEndOfHisWalkInsteadOfLeaving) {
+    DeliveryStation* station = MakeStation();
+    DeliveryGuy* guy = PairGuy(station);
+    runtime->StepFrames(2, 0.02f);
+    Consume(buttons[0], 1);
+    // The station's arrival, then the walk's own end, in the order the move state calls them.
+    guy->AskForServe();
+    guy->OnActionFinished();
+    EXPECT_EQ(guy->GetCurrentStateType(), std::type_index(typeid(AskForServiceState)));
+    runtime->StepFrames(2, 0.02f);
+    EXPECT_TRUE(engine::IsAlive(guy));
+    EXPECT_TRUE(guy->ReadyToGiveItems);
 }
 
 TEST_F(DeliveryStationTest, TheLastCheckoutOfTheLevelSendsTheAskingGuyBack) {

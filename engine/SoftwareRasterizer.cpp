@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -73,6 +74,19 @@ inline void Blend(Color32& d, Color32 s) {
     d.g = static_cast<uint8_t>((s.g * a + d.g * ia + 127) / 255);
     d.b = static_cast<uint8_t>((s.b * a + d.b * ia + 127) / 255);
     d.a = static_cast<uint8_t>(a + (d.a * ia + 127) / 255);
+}
+
+// Pixels moved and filled as whole 32-bit words, which the compiler turns into wide stores (a Color32's
+// four bytes one by one are several times slower over a full screen).
+uint32_t Word(Color32 c) {
+    uint32_t w;
+    std::memcpy(&w, &c, sizeof w);
+    return w;
+}
+
+void FillPixels(Color32* to, size_t count, Color32 color) {
+    const uint32_t w = Word(color);
+    for (size_t i = 0; i < count; ++i) std::memcpy(static_cast<void*>(to + i), &w, sizeof w);
 }
 
 bool Finite(glm::vec2 p) {
@@ -289,7 +303,15 @@ struct SoftwareRasterizer::Impl {
 
     Color32* Row(int y) { return picture->pixels.data() + static_cast<size_t>(height - 1 - y) * width; }
 
-    void Clear(Color32 color) { std::fill(picture->pixels.begin(), picture->pixels.end(), color); }
+    // The first row filled, the others copied from it.
+    void Clear(Color32 color) {
+        if (picture->pixels.empty()) return;
+        Color32* first = picture->pixels.data();
+        const size_t w = static_cast<size_t>(width);
+        FillPixels(first, w, color);
+        for (size_t y = 1; y < static_cast<size_t>(height); ++y)
+            std::memcpy(static_cast<void*>(first + y * w), first, w * sizeof(Color32));
+    }
 
     void FillRect(const Clip& area, Color32 color) {
         const Clip c = area.Intersect(screen);
@@ -297,7 +319,7 @@ struct SoftwareRasterizer::Impl {
         for (int y = c.y0; y < c.y1; ++y) {
             Color32* row = Row(y);
             if (color.a == 255)
-                std::fill(row + c.x0, row + c.x1, color);
+                FillPixels(row + c.x0, static_cast<size_t>(c.x1 - c.x0), color);
             else
                 for (int x = c.x0; x < c.x1; ++x) Blend(row[x], color);
         }
@@ -354,6 +376,7 @@ struct SoftwareRasterizer::Impl {
             for (int x = area.x0; x < area.x1; ++x) columns[x - area.x0] = source->Column(u(x));
         }
         const bool opaqueTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        if (source && opaqueTint && !fill) return Blit(area, *source, v);
         for (int y = area.y0; y < area.y1; ++y) {
             Color32* row = Row(y);
             const float vy = v(y);
@@ -369,6 +392,50 @@ struct SoftwareRasterizer::Impl {
                 const Color32 texel = texels[columns[x - area.x0]];
                 Blend(row[x], opaqueTint ? texel : Modulate(texel, tint));
             }
+        }
+    }
+
+    // Texels untinted across `area` (columns already worked out). A row that takes the same texel row as
+    // the one below it, when that one was all opaque, is a copy of it: a magnified picture costs a copy per
+    // repeated row.
+    template <class V>
+    void Blit(const Clip& area, const Source& source, const V& v) {
+        const int* column = columns.data() - area.x0;
+        const size_t bytes = static_cast<size_t>(area.x1 - area.x0) * sizeof(Color32);
+        int lastRow = -1;
+        bool lastOpaque = false;
+        // Texel columns one after another, as a picture drawn at its own size has them: rows copy whole.
+        const bool oneToOne = column[area.x1 - 1] - column[area.x0] == area.x1 - 1 - area.x0;
+        for (int y = area.y0; y < area.y1; ++y) {
+            Color32* row = Row(y);
+            const int texelRow = source.Row(v(y));
+            if (texelRow == lastRow && lastOpaque) {
+                std::memcpy(row + area.x0, Row(y - 1) + area.x0, bytes);
+                continue;
+            }
+            const Color32* texels = source.texels + static_cast<size_t>(texelRow) * source.textureWidth;
+            if (oneToOne) {
+                const Color32* from = texels + column[area.x0];
+                if (std::all_of(from, from + (area.x1 - area.x0), [](Color32 c) { return c.a == 255; })) {
+                    std::memcpy(static_cast<void*>(row + area.x0), from, bytes);
+                    lastRow = texelRow;
+                    lastOpaque = true;
+                    continue;
+                }
+            }
+            bool opaque = true;
+            for (int x = area.x0; x < area.x1; ++x) {
+                const Color32& texel = texels[column[x]];
+                if (texel.a == 255) {
+                    const uint32_t w = Word(texel);
+                    std::memcpy(static_cast<void*>(row + x), &w, sizeof w);
+                } else {
+                    opaque = false;
+                    Blend(row[x], texel);
+                }
+            }
+            lastRow = texelRow;
+            lastOpaque = opaque;
         }
     }
 

@@ -189,6 +189,36 @@ struct Source {
     glm::vec2 repeat{1.0f};
 
     int Column(float u) const { return Texel(u, repeat.x, x0, x1); }
+    // The four texels around the point mixed by their nearness (weighted by their alpha, so transparent
+    // texels do not darken an edge), clamped to the rect.
+    Color32 Filtered(float u, float v) const {
+        const float fx = u * static_cast<float>(x1 - x0) - 0.5f, fy = v * static_cast<float>(y1 - y0) - 0.5f;
+        const float floorX = std::floor(fx), floorY = std::floor(fy);
+        const float tx = fx - floorX, ty = fy - floorY;
+        const int ax = std::clamp(x0 + static_cast<int>(floorX), x0, x1 - 1), bx = std::min(ax + 1, x1 - 1);
+        const int ay = std::clamp(y0 + static_cast<int>(floorY), y0, y1 - 1), by = std::min(ay + 1, y1 - 1);
+        const size_t w = static_cast<size_t>(textureWidth);
+        const Color32 k[4] = {texels[ay * w + ax], texels[ay * w + bx], texels[by * w + ax],
+                              texels[by * w + bx]};
+        const float weight[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+        float r = 0, g = 0, b = 0, a = 0;
+        for (int i = 0; i < 4; ++i) {
+            const float wa = weight[i] * static_cast<float>(k[i].a);
+            r += wa * k[i].r, g += wa * k[i].g, b += wa * k[i].b, a += wa;
+        }
+        if (!(a > 0.0f)) return {};
+        const auto byte = [](float value) {
+            return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+        };
+        return {byte(r / a), byte(g / a), byte(b / a), byte(a)};
+    }
+    // A picture drawn at least twice its texels' size both ways is filtered rather than blocky; not a tiled
+    // one, nor one of fewer than 8 texels a side (a swatch or a pattern of a few cells keeps its cells).
+    bool Magnified(float across, float up) const {
+        constexpr int kFewest = 8;
+        return repeat == glm::vec2(1.0f) && x1 - x0 >= kFewest && y1 - y0 >= kFewest &&
+               across >= 2.0f * static_cast<float>(x1 - x0) && up >= 2.0f * static_cast<float>(y1 - y0);
+    }
     int Row(float v) const { return Texel(v, repeat.y, y0, y1); }
     // The part of the rect from texel (a, b) to (c, d), relative to its own corner.
     Source Part(int a, int b, int c, int d) const {
@@ -337,8 +367,9 @@ struct SoftwareRasterizer::Impl {
         const Clip box = BoundsOf(c, 4, width, height);
         const Clip area = box.Intersect(clip).Intersect(screen);
         if (area.Empty() || tint.a == 0) return box;
+        const bool smooth = source && source->Magnified(glm::length(ex), glm::length(ey));
         if (ex.y == 0.0f && ey.x == 0.0f) {
-            AxisAligned(o, ex.x, ey.y, area, source, tint, fill);
+            AxisAligned(o, ex.x, ey.y, area, source, tint, fill, smooth);
             return box;
         }
         // Any other parallelogram: each pixel centre back to the quad's fractions.
@@ -352,7 +383,9 @@ struct SoftwareRasterizer::Impl {
                 if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) continue;
                 if (fill && !fill->Shows(u, v)) continue;
                 Color32 s = tint;
-                if (source)
+                if (smooth)
+                    s = Modulate(source->Filtered(u, v), tint);
+                else if (source)
                     s = Modulate(source->texels[static_cast<size_t>(source->Row(v)) * source->textureWidth +
                                                 source->Column(u)],
                                  tint);
@@ -363,7 +396,7 @@ struct SoftwareRasterizer::Impl {
     }
 
     void AxisAligned(glm::vec2 o, float sx, float sy, const Clip& area, const Source* source, Color32 tint,
-                     const FillShape* fill) {
+                     const FillShape* fill, bool smooth) {
         const auto u = [&](int x) {
             return std::clamp((static_cast<float>(x) + 0.5f - o.x) / sx, 0.0f, 1.0f);
         };
@@ -376,6 +409,19 @@ struct SoftwareRasterizer::Impl {
             for (int x = area.x0; x < area.x1; ++x) columns[x - area.x0] = source->Column(u(x));
         }
         const bool opaqueTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        if (smooth) {
+            for (int y = area.y0; y < area.y1; ++y) {
+                Color32* row = Row(y);
+                const float vy = v(y);
+                for (int x = area.x0; x < area.x1; ++x) {
+                    const float ux = u(x);
+                    if (fill && !fill->Shows(ux, vy)) continue;
+                    const Color32 texel = source->Filtered(ux, vy);
+                    Blend(row[x], opaqueTint ? texel : Modulate(texel, tint));
+                }
+            }
+            return;
+        }
         if (source && opaqueTint && !fill) return Blit(area, *source, v);
         for (int y = area.y0; y < area.y1; ++y) {
             Color32* row = Row(y);

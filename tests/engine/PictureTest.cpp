@@ -677,6 +677,28 @@ TEST_F(PictureTest, ParticlesDrawAsSquaresOfTheirSizeAndColourWhileTheyLive) {
     EXPECT_TRUE(system->particles().empty());
 }
 
+// A picture drawn ten times its size mixes neighbouring texels across an edge instead of showing blocks;
+// drawn at its own size it shows each texel as it is.
+TEST_F(PictureTest, AMagnifiedPictureIsFilteredAndOneAtItsOwnSizeIsExact) {
+    Picture halves;  // 8 x 8: black on the left, white on the right
+    halves.Resize(8, 8);
+    for (int i = 0; i < 64; ++i) halves.pixels[i] = i % 8 < 4 ? Color32{0, 0, 0, 255} : white;
+    Texture* texture = TextureOf(halves);
+    SpriteOf("Large", texture, {0.0f, 0.0f, 0.0f}, {1.6f, 1.6f});  // 80 pixels: 10 a texel, from 10 to 90
+    const Picture& large = Draw();
+    EXPECT_EQ(large.At(20, 50), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(large.At(80, 50), white);
+    const Color32 edge = large.At(50, 50);  // half a texel from both sides of the edge
+    EXPECT_GT(edge.r, 60);
+    EXPECT_LT(edge.r, 195);
+
+    Runtime run;
+    SetUp();
+    SpriteOf("Small", texture, {0.0f, 0.0f, 0.0f}, {0.16f, 0.16f});  // 8 pixels, from 46 to 54
+    const Picture& small = Draw();
+    for (int x = 46; x < 54; ++x) EXPECT_EQ(small.At(x, 50), x < 50 ? (Color32{0, 0, 0, 255}) : white) << x;
+}
+
 // A sprite mask's rectangle shows the sprites visible inside it only there, and hides there the sprites
 // visible outside it.
 TEST_F(PictureTest, SpritesShowInsideOrOutsideTheSpriteMasksAsTheyAsk) {

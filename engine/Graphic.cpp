@@ -1,6 +1,7 @@
 #include "engine/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
@@ -54,6 +55,12 @@ void Image::Describe(FieldVisitor& v) {
     v.Field("preserveAspect", preserveAspect);
 }
 
+float Image::UnitsPerSpritePixel() const {
+    return sprite && sprite->pixelsPerUnit > 0.0f && std::isfinite(sprite->pixelsPerUnit)
+               ? 100.0f / sprite->pixelsPerUnit
+               : 1.0f;
+}
+
 void RawImage::Describe(FieldVisitor& v) {
     Graphic::Describe(v);
     v.Field("texture", texture);
@@ -75,8 +82,9 @@ void Image::SetNativeSize() {
 Rect Image::DrawnRect() const {
     const RectTransform* rect = rectTransform();
     const Rect whole = rect ? rect->rect() : Rect{};
-    if (!preserveAspect || !sprite || sprite->rect.width <= 0.0f || sprite->rect.height <= 0.0f ||
-        whole.width <= 0.0f || whole.height <= 0.0f)
+    const bool stretched = type == ImageType::Simple || type == ImageType::Filled;
+    if (!preserveAspect || !stretched || !sprite || sprite->rect.width <= 0.0f ||
+        sprite->rect.height <= 0.0f || whole.width <= 0.0f || whole.height <= 0.0f)
         return whole;
     const float spriteAspect = sprite->rect.width / sprite->rect.height;
     glm::vec2 size = whole.size();

@@ -36,14 +36,24 @@ private:
     mutable Ref<RectTransform> cachedRect;  // raycasts ask for it for every graphic
 };
 
-// How an image fills its rectangle.
-enum class ImageType { Simple, Filled };
-// The way a filled image grows: from one side to the other, or round its centre.
-enum class FillMethod { Horizontal, Vertical, Radial360 };
-// Where a fill starts. Horizontal: Left, Right; vertical: Bottom, Top; radial: Bottom, Right, Top, Left.
+// How an image fills its rectangle: stretched whole, partly by its fill, as nine slices by its sprite's
+// border (corners at their size, edges stretched along one axis, the centre along both), or repeated at
+// the sprite's size from the bottom left. The values are those the scene files hold.
+enum class ImageType { Simple = 0, Filled = 1, Sliced = 2, Tiled = 3 };
+// The way a filled image grows: from one side to the other, or round a corner, an edge's middle or the
+// centre. The values are those the scene files hold.
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2, Radial90 = 3, Radial180 = 4 };
+// Where a fill starts. Horizontal: Left, Right; vertical: Bottom, Top; radial 90: the corner; radial 180:
+// the edge; radial 360: the side it starts towards.
 namespace FillOrigin {
 inline constexpr int Left = 0, Right = 1;
 inline constexpr int Bottom = 0, Top = 1;
+namespace Radial90 {
+inline constexpr int BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3;
+}
+namespace Radial180 {
+inline constexpr int Bottom = 0, Left = 1, Top = 2, Right = 3;
+}
 namespace Radial {
 inline constexpr int Bottom = 0, Right = 1, Top = 2, Left = 3;
 }
@@ -60,7 +70,8 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
     bool fillClockwise = true;  // radial fills only
-    // Shows the sprite at its own proportions, centred in the rectangle.
+
+    // A simple or filled image shows the sprite at its own proportions, placed in the rectangle by its pivot.
     bool preserveAspect = false;
 
     // The filled part, 0..1 (values outside are clamped).
@@ -71,6 +82,9 @@ public:
     void SetNativeSize();
     // The part of the rectangle the sprite covers (all of it unless the aspect is preserved), local space.
     Rect DrawnRect() const;
+    // The rectangle's units one sprite pixel covers at a sliced image's corners and in a tile: 100 over the
+    // sprite's pixels per unit (1 without a sprite), as a canvas takes 100 pixels to a unit.
+    float UnitsPerSpritePixel() const;
 
 private:
     float fill = 1.0f;

@@ -7,6 +7,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/PerRuntime.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ private:
         stepping.clear();
         std::erase_if(playing, [](const Ref<ParticleSystem>& ref) {
             ParticleSystem* system = ref.Get();
-            if (system && system->playing) return false;
+            if (system && (system->playing || !system->live.empty())) return false;
             if (system) system->listed = false;
             return true;
         });
@@ -55,6 +56,14 @@ void ParticleSystem::Describe(FieldVisitor& v) {
     v.Field("playOnAwake", playOnAwake);
     v.Field("startSpeed", startSpeed);
     v.Field("rateOverTime", rateOverTime);
+    v.Field("startLifetime", startLifetime);
+    v.Field("startSize", startSize);
+    v.Field("startColor", startColor);
+}
+
+void ParticleRenderer::Describe(FieldVisitor& v) {
+    Renderer::Describe(v);
+    v.Field("sprite", sprite);
 }
 
 void ParticleSystem::OnEnabled() {
@@ -89,14 +98,39 @@ void ParticleSystem::Stop(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForTree(withChildren, [](ParticleSystem& system) { system.count = 0; });
+    ForTree(withChildren, [](ParticleSystem& system) {
+        system.count = 0;
+        system.live.clear();
+    });
 }
 
 void ParticleSystem::Emit(int particles) {
-    if (particles > 0) count += particles;
+    if (particles <= 0) return;
+    count += particles;
+    Spawn(particles);
+    if (!live.empty()) ParticleSystems::Current().Add(this);
+}
+
+void ParticleSystem::Spawn(int particles) {
+    // More than a lifetime's worth at once would only be dropped again; the bound keeps a huge burst cheap.
+    constexpr int kMostAlive = 10000;
+    if (!(startLifetime > 0.0f)) return;
+    particles = std::min(particles, kMostAlive);
+    const float speed = std::isfinite(startSpeed) ? startSpeed : 0.0f;
+    constexpr float kGoldenAngle = 2.39996323f;  // radians: pi times (3 - sqrt 5)
+    for (int i = 0; i < particles; ++i, ++serial) {
+        const float angle = kGoldenAngle * static_cast<float>(serial % 100000u);
+        live.push_back({glm::vec3(0.0f), speed * glm::vec3(std::cos(angle), std::sin(angle), 0.0f), 0.0f});
+    }
+    if (live.size() > static_cast<size_t>(kMostAlive)) live.erase(live.begin(), live.end() - kMostAlive);
 }
 
 bool ParticleSystem::Advance(float seconds) {
+    for (Particle& particle : live) {
+        particle.age += seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    std::erase_if(live, [this](const Particle& particle) { return !(particle.age < startLifetime); });
     if (!playing) return false;
     float step = seconds;
     if (!loop) step = std::min(step, std::max(duration - elapsed, 0.0f));
@@ -105,6 +139,7 @@ bool ParticleSystem::Advance(float seconds) {
     // A little slack: rates times frame times are sums of floats.
     const float whole = std::floor(owed + 1e-4f);
     count += static_cast<int>(whole);
+    Spawn(static_cast<int>(whole));
     owed = std::max(owed - whole, 0.0f);
     if (!loop && elapsed + 1e-6f >= duration) playing = false;
     return playing;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -12,6 +14,8 @@
 #include "engine/FontFace.h"
 #include "engine/Graphic.h"
 #include "engine/InterfaceDrawList.h"
+#include "engine/Mesh.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
@@ -72,6 +76,19 @@ inline void Blend(Color32& d, Color32 s) {
     d.a = static_cast<uint8_t>(a + (d.a * ia + 127) / 255);
 }
 
+// Pixels moved and filled as whole 32-bit words, which the compiler turns into wide stores (a Color32's
+// four bytes one by one are several times slower over a full screen).
+uint32_t Word(Color32 c) {
+    uint32_t w;
+    std::memcpy(&w, &c, sizeof w);
+    return w;
+}
+
+void FillPixels(Color32* to, size_t count, Color32 color) {
+    const uint32_t w = Word(color);
+    for (size_t i = 0; i < count; ++i) std::memcpy(static_cast<void*>(to + i), &w, sizeof w);
+}
+
 bool Finite(glm::vec2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
@@ -115,50 +132,118 @@ struct FillShape {
     float amount = 1.0f;
 
     bool Shows(float u, float v) const {
+        if (amount >= 1.0f) return true;
         switch (method) {
             case FillMethod::Horizontal:
                 return origin == FillOrigin::Right ? u >= 1.0f - amount : u <= amount;
             case FillMethod::Vertical:
                 return origin == FillOrigin::Top ? v >= 1.0f - amount : v <= amount;
-            case FillMethod::Radial360: {
-                if (amount >= 1.0f) return true;
-                // The angle from the origin's direction, turning the fill's way, as a fraction of a turn.
-                const float start = static_cast<float>(origin) * 0.25f;  // bottom, right, top, left
-                float angle = std::atan2(u - 0.5f, -(v - 0.5f)) / (2.0f * std::numbers::pi_v<float>);
-                if (!clockwise) angle = -angle;
-                float turn = angle - (clockwise ? start : -start);
-                turn -= std::floor(turn);
-                return turn <= amount;
-            }
+            case FillMethod::Radial90:
+            case FillMethod::Radial180:
+            case FillMethod::Radial360:
+                return Radial(u, v);
         }
         return true;
     }
+
+    // A radial fill turns about a pivot (a corner, an edge's middle or the centre) through its span (a
+    // quarter, a half or a whole turn), from the side a clockwise or counter-clockwise sweep starts at.
+    bool Radial(float u, float v) const {
+        if (!(amount > 0.0f)) return false;
+        constexpr float pi = std::numbers::pi_v<float>;
+        const int k = origin & 3;
+        glm::vec2 pivot{0.5f}, inward{0.0f, 1.0f};
+        float span = 2.0f * pi;
+        if (method == FillMethod::Radial90) {
+            static constexpr glm::vec2 kCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            pivot = kCorners[k];
+            inward = glm::normalize(glm::vec2(0.5f) - pivot);
+            span = 0.5f * pi;
+        } else if (method == FillMethod::Radial180) {
+            static constexpr glm::vec2 kEdges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+            pivot = kEdges[k];
+            inward = glm::normalize(glm::vec2(0.5f) - pivot);
+            span = pi;
+        } else {
+            // Bottom, right, top, left: the sweep starts pointing there, opposite its inward middle.
+            static constexpr glm::vec2 kFacing[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            inward = -kFacing[k];
+        }
+        // The sweep starts half its span round from the inward middle, against its own turning.
+        const float half = clockwise ? span * 0.5f : -span * 0.5f;
+        const glm::vec2 start{inward.x * std::cos(half) - inward.y * std::sin(half),
+                              inward.x * std::sin(half) + inward.y * std::cos(half)};
+        const glm::vec2 p{u - pivot.x, v - pivot.y};
+        const float cross = p.x * start.y - p.y * start.x;  // > 0: p lies clockwise of start (y up)
+        float angle = std::atan2(clockwise ? cross : -cross, glm::dot(start, p));
+        if (angle < 0.0f) angle += 2.0f * pi;
+        return angle <= amount * span + 1e-5f;
+    }
 };
 
-// The texels of a sprite's rect, ready to sample.
+// The texels of a sprite's rect, ready to sample; repeated `repeat` times across and up (a tiled image).
 struct Source {
     const Color32* texels = nullptr;
     int textureWidth = 0;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the rect, clamped to the texture, maxima exclusive
+    glm::vec2 repeat{1.0f};
 
-    int Column(float u) const {
-        const int x = x0 + static_cast<int>(std::floor(u * static_cast<float>(x1 - x0)));
-        return std::clamp(x, x0, x1 - 1);
+    int Column(float u) const { return Texel(u, repeat.x, x0, x1); }
+    // The four texels around the point mixed by their nearness (weighted by their alpha, so transparent
+    // texels do not darken an edge), clamped to the rect.
+    Color32 Filtered(float u, float v) const {
+        const float fx = u * static_cast<float>(x1 - x0) - 0.5f, fy = v * static_cast<float>(y1 - y0) - 0.5f;
+        const float floorX = std::floor(fx), floorY = std::floor(fy);
+        const float tx = fx - floorX, ty = fy - floorY;
+        const int ax = std::clamp(x0 + static_cast<int>(floorX), x0, x1 - 1), bx = std::min(ax + 1, x1 - 1);
+        const int ay = std::clamp(y0 + static_cast<int>(floorY), y0, y1 - 1), by = std::min(ay + 1, y1 - 1);
+        const size_t w = static_cast<size_t>(textureWidth);
+        const Color32 k[4] = {texels[ay * w + ax], texels[ay * w + bx], texels[by * w + ax],
+                              texels[by * w + bx]};
+        const float weight[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+        float r = 0, g = 0, b = 0, a = 0;
+        for (int i = 0; i < 4; ++i) {
+            const float wa = weight[i] * static_cast<float>(k[i].a);
+            r += wa * k[i].r, g += wa * k[i].g, b += wa * k[i].b, a += wa;
+        }
+        if (!(a > 0.0f)) return {};
+        const auto byte = [](float value) {
+            return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+        };
+        return {byte(r / a), byte(g / a), byte(b / a), byte(a)};
     }
-    int Row(float v) const {
-        const int y = y0 + static_cast<int>(std::floor(v * static_cast<float>(y1 - y0)));
-        return std::clamp(y, y0, y1 - 1);
+    // A picture drawn at least twice its texels' size both ways is filtered rather than blocky; not a tiled
+    // one, nor one of fewer than 8 texels a side (a swatch or a pattern of a few cells keeps its cells).
+    bool Magnified(float across, float up) const {
+        constexpr int kFewest = 8;
+        return repeat == glm::vec2(1.0f) && x1 - x0 >= kFewest && y1 - y0 >= kFewest &&
+               across >= 2.0f * static_cast<float>(x1 - x0) && up >= 2.0f * static_cast<float>(y1 - y0);
+    }
+    int Row(float v) const { return Texel(v, repeat.y, y0, y1); }
+    // The part of the rect from texel (a, b) to (c, d), relative to its own corner.
+    Source Part(int a, int b, int c, int d) const {
+        Source part = *this;
+        part.x0 = x0 + a, part.y0 = y0 + b, part.x1 = x0 + c, part.y1 = y0 + d;
+        return part;
+    }
+
+private:
+    static int Texel(float f, float times, int lo, int hi) {
+        if (times != 1.0f) {
+            f *= times;
+            f -= std::floor(f);
+        }
+        const int t = lo + static_cast<int>(std::floor(f * static_cast<float>(hi - lo)));
+        return std::clamp(t, lo, hi - 1);
     }
 };
 
-// The sprite's pixels, or false when it has none to show.
-bool SourceOf(const Sprite* sprite, Source& out) {
-    const Texture* texture = sprite ? sprite->texture.Get() : nullptr;
+// The texels of `area` (pixels from the bottom left) of the texture, or false when it has none to show.
+bool SourceOf(const Texture* texture, const Rect& r, Source& out) {
     if (!texture || texture->width <= 0 || texture->height <= 0) return false;
     const auto& pixels = texture->pixels();
     if (pixels.size() != static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height))
         return false;
-    const Rect& r = sprite->rect;
     if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
         return false;
     const auto clampTo = [](float v, int limit) {
@@ -171,6 +256,24 @@ bool SourceOf(const Sprite* sprite, Source& out) {
     out.y0 = clampTo(std::floor(r.yMin()), texture->height);
     out.y1 = clampTo(std::ceil(r.yMax()), texture->height);
     return out.x0 < out.x1 && out.y0 < out.y1;
+}
+
+bool SourceOf(const Sprite* sprite, Source& out) {
+    return sprite && SourceOf(sprite->texture.Get(), sprite->rect, out);
+}
+
+// A raw image's texture through its uvRect (fractions of the texture).
+bool SourceOf(const RawImage& image, Source& out) {
+    const Texture* texture = image.texture.Get();
+    if (!texture) return false;
+    const float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+    const Rect& uv = image.uvRect;
+    return SourceOf(texture, {uv.x * w, uv.y * h, uv.width * w, uv.height * h}, out);
+}
+
+// The point of a parallelogram (corners bottom left, top left, top right, bottom right) at fractions (s, t).
+glm::vec2 Within(const glm::vec2 c[4], float s, float t) {
+    return c[0] + s * (c[3] - c[0]) + t * (c[1] - c[0]);
 }
 
 }  // namespace
@@ -224,10 +327,21 @@ struct SoftwareRasterizer::Impl {
     Clip screen;
     std::vector<int> columns;         // texel column per pixel column of the quad being drawn
     std::optional<Clip> spriteMasks;  // this frame's, once asked for
+    std::vector<float> depth;         // the meshes' nearest depth per pixel, this frame's once one draws
+    bool depthReady = false;
+    std::vector<glm::vec3> projected;  // a mesh's vertices on the screen, with their depth
 
     Color32* Row(int y) { return picture->pixels.data() + static_cast<size_t>(height - 1 - y) * width; }
 
-    void Clear(Color32 color) { std::fill(picture->pixels.begin(), picture->pixels.end(), color); }
+    // The first row filled, the others copied from it.
+    void Clear(Color32 color) {
+        if (picture->pixels.empty()) return;
+        Color32* first = picture->pixels.data();
+        const size_t w = static_cast<size_t>(width);
+        FillPixels(first, w, color);
+        for (size_t y = 1; y < static_cast<size_t>(height); ++y)
+            std::memcpy(static_cast<void*>(first + y * w), first, w * sizeof(Color32));
+    }
 
     void FillRect(const Clip& area, Color32 color) {
         const Clip c = area.Intersect(screen);
@@ -235,7 +349,7 @@ struct SoftwareRasterizer::Impl {
         for (int y = c.y0; y < c.y1; ++y) {
             Color32* row = Row(y);
             if (color.a == 255)
-                std::fill(row + c.x0, row + c.x1, color);
+                FillPixels(row + c.x0, static_cast<size_t>(c.x1 - c.x0), color);
             else
                 for (int x = c.x0; x < c.x1; ++x) Blend(row[x], color);
         }
@@ -253,8 +367,9 @@ struct SoftwareRasterizer::Impl {
         const Clip box = BoundsOf(c, 4, width, height);
         const Clip area = box.Intersect(clip).Intersect(screen);
         if (area.Empty() || tint.a == 0) return box;
+        const bool smooth = source && source->Magnified(glm::length(ex), glm::length(ey));
         if (ex.y == 0.0f && ey.x == 0.0f) {
-            AxisAligned(o, ex.x, ey.y, area, source, tint, fill);
+            AxisAligned(o, ex.x, ey.y, area, source, tint, fill, smooth);
             return box;
         }
         // Any other parallelogram: each pixel centre back to the quad's fractions.
@@ -268,7 +383,9 @@ struct SoftwareRasterizer::Impl {
                 if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) continue;
                 if (fill && !fill->Shows(u, v)) continue;
                 Color32 s = tint;
-                if (source)
+                if (smooth)
+                    s = Modulate(source->Filtered(u, v), tint);
+                else if (source)
                     s = Modulate(source->texels[static_cast<size_t>(source->Row(v)) * source->textureWidth +
                                                 source->Column(u)],
                                  tint);
@@ -279,7 +396,7 @@ struct SoftwareRasterizer::Impl {
     }
 
     void AxisAligned(glm::vec2 o, float sx, float sy, const Clip& area, const Source* source, Color32 tint,
-                     const FillShape* fill) {
+                     const FillShape* fill, bool smooth) {
         const auto u = [&](int x) {
             return std::clamp((static_cast<float>(x) + 0.5f - o.x) / sx, 0.0f, 1.0f);
         };
@@ -292,6 +409,20 @@ struct SoftwareRasterizer::Impl {
             for (int x = area.x0; x < area.x1; ++x) columns[x - area.x0] = source->Column(u(x));
         }
         const bool opaqueTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        if (smooth) {
+            for (int y = area.y0; y < area.y1; ++y) {
+                Color32* row = Row(y);
+                const float vy = v(y);
+                for (int x = area.x0; x < area.x1; ++x) {
+                    const float ux = u(x);
+                    if (fill && !fill->Shows(ux, vy)) continue;
+                    const Color32 texel = source->Filtered(ux, vy);
+                    Blend(row[x], opaqueTint ? texel : Modulate(texel, tint));
+                }
+            }
+            return;
+        }
+        if (source && opaqueTint && !fill) return Blit(area, *source, v);
         for (int y = area.y0; y < area.y1; ++y) {
             Color32* row = Row(y);
             const float vy = v(y);
@@ -307,6 +438,50 @@ struct SoftwareRasterizer::Impl {
                 const Color32 texel = texels[columns[x - area.x0]];
                 Blend(row[x], opaqueTint ? texel : Modulate(texel, tint));
             }
+        }
+    }
+
+    // Texels untinted across `area` (columns already worked out). A row that takes the same texel row as
+    // the one below it, when that one was all opaque, is a copy of it: a magnified picture costs a copy per
+    // repeated row.
+    template <class V>
+    void Blit(const Clip& area, const Source& source, const V& v) {
+        const int* column = columns.data() - area.x0;
+        const size_t bytes = static_cast<size_t>(area.x1 - area.x0) * sizeof(Color32);
+        int lastRow = -1;
+        bool lastOpaque = false;
+        // Texel columns one after another, as a picture drawn at its own size has them: rows copy whole.
+        const bool oneToOne = column[area.x1 - 1] - column[area.x0] == area.x1 - 1 - area.x0;
+        for (int y = area.y0; y < area.y1; ++y) {
+            Color32* row = Row(y);
+            const int texelRow = source.Row(v(y));
+            if (texelRow == lastRow && lastOpaque) {
+                std::memcpy(row + area.x0, Row(y - 1) + area.x0, bytes);
+                continue;
+            }
+            const Color32* texels = source.texels + static_cast<size_t>(texelRow) * source.textureWidth;
+            if (oneToOne) {
+                const Color32* from = texels + column[area.x0];
+                if (std::all_of(from, from + (area.x1 - area.x0), [](Color32 c) { return c.a == 255; })) {
+                    std::memcpy(static_cast<void*>(row + area.x0), from, bytes);
+                    lastRow = texelRow;
+                    lastOpaque = true;
+                    continue;
+                }
+            }
+            bool opaque = true;
+            for (int x = area.x0; x < area.x1; ++x) {
+                const Color32& texel = texels[column[x]];
+                if (texel.a == 255) {
+                    const uint32_t w = Word(texel);
+                    std::memcpy(static_cast<void*>(row + x), &w, sizeof w);
+                } else {
+                    opaque = false;
+                    Blend(row[x], texel);
+                }
+            }
+            lastRow = texelRow;
+            lastOpaque = opaque;
         }
     }
 
@@ -432,6 +607,8 @@ struct SoftwareRasterizer::Impl {
         if (!camera) return;
         const SceneObject* object = item.renderer->GetSceneObject();
         if (object->layer >= 0 && object->layer < 32 && !(camera->cullingMask & (1 << object->layer))) return;
+        if (const auto* particles = dynamic_cast<const ParticleRenderer*>(item.renderer))
+            return Particles(*particles, item, *camera);
         glm::vec2 c[4];
         if (item.mesh ? !Project(item.bounds, camera, c) : !ProjectShape(*item.renderer, camera, c)) return;
         // Where it shows: everywhere, inside the masks' rectangle, or in the four bands around it.
@@ -450,6 +627,7 @@ struct SoftwareRasterizer::Impl {
                 pieces = 4;
             }
         }
+        if (item.mesh && Triangles(item, *camera)) return;
         Source source;
         const bool textured = !item.mesh && SourceOf(item.sprite, source);
         for (int i = 0; i < pieces; ++i) {
@@ -458,6 +636,97 @@ struct SoftwareRasterizer::Impl {
                 Quad(c, &source, ToColor32(item.color), nullptr, clips[i]);
             else
                 Placeholder(c, object->GetName(), item.color.a, clips[i]);
+        }
+    }
+
+    // A mesh as its triangles through the camera: in the renderer's colour, times the vertices' colours
+    // when every vertex has one, the nearest surface winning where meshes overlap. False for a mesh
+    // without triangles, which keeps its placeholder.
+    bool Triangles(const DrawItem& item, const Camera& camera) {
+        const Mesh& mesh = *item.mesh;
+        const auto count = static_cast<int>(mesh.vertices.size());
+        if (count == 0 || mesh.triangles.size() < 3) return false;
+        const glm::mat4 toWorld = item.renderer->GetTransform()->LocalToWorld();
+        projected.resize(mesh.vertices.size());
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const glm::vec3 p =
+                camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(mesh.vertices[i], 1.0f)));
+            const bool seen =
+                (camera.orthographic || p.z > 0.0f) && Finite(glm::vec2(p)) && std::isfinite(p.z);
+            projected[i] = seen ? p : glm::vec3(std::numeric_limits<float>::quiet_NaN());
+        }
+        if (!depthReady) {
+            depth.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
+                         std::numeric_limits<float>::infinity());
+            depthReady = true;
+        }
+        const bool shaded = mesh.colors.size() == mesh.vertices.size();
+        for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+            const int a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+            const glm::vec3 p[3] = {projected[a], projected[b], projected[c]};
+            const auto tinted = [&](int v) {
+                if (!shaded) return item.color;
+                const Color& k = mesh.colors[v];
+                return Color{k.r * item.color.r, k.g * item.color.g, k.b * item.color.b, k.a * item.color.a};
+            };
+            const Color colours[3] = {tinted(a), tinted(b), tinted(c)};
+            Triangle(p, colours, shaded);
+        }
+        return true;
+    }
+
+    // Each living particle of the renderer's system: a square of its size facing the camera at its place,
+    // its sprite tinted by its colour and the renderer's, or the colour alone.
+    void Particles(const ParticleRenderer& renderer, const DrawItem& item, const Camera& camera) {
+        const ParticleSystem* system = renderer.GetComponent<ParticleSystem>();
+        if (!system || system->particles().empty()) return;
+        const Color tintColor{system->startColor.r * item.color.r, system->startColor.g * item.color.g,
+                              system->startColor.b * item.color.b, system->startColor.a * item.color.a};
+        const Color32 tint = ToColor32(tintColor);
+        Source source;
+        const bool textured = SourceOf(item.sprite, source);
+        const glm::mat4 toWorld = renderer.GetTransform()->LocalToWorld();
+        // The camera's right and up in the world, for squares that face it.
+        const glm::vec3 right = camera.GetTransform()->GetRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+        const glm::vec3 up = camera.GetTransform()->GetRotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+        const float half = std::isfinite(system->startSize) ? std::max(system->startSize, 0.0f) * 0.5f : 0.0f;
+        if (half == 0.0f) return;
+        for (const ParticleSystem::Particle& particle : system->particles()) {
+            const glm::vec3 at(toWorld * glm::vec4(particle.position, 1.0f));
+            const glm::vec3 world[4] = {at - (right + up) * half, at + (up - right) * half,
+                                        at + (right + up) * half, at + (right - up) * half};
+            glm::vec2 c[4];
+            bool seen = true;
+            for (int i = 0; i < 4; ++i) seen = seen && ToScreen(&camera, world[i], c[i]);
+            if (seen) Quad(c, textured ? &source : nullptr, tint, nullptr, screen);
+        }
+    }
+
+    // One triangle: the pixels whose centres it covers, nearer than what a mesh drew there, their colour
+    // mixed from the corners' (or the first corner's when flat).
+    void Triangle(const glm::vec3 p[3], const Color colours[3], bool shaded) {
+        const auto edge = [](glm::vec2 a, glm::vec2 b, glm::vec2 q) {
+            return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+        };
+        const glm::vec2 a(p[0]), b(p[1]), c(p[2]);
+        const float area = edge(a, b, c);
+        if (!std::isfinite(area) || !(std::fabs(area) > 1e-6f)) return;
+        const glm::vec2 corners[3] = {a, b, c};
+        const Clip box = BoundsOf(corners, 3, width, height).Intersect(screen);
+        const Color32 flat = ToColor32(colours[0]);
+        for (int y = box.y0; y < box.y1; ++y) {
+            Color32* row = Row(y);
+            float* depths = depth.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+            for (int x = box.x0; x < box.x1; ++x) {
+                const glm::vec2 q(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const float w0 = edge(b, c, q) / area, w1 = edge(c, a, q) / area, w2 = 1.0f - w0 - w1;
+                if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
+                const float z = w0 * p[0].z + w1 * p[1].z + w2 * p[2].z;
+                if (!(z < depths[x])) continue;
+                depths[x] = z;
+                Blend(row[x], shaded ? ToColor32(colours[0] * w0 + colours[1] * w1 + colours[2] * w2) : flat);
+            }
         }
     }
 
@@ -507,20 +776,84 @@ struct SoftwareRasterizer::Impl {
         for (int i = 0; i < 4; ++i)
             if (!view(item.corners[i], c[i])) return;
         const Image* image = item.image;
-        FillShape fill;
-        const FillShape* shape = nullptr;
-        if (image && image->type == ImageType::Filled) {
-            fill = {image->fillMethod, image->fillOrigin, image->fillClockwise, image->fillAmount()};
-            shape = &fill;
-        }
+        const Color32 tint = ToColor32(item.color);
         Source source;
-        if (item.sprite && SourceOf(item.sprite, source)) {
-            Quad(c, &source, ToColor32(item.color), shape, clip);
-        } else if (item.sprite) {
-            Placeholder(c, item.graphic->GetSceneObject()->GetName(), item.color.a, clip);
-        } else {
-            Quad(c, nullptr, ToColor32(item.color), shape, clip);  // an image without a sprite: its colour
+        if (item.rawImage) {
+            if (SourceOf(*item.rawImage, source))
+                Quad(c, &source, tint, nullptr, clip);
+            else if (item.rawImage->texture)
+                Placeholder(c, item.graphic->GetSceneObject()->GetName(), item.color.a, clip);
+            else
+                Quad(c, nullptr, tint, nullptr, clip);  // no texture: its colour
+            return;
         }
+        const std::optional<FillShape> fill = FillOf(image);
+        const FillShape* shape = fill ? &*fill : nullptr;
+        if (!item.sprite) {
+            Quad(c, nullptr, tint, shape, clip);  // an image without a sprite: its colour
+            return;
+        }
+        if (!SourceOf(item.sprite, source)) {
+            Placeholder(c, item.graphic->GetSceneObject()->GetName(), item.color.a, clip);
+            return;
+        }
+        if (image && image->type == ImageType::Sliced) return Sliced(c, source, *image, tint, clip);
+        if (image && image->type == ImageType::Tiled) {
+            const Rect r = image->DrawnRect();
+            const float tile = image->UnitsPerSpritePixel();
+            const glm::vec2 size{static_cast<float>(source.x1 - source.x0) * tile,
+                                 static_cast<float>(source.y1 - source.y0) * tile};
+            // Tiles smaller than a hundredth of the rectangle would be no picture; they stretch instead.
+            if (size.x > 0.0f && size.y > 0.0f && r.width / size.x <= 100.0f && r.height / size.y <= 100.0f)
+                source.repeat = {r.width / size.x, r.height / size.y};
+        }
+        Quad(c, &source, tint, shape, clip);
+    }
+
+    static std::optional<FillShape> FillOf(const Image* image) {
+        if (!image || image->type != ImageType::Filled) return std::nullopt;
+        return FillShape{image->fillMethod, image->fillOrigin, image->fillClockwise, image->fillAmount()};
+    }
+
+    // Nine slices by the sprite's border: the corners at their own size, the edges stretched along them,
+    // the centre both ways. Borders wider than the rectangle shrink together to fit it.
+    void Sliced(const glm::vec2 c[4], const Source& source, const Image& image, Color32 tint,
+                const Clip& clip) {
+        const Rect r = image.DrawnRect();
+        const glm::vec4 border = image.sprite->border;
+        const int w = source.x1 - source.x0, h = source.y1 - source.y0;
+        const auto texels = [](float b, int limit) {
+            return std::isfinite(b) ? std::clamp(static_cast<int>(std::lround(b)), 0, limit) : 0;
+        };
+        const int left = texels(border.x, w), right = texels(border.z, w - left);
+        const int bottom = texels(border.y, h), top = texels(border.w, h - bottom);
+        if (!(r.width > 0.0f) || !(r.height > 0.0f) || left + right + bottom + top == 0) {
+            Quad(c, &source, tint, nullptr, clip);
+            return;
+        }
+        const float unit = image.UnitsPerSpritePixel();
+        // The slices' edges as fractions of the rectangle, and in the rect's texels.
+        const auto cuts = [unit](int lo, int hi, float extent, float f[4]) {
+            float a = static_cast<float>(lo) * unit, b = static_cast<float>(hi) * unit;
+            if (a + b > extent) {
+                const float shrink = extent / (a + b);
+                a *= shrink, b *= shrink;
+            }
+            f[0] = 0.0f, f[1] = a / extent, f[2] = 1.0f - b / extent, f[3] = 1.0f;
+        };
+        float fx[4], fy[4];
+        cuts(left, right, r.width, fx);
+        cuts(bottom, top, r.height, fy);
+        const int tx[4] = {0, left, w - right, w}, ty[4] = {0, bottom, h - top, h};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (tx[i] >= tx[i + 1] || ty[j] >= ty[j + 1] || fx[i] >= fx[i + 1] || fy[j] >= fy[j + 1])
+                    continue;
+                const glm::vec2 piece[4] = {Within(c, fx[i], fy[j]), Within(c, fx[i], fy[j + 1]),
+                                            Within(c, fx[i + 1], fy[j + 1]), Within(c, fx[i + 1], fy[j])};
+                const Source part = source.Part(tx[i], ty[j], tx[i + 1], ty[j + 1]);
+                Quad(piece, &part, tint, nullptr, clip);
+            }
     }
 
     void Text(const InterfaceDrawItem& item, const View& view, const Clip& clip) {
@@ -594,6 +927,7 @@ void SoftwareRasterizer::Draw(Picture& picture) {
     d.height = picture.height;
     d.screen = {0, 0, picture.width, picture.height};
     d.spriteMasks.reset();
+    d.depthReady = false;
     const Camera* camera = Camera::main();
     d.Clear(camera ? ToColor32(camera->backgroundColor) : Color32{0, 0, 0, 255});
     if (!Runtime::TryCurrent()) return;

@@ -27,13 +27,19 @@ Color32 PlaceholderColor(std::string_view name);
 // sorting order (a canvas after the renderers of its order), seen through the main camera (a camera canvas
 // through its own camera); then the overlay canvases, whose corners are screen pixels. A sprite with pixels
 // is drawn from its rect of the texture, tinted and alpha-blended, as its object's transform turns, scales
-// and mirrors it; whatever has no pixels to show (a sprite whose texture holds none, a mesh, a renderer
-// without a sprite) is a placeholder: its shape filled in its object's PlaceholderColor, a one-pixel darker
-// outline, and the object's name when it is at least 40 pixels wide (a mesh covers its bounds). Texts draw
-// each laid-out character as its FreeType glyph, in its font or, without one that can be read, the default
-// face; italic characters lean, bold ones strike twice or more by their size. Masks clip to the rectangle
-// around their bounds. A playing video covers the view under the overlay canvases as a placeholder named
-// by its file. Both presenters that draw use this, so what a test sees is what a player sees.
+// and mirrors it: by its nearest texels, or mixing the four nearest where it is drawn at twice its size or
+// more (a picture of fewer than 8 texels a side keeps its cells). A mesh draws its triangles, flat or in its
+// vertices' colours, the nearest mesh surface winning per pixel; a particle renderer draws each living
+// particle as its sprite (or a square) at the particle's size and colour. Images draw simple, filled
+// (horizontal, vertical, radial round a corner, an edge or the centre), sliced in nine by their sprite's
+// border or tiled at the sprite's size; raw images draw their texture's uvRect. Whatever has no pixels to
+// show (a sprite whose texture holds none, a mesh without triangles, a renderer without a sprite) is a
+// placeholder: its shape filled in its object's PlaceholderColor, a one-pixel darker outline, and the
+// object's name when it is at least 40 pixels wide (a mesh covers its bounds). Texts draw each laid-out
+// character as its FreeType glyph, in its font or, without one that can be read, the default face; italic
+// characters lean, bold ones strike twice or more by their size. Masks clip to the rectangle around their
+// bounds. A playing video covers the view under the overlay canvases as a placeholder named by its file. Both
+// presenters that draw use this, so what a test sees is what a player sees.
 class SoftwareRasterizer {
 public:
     SoftwareRasterizer();

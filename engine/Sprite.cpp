@@ -11,6 +11,7 @@ void Sprite::Describe(FieldVisitor& v) {
     v.Field("rect", rect);
     v.Field("pivot", pivot);
     v.Field("pixelsPerUnit", pixelsPerUnit);
+    v.Field("border", border);
 }
 
 std::unique_ptr<Sprite> Sprite::Create(Texture* texture, Rect rect, glm::vec2 pivot, float pixelsPerUnit) {

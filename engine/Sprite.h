@@ -25,6 +25,8 @@ public:
     Rect rect;
     glm::vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    // The sliced image's border in pixels of the rect: left, bottom, right, top.
+    glm::vec4 border{0.0f};
 
     // A new sprite; the caller owns it.
     static std::unique_ptr<Sprite> Create(Texture* texture, Rect rect, glm::vec2 pivot = {0.5f, 0.5f},

@@ -111,6 +111,9 @@ void Text::Describe(FieldVisitor& v) {
     TextGraphic::Describe(v);
     v.Field("fontStyle", fontStyle);
     v.Field("richText", richText);
+    v.Field("lineSpacing", lineSpacing);
+    v.Field("horizontalOverflow", horizontalOverflow);
+    v.Field("verticalOverflow", verticalOverflow);
 }
 
 TextSettings Text::Settings() const {
@@ -118,6 +121,9 @@ TextSettings Text::Settings() const {
     settings.richText = richText;
     settings.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     settings.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
+    settings.lineSpacing = lineSpacing;
+    settings.wordWrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    settings.truncate = verticalOverflow == VerticalWrapMode::Truncate;
     return settings;
 }
 

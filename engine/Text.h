@@ -76,8 +76,14 @@ private:
 };
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+// Whether lines wrap at the rectangle's width or run past it.
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+// Whether lines that do not fit the rectangle's height are left out or run past it.
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
-// Plain interface text in one style; rich-text tags are read only with richText.
+// Plain interface text in one style; rich-text tags are read only with richText. Lines are lineSpacing
+// times the font's line height apart. Lines past the rectangle's height show unless verticalOverflow
+// truncates them, so a text whose rectangle is a little short of its line still shows.
 class Text : public TextGraphic {
 public:
     ENGINE_TYPE(Text, TextGraphic)
@@ -85,6 +91,9 @@ public:
 
     FontStyle fontStyle = FontStyle::Normal;
     bool richText = true;
+    float lineSpacing = 1.0f;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
 
 protected:
     TextSettings Settings() const override;

@@ -137,14 +137,88 @@ void TextLayout::Parse(std::string_view text, const TextSettings& settings) {
     }
 }
 
+bool TextLayout::RightToLeft(int first, int end) const {
+    int rightToLeft = 0, leftToRight = 0;
+    for (int k = first; k < end; ++k) {
+        const char32_t c = items[k].character;
+        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC))
+            ++rightToLeft;
+        else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x00C0 && c <= 0x024F) ||
+                 (c >= 0x0370 && c <= 0x052F))
+            ++leftToRight;
+    }
+    return rightToLeft > leftToRight;
+}
+
+void TextLayout::BreakRightToLeft(const FontFace& font, float size, float width, int first, int end) {
+    // The pens of the paragraph as one line: a line from s to e (exclusive) is as wide as pen[e - 1] plus
+    // its advance, less pen[s].
+    std::vector<float>& pen = pens;
+    pen.assign(static_cast<size_t>(end - first), 0.0f);
+    float x = 0.0f;
+    for (int k = first; k < end; ++k) {
+        const char32_t c = items[k].character;
+        const float s = SizeOf(items[k], size);
+        if (k > first) x += font.Kerning(items[k - 1].character, c) * s;
+        pen[k - first] = x;
+        placed[k] = {x, font.Advance(c) * s};
+        x += placed[k].advance;
+    }
+    const auto widthOf = [&](int s, int e) {
+        return pen[e - 1 - first] + placed[e - 1].advance - pen[s - first];
+    };
+    const auto isSpace = [&](int k) { return items[k].character == ' '; };
+    int rest = end;  // the part not yet in a line ends here
+    while (true) {
+        int e = rest;
+        while (e > first && isSpace(e - 1)) --e;
+        if (e == first) {
+            if (rest == end) spans.push_back({first, first, 0.0f, size});  // nothing but spaces
+            break;
+        }
+        int s = e;
+        for (int k = e; k > first;) {
+            int word = k;
+            while (word > first && !isSpace(word - 1)) --word;
+            if (widthOf(word, e) <= width + kSlack) {
+                s = word;
+                k = word;
+                while (k > first && isSpace(k - 1)) --k;
+                continue;
+            }
+            if (s == e) {  // one word wider than the line: as many of its characters from the right as fit
+                s = e - 1;
+                while (s > word && widthOf(s - 1, e) <= width + kSlack) --s;
+            }
+            break;
+        }
+        float lineSize = 0.0f;
+        for (int k = s; k < e; ++k) {
+            lineSize = std::max(lineSize, SizeOf(items[k], size));
+            placed[k].x = pen[k - first] - pen[s - first];
+        }
+        spans.push_back({s, e, widthOf(s, e), lineSize});
+        rest = s;
+    }
+}
+
 glm::vec2 TextLayout::Break(const FontFace& font, float size, float width, bool wrap) {
     spans.clear();
     placed.resize(items.size());
     const int n = static_cast<int>(items.size());
-    float height = 0.0f, widest = 0.0f;
     int i = 0;
     while (n > 0) {
         const int first = i;
+        if (wrap && (first == 0 || items[first - 1].character == '\n')) {
+            int paragraphEnd = first;
+            while (paragraphEnd < n && items[paragraphEnd].character != '\n') ++paragraphEnd;
+            if (RightToLeft(first, paragraphEnd)) {
+                BreakRightToLeft(font, size, width, first, paragraphEnd);
+                if (paragraphEnd >= n) break;
+                i = paragraphEnd + 1;
+                continue;
+            }
+        }
         int lastSpace = -1, end = n, next = n;
         float pen = 0.0f, lineWidth = 0.0f, widthAtSpace = 0.0f;
         char32_t previous = 0;
@@ -182,17 +256,20 @@ glm::vec2 TextLayout::Break(const FontFace& font, float size, float width, bool 
         float lineSize = first < end ? 0.0f : size;
         for (int k = first; k < end; ++k) lineSize = std::max(lineSize, SizeOf(items[k], size));
         spans.push_back({first, end, lineWidth, lineSize});
-        height += font.LineHeight() * lineSize;
-        widest = std::max(widest, lineWidth);
         if (next >= n && !(next == n && end < n && items[end].character == '\n')) break;
         i = next;
+    }
+    float height = 0.0f, widest = 0.0f;
+    for (const Span& span : spans) {
+        height += font.LineHeight() * span.size * spacing;
+        widest = std::max(widest, span.width);
     }
     return {widest, height};
 }
 
 void TextLayout::Place(const FontFace& font, float size, const TextSettings& settings, const Rect& rect) {
     float blockHeight = 0.0f;
-    for (const Span& span : spans) blockHeight += font.LineHeight() * span.size;
+    for (const Span& span : spans) blockHeight += font.LineHeight() * span.size * spacing;
     const int column = static_cast<int>(settings.alignment) % 3;
     const int row = static_cast<int>(settings.alignment) / 3;
     float top = row == 0   ? rect.yMax()
@@ -206,7 +283,7 @@ void TextLayout::Place(const FontFace& font, float size, const TextSettings& set
                            : column == 1 ? rect.xMin() + (rect.width - span.width) / 2.0f
                                          : rect.xMax() - span.width;
         TextLine line{static_cast<int>(visible.size()), 0, span.width, baseline,
-                      font.LineHeight() * span.size};
+                      font.LineHeight() * span.size * spacing};
         for (int k = span.first; k < span.end; ++k) {
             const Item& item = items[k];
             if (item.character == ' ' || item.character == '\t' || item.character == 0x00A0) continue;
@@ -234,6 +311,7 @@ void TextLayout::Place(const FontFace& font, float size, const TextSettings& set
 void TextLayout::Update(const FontFace& font, std::string_view text, const TextSettings& settings,
                         const Rect& rect) {
     Parse(text, settings);
+    spacing = std::isfinite(settings.lineSpacing) ? std::max(settings.lineSpacing, 0.0f) : 1.0f;
     usedSize = settings.fontSize;
     if (settings.autoSize) {
         usedSize = settings.fontSizeMin;
@@ -247,6 +325,16 @@ void TextLayout::Update(const FontFace& font, std::string_view text, const TextS
     }
     preferred.x = Break(font, usedSize, std::numeric_limits<float>::infinity(), false).x;
     preferred.y = Break(font, usedSize, rect.width, settings.wordWrap).y;
+    if (settings.truncate) {
+        // Only the lines that fit the rectangle's height whole, from the first.
+        float height = 0.0f;
+        size_t kept = 0;
+        for (; kept < spans.size(); ++kept) {
+            height += font.LineHeight() * spans[kept].size * spacing;
+            if (height > rect.height + kSlack) break;
+        }
+        spans.resize(kept);
+    }
     Place(font, usedSize, settings, rect);
 }
 

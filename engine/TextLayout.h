@@ -24,6 +24,10 @@ struct TextSettings {
     float fontSizeMin = 18.0f;
     float fontSizeMax = 72.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // Each line's height is the font's line height times this (below 0 counts as 0).
+    float lineSpacing = 1.0f;
+    // Only the lines that fit the rectangle's height whole are laid out; otherwise they run past it.
+    bool truncate = false;
     Color color = Color::white;
     // The style of characters outside any "<b>" or "<i>" tag.
     bool bold = false, italic = false;
@@ -51,7 +55,9 @@ struct TextLine {
 };
 
 // The layout of a text in a rectangle with one font: advances, kerning, ascent and line height from the
-// font file, so a presenter draws the very layout measured here. Keep one per text element: its buffers
+// font file, so a presenter draws the very layout measured here. A paragraph written mostly in a
+// right-to-left script comes in display order (as the right-to-left shaper gives it), so it reads from its
+// right end: wrapped, its first line holds the words at the right. Keep one per text element: its buffers
 // are reused by each Update.
 class TextLayout {
 public:
@@ -88,14 +94,19 @@ private:
     // Breaks the items into lines at `size` and `width` (wrapping when `wrap`); the block's height and widest
     // line.
     glm::vec2 Break(const FontFace& font, float size, float width, bool wrap);
+    // The lines of the right-to-left paragraph of items [first, end) wrapped at `width`, first line first.
+    void BreakRightToLeft(const FontFace& font, float size, float width, int first, int end);
+    bool RightToLeft(int first, int end) const;
     void Place(const FontFace& font, float size, const TextSettings& settings, const Rect& rect);
 
     std::vector<Item> items;
     std::vector<Placed> placed;
     std::vector<Span> spans;
+    std::vector<float> pens;
     std::vector<TextLine> lineList;
     std::vector<TextCharacter> visible;
     float usedSize = 0.0f;
+    float spacing = 1.0f;
     glm::vec2 preferred{0.0f};
 };
 

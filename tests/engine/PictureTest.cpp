@@ -17,7 +17,10 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
 #include "engine/OffscreenPresenter.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -489,6 +492,211 @@ TEST_F(PictureTest, ASpriteKeepsItsObjectsRotationAndMirror) {
         for (const auto& [at, colour] : c.expected)
             EXPECT_EQ(picture.At(at.x, at.y), colour) << c.name << " at " << at.x << "," << at.y;
     }
+}
+
+// Images by their type: nine slices keep their corners at their size as the rectangle grows (and shrink
+// them together when it is smaller than its borders); radial fills sweep their share round their pivot the
+// way they turn; a tiled image repeats its sprite from the bottom left; a raw image shows its uvRect.
+TEST_F(PictureTest, ImagesDrawSlicedFilledTiledAndRawAsTheirTypeSays) {
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    // Nine distinct texels, rows from the top; a border of one texel, ten units each at 10 pixels a unit.
+    Picture nine;
+    nine.Resize(3, 3);
+    const Color32 tl{10, 0, 0, 255}, t{20, 0, 0, 255}, tr{30, 0, 0, 255}, l{40, 0, 0, 255}, m{50, 0, 0, 255},
+        r{60, 0, 0, 255}, bl{70, 0, 0, 255}, b{80, 0, 0, 255}, br{90, 0, 0, 255};
+    nine.pixels = {tl, t, tr, l, m, r, bl, b, br};
+    Picture pair;  // red, green
+    pair.Resize(2, 1);
+    pair.pixels = {red, green};
+    Picture quadrants;  // rows from the top: red, green over blue, black
+    quadrants.Resize(2, 2);
+    quadrants.pixels = {red, green, blue, black};
+    using Points = std::vector<std::pair<glm::ivec2, Color32>>;
+    struct Case {
+        const char* name;
+        std::function<void(PictureTest&, Image&)> make;  // an image at the centre of the screen
+        Points expected;
+    };
+    const auto sliced = [&](glm::vec2 size) {
+        return [&, size](PictureTest& test, Image& image) {
+            test.sprites.push_back(Sprite::Create(test.TextureOf(nine), {0, 0, 3, 3}, {0.5f, 0.5f}, 10.0f));
+            test.sprites.back()->border = {1, 1, 1, 1};
+            image.sprite = test.sprites.back().get();
+            image.type = ImageType::Sliced;
+            image.GetComponent<RectTransform>()->sizeDelta = size;
+        };
+    };
+    const auto filled = [](FillMethod method, int origin, bool clockwise, float amount) {
+        return [=](PictureTest&, Image& image) {
+            image.color = Color::red;
+            image.type = ImageType::Filled;
+            image.fillMethod = method;
+            image.fillOrigin = origin;
+            image.fillClockwise = clockwise;
+            image.SetFillAmount(amount);
+        };
+    };
+    const Color32 w = white;
+    const Points quarters = {{{60, 60}, red}, {{60, 40}, w}, {{40, 40}, w}, {{40, 60}, w}};
+    const Case cases[] = {
+        // 40 x 40 over 30..70: corners 30..40 and 60..70, edges and centre between.
+        {"sliced 40 x 40",
+         sliced({40, 40}),
+         {{{32, 32}, bl},
+          {{38, 68}, tl},
+          {{67, 67}, tr},
+          {{62, 31}, br},
+          {{35, 50}, l},
+          {{50, 65}, t},
+          {{65, 45}, r},
+          {{55, 35}, b},
+          {{41, 41}, m},
+          {{59, 59}, m},
+          {{29, 50}, w}}},
+        // 80 x 24 over 10..90 by 38..62: the corners keep ten units, the centre is 60 by 4.
+        {"sliced 80 x 24",
+         sliced({80, 24}),
+         {{{11, 39}, bl},
+          {{19, 61}, tl},
+          {{89, 52}, tr},
+          {{81, 47}, br},
+          {{15, 50}, l},
+          {{50, 55}, t},
+          {{50, 45}, b},
+          {{21, 49}, m},
+          {{79, 50}, m},
+          {{50, 37}, w}}},
+        // 10 x 10 over 45..55: the borders shrink to five units, no edges or centre left.
+        {"sliced below its borders", sliced({10, 10}), {{{46, 46}, bl}, {{54, 54}, tr}, {{46, 54}, tl}}},
+        {"radial 360 from the top, a quarter clockwise",
+         filled(FillMethod::Radial360, FillOrigin::Radial::Top, true, 0.25f), quarters},
+        {"radial 360 from the top, a quarter counter-clockwise",
+         filled(FillMethod::Radial360, FillOrigin::Radial::Top, false, 0.25f),
+         {{{40, 60}, red}, {{60, 60}, w}, {{40, 40}, w}, {{60, 40}, w}}},
+        {"radial 360 from the top, half clockwise",
+         filled(FillMethod::Radial360, FillOrigin::Radial::Top, true, 0.5f),
+         {{{60, 60}, red}, {{60, 40}, red}, {{40, 40}, w}, {{40, 60}, w}}},
+        {"radial 360 from the bottom, all of it",
+         filled(FillMethod::Radial360, FillOrigin::Radial::Bottom, true, 1.0f),
+         {{{31, 31}, red}, {{69, 69}, red}, {{31, 69}, red}, {{69, 31}, red}}},
+        {"radial 360, none of it",
+         filled(FillMethod::Radial360, FillOrigin::Radial::Bottom, true, 0.0f),
+         {{{50, 50}, w}, {{31, 31}, w}}},
+        {"radial 90 from the bottom left, half clockwise",
+         filled(FillMethod::Radial90, FillOrigin::Radial90::BottomLeft, true, 0.5f),
+         {{{35, 60}, red}, {{60, 35}, w}}},
+        {"radial 180 from the bottom, half clockwise",
+         filled(FillMethod::Radial180, FillOrigin::Radial180::Bottom, true, 0.5f),
+         {{{35, 40}, red}, {{65, 40}, w}}},
+        // Tiles of 20 x 10 units from (25, 40): red, green, red, green, and the red half of a last one.
+        {"tiled",
+         [&](PictureTest& test, Image& image) {
+             test.sprites.push_back(Sprite::Create(test.TextureOf(pair), {0, 0, 2, 1}, {0.5f, 0.5f}, 10.0f));
+             image.sprite = test.sprites.back().get();
+             image.type = ImageType::Tiled;
+             image.GetComponent<RectTransform>()->sizeDelta = {50, 20};
+         },
+         {{{30, 45}, red},
+          {{40, 45}, green},
+          {{50, 55}, red},
+          {{60, 55}, green},
+          {{70, 45}, red},
+          {{76, 45}, w}}},
+    };
+    for (const Case& c : cases) {
+        Runtime run;
+        SetUp();
+        auto* image = Element("Image", Overlay(), {40.0f, 40.0f})->AddComponent<Image>();
+        c.make(*this, *image);
+        const Picture& picture = Draw();
+        for (const auto& [at, colour] : c.expected)
+            EXPECT_EQ(picture.At(at.x, at.y), colour) << c.name << " at " << at.x << "," << at.y;
+    }
+    // A raw image shows the right column of its texture.
+    Runtime run;
+    SetUp();
+    auto* raw = Element("Raw", Overlay(), {40.0f, 40.0f})->AddComponent<RawImage>();
+    raw->texture = TextureOf(quadrants);
+    raw->uvRect = {0.5f, 0.0f, 0.5f, 1.0f};
+    const Picture& picture = Draw();
+    EXPECT_EQ(picture.At(35, 65), green);
+    EXPECT_EQ(picture.At(65, 35), black);
+}
+
+// A mesh draws its triangles, not the box of its bounds: flat in its colour or mixed from its vertices'
+// colours; where two meshes overlap the nearer shows, though the farther is drawn after it.
+TEST_F(PictureTest, MeshesDrawTheirTrianglesTheNearerOverTheFarther) {
+    camera->backgroundColor = Color::black;
+    const auto triangle = [](const char* name, float z, int order, std::vector<glm::vec3> vertices,
+                             std::vector<Color> colours) {
+        SceneObject* object = SceneObject::Create(name);
+        object->GetTransform()->localPosition = {0.0f, 0.0f, z};
+        auto mesh = std::make_unique<Mesh>();
+        mesh->vertices = std::move(vertices);
+        mesh->colors = std::move(colours);
+        mesh->triangles = {0, 1, 2};
+        mesh->RecalculateBounds();
+        object->AddComponent<MeshHolder>()->SetMesh(std::move(mesh));
+        object->AddComponent<MeshRenderer>()->sortingOrder = order;
+    };
+    // The lower left half of the view, white, far and drawn last; a red-to-blue triangle over its left part.
+    triangle("Back", 5.0f, 1, {{-0.8f, -0.8f, 0}, {-0.8f, 0.8f, 0}, {0.8f, -0.8f, 0}}, {});
+    triangle("Front", 0.0f, 0, {{-0.8f, -0.8f, 0}, {0.0f, -0.8f, 0}, {-0.8f, 0.8f, 0}},
+             {Color::red, Color::red, Color::blue});
+    const Picture& picture = Draw();
+    const Color32 nearBottom = picture.At(15, 15), nearTop = picture.At(11, 80);
+    EXPECT_GT(nearBottom.r, 200) << "the nearer mesh, red at its bottom";
+    EXPECT_LT(nearBottom.b, 60);
+    EXPECT_GT(nearTop.b, 180) << "towards its blue corner";
+    EXPECT_LT(nearTop.r, 60);
+    EXPECT_EQ(picture.At(60, 15), white);                    // only the farther mesh
+    EXPECT_EQ(picture.At(70, 70), (Color32{0, 0, 0, 255}));  // inside the bounds, outside the triangles
+}
+
+// A particle renderer draws its system's living particles where they have moved, each a square of the
+// particle's size in its colour; nothing once they outlived their lifetime.
+TEST_F(PictureTest, ParticlesDrawAsSquaresOfTheirSizeAndColourWhileTheyLive) {
+    camera->backgroundColor = Color::black;
+    const Color32 black{0, 0, 0, 255};
+    SceneObject* object = SceneObject::Create("Sparks");
+    auto* system = object->AddComponent<ParticleSystem>();
+    system->rateOverTime = 0.0f;
+    system->startSpeed = 2.5f;
+    system->startSize = 0.4f;
+    system->startColor = Color::red;
+    system->startLifetime = 0.5f;
+    object->AddComponent<ParticleRenderer>();
+    system->Emit(1);  // the first particle leaves along +x
+    Runtime::Current().Step(0.2f);
+    const Picture& picture = Draw();  // 0.22 s: at x 0.55, 0.4 across: pixels 67..87
+    EXPECT_EQ(picture.At(77, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(picture.At(63, 50), black);
+    EXPECT_EQ(picture.At(50, 50), black);
+    Runtime::Current().Step(0.3f);
+    EXPECT_EQ(Draw().At(85, 50), black);
+    EXPECT_TRUE(system->particles().empty());
+}
+
+// A picture drawn ten times its size mixes neighbouring texels across an edge instead of showing blocks;
+// drawn at its own size it shows each texel as it is.
+TEST_F(PictureTest, AMagnifiedPictureIsFilteredAndOneAtItsOwnSizeIsExact) {
+    Picture halves;  // 8 x 8: black on the left, white on the right
+    halves.Resize(8, 8);
+    for (int i = 0; i < 64; ++i) halves.pixels[i] = i % 8 < 4 ? Color32{0, 0, 0, 255} : white;
+    Texture* texture = TextureOf(halves);
+    SpriteOf("Large", texture, {0.0f, 0.0f, 0.0f}, {1.6f, 1.6f});  // 80 pixels: 10 a texel, from 10 to 90
+    const Picture& large = Draw();
+    EXPECT_EQ(large.At(20, 50), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(large.At(80, 50), white);
+    const Color32 edge = large.At(50, 50);  // half a texel from both sides of the edge
+    EXPECT_GT(edge.r, 60);
+    EXPECT_LT(edge.r, 195);
+
+    Runtime run;
+    SetUp();
+    SpriteOf("Small", texture, {0.0f, 0.0f, 0.0f}, {0.16f, 0.16f});  // 8 pixels, from 46 to 54
+    const Picture& small = Draw();
+    for (int x = 46; x < 54; ++x) EXPECT_EQ(small.At(x, 50), x < 50 ? (Color32{0, 0, 0, 255}) : white) << x;
 }
 
 // A sprite mask's rectangle shows the sprites visible inside it only there, and hides there the sprites

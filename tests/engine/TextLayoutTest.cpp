@@ -6,6 +6,7 @@
 #include "FreeTypeMeasure.h"
 #include "engine/FontFace.h"
 #include "engine/Log.h"
+#include "engine/RightToLeft.h"
 #include "engine/Runtime.h"
 #include "engine/TextLayout.h"
 
@@ -191,6 +192,52 @@ TEST_F(TextLayoutTest, LinesBreakAtNewLinesAndInsideWordsWiderThanTheBox) {
     layout.Update(*font, "Hello world", settings, Rect{0, 0, 50, 500});
     EXPECT_EQ(layout.lineCount(), 1);
     EXPECT_NEAR(layout.preferredSize().x, measure->Width("Hello world", 20.0f), 1e-3);
+}
+
+// Lines are their spacing times the line height apart; truncation keeps only the lines that fit whole.
+TEST_F(TextLayoutTest, LineSpacingSpreadsLinesAndTruncationDropsThoseThatDoNotFit) {
+    const float size = 20.0f, line = measure->LineHeight(size);
+    TextSettings settings;
+    settings.fontSize = size;
+    settings.lineSpacing = 1.5f;
+    layout.Update(*font, "one\ntwo\nthree", settings, Rect{0, 0, 500, 500});
+    ASSERT_EQ(layout.lineCount(), 3);
+    EXPECT_NEAR(layout.lines()[0].baseline - layout.lines()[1].baseline, 1.5f * line, 1e-3);
+    EXPECT_NEAR(layout.preferredSize().y, 4.5f * line, 1e-3);
+
+    settings.lineSpacing = 1.0f;
+    settings.truncate = true;
+    layout.Update(*font, "one\ntwo\nthree", settings, Rect{0, 0, 500, 2.5f * line});
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"one", "two"}));
+    layout.Update(*font, "one", settings, Rect{0, 0, 500, 0.5f * line});
+    EXPECT_EQ(layout.characters().size(), 0u);
+    settings.truncate = false;
+    layout.Update(*font, "one\ntwo\nthree", settings, Rect{0, 0, 500, 2.5f * line});
+    EXPECT_EQ(layout.lineCount(), 3);
+}
+
+// A right-to-left paragraph comes shaped into display order; wrapped, its first line holds the text's first
+// words (at the right end of the display order), each line left to right as shown.
+TEST_F(TextLayoutTest, WrappedRightToLeftLinesComeInReadingOrder) {
+    const std::string logical = "\u05D0\u05D1\u05D2 \u05D3\u05D4\u05D5 \u05D6\u05D7\u05D8 \u05D9\u05DB\u05DC";
+    TextSettings settings;
+    settings.fontSize = 20.0f;
+    TextLayout two;  // the width of two words on one line
+    two.Update(*font, "\u05D0\u05D1\u05D2 \u05D3\u05D4\u05D5", settings, Rect{0, 0, 500, 500});
+    const float word = two.lines()[0].width;
+    layout.Update(*font, ShapeRightToLeft(logical, {}), settings, Rect{0, 0, word + 2.0f, 500});
+    std::vector<std::u32string> lines(layout.lineCount());
+    for (const TextCharacter& c : layout.characters()) lines[c.line] += c.character;
+    // Each line as drawn from the left: the second word's letters reversed, then the first's.
+    EXPECT_EQ(lines, (std::vector<std::u32string>{U"\u05D5\u05D4\u05D3\u05D2\u05D1\u05D0",
+                                                  U"\u05DC\u05DB\u05D9\u05D8\u05D7\u05D6"}));
+    for (size_t i = 1; i < layout.characters().size(); ++i)
+        if (layout.characters()[i].line == layout.characters()[i - 1].line)
+            EXPECT_GT(layout.characters()[i].bottomLeft.x, layout.characters()[i - 1].bottomLeft.x);
+    for (const TextLine& line : layout.lines()) EXPECT_LE(line.width, word + 2.0f);
+    // Latin text keeps wrapping from the left.
+    layout.Update(*font, "one two three", settings, Rect{0, 0, measure->Width("one two", 20.0f) + 2.0f, 500});
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"onetwo", "three"}));
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheRectangle) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -15,6 +16,7 @@
 #include "TempStoreFixture.h"
 #include "engine/BinaryFields.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerDataLocal.h"
@@ -146,6 +148,39 @@ TEST_F(PlayerData, KeyNewToTheProfileRewritesTheKeyListFirst) {
               (std::vector<std::string>{"Profile_02PlayerMoney", "Profile_02PROFILE_KEYS", "Profile_02a#b"}));
     // A '#' inside a key splits it in the list.
     EXPECT_EQ(Data::GetProfileKeys(2), (std::unordered_set<std::string>{"PlayerMoney", "a", "b"}));
+}
+
+TEST_F(PlayerData, KeysNewToAFrameAreListedOnceBeforeItsFlush) {
+    RecordingData data;
+    Data::SetData(&data);
+    Data::SetCurrentProfileIndex(2);
+    data.written.clear();
+    constexpr int keyCount = 2000;
+    std::unordered_set<std::string> expected;
+    {
+        engine::SettingsStore::FrameFlushes frame;
+        for (int k = 0; k < keyCount; ++k) {
+            expected.insert(fmt::format("Item{}", k));
+            Data::SaveInt(fmt::format("Item{}", k), k);
+        }
+    }
+    // One write of the list for the frame, not one per key (each of the whole list).
+    EXPECT_EQ(std::count(data.written.begin(), data.written.end(), "Profile_02PROFILE_KEYS"), 1);
+    EXPECT_EQ(data.written.size(), keyCount + 1u);
+    Data::SetData(nullptr);
+    Restart();
+    EXPECT_EQ(Data::GetProfileKeys(2), expected);
+
+    // Inside a frame the list is read and the profile left with every key listed.
+    Data::SetCurrentProfileIndex(2);
+    engine::SettingsStore::FrameFlushes frame;
+    Data::SaveInt("Late", 1);
+    expected.insert("Late");
+    EXPECT_EQ(Data::GetProfileKeys(2), expected);
+    Data::SaveInt("Later", 1);
+    Data::SetCurrentProfileIndex(3);
+    expected.insert("Later");
+    EXPECT_EQ(Data::GetProfileKeys(2), expected);
 }
 
 TEST_F(PlayerData, ReadBackMismatchIsLoggedAndShownInRed) {

@@ -343,7 +343,7 @@ std::string BinaryFields::ToBase64(RecordRef record, std::string_view typeName) 
 }
 
 bool BinaryFields::FromBase64(std::string_view text, RecordRef record, std::string_view typeName,
-                              size_t maxBytes) {
+                              size_t maxBytes, std::string* why) {
     auto bytes = DecodeCapped(text, maxBytes);
     Header header;
     if (!bytes || !ReadHeader(*bytes, header) || header.typeName != typeName) return false;
@@ -355,7 +355,10 @@ bool BinaryFields::FromBase64(std::string_view text, RecordRef record, std::stri
     // what a description adds as it reads (a mixer's parameters, say).
     {
         JsonReader trial(fields, {}, {}, false);
-        if (record.DescribeFresh(trial) && trial.ErrorCount() != 0) return false;
+        if (record.DescribeFresh(trial) && trial.ErrorCount() != 0) {
+            if (why) *why = trial.FirstError();
+            return false;
+        }
     }
     // Then into the record itself, keeping what it held for a type that cannot be tried fresh: any field that
     // does not fit puts it all back.

@@ -26,10 +26,11 @@ public:
 
     // Empty, with an error line, when the record exceeds the size cap.
     static std::string ToBase64(RecordRef record, std::string_view typeName);
-    // False for a damaged, truncated, oversized or foreign value (another type or format); the record is
-    // then exactly as it was.
+    // False for a damaged, truncated, oversized or foreign value (another type or format), or one with a
+    // field its description refuses (out of its bounds, of another kind), which `why` then names: "field
+    // 'stars': 7 is outside 0..3; the default 0 is kept". The record is then exactly as it was.
     static bool FromBase64(std::string_view text, RecordRef record, std::string_view typeName,
-                           size_t maxBytes = kMaxBytes);
+                           size_t maxBytes = kMaxBytes, std::string* why = nullptr);
 };
 
 template <class T>

@@ -234,7 +234,10 @@ std::string JsonReader::Path(const Spot& spot) const {
 
 void JsonReader::Error(const std::string& path, const std::string& message) {
     ++errors;
-    if (logErrors) Debug::LogError(Prefix(where) + "field '" + path + "': " + message);
+    if (!logErrors && !firstError.empty()) return;
+    std::string text = "field '" + path + "': " + message;
+    if (logErrors) Debug::LogError(Prefix(where) + text);
+    if (firstError.empty()) firstError = std::move(text);
 }
 
 void JsonReader::Invalid(std::string_view name, const std::string& message) {
@@ -242,8 +245,12 @@ void JsonReader::Invalid(std::string_view name, const std::string& message) {
 }
 
 void JsonReader::Error(const Spot& spot, const std::string& message) {
-    ++errors;
-    if (logErrors) Debug::LogError(Prefix(where) + "field '" + Path(spot) + "': " + message);
+    // The path is made only for a line to log or the first error.
+    if (!logErrors && !firstError.empty()) {
+        ++errors;
+        return;
+    }
+    Error(Path(spot), message);
 }
 
 void JsonReader::Error(const Spot& spot, std::string_view expected, const json& found) {

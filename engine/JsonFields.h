@@ -69,6 +69,9 @@ public:
                bool logErrors = true);
 
     int ErrorCount() const { return errors; }
+    // The first error's text after the reader's prefix ("field 'stars': 7 is outside 0..3; ..."), logged or
+    // not; empty without an error.
+    const std::string& FirstError() const { return firstError; }
     // After Describe: one warning for each member of the object (and of its nested records) that no
     // field visited, naming it and `typeName`. Only when errors are logged.
     void WarnUnvisitedMembers(std::string_view typeName);
@@ -126,6 +129,7 @@ private:
     std::string where;
     bool logErrors;
     int errors = 0;
+    std::string firstError;
     std::string_view unvisitedType;      // set while unvisited members are reported
     std::vector<std::string> unvisited;  // "path" of nested members never asked for
 };

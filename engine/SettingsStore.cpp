@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/FrameFlushHook.h"
 #include "engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +35,7 @@ SettingsStore* installed = nullptr;
 // static destructor runs after a store's.
 int framesUnderWay = 0;
 SettingsStore* firstWaiting = nullptr;
+void (*beforeFrameFlush)() = nullptr;
 
 // Owns a statement used once while opening.
 struct Query {
@@ -343,7 +345,16 @@ void SettingsStore::StopWaiting() {
     waiting = false;
 }
 
+bool FrameFlushesHeld() {
+    return framesUnderWay > 0;
+}
+
+void BeforeFrameFlush(void (*hook)()) {
+    beforeFrameFlush = hook;
+}
+
 void SettingsStore::FlushWaiting() {
+    if (void (*hook)() = std::exchange(beforeFrameFlush, nullptr)) hook();
     while (SettingsStore* store = firstWaiting) {
         store->StopWaiting();
         store->Flush();

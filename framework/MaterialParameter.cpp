@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/EnumField.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Material.h"
 #include "framework/ColorExtensions.h"
@@ -108,7 +109,7 @@ void MaterialParameter::CopyIdentity(const MaterialParameter& other) {
 
 void MaterialParameter::Describe(engine::FieldVisitor& v) {
     v.Field("name", name);
-    v.Field("parameterType", parameterType);
+    engine::EnumField(v, "parameterType", parameterType, EPameterType::Float, EPameterType::Keyword);
     v.Field("floatValue", floatValue);
     v.Field("colorValue", colorValue);
     v.Field("intValue", intValue);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FrameFlushHook.h"
 #include "engine/Log.h"
 #include "engine/MethodBinding.h"
 #include "engine/RuntimeLocal.h"
@@ -32,6 +33,21 @@ namespace {
 
 constexpr float floatTolerance = 0.00001f;
 
+// Keys new to the profile were added in a frame whose flush is held: the key list is written once, right
+// before that flush, rather than whole at each new key (n new keys would cost n squared).
+struct PendingKeyList {
+    bool pending = false;
+};
+
+bool& KeyListPending() {
+    return engine::RuntimeLocal<PendingKeyList>::Get().pending;
+}
+
+// Writes the key list when keys new to this frame changed it and it is not written yet.
+void WritePendingProfileKeys() {
+    if (KeyListPending()) PlayerData::SaveCurrentProfileKeys();
+}
+
 EventHolder& Events() {
     return GameEventSystem::Events();
 }
@@ -58,6 +74,8 @@ void PlayerData::SetData(PlayerData* backEnd) {
 }
 
 void PlayerData::DropCache() {
+    KeyListPending() = false;
+    engine::BeforeFrameFlush(nullptr);
     Cache()._currentProfileIndex.reset();
     Cache()._currentProfileKeys.clear();
 }
@@ -86,6 +104,7 @@ int PlayerData::CurrentProfileIndex() {
 
 void PlayerData::SetCurrentProfileIndex(int profileIndex) {
     if (Cache()._currentProfileIndex && *Cache()._currentProfileIndex == profileIndex) return;
+    WritePendingProfileKeys();  // the list of the profile left
     Data().SaveIntInternal(profileIndexKey, profileIndex);
     Cache()._currentProfileIndex = profileIndex;
     Cache()._currentProfileKeys = GetProfileKeys(profileIndex);
@@ -151,6 +170,7 @@ std::unordered_set<std::string> PlayerData::GetProfileKeys(int profileIndex) {
 }
 
 std::string PlayerData::GetRawProfileKeys(int profileIndex) {
+    WritePendingProfileKeys();
     return Data().LoadStringInternal(GetKeyForProfile(profileKeyList, profileIndex), "");
 }
 
@@ -162,11 +182,19 @@ std::string PlayerData::GetKeyForProfile(std::string_view key, int profileIndex)
 std::string PlayerData::GetKeyForCurrentProfile(std::string_view key, bool addToSet) {
     const int index = CurrentProfileIndex();
     // The key list is written before the value, so a stored value is always listed.
-    if (addToSet && Cache()._currentProfileKeys.emplace(key).second) SaveCurrentProfileKeys();
+    if (addToSet && Cache()._currentProfileKeys.emplace(key).second) {
+        if (!engine::FrameFlushesHeld()) {
+            SaveCurrentProfileKeys();
+        } else if (!KeyListPending()) {
+            KeyListPending() = true;
+            engine::BeforeFrameFlush(&WritePendingProfileKeys);
+        }
+    }
     return GetKeyForProfile(key, index);
 }
 
 void PlayerData::SaveCurrentProfileKeys() {
+    if (std::exchange(KeyListPending(), false)) engine::BeforeFrameFlush(nullptr);
     Cache().b.clear();
     for (const std::string& key : Cache()._currentProfileKeys) {
         if (!Cache().b.empty()) Cache().b += keySeparator;

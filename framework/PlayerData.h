@@ -78,8 +78,8 @@ public:
     static std::string GetRawProfileKeys(int profileIndex);
     static std::string GetKeyForProfile(std::string_view key, int profileIndex);
 
-    // Values of the current profile.
-    // With `addToSet`, a key new to the profile joins its key list, which is written at once.
+    // Values of the current profile. With `addToSet`, a key new to the profile joins its key list: written
+    // at once outside a frame, and inside one once, right before the frame's flush.
     static std::string GetKeyForCurrentProfile(std::string_view key, bool addToSet);
     static void SaveCurrentProfileKeys();
     static void SaveString(std::string_view key, std::string_view value);

@@ -25,9 +25,12 @@ bool StoredSettingsSerializer::Load(std::string_view key, engine::RecordRef valu
     // The store is the player's to edit: only the asked type's own fields are read, within the size cap.
     const std::string text = engine::SettingsStore::Current().GetString(key, "");
     if (text.empty()) return false;
-    if (engine::BinaryFields::FromBase64(text, value, typeName)) return true;
+    std::string why;
+    if (engine::BinaryFields::FromBase64(text, value, typeName, engine::BinaryFields::kMaxBytes, &why))
+        return true;
     engine::Debug::LogError(
-        fmt::format("The value stored under \"{}\" is not a valid {}; the default is used", key, typeName));
+        fmt::format("The value stored under \"{}\" is not a valid {}{}; the default is used", key, typeName,
+                    why.empty() ? "" : " (" + why + ")"));
     return false;
 }
 

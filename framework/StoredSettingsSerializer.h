@@ -12,7 +12,8 @@ public:
     // the stored value is then left as it was.
     static bool Save(std::string_view key, engine::RecordRef value, std::string_view typeName);
     // True when the key holds a valid record of that type, read into `value`. Missing or empty: false.
-    // Damaged, oversized or of another type: false with an error line. `value` is unchanged on false.
+    // Damaged, oversized, of another type or with a field out of its bounds: false with an error line (naming
+    // the field for the last). `value` is unchanged on false.
     static bool Load(std::string_view key, engine::RecordRef value, std::string_view typeName);
 };
 

@@ -5,6 +5,7 @@
 #include "app/data/GameParameters.h"
 #include "app/data/LevelBalancing.h"
 #include "app/ui/PopupManager.h"
+#include "engine/EnumField.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/MethodBinding.h"
@@ -47,7 +48,7 @@ void BaseObjective::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("gaugeWorldZPosition", gaugeWorldZPosition);
     visitor.Field("overrideXValueParser", overrideXValueParser);
     visitor.Field("obsolete_failAtLevelEnd", obsolete_failAtLevelEnd);
-    visitor.Field("atLevelEnd", atLevelEnd);
+    engine::EnumField(visitor, "atLevelEnd", atLevelEnd, AtLevelEnd::DoNothing, AtLevelEnd::Fail);
     visitor.Field("workAnimation", workAnimation);
     visitor.Field("customMessagePosition", customMessagePosition);
     visitor.Field("progressType", progressType);

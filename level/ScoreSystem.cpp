@@ -1,5 +1,6 @@
 #include "level/ScoreSystem.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -25,6 +26,11 @@ struct ScoreSystemState {
     float minigameBonusValue = 0.f;
 };
 
+// Bounds of a stored result: the result popup shows three stars; no shift scores near a billion points (the
+// demo's best is hundreds), and the sum of a few stays an int.
+constexpr int kMaxStars = 3;
+constexpr int kMaxBestScore = 1000000000;
+
 // A product of floats truncated toward zero, as every heart's points are.
 int Truncated(float value) {
     return static_cast<int>(value);
@@ -32,9 +38,9 @@ int Truncated(float value) {
 }  // namespace
 
 void ScoreSystem::LevelResult::Describe(engine::FieldVisitor& visitor) {
-    visitor.Field("bestScore", bestScore);
-    visitor.Field("starsReached", starsReached);
-    visitor.Field("starsPreviouslyReached", starsPreviouslyReached);
+    visitor.Field("bestScore", bestScore, 0, kMaxBestScore);
+    visitor.Field("starsReached", starsReached, 0, kMaxStars);
+    visitor.Field("starsPreviouslyReached", starsPreviouslyReached, 0, kMaxStars);
     visitor.Field("mouseFound", mouseFound);
     visitor.Field("mouseDisplayedOnMap", mouseDisplayedOnMap);
     visitor.Field("objectiveCompleted", objectiveCompleted);
@@ -225,6 +231,10 @@ void ScoreSystem::SaveLevelResult(LevelBalancing* balancing, LevelResult result)
 }
 
 void ScoreSystem::SaveLevelResult(std::string_view key, LevelResult result) {
+    // Kept to the bounds it is read with, so that it reads back: a level of four thresholds stores 3 stars.
+    result.bestScore = std::clamp(result.bestScore, 0, kMaxBestScore);
+    result.starsReached = std::clamp(result.starsReached, 0, kMaxStars);
+    result.starsPreviouslyReached = std::clamp(result.starsPreviouslyReached, 0, kMaxStars);
     KTN::PlayerData::SaveObject(key, result);
 }
 

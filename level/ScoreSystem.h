@@ -27,8 +27,8 @@ public:
     static void Reflect(engine::Reflection<ScoreSystem>& r);
 #endif
 
-    // The stored result of one level: a fixed record whose field names and order are its stored form,
-    // kept only in the checked record form of the player data.
+    // The stored result of one level, a fixed record whose field names and order are its stored form: stars
+    // 0..3 and a score 0..1e9, checked where it is read and kept to them when saved; a player data record.
     struct LevelResult {
         int bestScore = 0;
         int starsReached = 0;

@@ -1,21 +1,24 @@
 #include "app/data/GestureParameters.h"
 
 #include "engine/AnimationClip.h"
+#include "engine/EnumField.h"
 #include "engine/FieldVisitor.h"
 #include "framework/SFX.h"
 
 void GestureParameters::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("gestureType", gestureType);
     visitor.Field("repeatCount", repeatCount);
-    visitor.Field("circleDirection", circleDirection);
+    engine::EnumField(visitor, "circleDirection", circleDirection, CircleDirection::ClockWise,
+                      CircleDirection::AntiClockWise);
     visitor.Field("startAngle", startAngle);
-    visitor.Field("swipeDirection", swipeDirection);
+    engine::EnumField(visitor, "swipeDirection", swipeDirection, SwipeDirection::Right, SwipeDirection::Down);
     visitor.Field("arbitraryAngle", arbitraryAngle);
     visitor.Field("angle", angle);
     visitor.Field("decreaseSpeed", decreaseSpeed);
     visitor.Field("increaseCurve", increaseCurve);
     visitor.Field("gameTolerance", gameTolerance);
     visitor.Field("heroAnimation", heroAnimation);
-    visitor.Field("animationProgress", animationProgress);
+    engine::EnumField(visitor, "animationProgress", animationProgress, AnimationProgressType::Global,
+                      AnimationProgressType::Time);
     visitor.Field("sfx", sfx);
 }

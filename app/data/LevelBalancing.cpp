@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/data/ContentBounds.h"
+#include "engine/EnumField.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Kind.h"
 #include "engine/Runtime.h"
@@ -26,7 +27,7 @@ void LevelBalancing::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("overrideLocationAmbienceSFX", overrideLocationAmbienceSFX);
     visitor.Field("isChallenge", isChallenge);
     visitor.Field("isGameIntro", isGameIntro);
-    visitor.Field("locationType", locationType);
+    engine::EnumField(visitor, "locationType", locationType, LocationType::Lobby, LocationType::Office);
     visitor.Field("hideTray", hideTray);
     visitor.Field("showShop", showShop);
     visitor.Field("hasMouse", hasMouse);

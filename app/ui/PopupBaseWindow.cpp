@@ -59,10 +59,10 @@ void PopupBaseWindow::OnClosed() {
 
 void PopupBaseWindow::OnDestroyed() {
     // While the run ends, objects go in no useful order: the blocker is left alone.
-    if (isOnStack && engine::Runtime::Current().QuitRequested())
-        PopupManager::Forget(this);
-    else if (isOnStack)
-        PopupManager::RemoveFromStack(this);
+    if (isOnStack && !engine::Runtime::Current().QuitRequested()) PopupManager::RemoveFromStack(this);
+    // A destroyed window never stays listed: RemoveFromStack keeps the blocker, whose object a scene load
+    // destroys with the rest.
+    if (isOnStack) PopupManager::Forget(this);
     isOnStack = false;
 }
 

@@ -10,23 +10,26 @@ bool InputRecorder::Open(const std::filesystem::path& path, int screenWidth, int
     file = path;
     width = screenWidth;
     height = screenHeight;
-    out.open(file, std::ios::trunc);
-    if (!out) {
-        engine::Debug::LogError(fmt::format("Can't write the recording {}", file.string()));
+    if (std::string why; !out.Open(file, false, why)) {
+        engine::Debug::LogError(fmt::format("Can't write the recording {}: it {}", file.string(), why));
         return false;
     }
-    out << "# Recorded in the game's window; play it back with --input.\n";
+    Line("# Recorded in the game's window; play it back with --input.\n");
     return true;
 }
 
+void InputRecorder::Line(std::string_view text) {
+    if (out.IsOpen() && !out.Failed()) out.Write(text);
+}
+
 void InputRecorder::Frame(long long frame, float seconds, std::span<const engine::PlayerInput> inputs) {
-    if (!out.is_open()) return;
-    if (frameTime != seconds) out << fmt::format("frame {} frame-time {}\n", frame, seconds);
+    if (!out.IsOpen()) return;
+    if (frameTime != seconds) Line(fmt::format("frame {} frame-time {}\n", frame, seconds));
     frameTime = seconds;
     if (engine::Screen::width() != width || engine::Screen::height() != height) {
         width = engine::Screen::width();
         height = engine::Screen::height();
-        out << fmt::format("frame {} screen {} {}\n", frame, width, height);
+        Line(fmt::format("frame {} screen {} {}\n", frame, width, height));
     }
     using Kind = engine::PlayerInput::Kind;
     for (const engine::PlayerInput& input : inputs) {
@@ -37,27 +40,30 @@ void InputRecorder::Frame(long long frame, float seconds, std::span<const engine
                 const char* verb = input.kind == Kind::PointerDown   ? "press-at"
                                    : input.kind == Kind::PointerMove ? "move-to"
                                                                      : "release-at";
-                out << fmt::format("frame {} {} {} {}\n", frame, verb, input.position.x, input.position.y);
+                Line(fmt::format("frame {} {} {} {}\n", frame, verb, input.position.x, input.position.y));
                 break;
             }
             case Kind::KeyDown:
             case Kind::KeyUp:
-                out << fmt::format("frame {} {} {}\n", frame,
-                                   input.kind == Kind::KeyDown ? "key-down" : "key-up", input.key);
+                Line(fmt::format("frame {} {} {}\n", frame,
+                                 input.kind == Kind::KeyDown ? "key-down" : "key-up", input.key));
                 break;
         }
     }
 }
 
 void InputRecorder::Quit(long long frame) {
-    if (out.is_open()) out << fmt::format("frame {} quit\n", frame);
+    Line(fmt::format("frame {} quit\n", frame));
 }
 
 bool InputRecorder::Close() {
-    if (!out.is_open()) return true;
-    out.close();
-    if (out.fail()) {
-        engine::Debug::LogError(fmt::format("The recording {} could not be written whole", file.string()));
+    if (!out.IsOpen()) return true;
+    const bool failed = out.Failed();
+    const std::string failure = out.Failure();
+    out.Close();
+    if (failed) {
+        engine::Debug::LogError(
+            fmt::format("The recording {} could not be written whole ({})", file.string(), failure));
         return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <span>
+#include <string_view>
+
+#include "engine/TextFileWriter.h"
 
 namespace engine {
 struct PlayerInput;
@@ -25,8 +27,12 @@ public:
     bool Close();
 
 private:
+    // A line to the file; the first failed write is said once, when the file ends.
+    void Line(std::string_view text);
+
     std::filesystem::path file;
-    std::ofstream out;
+    // Never through a link, never waiting on a pipe, like the game's other output files.
+    engine::OutputFile out;
     std::optional<float> frameTime;
     int width = 0, height = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/data/LevelBalancing.h"
 #include "engine/Animator.h"
+#include "engine/EnumField.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -14,7 +15,7 @@
 
 void CatchPetObjectiveSettings::Describe(engine::FieldVisitor& visitor) {
     BaseObjectiveSettings::Describe(visitor);
-    visitor.Field("petType", petType);
+    engine::EnumField(visitor, "petType", petType, PetType::Froggy, PetType::Cat);
     visitor.Field("catches", catches);
     visitor.Field("startDelay", startDelay);
     visitor.Field("appearDelay", appearDelay);

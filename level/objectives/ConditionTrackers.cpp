@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "characters/Hero.h"
+#include "engine/EnumField.h"
 #include "engine/FieldVisitor.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -63,7 +64,8 @@ void DestroyItemTracker::OnProductDestroyed(InventorySlot* /*slot*/) {
 
 void DistanceTracker::Describe(engine::FieldVisitor& visitor) {
     DataObjectiveTracker::Describe(visitor);
-    visitor.Field("successCondition", successCondition);
+    engine::EnumField(visitor, "successCondition", successCondition, ConditionType::DontMoveMore,
+                      ConditionType::MoveAtLeast);
     visitor.Field("distance", distance);
 }
 
@@ -113,7 +115,7 @@ engine::Routine DistanceTracker::Moving() {
 void DontMoveTracker::Describe(engine::FieldVisitor& visitor) {
     DataObjectiveTracker::Describe(visitor);
     visitor.Field("timeOut", timeOut);
-    visitor.Field("atTimeOut", atTimeOut);
+    engine::EnumField(visitor, "atTimeOut", atTimeOut, AtTimeOut::Success, AtTimeOut::Failure);
 }
 
 void DontMoveTracker::InitInternal() {

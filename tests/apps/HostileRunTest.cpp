@@ -244,6 +244,27 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
     }
 }
 
+// A level started again once its shift is over (its result popup showing) plays through to its own summary:
+// the scene load that destroys the popups leaves none of them on the popup stack.
+TEST(HostileRun, ALevelStartedAgainAfterItsShiftPlaysToItsSummary) {
+    DamagedContent content;
+    const std::string intro =
+        "on \"Dialogue: Froggy\" tap SkipDialog\non \"Dialogue: Hero\" tap SkipDialog\non \"Chat: Froggy: "
+        "Serve "
+        "them\" tap PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap "
+        "PhoneRurodozMessenger(Clone)/TapDetector\n";
+    content.Write(kScript, "frame 3 tap-at 540 200\nframe 10 start Lobby_1\n" + intro +
+                               "on \"Shift over: Lobby_1\" start Lobby_1\n" + intro);
+    const RunResult r = RunGame("--content " + content.Content().string() + " --store " +
+                                (content.folder / "store.db").string());
+    EXPECT_EQ(r.exitCode, 0) << r.output.substr(0, 4000);
+    size_t summaries = 0;
+    for (size_t at = r.output.find("Shift over: Lobby_1"); at != std::string::npos;
+         at = r.output.find("Shift over: Lobby_1", at + 1))
+        ++summaries;
+    EXPECT_EQ(summaries, 2u) << r.output.substr(r.output.size() > 3000 ? r.output.size() - 3000 : 0);
+}
+
 // A content folder named relative to the working folder, as a user types it, plays as the absolute one.
 TEST(HostileRun, ARelativeContentFolderPlaysLikeTheAbsoluteOne) {
     DamagedContent content;

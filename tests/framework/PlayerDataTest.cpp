@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -14,7 +16,9 @@
 
 #include "TempStoreFixture.h"
 #include "engine/BinaryFields.h"
+#include "engine/EnumField.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/PlayerDataLocal.h"
@@ -44,6 +48,20 @@ struct OtherRecord {
     int stars = 3;
     const char* TypeName() const { return "OtherRecord"; }
     void Describe(engine::FieldVisitor& v) { v.Field("stars", stars); }
+};
+
+// A record whose enum and count read from a store are bounded.
+struct WeatherRecord {
+    enum class Weather { Sun, Rain, Snow };
+    Weather weather = Weather::Sun;
+    int hours = 0;
+
+    const char* TypeName() const { return "WeatherRecord"; }
+    void Describe(engine::FieldVisitor& v) {
+        engine::EnumField(v, "weather", weather, Weather::Sun, Weather::Snow);
+        v.Field("hours", hours, 0, 24);
+    }
+    bool operator==(const WeatherRecord&) const = default;
 };
 
 // The store's back end, recording the keys it is asked to write and giving back one key's value changed.
@@ -146,6 +164,39 @@ TEST_F(PlayerData, KeyNewToTheProfileRewritesTheKeyListFirst) {
               (std::vector<std::string>{"Profile_02PlayerMoney", "Profile_02PROFILE_KEYS", "Profile_02a#b"}));
     // A '#' inside a key splits it in the list.
     EXPECT_EQ(Data::GetProfileKeys(2), (std::unordered_set<std::string>{"PlayerMoney", "a", "b"}));
+}
+
+TEST_F(PlayerData, KeysNewToAFrameAreListedOnceBeforeItsFlush) {
+    RecordingData data;
+    Data::SetData(&data);
+    Data::SetCurrentProfileIndex(2);
+    data.written.clear();
+    constexpr int keyCount = 2000;
+    std::unordered_set<std::string> expected;
+    {
+        engine::SettingsStore::FrameFlushes frame;
+        for (int k = 0; k < keyCount; ++k) {
+            expected.insert(fmt::format("Item{}", k));
+            Data::SaveInt(fmt::format("Item{}", k), k);
+        }
+    }
+    // One write of the list for the frame, not one per key (each of the whole list).
+    EXPECT_EQ(std::count(data.written.begin(), data.written.end(), "Profile_02PROFILE_KEYS"), 1);
+    EXPECT_EQ(data.written.size(), keyCount + 1u);
+    Data::SetData(nullptr);
+    Restart();
+    EXPECT_EQ(Data::GetProfileKeys(2), expected);
+
+    // Inside a frame the list is read and the profile left with every key listed.
+    Data::SetCurrentProfileIndex(2);
+    engine::SettingsStore::FrameFlushes frame;
+    Data::SaveInt("Late", 1);
+    expected.insert("Late");
+    EXPECT_EQ(Data::GetProfileKeys(2), expected);
+    Data::SaveInt("Later", 1);
+    Data::SetCurrentProfileIndex(3);
+    expected.insert("Later");
+    EXPECT_EQ(Data::GetProfileKeys(2), expected);
 }
 
 TEST_F(PlayerData, ReadBackMismatchIsLoggedAndShownInRed) {
@@ -349,6 +400,39 @@ TEST_F(PlayerData, StoredRecordOfAnotherTypeOrDamagedGivesTheDefault) {
     }
     store.SetString("Level", good);
     EXPECT_EQ(Data::LoadObject("Level", fallback), level);
+}
+
+// A stored record with a field out of its range (a bounded number, an enum's number naming no value) gives
+// the default whole, with one error line naming the key, the field, the number and the default.
+TEST_F(PlayerData, StoredRecordWithAFieldOutOfItsRangeGivesTheDefaultNamingTheField) {
+    const WeatherRecord fallback{WeatherRecord::Weather::Rain, 1};
+    struct Case {
+        int weather;
+        int hours;
+        const char* field;  // none: read
+    } cases[] = {
+        {INT_MIN, 5, "field 'weather': -2147483648 is outside 0..2; the default 0 is kept"},
+        {-1, 5, "field 'weather': -1 is outside 0..2; the default 0 is kept"},
+        {3, 5, "field 'weather': 3 is outside 0..2; the default 0 is kept"},
+        {INT_MAX, 5, "field 'weather': 2147483647 is outside 0..2; the default 0 is kept"},
+        {2, 25, "field 'hours': 25 is outside 0..24; the default 0 is kept"},
+        {2, 24, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.weather) + " " + std::to_string(c.hours));
+        WeatherRecord written{static_cast<WeatherRecord::Weather>(c.weather), c.hours};
+        Data::SaveObject("Day", written);
+        LogCapture log;
+        const WeatherRecord read = Data::LoadObject("Day", fallback);
+        EXPECT_EQ(read, c.field ? fallback : written);
+        if (c.field) {
+            EXPECT_EQ(log.Count(LogType::Error, std::string("The value stored under \"Day\" is not a valid "
+                                                            "WeatherRecord (") +
+                                                    c.field + "); the default is used"),
+                      1);
+        }
+        EXPECT_EQ(log.Count(LogType::Error), c.field ? 1 : 0);
+    }
 }
 
 // A child saves rounds of values in a loop and is killed with SIGKILL at a random moment, again and again;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "LevelTestFixture.h"
 #include "app/data/GameParameters.h"
+#include "engine/BinaryFields.h"
+#include "engine/Log.h"
 #include "framework/PlayerData.h"
 #include "level/BaseObjective.h"
 #include "level/ScoreSystem.h"
@@ -269,6 +273,56 @@ TEST_F(ScoreSystemTest, ResultPopupKeepsTheBestOfStoredAndNew) {
     }
     EXPECT_EQ(results, 3);
     EXPECT_EQ(ScoreSystem::GetTotalStars(), 2);
+}
+
+// A stored result whose stars or score lie outside what a level can give counts as none, with one error line
+// naming the key, the field, the value and the default; at the bounds it is read. Saving keeps a result
+// within those bounds, so a level of more than three thresholds reads back what it stored.
+TEST_F(ScoreSystemTest, StoredResultOutOfItsBoundsCountsAsNone) {
+    const std::string key = ScoreSystem::KeyForLocationAndBalancing(Lobby(), Level(0));
+    struct Case {
+        int bestScore;
+        int stars;
+        int previousStars;
+        const char* error;  // none: read
+    } cases[] = {
+        {100, 4, 0, "field 'starsReached': 4 is outside 0..3; the default 0 is kept"},
+        {100, -1, 0, "field 'starsReached': -1 is outside 0..3; the default 0 is kept"},
+        {100, INT_MAX, 0, "field 'starsReached': 2147483647 is outside 0..3; the default 0 is kept"},
+        {100, 1, INT_MIN,
+         "field 'starsPreviouslyReached': -2147483648 is outside 0..3; the default 0 is kept"},
+        {-1, 1, 0, "field 'bestScore': -1 is outside 0..1000000000; the default 0 is kept"},
+        {INT_MIN, 1, 0, "field 'bestScore': -2147483648 is outside 0..1000000000; the default 0 is kept"},
+        {1000000001, 1, 0, "field 'bestScore': 1000000001 is outside 0..1000000000; the default 0 is kept"},
+        {1000000000, 3, 3, nullptr},
+        {0, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bestScore) + " " + std::to_string(c.stars));
+        ScoreSystem::LevelResult stored = Result(c.bestScore, c.stars, true, true);
+        stored.starsPreviouslyReached = c.previousStars;
+        KTN::PlayerData::SaveString(key, engine::ToBase64(stored));
+        engine::LogCapture log;
+        const std::optional<ScoreSystem::LevelResult> read = ScoreSystem::GetLevelResult(Level(0));
+        EXPECT_EQ(read.has_value(), c.error == nullptr);
+        if (c.error) {
+            EXPECT_EQ(log.Count(engine::LogType::Error, "The value stored under \"" + key +
+                                                            "\" is not a valid LevelResult (" + c.error +
+                                                            "); the default is used"),
+                      1);
+        } else if (read) {
+            EXPECT_EQ(read->bestScore, c.bestScore);
+            EXPECT_EQ(read->starsReached, c.stars);
+        }
+        EXPECT_EQ(log.Count(engine::LogType::Error), c.error ? 1 : 0);
+    }
+
+    ScoreSystem::SaveLevelResult(Level(0), Result(2000000000, 5, false, true));
+    const std::optional<ScoreSystem::LevelResult> clamped = ScoreSystem::GetLevelResult(Level(0));
+    ASSERT_TRUE(clamped.has_value());
+    EXPECT_EQ(clamped->bestScore, 1000000000);
+    EXPECT_EQ(clamped->starsReached, 3);
+    EXPECT_TRUE(clamped->objectiveCompleted);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "level/LevelCustomerList.h"
+#include "minigames/gestures/SimpleGame.h"
 #include "stations/Service.h"
 #include "stations/StationParameters.h"
 
@@ -120,6 +121,65 @@ TEST_F(ContentBoundsTest, NumbersPastTheirBoundsKeepTheDefaultWithAnErrorLine) {
                 1);
         }
         EXPECT_EQ(log.Count(LogType::Error), c.error ? 1 : 0);
+    }
+}
+
+// Enum fields take only numbers that name a value of their enum: any
+// other is refused with an error line naming the asset's file, its type, the field and the number, and the
+// default is kept; the last value is taken.
+TEST_F(ContentBoundsTest, EnumNumbersOutsideTheirEnumKeepTheDefaultWithAnErrorLine) {
+    struct Field {
+        const char* type;
+        const char* field;  // "list.field" for the first element of a list of records
+        int last;
+        int (*read)(engine::Object*);
+        int fallback;
+    } fields[] = {
+        {"LevelBalancing", "locationType", 2,
+         [](engine::Object* o) { return static_cast<int>(static_cast<LevelBalancing*>(o)->locationType); },
+         0},
+        {"SimpleGame", "gesturesParameters.animationProgress", 2,
+         [](engine::Object* o) {
+             return static_cast<int>(static_cast<SimpleGame*>(o)->gesturesParameters.at(0).animationProgress);
+         },
+         0},
+        {"SimpleGame", "gesturesParameters.swipeDirection", 3,
+         [](engine::Object* o) {
+             return static_cast<int>(static_cast<SimpleGame*>(o)->gesturesParameters.at(0).swipeDirection);
+         },
+         0},
+    };
+    int n = 0;
+    for (const Field& f : fields) {
+        const std::string name = f.field;
+        const size_t dot = name.find('.');
+        for (const long long written : {static_cast<long long>(INT_MIN), -1LL, f.last + 1LL,
+                                        static_cast<long long>(INT_MAX), static_cast<long long>(f.last)}) {
+            SCOPED_TRACE(name + " = " + std::to_string(written));
+            const std::string value = std::to_string(written);
+            const std::string fieldsJson = dot == std::string::npos
+                                               ? "{\"" + name + "\": " + value + "}"
+                                               : "{\"" + name.substr(0, dot) + "\": [{\"" +
+                                                     name.substr(dot + 1) + "\": " + value + "}]}";
+            const std::string path = "Enums/" + std::string(f.type) + std::to_string(n++);
+            const std::string file =
+                Write(path, std::string(R"({"type": ")") + f.type + R"(", "fields": )" + fieldsJson + "}");
+            engine::LogCapture log;
+            engine::Object* asset = runtime->GetResources().LoadAsset(path);
+            ASSERT_NE(asset, nullptr);
+            const bool taken = written == f.last;
+            EXPECT_EQ(f.read(asset), taken ? f.last : f.fallback);
+            const std::string where =
+                dot == std::string::npos ? name : name.substr(0, dot) + "[0]." + name.substr(dot + 1);
+            if (!taken) {
+                EXPECT_EQ(
+                    log.Count(LogType::Error, file + " (" + f.type + "): field '" + where + "': " + value +
+                                                  " is outside 0.." + std::to_string(f.last) +
+                                                  "; the default " + std::to_string(f.fallback) + " is kept"),
+                    1);
+            }
+            EXPECT_EQ(log.Count(LogType::Error), taken ? 0 : 1);
+        }
     }
 }
 

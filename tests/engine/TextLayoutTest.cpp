@@ -231,9 +231,11 @@ TEST_F(TextLayoutTest, WrappedRightToLeftLinesComeInReadingOrder) {
     // Each line as drawn from the left: the second word's letters reversed, then the first's.
     EXPECT_EQ(lines, (std::vector<std::u32string>{U"\u05D5\u05D4\u05D3\u05D2\u05D1\u05D0",
                                                   U"\u05DC\u05DB\u05D9\u05D8\u05D7\u05D6"}));
-    for (size_t i = 1; i < layout.characters().size(); ++i)
-        if (layout.characters()[i].line == layout.characters()[i - 1].line)
+    for (size_t i = 1; i < layout.characters().size(); ++i) {
+        if (layout.characters()[i].line == layout.characters()[i - 1].line) {
             EXPECT_GT(layout.characters()[i].bottomLeft.x, layout.characters()[i - 1].bottomLeft.x);
+        }
+    }
     for (const TextLine& line : layout.lines()) EXPECT_LE(line.width, word + 2.0f);
     // Latin text keeps wrapping from the left.
     layout.Update(*font, "one two three", settings, Rect{0, 0, measure->Width("one two", 20.0f) + 2.0f, 500});

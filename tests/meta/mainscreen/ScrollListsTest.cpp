@@ -95,7 +95,7 @@ TEST_F(ScrollListsTest, ItemPositionsWithAndWithoutFocusOnBorder) {
         EXPECT_EQ(scroll->GridXPosition, positions) << "FocusOnBorder " << focus;
     }
     EXPECT_EQ(scroll->pages.size(), 2u);
-    EXPECT_FLOAT_EQ(scroll->pages[1].PageShiftX, 3 * c - 5.0f);
+    EXPECT_FLOAT_EQ(scroll->pages[1].PageShift, 3 * c - 5.0f);
 }
 
 TEST_F(ScrollListsTest, AnArrowDuringAMoveIsIgnoredByItemStepsButNotByPages) {

@@ -2,7 +2,6 @@
 
 #include "app/effects/CameraGroup.h"
 #include "app/localization/Localization.h"
-#include "app/ui/PopupManager.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Text.h"
@@ -31,12 +30,8 @@ engine::Routine NewLocationPopup::CloseRoutine() {
     if (engine::Animator* rotate = unlockedAnimator.Get()) rotate->SetTrigger("Rotate");
     co_await engine::WaitForSeconds{timeBeforeClose};
     if (CameraGroup* camera = CameraGroup::Instance()) camera->FadeCamera(true, 0.5f);
-    co_await engine::WaitForSeconds{InGameCinematicSceneLoader::FadeInTime};
-    InvokeOnClose();
-    // A forced close runs no closing step: the popup leaves the stack here.
-    KTN::PopupManager::RemoveFromStack(this);
-    ForgetStack();
-    ForceClose();
+    const std::function<void()> beforeClose = [this] { InvokeOnClose(); };
+    co_await CloseAfterStay(InGameCinematicSceneLoader::FadeInTime, beforeClose);
 }
 
 void NewLocationPopup::InvokeOnClose() {

@@ -3,7 +3,6 @@
 #include "app/data/LevelBalancing.h"
 #include "app/effects/CameraGroup.h"
 #include "app/localization/Localization.h"
-#include "app/ui/PopupManager.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
@@ -56,12 +55,8 @@ void NewProductsPopup::Init(LevelBalancing* level, std::function<void()> callbac
 engine::Routine NewProductsPopup::CloseRoutine() {
     co_await engine::WaitForSeconds{stayTime};
     if (CameraGroup* camera = CameraGroup::Instance()) camera->FadeCamera(true, 0.5f);
-    co_await engine::WaitForSeconds{InGameCinematicSceneLoader::FadeInTime};
-    InvokeOnClose();
-    // A forced close runs no closing step: the popup leaves the stack here.
-    KTN::PopupManager::RemoveFromStack(this);
-    ForgetStack();
-    ForceClose();
+    const std::function<void()> beforeClose = [this] { InvokeOnClose(); };
+    co_await CloseAfterStay(InGameCinematicSceneLoader::FadeInTime, beforeClose);
 }
 
 void NewProductsPopup::InvokeOnClose() {

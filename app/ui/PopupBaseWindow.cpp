@@ -78,4 +78,16 @@ void PopupBaseWindow::PlayOnOpenedSFX() {
     if (onOpenedSFX) SFXSingletonPlayer::StaticPlay(onOpenedSFX, audioMixerGroup);
 }
 
+void PopupBaseWindow::CloseWithoutClosingStep() {
+    PopupManager::RemoveFromStack(this);
+    ForgetStack();
+    ForceClose();
+}
+
+engine::Routine PopupBaseWindow::CloseAfterStay(float seconds, std::function<void()> beforeClose) {
+    co_await engine::WaitForSeconds{seconds};
+    if (beforeClose) beforeClose();
+    CloseWithoutClosingStep();
+}
+
 }  // namespace KTN

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "app/ui/BaseWindow.h"
 #include "engine/Color.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/TypeInfo.h"
 
 namespace engine {
@@ -48,6 +50,10 @@ public:
     bool IsOnStack() const { return isOnStack; }
     // Taken off the stack without its steps (the stack is being emptied).
     void ForgetStack() { isOnStack = false; }
+    // Closes at once without the closing step: a forced close runs none, so the popup leaves the stack here.
+    void CloseWithoutClosingStep();
+    // Waits `seconds`, runs `beforeClose` (when given), then closes without the closing step.
+    engine::Routine CloseAfterStay(float seconds, std::function<void()> beforeClose);
 
     bool isFullScreen = false;
     bool alwaysLoaded = false;

@@ -257,15 +257,6 @@ int Draggable::ToLocalIndex(GridSize s, int turns, int i, int j) {
     }
 }
 
-engine::RectTransform* Draggable::myTransform() const {
-    return GetComponent<engine::RectTransform>();
-}
-
-engine::Animator* Draggable::MyAnimator() {
-    if (!myAnimator) myAnimator = GetComponent<engine::Animator>();
-    return myAnimator.Get();
-}
-
 void Draggable::Init(float cellSize, engine::Transform* canvas, engine::Transform* base, int turns,
                      glm::vec3 pos) {
     if (turns < 0 || turns > 3) throw std::out_of_range(fmt::format("rotation {0} is outside 0 to 3", turns));
@@ -299,40 +290,13 @@ void Draggable::SetParent(engine::Transform* parent, bool keepWorldPosition) {
     currentParent = parent;
 }
 
-void Draggable::OnPointerDown(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    if (engine::Animator* animator = MyAnimator()) animator->SetBool("draging", true);
-    DragMotion::PlayMinigameSound(onClickSFX);
-}
+}  // namespace BasketMiniGame
+template class DraggablePiece<BasketMiniGame::Draggable, BasketMiniGame::BasketMinigameWindow,
+                              &DragMotion::PlayMinigameSound>;
+namespace BasketMiniGame {
 
-void Draggable::OnPointerUp(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    if (engine::Animator* animator = MyAnimator()) animator->SetBool("draging", false);
-}
-
-void Draggable::OnBeginDrag(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    BasketMinigameWindow* window = owner.Get();
-    if (window == nullptr || !window->dragStart || !window->dragStart(this)) return;
-    SetParent(canvasTransform.Get(), true);
-    const engine::RectTransform* rect = myTransform();
-    const glm::vec2 center = rect ? rect->rect().center() : glm::vec2(0.0f);
-    offsetDrag = {center.x, center.y - dragYOffset, 0.0f};
-}
-
-void Draggable::OnDrag(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    StopAllRoutines();
-    engine::Transform* transform = GetTransform();
-    const glm::vec3 before = transform->GetPosition();
-    transform->SetPosition(DragMotion::PointOnPlane(data, m_DraggingPlane, offsetDrag, before));
-    BasketMinigameWindow* window = owner.Get();
-    if (window == nullptr || !window->dragMove || !window->dragMove(this)) transform->SetPosition(before);
-}
-
-void Draggable::OnEndDrag(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    if (BasketMinigameWindow* window = owner.Get(); window && window->dragDrop) window->dragDrop(this);
+glm::vec3 Draggable::DragOp(const engine::PointerEventData& data) {
+    return DragMotion::PointOnPlane(data, m_DraggingPlane, offsetDrag, GetTransform()->GetPosition());
 }
 
 void Draggable::OnDrop() {

@@ -13,22 +13,17 @@
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
 #include "framework/MinMaxRange.h"
+#include "minigames/Drag/DragMotion.h"
 #include "minigames/core/BaseMinigameState.h"
+#include "minigames/core/DraggablePiece.h"
 #include "minigames/core/MiniGamePreset.h"
 #include "minigames/core/MiniGameWindow.h"
 
 namespace engine {
-class Animator;
 class Canvas;
 class Image;
-class RectTransform;
 class SceneObject;
-class Transform;
 }  // namespace engine
-namespace KTN {
-class NonDrawingGraphic;
-class SFX;
-}  // namespace KTN
 
 // The basket minigame, a packing puzzle: pieces made of cells, each turned by a random number of quarter
 // turns, are dragged onto a grid of cells. A piece that fits snaps onto the cells and sends back any piece
@@ -159,26 +154,22 @@ private:
     std::vector<engine::Ref<GridCell>> grid;  // [column * rows + row]
 };
 
+using DraggablePieceOfBasket =
+    DraggablePiece<Draggable, BasketMinigameWindow, &DragMotion::PlayMinigameSound>;
+}  // namespace BasketMiniGame
+extern template class DraggablePiece<BasketMiniGame::Draggable, BasketMiniGame::BasketMinigameWindow,
+                                     &DragMotion::PlayMinigameSound>;
+namespace BasketMiniGame {
+
 // A piece: `size` columns by rows, filled where `occupationGrid` is true (index column + row x size.x from
-// the top-left cell, rows going down). Every pointer call ignores the secondary button.
-class Draggable : public KTN::KTNComponent,
-                  public engine::IPointerDownHandler,
-                  public engine::IPointerUpHandler,
-                  public engine::IBeginDragHandler,
-                  public engine::IDragHandler,
-                  public engine::IEndDragHandler {
+// the top-left cell, rows going down), on the draggable-piece handlers: a grab the window accepts lifts
+// the piece onto the canvas.
+class Draggable : public DraggablePieceOfBasket {
 public:
-    ENGINE_TYPE(Draggable, KTN::KTNComponent)
+    ENGINE_TYPE(Draggable, DraggablePieceOfBasket)
     void Describe(engine::FieldVisitor& visitor) override;
     using KTN::KTNComponent::Init;
     using ToLocal = std::function<int(int, int)>;
-
-    void OnPointerDown(engine::PointerEventData& data) override;
-    void OnPointerUp(engine::PointerEventData& data) override;
-    // When the window accepts it, the piece goes under the grid.
-    void OnBeginDrag(engine::PointerEventData& data) override;
-    void OnDrag(engine::PointerEventData& data) override;
-    void OnEndDrag(engine::PointerEventData& data) override;
 
     // Under baseTransform at `pos`, turned `rotation` quarter turns (0 to 3; any other throws
     // std::out_of_range naming "rotation"), sized `size` cells of `cellSize`.
@@ -195,37 +186,22 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     int Rotation() const { return rotation; }
-    engine::RectTransform* myTransform() const;
-    glm::vec3 StartPosition() const { return startPosition; }
-    bool IsReturning() const { return returning.IsRunning(); }
     // The index into occupationGrid of cell (i, j) of the piece turned `rotation` times.
     static int ToLocalIndex(GridSize size, int rotation, int i, int j);
 
     GridSize size;
     std::vector<bool> occupationGrid;
-    int goBackTime = 200;
-    engine::AnimationCurve returnCurve;
-    float dragYOffset = 0.0f;
-    engine::Ref<KTN::NonDrawingGraphic> dragHitbox;
-    KTN::SFX* onClickSFX = nullptr;
-    KTN::SFX* onDropSFX = nullptr;
     ToLocal toLocal;
 
 private:
-    engine::Animator* MyAnimator();
+    friend DraggablePieceOfBasket;
+    void OnGrab() { SetParent(canvasTransform.Get(), true); }
+    // The point under the pointer on the dragging plane less the hold offset.
+    glm::vec3 DragOp(const engine::PointerEventData& data);
 
-    engine::Ref<engine::Transform> canvasTransform;
-    engine::Ref<engine::Transform> baseTransform;
-    engine::Ref<engine::RectTransform> m_DraggingPlane;
-    engine::Ref<engine::Animator> myAnimator;
-    engine::Ref<engine::Transform> currentParent;
-    engine::Ref<BasketMinigameWindow> owner;
-    glm::vec3 startPosition{0.0f};
-    glm::vec3 offsetDrag{0.0f};
     int width = 1;
     int height = 1;
     int rotation = 0;
-    engine::RoutineHandle returning;
 };
 
 // Spawns the pieces at its children's places, read once.

@@ -155,9 +155,9 @@ void ChampagneMiniGameWindow::FastFinish() {
 void ChampagneMiniGameWindow::OnGameFinished() {
     if (IsFinished()) return;
     MiniGameWindow::OnGameFinished();
-    int hearts = 0;
-    for (int threshold : heartsTimes) hearts += threshold < timeLeft ? 1 : 0;
-    if (hearts == 0) MiniGameHost::Installed().CustomerToExit(currentCustomer, true);
+    // The customer's leave looks at the hearts without the cheat.
+    if (MinigameFinish::Hearts(heartsTimes, timeLeft, false) == 0)
+        MiniGameHost::Installed().CustomerToExit(currentCustomer, true);
     if (currentPreset != nullptr)
         for (FillData& entry : currentPreset->fillData) entry.glass.Reset();
 }

@@ -62,54 +62,14 @@ void DragDraggable::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("onDropSFX", onDropSFX);
 }
 
-engine::RectTransform* DragDraggable::myTransform() const {
-    return GetComponent<engine::RectTransform>();
-}
-
 engine::Collider2D* DragDraggable::Collider() const {
     return GetComponent<engine::Collider2D>();
 }
 
-engine::Animator* DragDraggable::MyAnimator() {
-    if (!myAnimator) myAnimator = GetComponent<engine::Animator>();
-    return myAnimator.Get();
-}
-
-void DragDraggable::OnPointerDown(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    if (engine::Animator* animator = MyAnimator()) animator->SetBool("draging", true);
-    DragMotion::PlayMinigameSound(onClickSFX);
-}
-
-void DragDraggable::OnPointerUp(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    if (engine::Animator* animator = MyAnimator()) animator->SetBool("draging", false);
-}
-
-void DragDraggable::OnBeginDrag(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    DragMinigameWindow* window = owner.Get();
-    if (window == nullptr || !window->dragStart || !window->dragStart(this)) return;
-    const engine::RectTransform* rect = myTransform();
-    const glm::vec2 center = rect ? rect->rect().center() : glm::vec2(0.0f);
-    offsetDrag = {center.x, center.y - dragYOffset, 0.0f};
-    StopBlinking();
-}
-
-void DragDraggable::OnDrag(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    StopAllRoutines();
-    engine::Transform* transform = GetTransform();
-    const glm::vec3 before = transform->GetPosition();
-    transform->SetPosition(DragOp(data));
-    DragMinigameWindow* window = owner.Get();
-    if (window == nullptr || !window->dragMove || !window->dragMove(this)) transform->SetPosition(before);
-}
-
-void DragDraggable::OnEndDrag(engine::PointerEventData& data) {
-    if (data.button == engine::PointerButton::Secondary) return;
-    if (DragMinigameWindow* window = owner.Get(); window && window->dragDrop) window->dragDrop(this);
-}
+}  // namespace DragMiniGame
+template class DraggablePiece<DragMiniGame::DragDraggable, DragMiniGame::DragMinigameWindow,
+                              &DragMotion::PlayMinigameSound>;
+namespace DragMiniGame {
 
 glm::vec3 DragDraggable::DragOp(const engine::PointerEventData& data) {
     return DragMotion::PointOnPlane(data, m_DraggingPlane, offsetDrag, GetTransform()->GetPosition());

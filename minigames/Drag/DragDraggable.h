@@ -11,18 +11,13 @@
 #include "engine/Routine.h"
 #include "engine/TypeInfo.h"
 #include "framework/KTNComponent.h"
+#include "minigames/Drag/DragMotion.h"
+#include "minigames/core/DraggablePiece.h"
 
 namespace engine {
-class Animator;
 class Collider2D;
 class Image;
-class RectTransform;
-class Transform;
 }  // namespace engine
-namespace KTN {
-class NonDrawingGraphic;
-class SFX;
-}  // namespace KTN
 
 namespace DragMiniGame {
 
@@ -30,30 +25,21 @@ class DragMinigamePreset;
 class DragMinigameWindow;
 class DragReceiver;
 
-// An object of the drag minigame. The window's installed actions decide whether a grab, a move or a drop
-// counts; a drop that misses flies the object back to its start mark. Every pointer call ignores the
-// secondary button.
-class DragDraggable : public KTN::KTNComponent,
-                      public engine::IPointerDownHandler,
-                      public engine::IPointerUpHandler,
-                      public engine::IBeginDragHandler,
-                      public engine::IDragHandler,
-                      public engine::IEndDragHandler {
+class DragDraggable;
+using DragDraggablePiece = DraggablePiece<DragDraggable, DragMinigameWindow, &DragMotion::PlayMinigameSound>;
+}  // namespace DragMiniGame
+extern template class DraggablePiece<DragMiniGame::DragDraggable, DragMiniGame::DragMinigameWindow,
+                                     &DragMotion::PlayMinigameSound>;
+namespace DragMiniGame {
+
+// An object of the drag minigame, on the draggable-piece handlers: a grab the window accepts stops the
+// blinking; a move stops the return and the blinking; a drop that misses flies the object back to its
+// start mark.
+class DragDraggable : public DragDraggablePiece {
 public:
-    ENGINE_TYPE(DragDraggable, KTN::KTNComponent)
+    ENGINE_TYPE(DragDraggable, DragDraggablePiece)
     void Describe(engine::FieldVisitor& visitor) override;
     using KTN::KTNComponent::Init;
-
-    // The "draging" bool and the click sound.
-    void OnPointerDown(engine::PointerEventData& data) override;
-    void OnPointerUp(engine::PointerEventData& data) override;
-    // When the window accepts the grab: the hold offset taken and the blinking stopped.
-    void OnBeginDrag(engine::PointerEventData& data) override;
-    // Stops the return and the blinking, moves under the pointer, and goes back where it was when the
-    // window refuses the move.
-    void OnDrag(engine::PointerEventData& data) override;
-    // The window's drop action; its answer is not needed here.
-    void OnEndDrag(engine::PointerEventData& data) override;
 
     // The point under the pointer on the dragging plane less the hold offset; the object's position when
     // the pointer meets no plane.
@@ -72,46 +58,29 @@ public:
     void StartBlinking();
     void StopBlinking();
 
-    engine::RectTransform* myTransform() const;
     engine::Collider2D* Collider() const;
     DragReceiver* Receiver() const { return dragReceiver.Get(); }
     DragMinigameWindow* Owner() const { return owner.Get(); }
-    glm::vec3 StartPosition() const { return startPosition; }
     glm::vec3 FinalPosition() const { return finalPosition; }
     glm::quat FinalRotation() const { return finalRotation; }
     engine::Transform* CurrentParent() const { return currentParent.Get(); }
-    bool IsReturning() const { return returning.IsRunning(); }
     bool IsBlinking() const { return blinking.IsRunning(); }
 
-    int goBackTime = 200;
-    engine::AnimationCurve returnCurve;
-    float dragYOffset = 0.0f;
-    engine::Ref<KTN::NonDrawingGraphic> dragHitbox;
     bool hideOnDrop = false;
     engine::Ref<DragReceiver> dragReceiver;
     engine::Ref<engine::Image> dragImage;
     bool blinkBeforeDrag = false;
     engine::Color blinkColorFrom = engine::Color::white;
     engine::Color blinkColorTo = engine::Color::white;
-    KTN::SFX* onClickSFX = nullptr;
-    KTN::SFX* onDropSFX = nullptr;
 
 private:
+    friend DragDraggablePiece;
     engine::Routine Blinking();
-    engine::Animator* MyAnimator();
+    void OnGrab() { StopBlinking(); }
 
-    engine::Ref<engine::Transform> canvasTransform;
-    engine::Ref<engine::Transform> baseTransform;
-    engine::Ref<engine::RectTransform> m_DraggingPlane;
-    engine::Ref<engine::Animator> myAnimator;
-    glm::vec3 startPosition{0.0f};
-    glm::vec3 offsetDrag{0.0f};
-    engine::Ref<engine::Transform> currentParent;
-    engine::Ref<DragMinigameWindow> owner;
     glm::vec3 finalPosition{0.0f};
     glm::quat finalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     engine::RoutineHandle blinking;
-    engine::RoutineHandle returning;
 };
 
 // Spawns the preset's objects at its marks and holds those still to place: its child count is the number

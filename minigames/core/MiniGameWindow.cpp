@@ -31,6 +31,7 @@
 #include "minigames/core/MiniGame.h"
 #include "minigames/core/MiniGameHost.h"
 #include "minigames/core/MiniGameTopBar_UI.h"
+#include "minigames/core/MinigameFinish.h"
 
 namespace {
 
@@ -235,9 +236,8 @@ void MiniGameWindow::OnGameFinished() {
     if (!MarkFinished()) return;
     stopUpdate = true;
     if (!IsTutorial) {
-        const int hearts = static_cast<int>(
-            std::count_if(heartsTimes.begin(), heartsTimes.end(), [this](int t) { return t < timeLeft; }));
-        ScoreHearts(hearts);
+        // The base finish does not honour the always-succeed cheat.
+        ScoreHearts(MinigameFinish::Hearts(heartsTimes, timeLeft, false));
     }
     Close();
     KTN::GameEventSystem::Events().miniGameFinished.Invoke(owner);
@@ -249,9 +249,7 @@ void MiniGameWindow::ScoreHearts(int hearts) {
 }
 
 int MiniGameWindow::HeartsWithCheat() const {
-    if (cheatMinigameSuccess()) return static_cast<int>(heartsTimes.size());
-    return static_cast<int>(
-        std::count_if(heartsTimes.begin(), heartsTimes.end(), [this](int t) { return t < timeLeft; }));
+    return MinigameFinish::Hearts(heartsTimes, timeLeft, cheatMinigameSuccess());
 }
 
 void MiniGameWindow::FinishScoredWith(const std::vector<int>& scores, bool triggerSuccess) {

@@ -15,10 +15,10 @@
 
 namespace MinigameFinish {
 
-int Hearts(const MiniGameWindow& window) {
-    if (MiniGameWindow::cheatMinigameSuccess()) return static_cast<int>(window.heartsTimes.size());
-    return static_cast<int>(std::count_if(window.heartsTimes.begin(), window.heartsTimes.end(),
-                                          [&](int t) { return t < window.timeLeft; }));
+int Hearts(const std::vector<int>& heartsTimes, int timeLeft, bool cheat) {
+    if (cheat) return static_cast<int>(heartsTimes.size());
+    return static_cast<int>(
+        std::count_if(heartsTimes.begin(), heartsTimes.end(), [timeLeft](int t) { return t < timeLeft; }));
 }
 
 bool ScoreForHearts(const MiniGameWindow& window, const std::vector<int>& scores, int hearts, int& score) {
@@ -34,7 +34,7 @@ bool ScoreForHearts(const MiniGameWindow& window, const std::vector<int>& scores
 
 void Score(MiniGameWindow& window, const std::vector<int>& scores, const Outcome& outcome) {
     window.StopUpdate();
-    const int hearts = Hearts(window);
+    const int hearts = Hearts(window.heartsTimes, window.timeLeft, MiniGameWindow::cheatMinigameSuccess());
     MiniGame* owner = window.owner;
     if (owner == nullptr) return;
     int score = 0;

@@ -12,8 +12,9 @@ class SFX;
 // them, and the minigame sounds on the minigame mixer group.
 namespace MinigameFinish {
 
-// The thresholds strictly below the time left; every threshold while the cheat is set.
-int Hearts(const MiniGameWindow& window);
+// The hearts of a play: the thresholds (ms) strictly below the time left at its end; every threshold
+// while `cheat` (the always-succeed debug cheat, for the minigames that honour it) is set.
+int Hearts(const std::vector<int>& heartsTimes, int timeLeft, bool cheat);
 // The score for `hearts` (1 or more) from `scores`: false, with the error line naming the window's
 // preset, when `scores` is empty; more hearts than scores take the last one.
 bool ScoreForHearts(const MiniGameWindow& window, const std::vector<int>& scores, int hearts, int& score);

@@ -17,10 +17,11 @@ struct DirectorLookUp {
 };
 }  // namespace
 
-engine::PlayableDirector* FindCinematicDirector(engine::Ref<engine::PlayableDirector>& director) {
+engine::PlayableDirector* FindCinematicDirector(engine::Ref<engine::PlayableDirector>& director,
+                                                const std::string& where) {
     if (engine::PlayableDirector* known = director.Get()) return known;
     bool& warned = engine::RuntimeLocal<DirectorLookUp>::Get().warned;
-    if (!warned) engine::Debug::LogWarning("_director not set ");
+    if (!warned) engine::Debug::LogWarning(where + ": _director not set");
     warned = true;
     for (engine::PlayableDirector* found :
          engine::Runtime::Current().FindObjectsOfType<engine::PlayableDirector>())
@@ -42,7 +43,7 @@ CinematicAnimaticBehaviour::~CinematicAnimaticBehaviour() {
     *alive = false;
 }
 
-void CinematicAnimaticBehaviour::OnClipStarted(engine::Playable&, const engine::FrameData&) {
+void CinematicAnimaticBehaviour::OnClipStarted(engine::Playable& playable, const engine::FrameData&) {
     if (animaticPlayed || animaticPlaying) return;
     TestAnimaticPlayer* player = GameStartHook::Installed().AnimaticPlayer();
     if (player == nullptr) {
@@ -50,7 +51,9 @@ void CinematicAnimaticBehaviour::OnClipStarted(engine::Playable&, const engine::
         return;
     }
     animaticPlaying = true;
-    if (engine::PlayableDirector* own = FindCinematicDirector(director)) own->Pause();
+    if (engine::PlayableDirector* own =
+            FindCinematicDirector(director, TrackWhere("CinematicAnimaticTrack", playable)))
+        own->Pause();
     std::shared_ptr<bool> living = alive;
     player->PlayAnimatic(
         AnimaticName,
@@ -67,7 +70,8 @@ void CinematicAnimaticBehaviour::OnAnimaticEnd() {
     if (controller != nullptr && controller->skipped) {
         controller->AnimaticIsPlayingDuringTimeline = false;
         controller->SendCinematicFinishedEvent();
-    } else if (engine::PlayableDirector* own = FindCinematicDirector(director)) {
+    } else if (engine::PlayableDirector* own = FindCinematicDirector(director, "CinematicAnimaticTrack")) {
+        // The clip's start looked up (and warned) before the animatic could end.
         own->Resume();
     }
     animaticPlayed = true;

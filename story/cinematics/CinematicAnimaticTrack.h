@@ -13,8 +13,9 @@ class PlayableDirector;
 class AnimaticInfo;
 
 // The scene's timeline director whose object is "CinematicDirector", for the clips that are given none;
-// the first look-up warns "_director not set ".
-engine::PlayableDirector* FindCinematicDirector(engine::Ref<engine::PlayableDirector>& director);
+// the first look-up warns "<where>: _director not set".
+engine::PlayableDirector* FindCinematicDirector(engine::Ref<engine::PlayableDirector>& director,
+                                                const std::string& where);
 
 // Holds the timeline while the game's animatic player plays a video, once a graph; the video's end
 // resumes it, or after a skip of the timeline reports the cinematic's end.

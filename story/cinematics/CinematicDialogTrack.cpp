@@ -28,7 +28,8 @@ struct DialogueLines {
 engine::PlayableDirector* OwnerDirector(engine::SceneObject* owner) {
     if (owner != nullptr)
         if (auto* director = owner->GetComponent<engine::PlayableDirector>()) return director;
-    engine::Debug::LogWarning("_director not set ");
+    engine::Debug::LogWarning(std::string("CinematicDialogTrack on ") +
+                              (owner ? owner->GetName() : "no object") + ": _director not set");
     const auto directors = engine::Runtime::Current().FindObjectsOfType<engine::PlayableDirector>();
     return directors.empty() ? nullptr : directors.front();
 }

@@ -39,11 +39,12 @@ CinematicOverlayDialogBehaviour::CinematicOverlayDialogBehaviour(const Cinematic
 
 CinematicOverlayDialogBehaviour::~CinematicOverlayDialogBehaviour() = default;
 
-void CinematicOverlayDialogBehaviour::OnClipStarted(engine::Playable&, const engine::FrameData&) {
+void CinematicOverlayDialogBehaviour::OnClipStarted(engine::Playable& playable, const engine::FrameData&) {
     OverlayDialogOn(true);
     if (dialogPlayed) return;
     dialogPlayed = true;
-    engine::PlayableDirector* own = FindCinematicDirector(director);
+    engine::PlayableDirector* own =
+        FindCinematicDirector(director, TrackWhere("CinematicOverlayDialogTrack", playable));
     if (own) own->Pause();
     Skip::ShowSkipAfterDialog(ShowSkipAfterDialog);
     KTN::EventHolder& events = KTN::GameEventSystem::Events();

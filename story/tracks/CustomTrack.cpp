@@ -71,3 +71,8 @@ int GreatestWeightInput(const engine::Playable& mixer) {
     return best;
 }
 }  // namespace MixRules
+
+std::string TrackWhere(const char* track, const engine::Playable& playable) {
+    const engine::PlayableDirector* director = playable.GetGraph().GetResolver();
+    return std::string(track) + " on " + (director ? director->GetSceneObject()->GetName() : "no director");
+}

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "characters/FacialExpression.h"
+#include "engine/FieldCopy.h"
 #include "engine/Object.h"
 #include "engine/Playable.h"
 #include "engine/TimelineAsset.h"
@@ -52,6 +54,52 @@ public:
     engine::ClipCaps clipCaps() const override { return engine::ClipCaps::None; }
     // Throws KTN::NotImplementedException.
     engine::Playable* CreateClipBehaviour(engine::PlayableGraph& graph, engine::SceneObject* owner) override;
+};
+
+// A clip kind whose behaviour takes the clip's own fields through their one description. The kind (`Self`)
+// describes them once, in `template <class R> static void DescribeShared(R& record, FieldVisitor&)`, over
+// records that hold them under the same names: the clip itself, read from its timeline, and each behaviour
+// it makes, filled by engine::CopyFields. A field added to that description reaches the behaviour with no
+// other line. `theBehaviour` is the last behaviour made.
+template <class Self, class Behaviour, class Base = CharacterClip>
+class DescribedClip : public Base {
+public:
+    void Describe(engine::FieldVisitor& visitor) override {
+        Base::Describe(visitor);
+        SharedFields<Self>{static_cast<Self&>(*this)}.Describe(visitor);
+    }
+    engine::Playable* CreateClipBehaviour(engine::PlayableGraph& graph,
+                                          engine::SceneObject* /*owner*/) override {
+        auto behaviour = std::make_unique<Behaviour>();
+        SharedFields<Self> from{static_cast<Self&>(*this)};
+        SharedFields<Behaviour> to{*behaviour};
+        engine::CopyFields(from, to);
+        theBehaviour = behaviour.get();
+        return graph.Create(std::move(behaviour), 0);
+    }
+
+    Behaviour* theBehaviour = nullptr;
+
+private:
+    // The shared fields of a clip or of a behaviour, as one record.
+    template <class R>
+    struct SharedFields {
+        R& record;
+        void Describe(engine::FieldVisitor& visitor) { Self::DescribeShared(record, visitor); }
+    };
+};
+
+// A track that takes the clips of one kind and mixes them with a plain mixer.
+template <class Clip, class Base = CharacterTrack>
+class ClipTrack : public Base {
+public:
+    bool AcceptsClip(const engine::PlayableAsset& asset) const override {
+        return dynamic_cast<const Clip*>(&asset) != nullptr;
+    }
+    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* /*owner*/,
+                                  int inputCount) override {
+        return graph.template Create<engine::PlayableBehaviour>(inputCount);
+    }
 };
 
 // The base of character tracks' behaviours and mixers: the character bound on the first frame that has one,
@@ -132,3 +180,7 @@ template <class T>
 engine::Object* CustomTrackOf<T>::FindBound(engine::SceneObject* object) const {
     return object ? object->GetComponentInChildren<T>() : nullptr;
 }
+
+// "<track> on <object>" for a line about a clip that `playable`'s director plays: the director's object,
+// "no director" for a graph played without one.
+std::string TrackWhere(const char* track, const engine::Playable& playable);

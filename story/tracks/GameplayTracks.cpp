@@ -31,9 +31,10 @@
 #include "story/phone/PhoneRurodozMessenger.h"
 #include "story/phone/RurodozChat.h"
 
-engine::PlayableDirector* GameplayClipDirector(engine::Ref<engine::PlayableDirector>& director, bool named) {
+engine::PlayableDirector* GameplayClipDirector(engine::Ref<engine::PlayableDirector>& director, bool named,
+                                               const std::string& where) {
     if (engine::PlayableDirector* own = director.Get()) return own;
-    engine::Debug::LogWarning("_director not set ");
+    engine::Debug::LogWarning(where + ": _director not set");
     for (engine::PlayableDirector* found :
          engine::Runtime::Current().FindObjectsOfType<engine::PlayableDirector>())
         if (!named || found->GetSceneObject()->GetName() == "CinematicDirector") {
@@ -70,9 +71,10 @@ void CineMinigameBehaviour::OnBehaviourDestroyed(engine::Playable&) {
     StopListening();
 }
 
-void CineMinigameBehaviour::OnClipStarted(engine::Playable&, const engine::FrameData&) {
+void CineMinigameBehaviour::OnClipStarted(engine::Playable& playable, const engine::FrameData&) {
     if (skipped || dialogPlayed) return;
-    engine::PlayableDirector* director = GameplayClipDirector(_director, true);
+    engine::PlayableDirector* director =
+        GameplayClipDirector(_director, true, TrackWhere("CineMinigameTrack", playable));
     if (!director) return;
     dialogPlayed = true;
     director->Pause();
@@ -85,36 +87,21 @@ void CineMinigameBehaviour::OnClipStarted(engine::Playable&, const engine::Frame
     start.Execute(IsTutorial, false);
 }
 
-void CineMinigameClip::Describe(engine::FieldVisitor& v) {
-    CharacterClip::Describe(v);
-    v.Field("MinigamePreset", MinigamePreset);
-    v.Field("ShowSkipAfterDialog", ShowSkipAfterDialog);
-    v.Field("IsTutorial", IsTutorial);
+template <class R>
+void CineMinigameClip::DescribeShared(R& r, engine::FieldVisitor& v) {
+    v.Field("MinigamePreset", r.MinigamePreset);
+    v.Field("ShowSkipAfterDialog", r.ShowSkipAfterDialog);
+    v.Field("IsTutorial", r.IsTutorial);
 }
-
-engine::Playable* CineMinigameClip::CreateClipBehaviour(engine::PlayableGraph& graph, engine::SceneObject*) {
-    auto behaviour = std::make_unique<CineMinigameBehaviour>();
-    behaviour->MinigamePreset = MinigamePreset;
-    behaviour->ShowSkipAfterDialog = ShowSkipAfterDialog;
-    behaviour->IsTutorial = IsTutorial;
-    theBehaviour = behaviour.get();
-    return graph.Create(std::move(behaviour), 0);
-}
-
-bool CineMinigameTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
-    return dynamic_cast<const CineMinigameClip*>(&asset) != nullptr;
-}
-
-engine::Playable* CineMinigameTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
-                                                 int inputCount) {
-    return graph.Create<engine::PlayableBehaviour>(inputCount);
-}
+template void CineMinigameClip::DescribeShared(CineMinigameClip&, engine::FieldVisitor&);
+template void CineMinigameClip::DescribeShared(CineMinigameBehaviour&, engine::FieldVisitor&);
 
 // Chat.
 
-void CineRurodozBehaviour::OnClipStarted(engine::Playable&, const engine::FrameData&) {
+void CineRurodozBehaviour::OnClipStarted(engine::Playable& playable, const engine::FrameData&) {
     if (dialogPlayed) return;
-    engine::PlayableDirector* director = GameplayClipDirector(_director, true);
+    engine::PlayableDirector* director =
+        GameplayClipDirector(_director, true, TrackWhere("CineRurodozTrack", playable));
     if (!director) return;
     dialogPlayed = true;
     director->Pause();
@@ -137,30 +124,14 @@ void CineRurodozBehaviour::OnClipStarted(engine::Playable&, const engine::FrameD
     messenger->StartMessaging();
 }
 
-void CineRurodozClip::Describe(engine::FieldVisitor& v) {
-    CharacterClip::Describe(v);
-    v.Field("RurodozChat", RurodozChat);
-    v.Field("ShowSkipAfterDialog", ShowSkipAfterDialog);
-    v.Field("IsTutorial", IsTutorial);
+template <class R>
+void CineRurodozClip::DescribeShared(R& r, engine::FieldVisitor& v) {
+    v.Field("RurodozChat", r.RurodozChat);
+    v.Field("ShowSkipAfterDialog", r.ShowSkipAfterDialog);
+    v.Field("IsTutorial", r.IsTutorial);
 }
-
-engine::Playable* CineRurodozClip::CreateClipBehaviour(engine::PlayableGraph& graph, engine::SceneObject*) {
-    auto behaviour = std::make_unique<CineRurodozBehaviour>();
-    behaviour->RurodozChat = RurodozChat;
-    behaviour->ShowSkipAfterDialog = ShowSkipAfterDialog;
-    behaviour->IsTutorial = IsTutorial;
-    theBehaviour = behaviour.get();
-    return graph.Create(std::move(behaviour), 0);
-}
-
-bool CineRurodozTrack::AcceptsClip(const engine::PlayableAsset& asset) const {
-    return dynamic_cast<const CineRurodozClip*>(&asset) != nullptr;
-}
-
-engine::Playable* CineRurodozTrack::CreateMixer(engine::PlayableGraph& graph, engine::SceneObject*,
-                                                int inputCount) {
-    return graph.Create<engine::PlayableBehaviour>(inputCount);
-}
+template void CineRurodozClip::DescribeShared(CineRurodozClip&, engine::FieldVisitor&);
+template void CineRurodozClip::DescribeShared(CineRurodozBehaviour&, engine::FieldVisitor&);
 
 // Simple game.
 
@@ -188,7 +159,9 @@ void CineSimpleGameMixerBehaviour::MixFrame(engine::Playable& playable, const en
         auto* game = input ? input->GetBehaviour<CineSimpleGameBehaviour>() : nullptr;
         if (!game || game->hasBeenPlayed) continue;
         game->hasBeenPlayed = true;
-        if (engine::PlayableDirector* director = GameplayClipDirector(_director, false)) director->Pause();
+        if (engine::PlayableDirector* director =
+                GameplayClipDirector(_director, false, TrackWhere("CineSimpleGameTrack", playable)))
+            director->Pause();
         BaseGesture* popup = KTN::PopupManager::PopWindow(game->gesture);
         currentGesture = popup;
         if (!popup) continue;

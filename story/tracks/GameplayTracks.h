@@ -24,9 +24,10 @@ class PhoneRurodozMessenger;
 class RurodozChat;
 }  // namespace ZEVPhone
 
-// The director a gameplay clip holds: its own when set; else, with the warning "_director not set ", the
-// first director of the scenes on an object named "CinematicDirector" (`named`) or any (`!named`).
-engine::PlayableDirector* GameplayClipDirector(engine::Ref<engine::PlayableDirector>& director, bool named);
+// The director a gameplay clip holds: its own when set; else, with the warning "<where>: _director not set",
+// the first director of the scenes on an object named "CinematicDirector" (`named`) or any (`!named`).
+engine::PlayableDirector* GameplayClipDirector(engine::Ref<engine::PlayableDirector>& director, bool named,
+                                               const std::string& where);
 
 // A minigame clip: the cinematic holds while the minigame runs, and the minigame window resumes it.
 class CineMinigameBehaviour : public CharacterTrackBehaviour {
@@ -50,24 +51,20 @@ private:
     bool listening = false;
 };
 
-class CineMinigameClip : public CharacterClip {
+class CineMinigameClip : public DescribedClip<CineMinigameClip, CineMinigameBehaviour> {
 public:
-    ENGINE_TYPE(CineMinigameClip, CharacterClip)
-    void Describe(engine::FieldVisitor& visitor) override;
-    engine::Playable* CreateClipBehaviour(engine::PlayableGraph& graph, engine::SceneObject* owner) override;
+    ENGINE_TYPE(CineMinigameClip, DescribedClip)
+    template <class R>
+    static void DescribeShared(R& record, engine::FieldVisitor& visitor);
 
     StartGame MinigamePreset;
     bool ShowSkipAfterDialog = true;
     bool IsTutorial = false;
-    CineMinigameBehaviour* theBehaviour = nullptr;
 };
 
-class CineMinigameTrack : public CharacterTrack {
+class CineMinigameTrack : public ClipTrack<CineMinigameClip> {
 public:
-    ENGINE_TYPE(CineMinigameTrack, CharacterTrack)
-    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
-    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
-                                  int inputCount) override;
+    ENGINE_TYPE(CineMinigameTrack, ClipTrack)
 };
 
 // A chat clip: the cinematic holds while the scripted chat plays in the messenger, which resumes it.
@@ -83,24 +80,20 @@ public:
     engine::Ref<engine::PlayableDirector> _director;
 };
 
-class CineRurodozClip : public CharacterClip {
+class CineRurodozClip : public DescribedClip<CineRurodozClip, CineRurodozBehaviour> {
 public:
-    ENGINE_TYPE(CineRurodozClip, CharacterClip)
-    void Describe(engine::FieldVisitor& visitor) override;
-    engine::Playable* CreateClipBehaviour(engine::PlayableGraph& graph, engine::SceneObject* owner) override;
+    ENGINE_TYPE(CineRurodozClip, DescribedClip)
+    template <class R>
+    static void DescribeShared(R& record, engine::FieldVisitor& visitor);
 
     ZEVPhone::RurodozChat* RurodozChat = nullptr;
     bool ShowSkipAfterDialog = true;
     bool IsTutorial = false;
-    CineRurodozBehaviour* theBehaviour = nullptr;
 };
 
-class CineRurodozTrack : public CharacterTrack {
+class CineRurodozTrack : public ClipTrack<CineRurodozClip> {
 public:
-    ENGINE_TYPE(CineRurodozTrack, CharacterTrack)
-    bool AcceptsClip(const engine::PlayableAsset& asset) const override;
-    engine::Playable* CreateMixer(engine::PlayableGraph& graph, engine::SceneObject* owner,
-                                  int inputCount) override;
+    ENGINE_TYPE(CineRurodozTrack, ClipTrack)
 };
 
 // A simple-game clip: its gesture popup at the anchor; the cinematic holds until the gesture completes.

@@ -83,7 +83,7 @@ TEST_F(VerticalScrollTest, InitNumbersItemsSplitsPagesAndSizesTheContent) {
     std::vector<float> starts;
     for (const VerticalScroll::Page& page : scroll->pages) {
         EXPECT_EQ(page.PageCount, static_cast<int>(starts.size()));
-        starts.push_back(page.PageShiftY);
+        starts.push_back(page.PageShift);
     }
     EXPECT_EQ(starts, (std::vector<float>{5.0f, 3 * c + 5.0f, 6 * c + 5.0f})) << "pages at items 0, 3 and 6";
     for (int i = 0; i < 7; ++i) {

@@ -95,7 +95,23 @@ TEST_F(ScrollListsTest, ItemPositionsWithAndWithoutFocusOnBorder) {
         EXPECT_EQ(scroll->GridXPosition, positions) << "FocusOnBorder " << focus;
     }
     EXPECT_EQ(scroll->pages.size(), 2u);
-    EXPECT_FLOAT_EQ(scroll->pages[1].PageShiftX, 3 * c - 5.0f);
+    EXPECT_FLOAT_EQ(scroll->pages[1].PageShift, 3 * c - 5.0f);
+}
+
+// Filled again with fewer items, the list keeps its page number until a frame looks: a step back from
+// there is refused rather than read from a page the list no longer has.
+TEST_F(ScrollListsTest, APageStepFromAPagePastTheListIsRefused) {
+    HorizontalScroll* scroll = Horizontal(7);  // pages at items 0, 3 and 6
+    scroll->MovePage(true);
+    scroll->MovePage(true);
+    ASSERT_EQ(scroll->currentPage, 2);
+    std::vector<ScrollObject*> two{scroll->ScrollObjects[0].Get(), scroll->ScrollObjects[1].Get()};
+    scroll->Init(two);
+    ASSERT_EQ(scroll->pages.size(), 1u);
+    const float before = X();
+    scroll->MovePage(false);
+    EXPECT_EQ(scroll->currentPage, 2);
+    EXPECT_FLOAT_EQ(X(), before);
 }
 
 TEST_F(ScrollListsTest, AnArrowDuringAMoveIsIgnoredByItemStepsButNotByPages) {

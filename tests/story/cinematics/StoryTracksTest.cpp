@@ -11,6 +11,7 @@
 #include "app/shell/GameStart.h"
 #include "characters/Character.h"
 #include "engine/AnimationClip.h"
+#include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/PlayableDirector.h"
 #include "engine/SceneManager.h"
@@ -200,8 +201,11 @@ protected:
     int introEnds = 0;
 };
 
+// The clip is given no director: it finds the scene's and says so once, naming its track and the director's
+// object.
 TEST_F(AnimaticTrackTest, TheClipHoldsTheTimelineWhileItsVideoPlaysOnce) {
     ASSERT_NE(player, nullptr);
+    engine::LogCapture log;
     director->Play();
     Seconds(1.2f);
     EXPECT_EQ(director->state(), engine::PlayState::Paused);
@@ -214,6 +218,12 @@ TEST_F(AnimaticTrackTest, TheClipHoldsTheTimelineWhileItsVideoPlaysOnce) {
     Seconds(3.0f);
     EXPECT_FALSE(player->IsPlaying()) << "played once";
     EXPECT_EQ(introEnds, 0);
+    std::vector<std::string> warnings;  // the director's, exactly
+    for (const engine::LogLine& line : log.Lines())
+        if (line.type == engine::LogType::Warning && line.message.find("_director") != std::string::npos)
+            warnings.push_back(line.message);
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"CinematicAnimaticTrack on CinematicDirector: _director not set"});
 }
 
 TEST_F(AnimaticTrackTest, AfterASkipTheVideosEndReportsTheCinematicsEnd) {

@@ -19,6 +19,7 @@
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
+#include "minigames/core/ResultGame.h"
 #include "minigames/gestures/SwipeGesture.h"
 #include "stations/Product.h"
 #include "stations/Service.h"
@@ -72,8 +73,9 @@ protected:
 
 // Without a preset a minigame clip still holds the cinematic and hides the overlay, but starts nothing,
 // once. Its listener goes with the graph: raising the skip panel event after the timeline stopped calls
-// no freed behaviour.
+// no freed behaviour. Given no director, it says so naming its track and the director's object.
 TEST_F(GameplayTracksTest, AMinigameClipWithoutPresetHoldsTheCinematicAndStartsNothing) {
+    engine::LogCapture log;
     auto* track = timeline.CreateTrack<CineMinigameTrack>("Minigame");
     track->CreateClip<CineMinigameClip>(1.0, 2.0).Asset<CineMinigameClip>()->ShowSkipAfterDialog = false;
     At(0.5);
@@ -84,6 +86,12 @@ TEST_F(GameplayTracksTest, AMinigameClipWithoutPresetHoldsTheCinematicAndStartsN
     director->Resume();
     At(1.8);
     EXPECT_EQ(seen.size(), 1u) << "a clip acts once";
+    std::vector<std::string> warnings;  // the director's, exactly
+    for (const engine::LogLine& line : log.Lines())
+        if (line.type == engine::LogType::Warning && line.message.find("_director") != std::string::npos)
+            warnings.push_back(line.message);
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"CineMinigameTrack on CinematicDirector: _director not set"});
     director->Stop();
     KTN::GameEventSystem::Events().hideSkipDialogPanel.Invoke(false);
 }
@@ -234,6 +242,56 @@ TEST_F(GameplayTracksTest, AMoodClipFromAnObjectWithoutStationWarnsOnce) {
     At(1.5);
     At(1.8);
     EXPECT_EQ(log.Count(engine::LogType::Warning, "Counterhas no Station component"), 1);
+}
+
+// A clip kind made in the test: its fields are described once, and each behaviour it makes takes them all,
+// the one added here as well.
+struct NotedBehaviour : CharacterTrackBehaviour {
+    bool IsTutorial = false;
+    std::string note;
+};
+class NotedClip : public DescribedClip<NotedClip, NotedBehaviour> {
+public:
+    ENGINE_TYPE(NotedClip, DescribedClip)
+    template <class R>
+    static void DescribeShared(R& record, engine::FieldVisitor& visitor) {
+        visitor.Field("IsTutorial", record.IsTutorial);
+        visitor.Field("note", record.note);
+    }
+    bool IsTutorial = false;
+    std::string note;
+};
+
+class NotedGame : public ResultGame {
+public:
+    ENGINE_TYPE(NotedGame, ResultGame)
+    int GetMaxMoodGain() const override { return 0; }
+};
+
+TEST_F(GameplayTracksTest, AClipsDescribedFieldsReachEveryBehaviourItMakes) {
+    engine::PlayableGraph graph(director);
+    NotedClip noted;
+    noted.IsTutorial = true;
+    noted.note = "added in a test";
+    noted.CreateClipBehaviour(graph, nullptr);
+    ASSERT_NE(noted.theBehaviour, nullptr);
+    EXPECT_TRUE(noted.theBehaviour->IsTutorial);
+    EXPECT_EQ(noted.theBehaviour->note, "added in a test");
+
+    NotedGame game;
+    CineMinigameClip minigame;
+    minigame.MinigamePreset.gameTemplate = &game;
+    minigame.ShowSkipAfterDialog = false;
+    minigame.IsTutorial = true;
+    minigame.CreateClipBehaviour(graph, nullptr);
+    ASSERT_NE(minigame.theBehaviour, nullptr);
+    EXPECT_EQ(minigame.theBehaviour->MinigamePreset.gameTemplate, &game);
+    EXPECT_FALSE(minigame.theBehaviour->ShowSkipAfterDialog);
+    EXPECT_TRUE(minigame.theBehaviour->IsTutorial);
+
+    CineMinigameTrack track;
+    EXPECT_TRUE(track.AcceptsClip(minigame));
+    EXPECT_FALSE(track.AcceptsClip(CineRurodozClip{})) << "a track takes its own kind of clip only";
 }
 
 }  // namespace

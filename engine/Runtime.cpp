@@ -90,14 +90,7 @@ void Runtime::Step(float frameTime) {
 
     scenes->ProcessOperations();
     input->BeginFrame();
-    frames->RunSystems(Phase::Input);
-    frames->RunFixedSteps();
-    frames->RunFirstFrames();
-    frames->RunPass(FrameHook::Frame);
-    routines->RunFrameWaits();
-    frames->RunSystems(Phase::Animation);
-    frames->RunPass(FrameHook::LateFrame);
-    frames->RunSystems(Phase::Presentation);
+    frames->Run();
     if (debugGuiEnabled) {
         // One OnGuiPass per pass of the debug interface: layout, each input event, repaint.
         DebugGui::RunPasses(

@@ -22,6 +22,17 @@ constexpr HookCall kVirtualCalls[kFrameHookCount] = {
 constexpr size_t kHookAhead = 2;
 }  // namespace
 
+void Runtime::Frames::Run() {
+    RunSystems(Phase::Input);
+    RunFixedSteps();
+    RunFirstFrames();
+    RunPass(FrameHook::Frame);
+    runtime.routines->RunFrameWaits();
+    RunSystems(Phase::Animation);
+    RunPass(FrameHook::LateFrame);
+    RunSystems(Phase::Presentation);
+}
+
 void Runtime::Frames::RunPass(FrameHook which) {
     HookList& list = hookLists[static_cast<int>(which)];
     if (list.gaps) {

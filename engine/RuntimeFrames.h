@@ -12,6 +12,9 @@ class Runtime::Frames {
 public:
     explicit Frames(Runtime& runtime) : runtime(runtime) {}
 
+    // The frame from its input systems to its presentation, in the engine's order: fixed steps, first
+    // frames, OnFrame, the routines' waits, animation, OnLateFrame.
+    void Run();
     // Calls the hook on every component of its list, in the order they joined.
     void RunPass(FrameHook which);
     // Into and out of the lists of the hooks its type has.

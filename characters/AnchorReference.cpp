@@ -4,7 +4,7 @@
 #include "characters/AnchorAttributes.h"
 #include "characters/AnchorReferenceFinder.h"
 #include "characters/StringHashCode.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 
 namespace {
@@ -80,10 +80,7 @@ glm::vec2 AnchorReference::ScreenPosition() const {
 
 glm::vec3 AnchorReference::WorldPosition() const {
     const AnchorPoint* first = First();
-    if (first == nullptr) {
-        engine::Debug::LogError("Error in anchor " + id);
-        return glm::vec3(0.0f);
-    }
+    ENGINE_FAIL_IF_V(first == nullptr, glm::vec3(0.0f), "Error in anchor " + id);
     return first->WorldPosition();
 }
 

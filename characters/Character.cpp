@@ -17,7 +17,7 @@
 #include "engine/Bytes.h"
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/MeshRenderer.h"
 #include "engine/SceneObject.h"
 #include "engine/SimpleClipPlayer.h"
@@ -179,10 +179,8 @@ DialogBalloon* Character::CreateDialogBalloon(const BalloonParameters::BalloonPo
     CloseBalloon(false);
     if (!overrideAnchor.empty()) OverrideBalloonAnchorPosition(overrideAnchor);
     BalloonManager* manager = BalloonManager::Instance();
-    if (manager == nullptr) {
-        engine::Debug::LogError("No balloon manager to show the dialog of " + LogNameOf(*this));
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(manager == nullptr, nullptr,
+                     "No balloon manager to show the dialog of " + LogNameOf(*this));
     DialogBalloon* balloon =
         manager->CreateDialogBalloon(GetBalloonAnchorPosition(), pointer, textValue, balloonTemplate);
     _balloon = balloon;
@@ -198,10 +196,7 @@ void Character::OverrideBalloonAnchorPosition(const std::string& overrideAnchor)
 
 void Character::UpdateServiceBalloonProducts(const std::vector<Product*>& products) {
     auto* balloon = dynamic_cast<ServiceBalloon*>(_balloon.Get());
-    if (balloon == nullptr) {
-        engine::Debug::LogError("Can't find service ballon on " + LogNameOf(*this));
-        return;
-    }
+    ENGINE_FAIL_IF(balloon == nullptr, "Can't find service ballon on " + LogNameOf(*this));
     std::vector<engine::Sprite*> sprites;
     sprites.reserve(products.size());
     for (const Product* product : products) sprites.push_back(product ? product->sprite : nullptr);

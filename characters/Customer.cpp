@@ -35,7 +35,7 @@
 #include "engine/Animator.h"
 #include "engine/Color.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/MethodBinding.h"
@@ -782,11 +782,8 @@ float Customer::Speed() {
 void Customer::CheckLuggage() {
     if (parameters == nullptr || !parameters->Luggage) return;
     LuggageStation* luggageStation = LuggageStation::Instance();
-    if (luggageStation == nullptr) {
-        engine::Debug::LogError("You trying to spawn customer with luggage and haveno LuggageStation. " +
-                                LogName());
-        return;
-    }
+    ENGINE_FAIL_IF(luggageStation == nullptr,
+                   "You trying to spawn customer with luggage and haveno LuggageStation. " + LogName());
     Character* character = GetCharacter();
     if (character == nullptr) return;
     character->LuggageProp = luggageStation->CreateLuggage(GetSceneObject()->GetName() +

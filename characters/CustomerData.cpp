@@ -7,7 +7,7 @@
 #include "characters/CustomerParameters.h"
 #include "characters/CustomerSpawner.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -19,10 +19,8 @@ void CustomerData::Describe(engine::FieldVisitor& visitor) {
 
 Customer* CustomerData::Spawn(CustomerParameters* customerParameters, AnchorPoint* spawnPoint,
                               std::string_view typeName, const AddCustomer& add) {
-    if (customerTemplate == nullptr) {
-        engine::Debug::LogError("Customer data has no customer template: no customer spawned");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(customerTemplate == nullptr, nullptr,
+                     "Customer data has no customer template: no customer spawned");
     if (outfitsPool.empty()) outfitsPool = outfits;
     // A group record takes the spawner's group template.
     engine::SceneObject* original = customerTemplate;

@@ -10,7 +10,7 @@
 #include "characters/CustomerParameters.h"
 #include "characters/MoveToParam.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -105,10 +105,7 @@ void CustomerSpawner::OnSpawnCustomer(CustomerParameters* customerParameters) {
 }
 
 CustomerData* CustomerSpawner::DrawCustomerData(CustomerParameters* customerParameters) {
-    if (customers.empty()) {
-        engine::Debug::LogError(GetSceneObject()->GetName() + ": No customer kinds");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(customers.empty(), nullptr, GetSceneObject()->GetName() + ": No customer kinds");
     if (customersPool.empty()) {
         for (CustomerData& data : customers) customersPool.push_back(&data);
         // The kind drawn last sits out the next cycle, unless it is the only kind.
@@ -160,10 +157,8 @@ glm::vec3 CustomerSpawner::GetFarthestExitPoint(CharacterBehaviour* character, b
     if (spawner != nullptr)
         exits = isAngry && spawner->angryExitPoints.Count() > 0 ? &spawner->angryExitPoints
                                                                 : &spawner->exitPoints;
-    if (exits == nullptr || exits->Count() == 0) {
-        engine::Debug::LogError("You must have at least 1 exit point on Customer Spawner");
-        return glm::vec3(0.0f);
-    }
+    ENGINE_FAIL_IF_V(exits == nullptr || exits->Count() == 0, glm::vec3(0.0f),
+                     "You must have at least 1 exit point on Customer Spawner");
     return WorldOf(exits->FarthestNavmeshPoint(character));
 }
 

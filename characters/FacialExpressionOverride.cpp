@@ -3,7 +3,7 @@
 #include "characters/Character.h"
 #include "characters/FacialExpression.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 
 void FacialExpressionOverride::Describe(engine::FieldVisitor& visitor) {
     KTNComponent::Describe(visitor);
@@ -12,10 +12,7 @@ void FacialExpressionOverride::Describe(engine::FieldVisitor& visitor) {
 
 void FacialExpressionOverride::OnEnabled() {
     character = GetComponent<Character>();
-    if (!character) {
-        engine::Debug::LogWarning("FacialExpressionOverride component cannot find a Character component");
-        return;
-    }
+    ENGINE_WARN_IF(!character, "FacialExpressionOverride component cannot find a Character component");
     ChangeExpression(facialExpression);
 }
 

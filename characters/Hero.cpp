@@ -24,7 +24,7 @@
 #include "characters/Zozuzer.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/MethodBinding.h"
 #include "engine/NavMesh.h"
 #include "engine/Resources.h"
@@ -232,11 +232,9 @@ void Hero::OnStationClickReceived(Station* theStation) {
 
 void Hero::OnItemClickReceived(ItemButton* theItemButton) {
     if (Buzy || theItemButton == nullptr) return;
-    if (theItemButton->heroPoints.Count() == 0) {
-        engine::Debug::LogError("You are trying to move to " + theItemButton->name() +
-                                " but it has no hero forwardAnchor");
-        return;
-    }
+    ENGINE_FAIL_IF(
+        theItemButton->heroPoints.Count() == 0,
+        "You are trying to move to " + theItemButton->name() + " but it has no hero forwardAnchor");
     EnqueueCharacterDestination(theItemButton);
     theItemButton->Highlight();
     EnqueueStateParams(theItemButton->CreateStateParams());
@@ -459,10 +457,7 @@ void Hero::Reflect(engine::Reflection<Hero>& r) {
 void Hero::DeleteAllPlayerData() {
     KTN::PopupList* list = KTN::PopupManager::popupList();
     RichTextPopupDialog* dialog = list ? KTN::PopupManager::PopWindow(list->dialogPopup) : nullptr;
-    if (!dialog) {
-        engine::Debug::LogError("DeleteAllPlayerData: no dialog popup to ask with; nothing is deleted");
-        return;
-    }
+    ENGINE_FAIL_IF(!dialog, "DeleteAllPlayerData: no dialog popup to ask with; nothing is deleted");
     const engine::Ref<RichTextPopupDialog> asking(dialog);
     dialog->Init(
         [asking](int choice) {

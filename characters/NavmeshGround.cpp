@@ -1,7 +1,7 @@
 #include "characters/NavmeshGround.h"
 
 #include "characters/ProjectedNavmesh.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/NavMeshSurface.h"
 #include "engine/SceneObject.h"
 #include "framework/EventHolder.h"
@@ -26,9 +26,6 @@ void NavmeshGround::InGameRegenerateProjectionsAndBuildNavmesh() {
         if (outline->GetSceneObject()->GetScene() == scene) outline->GenerateNavMesh();
     });
     engine::NavMeshSurface* surface = GetComponent<engine::NavMeshSurface>();
-    if (!surface) {
-        engine::Debug::LogError(GetSceneObject()->GetName() + " has no navigation surface to build");
-        return;
-    }
+    ENGINE_FAIL_IF(!surface, GetSceneObject()->GetName() + " has no navigation surface to build");
     surface->BuildNavMesh();
 }

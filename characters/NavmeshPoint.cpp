@@ -1,7 +1,7 @@
 #include "characters/NavmeshPoint.h"
 
 #include "characters/PlaneProj.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 
 NavmeshPoint::NavmeshPoint(glm::vec3 position, SpaceParam fromSpace) {
     SetPosition(position, fromSpace);
@@ -11,10 +11,7 @@ void NavmeshPoint::SetPosition(glm::vec3 pos, SpaceParam fromSpace) {
     point = AnchorPoint();
     point.ScreenDirection({0.0f, -1.0f});
     const PlaneProj* projection = PlaneProj::Instance();
-    if (projection == nullptr) {
-        engine::Debug::LogError("NavmeshPoint: no PlaneProj in the scene to place the point");
-        return;
-    }
+    ENGINE_FAIL_IF(projection == nullptr, "NavmeshPoint: no PlaneProj in the scene to place the point");
     glm::vec2 screen{pos.x, pos.y};
     if (fromSpace == SpaceParam::WorldSpace) screen = projection->WorldToScreen(pos);
     if (fromSpace == SpaceParam::NavmeshSpace) screen = glm::vec2(projection->NavmeshToScreen(pos));

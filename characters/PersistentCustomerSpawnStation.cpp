@@ -3,7 +3,7 @@
 #include "characters/AnchorPoint.h"
 #include "characters/CustomerSpawner.h"
 #include "characters/PersistentCustomer.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
@@ -23,11 +23,9 @@ void PersistentCustomerSpawnStation::OnLevelLoaded(LevelComposition* /*compositi
     }
     CustomerSpawner* spawner = CustomerSpawner::Instance();
     AnchorPoint* seat = customerPoints.First();
-    if (spawner == nullptr || seat == nullptr) {
-        engine::Debug::LogError(GetSceneObject()->GetName() +
-                                ": no customer spawner or customer point to seat a persistent customer");
-        return;
-    }
+    ENGINE_FAIL_IF(spawner == nullptr || seat == nullptr,
+                   GetSceneObject()->GetName() +
+                       ": no customer spawner or customer point to seat a persistent customer");
     PersistentCustomer* customer = spawner->InstantiateCustomer<PersistentCustomer>(seat, nullptr);
     if (customer == nullptr) return;
     LinkPersistentCustomer(customer);

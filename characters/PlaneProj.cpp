@@ -9,7 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
@@ -39,11 +39,8 @@ public:
         if (HasDestroyed()) {
             Clear();
             Fill();
-            if (HasDestroyed()) {
-                engine::Debug::LogError(std::string("Null object in ") + T::StaticTypeName() +
-                                        " cache. that's second try... something is rotten, bye");
-                return;
-            }
+            ENGINE_FAIL_IF(HasDestroyed(), std::string("Null object in ") + T::StaticTypeName() +
+                                               " cache. that's second try... something is rotten, bye");
         }
         const engine::LayerMask layers = GameParameters::Instance()->layersToProject;
         for (size_t i = allObjects.size(); i-- > 0;) {
@@ -82,10 +79,8 @@ class CinematicWaypointAction : public BehaviourAction<CinematicWaypoint> {
 };
 class PlaneAnchorAction : public BehaviourAction<PlaneAnchor> {
     void Action(PlaneAnchor& anchor) override {
-        if (!anchor.OffsetAnchor.anchor) {
-            engine::Debug::LogError("Anchor " + anchor.GetSceneObject()->GetName() + " Offset is null");
-            return;
-        }
+        ENGINE_FAIL_IF(!anchor.OffsetAnchor.anchor,
+                       "Anchor " + anchor.GetSceneObject()->GetName() + " Offset is null");
         anchor.Apply(*planeProj);
     }
 };

@@ -4,7 +4,7 @@
 
 #include "characters/PlaneProj.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/NavMeshSurface.h"
@@ -79,11 +79,7 @@ void ProjectedNavmesh::GenerateNavMesh() {
     mesh->RecalculateBounds();
 
     engine::MeshHolder* holder = GetComponent<engine::MeshHolder>();
-    if (!holder) {
-        engine::Debug::LogError(GetSceneObject()->GetName() +
-                                " has no mesh holder for its navigation outline");
-        return;
-    }
+    ENGINE_FAIL_IF(!holder, GetSceneObject()->GetName() + " has no mesh holder for its navigation outline");
     // The generated mesh is the object's own and also the one it shares.
     holder->sharedMesh = mesh.get();
     holder->SetMesh(std::move(mesh));

@@ -6,7 +6,7 @@
 #include "characters/CustomerParameters.h"
 #include "characters/WaitingStation.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
@@ -34,11 +34,8 @@ void WaitingRoom::OnCreated() {
 void WaitingRoom::BuildSeats() {
     for (engine::Transform* child : GetTransform()->Children()) {
         auto* seat = child->GetSceneObject()->GetComponent<WaitingStation>();
-        if (seat == nullptr) {
-            engine::Debug::LogError("Children object " + child->GetSceneObject()->GetName() +
-                                    " has no WaitingStation component on it.");
-            return;
-        }
+        ENGINE_FAIL_IF(seat == nullptr, "Children object " + child->GetSceneObject()->GetName() +
+                                            " has no WaitingStation component on it.");
         const bool known = std::any_of(WaitingNodes.begin(), WaitingNodes.end(),
                                        [seat](const QueueNode& node) { return node.Station.Get() == seat; });
         if (known) continue;
@@ -77,10 +74,8 @@ bool WaitingRoom::IsWaitingEmpty() const {
 void WaitingRoom::SendCustomerToWaitingRoom(Customer* customer) {
     auto free = std::find_if(WaitingNodes.begin(), WaitingNodes.end(),
                              [](const QueueNode& node) { return !node.Taken; });
-    if (free == WaitingNodes.end()) {
-        engine::Debug::LogError("Can't find free node for " + (customer ? customer->LogName() : "none"));
-        return;
-    }
+    ENGINE_FAIL_IF(free == WaitingNodes.end(),
+                   "Can't find free node for " + (customer ? customer->LogName() : "none"));
     free->Customer = customer;
     free->Taken = true;
     if (customer != nullptr) customer->MoveToWaitingStation(free->Station.Get());

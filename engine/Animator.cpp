@@ -10,7 +10,7 @@
 #include "engine/Bytes.h"
 #include "engine/FieldVisitor.h"
 #include "engine/JsonFields.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/PerRuntime.h"
 #include "engine/SceneObject.h"
 
@@ -142,8 +142,7 @@ const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
 }
 
 void Animator::Warn(const std::string& problem) const {
-    const std::string owner = GetSceneObject() ? GetSceneObject()->GetName() : "(no object)";
-    Debug::LogWarning("Animator on '" + owner + "': " + problem);
+    Debug::LogWarning(Where(this, problem));
 }
 
 void Animator::ResetValues() const {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/FileRead.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SoundFile.h"
@@ -25,11 +25,9 @@ bool AudioClip::LoadFile() {
     length = 0.0f;
     loadedFile = file;
     Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime || runtime->GetResources().ContentDir().empty()) {
-        Debug::LogError("The sound file " + file + " of the clip " + GetName() +
-                        " has no content folder to be read from");
-        return false;
-    }
+    ENGINE_FAIL_IF_V(
+        !runtime || runtime->GetResources().ContentDir().empty(), false,
+        "The sound file " + file + " of the clip " + GetName() + " has no content folder to be read from");
     // The refusal of a path that leaves the content folder is its own error line.
     const auto where = ContentFile(runtime->GetResources().ContentDir(), file, "", "Sound file");
     if (!where) return false;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/AudioSystem.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -21,14 +21,9 @@ std::string OwnerName(const AudioSource& source) {
 }  // namespace
 
 void AudioSource::Play() {
-    if (!IsActiveAndEnabled()) {
-        Debug::LogWarning("Cannot play a disabled audio source on '" + OwnerName(*this) + "'");
-        return;
-    }
-    if (!clip) {
-        Debug::LogWarning("Audio source on '" + OwnerName(*this) + "' has no clip to play");
-        return;
-    }
+    ENGINE_WARN_IF(!IsActiveAndEnabled(),
+                   "Cannot play a disabled audio source on '" + OwnerName(*this) + "'");
+    ENGINE_WARN_IF(!clip, "Audio source on '" + OwnerName(*this) + "' has no clip to play");
     playing = true;
     paused = false;
     time = 0.0f;
@@ -59,14 +54,10 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
-    if (!IsActiveAndEnabled()) {
-        Debug::LogWarning("Cannot play a disabled audio source on '" + OwnerName(*this) + "'");
-        return;
-    }
-    if (!engine::IsAlive(oneShotClip)) {
-        Debug::LogWarning("Audio source on '" + OwnerName(*this) + "' was given no clip to play once");
-        return;
-    }
+    ENGINE_WARN_IF(!IsActiveAndEnabled(),
+                   "Cannot play a disabled audio source on '" + OwnerName(*this) + "'");
+    ENGINE_WARN_IF(!engine::IsAlive(oneShotClip),
+                   "Audio source on '" + OwnerName(*this) + "' was given no clip to play once");
     oneShots.push_back({oneShotClip, volumeScale, 0.0f});
     UpdateListing();
 }

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonFields.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 
 namespace engine {
 
@@ -333,12 +333,9 @@ std::string BinaryFields::ToBase64(RecordRef record, std::string_view typeName) 
     out.U32(static_cast<uint32_t>(payload.bytes.size()));
     out.U32(Crc32(payload.bytes.data(), payload.bytes.size()));
     out.Raw(payload.bytes.data(), payload.bytes.size());
-    if (out.bytes.size() > kMaxBytes) {
-        Debug::LogError("A stored " + std::string(typeName) + " would take " +
-                        std::to_string(out.bytes.size()) + " bytes, more than the " +
-                        std::to_string(kMaxBytes) + " allowed");
-        return {};
-    }
+    ENGINE_FAIL_IF_V(out.bytes.size() > kMaxBytes, {},
+                     "A stored " + std::string(typeName) + " would take " + std::to_string(out.bytes.size()) +
+                         " bytes, more than the " + std::to_string(kMaxBytes) + " allowed");
     return Base64Encode(out.bytes.data(), out.bytes.size());
 }
 

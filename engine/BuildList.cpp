@@ -5,21 +5,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FileRead.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 
 namespace engine {
 
 bool ReadBuildList(const std::filesystem::path& file, std::vector<std::string>& scenes,
                    std::string* inputScript) {
     FileText text = ReadFile(file, FileLimits::kBuildList);
-    if (text.status == FileText::Status::Missing) {
-        Debug::LogError(fmt::format("No build list at {}", file.string()));
-        return false;
-    }
-    if (!text) {
-        Debug::LogError(fmt::format("The build list {} cannot be read: it {}", file.string(), text.reason));
-        return false;
-    }
+    ENGINE_FAIL_IF_V(text.status == FileText::Status::Missing, false,
+                     fmt::format("No build list at {}", file.string()));
+    ENGINE_FAIL_IF_V(!text, false,
+                     fmt::format("The build list {} cannot be read: it {}", file.string(), text.reason));
     return ParseBuildList(text.text, file.string(), scenes, inputScript);
 }
 
@@ -27,11 +23,9 @@ bool ParseBuildList(std::string_view text, const std::string& where, std::vector
                     std::string* inputScript) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     auto list = doc.is_object() ? doc.find("scenes") : doc.end();
-    if (!doc.is_object() || list == doc.end() || !list->is_array()) {
-        Debug::LogError(fmt::format(
-            "The build list {} is malformed: expected {{\"scenes\": [\"Scenes/...\", ...]}}", where));
-        return false;
-    }
+    ENGINE_FAIL_IF_V(
+        !doc.is_object() || list == doc.end() || !list->is_array(), false,
+        fmt::format("The build list {} is malformed: expected {{\"scenes\": [\"Scenes/...\", ...]}}", where));
     for (size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& entry = (*list)[i];
         if (entry.is_string() && !entry.get_ref<const std::string&>().empty())

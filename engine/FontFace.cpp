@@ -7,7 +7,7 @@
 #include <map>
 
 #include "engine/FileRead.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
@@ -34,10 +34,7 @@ std::shared_ptr<FontFace> FontFace::Open(const fs::path& path) {
     // Read as every outside file is (a regular file, within its cap); FreeType gets the bytes, never
     // the path.
     FileText read = ReadFile(path, FileLimits::kFont);
-    if (!read) {
-        Debug::LogError("Font file '" + path.string() + "' " + read.reason);
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(!read, nullptr, "Font file '" + path.string() + "' " + read.reason);
     std::shared_ptr<FontFace> font(new FontFace());
     font->handle = std::make_unique<Handle>();
     Handle& h = *font->handle;

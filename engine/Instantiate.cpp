@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/FieldCopy.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
@@ -83,10 +83,7 @@ void CopyFields(Object& original, Object& copy, FieldCopy& copier, const CopyMap
 SceneObject* Copy(const SceneObject* original, Transform* parent, const Component* wanted = nullptr,
                   Ref<Component>* wantedCopy = nullptr) {
     Runtime* runtime = Runtime::TryCurrent();
-    if (!IsAlive(original) || !runtime) {
-        Debug::LogError("The object to instantiate is none");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(!IsAlive(original) || !runtime, nullptr, "The object to instantiate is none");
     TypeRegistry& registry = TypeRegistry::Global();
     std::vector<Original> originals;
     CollectPreorder(const_cast<SceneObject*>(original), -1, originals);
@@ -153,10 +150,8 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
 }
 
 Component* InstantiateComponent(const Component* original, Transform* parent) {
-    if (!IsAlive(original) || !original->GetSceneObject()) {
-        Debug::LogError("The object to instantiate is none");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(!IsAlive(original) || !original->GetSceneObject(), nullptr,
+                     "The object to instantiate is none");
     Ref<Component> copy;
     Copy(original->GetSceneObject(), parent, original, &copy);
     return copy.Get();

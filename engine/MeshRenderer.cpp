@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Mesh.h"
 #include "engine/SceneObject.h"
 
@@ -57,9 +57,8 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     const Mesh* mesh = sharedMesh.Get();
     const int count = mesh ? mesh->blendShapeCount() : 0;
     if (index < 0 || index >= count) {
-        const std::string owner = GetSceneObject() ? GetSceneObject()->GetName() : "(no object)";
-        Debug::LogWarning("SkinnedMeshRenderer on '" + owner + "': blend shape " + std::to_string(index) +
-                          " out of range (the mesh has " + std::to_string(count) + ")");
+        Debug::LogWarning(Where(this, "blend shape " + std::to_string(index) +
+                                          " out of range (the mesh has " + std::to_string(count) + ")"));
         return;
     }
     if (static_cast<int>(weights.size()) < count) weights.resize(count, 0.0f);

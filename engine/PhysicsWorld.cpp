@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/PerRuntime.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SceneObject.h"
@@ -76,9 +76,7 @@ void PhysicsWorld::FindContacts() {
         usable[i] = collider->HasFiniteShape();
         if (!usable[i]) {
             Debug::LogOnce(collider->GetInstanceId(),
-                           std::string(collider->TypeName()) + " on '" +
-                               collider->GetSceneObject()->GetName() +
-                               "': its size is not a finite number; it meets nothing");
+                           Where(collider, "its size is not a finite number; it meets nothing"));
             continue;
         }
         shapes[i] = collider->Shape();

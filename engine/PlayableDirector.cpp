@@ -11,7 +11,7 @@
 #endif
 
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/PerRuntime.h"
 #include "engine/SceneObject.h"
 
@@ -117,10 +117,7 @@ double PlayableDirector::duration() const {
 
 void PlayableDirector::Play() {
     TimelineAsset* asset = playableAsset.Get();
-    if (!asset) {
-        Debug::LogWarning("Director on '" + OwnerName(*this) + "' has no timeline to play");
-        return;
-    }
+    ENGINE_WARN_IF(!asset, "Director on '" + OwnerName(*this) + "' has no timeline to play");
     if (asset != playedAsset || !graph) {
         if (asset != playedAsset) time = 0.0;
         DestroyGraph();

@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/FileRead.h"
 #include "engine/JsonFields.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Runtime.h"
 #include "engine/SceneFile.h"
 #include "engine/SceneManager.h"
@@ -29,10 +29,7 @@ constexpr std::string_view kTemplateSuffix = ".template.json";
 // read.
 std::optional<std::string> ReadText(const std::filesystem::path& file, size_t maxBytes) {
     FileText read = ReadFile(file, maxBytes);
-    if (!read) {
-        Debug::LogError(file.string() + " " + read.reason);
-        return std::nullopt;
-    }
+    ENGINE_FAIL_IF_V(!read, std::nullopt, file.string() + " " + read.reason);
     return std::move(read.text);
 }
 
@@ -98,23 +95,16 @@ Object* Resources::LoadSettingsAsset(const std::string& path, const std::filesys
     std::optional<std::string> text = ReadText(file, FileLimits::kAsset);
     if (!text) return nullptr;
     json document = json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        Debug::LogError(where + ": not a valid asset file");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(document.is_discarded() || !document.is_object(), nullptr,
+                     where + ": not a valid asset file");
     auto typeIt = document.find("type");
-    if (typeIt == document.end() || !typeIt->is_string()) {
-        Debug::LogError(where + ": the asset has no type");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(typeIt == document.end() || !typeIt->is_string(), nullptr,
+                     where + ": the asset has no type");
     const std::string& type = typeIt->get_ref<const std::string&>();
     TypeRegistry& registry = TypeRegistry::Global();
     std::unique_ptr<Object> asset;
     if (!registry.IsA(type, "Component") && !registry.IsA(type, "SceneObject")) asset = registry.Create(type);
-    if (!asset) {
-        Debug::LogError(where + ": unknown asset type '" + type + "'");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(!asset, nullptr, where + ": unknown asset type '" + type + "'");
     asset->SetName(LastSegment(path));
     Object* raw = asset.get();
     // Known before its fields are read, so assets that refer to each other resolve.
@@ -138,17 +128,11 @@ Object* Resources::LoadSettingsAsset(const std::string& path, const std::filesys
 Object* Resources::LoadTemplate(const std::string& path, const std::filesystem::path& file) {
     std::string where = file.string();
     Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) {
-        Debug::LogError(where + ": templates need an engine runtime");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(!runtime, nullptr, where + ": templates need an engine runtime");
     std::optional<std::string> text = ReadText(file, FileLimits::kTemplate);
     if (!text) return nullptr;
     json document = json::parse(*text, nullptr, false);
-    if (document.is_discarded()) {
-        Debug::LogError(where + ": not valid JSON");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(document.is_discarded(), nullptr, where + ": not valid JSON");
     SceneFile::BuildOptions options;
     options.where = where;
     options.scene = runtime->Scenes().TemplateScene();
@@ -162,10 +146,7 @@ Object* Resources::LoadTemplate(const std::string& path, const std::filesystem::
         Remember(path, root);
     };
     std::vector<SceneObject*> roots = SceneFile::Build(document, options);
-    if (!root) {
-        Debug::LogError(where + ": the template has no object");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(!root, nullptr, where + ": the template has no object");
     if (roots.size() > 1) Debug::LogWarning(where + ": a template has one root; the first one is used");
     return root;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -59,8 +59,7 @@ void Rigidbody2D::Step(float dt, glm::vec2 gravity) {
     if (!Finite(glm::vec2(at)) || !Finite(velocity) || !std::isfinite(angularVelocity) ||
         !Finite(pendingForce) || (hasMoveTarget && !Finite(moveTarget))) {
         Debug::LogOnce(GetInstanceId(),
-                       "Rigidbody2D on '" + GetSceneObject()->GetName() +
-                           "': its position or velocity is not a finite number; it is left at rest");
+                       Where(this, "its position or velocity is not a finite number; it is left at rest"));
         velocity = glm::vec2(0.0f);
         angularVelocity = 0.0f;
         pendingForce = glm::vec2(0.0f);

@@ -33,38 +33,12 @@ struct TimeState {
 
 // The engine runtime: owns every scene object, steps frames in the engine's order and runs routines.
 // One runtime is current at a time (the last one constructed); tests make a fresh one each.
+// Its jobs are parts it owns, each in files of its own: the frame loop's lists (engine/RuntimeFrames.h), the
+// routines and their waits (engine/RuntimeRoutines.h), the object table and activation
+// (engine/RuntimeObjects.h), the searches (engine/RuntimeSearches.h), destruction
+// (engine/RuntimeDestruction.h) and the runtime's locals (engine/RuntimeLocals.h). This class holds the
+// clock, the shared counters and the entry points, which hand each call to its part.
 class Runtime {
-    struct WaitList {
-        std::vector<std::shared_ptr<RoutineState>> waiting;
-        std::vector<std::shared_ptr<RoutineState>> batch;
-    };
-    // Routines waiting on one clock, as a heap by due time and then by the order they were filed.
-    struct Timer {
-        double due;
-        uint64_t order;
-        std::shared_ptr<RoutineState> state;
-    };
-    struct TimerQueue {
-        std::vector<Timer> heap;
-        std::vector<Timer> due;  // taken from the heap for this frame
-        size_t stopped = 0;      // entries of routines stopped while filed here
-    };
-    // The components called by one per-frame hook, in the order they joined. One that leaves leaves an
-    // empty slot, closed up before the next pass.
-    struct HookList {
-        std::vector<HookEntry> items;
-        bool gaps = false;
-    };
-    // The components of one exact type that the runtime owns, in the order it took them. One that leaves
-    // leaves an empty slot; the slots are closed up once they are half the list.
-    struct KindList {
-        std::vector<Component*> items;
-        size_t gaps = 0;
-        // Whether the items are in search order (by object, then by their order on it), as they are while
-        // components join only the newest objects.
-        bool ordered = true;
-    };
-
 public:
     // `contentDir` holds the scenes, templates and settings assets. `randomSeed` seeds the runtime's
     // `Random`, the source of every gameplay draw (engine/Random.h; its default seed when not given).
@@ -167,24 +141,18 @@ public:
 
 private:
     friend class SceneManager;
-    void RunFixedSteps();
-    void RunFirstFrames();
-    void RunFrameWaits();
-    void RunWaiters(WaitList& list);
-    void RunTimers(TimerQueue& queue, double now);
-    void FileTimer(TimerQueue& queue, std::shared_ptr<RoutineState> state);
-    void DropStoppedTimers(TimerQueue& queue);
-    bool Ready(RoutineState& state) const;
-    void Finish(const std::shared_ptr<RoutineState>& state);
-    void RunPass(FrameHook list);
-    void Enlist(Component* component);
-    void Delist(Component* component);
-    void CarryOutDestruction();
-    void DestroyObjectNow(SceneObject* object);
-    void DestroyComponentNow(Component* component);
-    void Resume(std::shared_ptr<RoutineState> state);
-    template <class F>
-    void CallHook(Component* c, F&& f);
+    class Frames;
+    class Routines;
+    class Objects;
+    class Searches;
+    class Destruction;
+    class Locals;
+
+    using ObjectMap = std::map<uint64_t, std::unique_ptr<SceneObject>, std::less<uint64_t>,
+                               BlockAllocator<std::pair<const uint64_t, std::unique_ptr<SceneObject>>>>;
+    // Every scene object by instance id: creation order.
+    const ObjectMap& ObjectsById() const;
+
     template <class F>
     void Broadcast(bool onlyEnabled, F&& hook);
 
@@ -197,29 +165,9 @@ private:
     static bool CastsTo(Component* c) {
         return dynamic_cast<T*>(c) != nullptr;
     }
-    // The kind lists of the kinds of `family`, gathered when first asked for and kept up as kinds join.
-    const std::vector<KindList*>& ListsOf(const KindFamily& family) const;
-    void Enrol(Component* component);
-    // Search order: by object (their ids grow with creation), then by the order the components joined it.
-    static bool SearchesBefore(const Component* a, const Component* b);
-    void Withdraw(Component* component);
     // Whole-scene walk for a type that is no component type (an interface components implement).
     template <class T>
     std::vector<T*> FindAllWalking(bool includeInactive) const;
-
-    void RunSystems(Phase phase);
-    struct System {
-        SystemId id;
-        Phase phase;
-        std::function<void()> step;
-    };
-    std::vector<System> systems;
-    SystemId nextSystemId = 1;
-
-    std::vector<std::shared_ptr<void>> locals;
-    std::vector<void*> localValues;  // the same, raw, published for reads while this runtime is current
-    std::vector<size_t> localOrder;  // slots in the order they were made
-    void PublishLocals();
 
     TimeState time;
     uint32_t randomSeed;
@@ -227,35 +175,16 @@ private:
     std::unique_ptr<Resources> resources;
     std::unique_ptr<Input> input;
 
-    // By instance id: creation order.
-    std::map<uint64_t, std::unique_ptr<SceneObject>, std::less<uint64_t>,
-             BlockAllocator<std::pair<const uint64_t, std::unique_ptr<SceneObject>>>>
-        objects;
-    HookList hookLists[kFrameHookCount];  // by FrameHook
-    // Components by exact kind, and the lists of each family's kinds (node maps: the lists stay put).
-    std::unordered_map<const ComponentKind*, KindList> kindLists;
-    mutable std::unordered_map<const KindFamily*, std::vector<KindList*>> familyLists;
-    KindList untyped;  // components added with their type unknown: a search casts them
-    uint64_t attachCount = 0;
+    std::unique_ptr<Locals> locals;
+    std::unique_ptr<Searches> searches;
+    std::unique_ptr<Objects> objects;
+    std::unique_ptr<Frames> frames;
+    std::unique_ptr<Routines> routines;
+    std::unique_ptr<Destruction> destruction;
+
     mutable SearchCounts searchCost;
-    std::vector<Ref<Component>> firstFrameList;  // waiting for their first frame
     uint64_t hierarchyChanges = 0;
     uint64_t searchEdits = 0;  // objects made, components attached, objects and components destroyed
-    struct PendingDestroy {
-        Object* object;
-        std::shared_ptr<Lifetime> life;
-        double at;
-    };
-    std::vector<PendingDestroy> pendingDestroy;
-
-    WaitList nextFrameWaiters;
-    TimerQueue scaledTimers;
-    TimerQueue realTimers;
-    uint64_t timersFiled = 0;
-    WaitList conditionWaiters;  // until, while and custom waits: asked every frame
-    WaitList endOfFrameWaiters;
-    WaitList fixedWaiters;
-    RoutineState* resuming = nullptr;  // the routine being resumed now
 
     bool inFrame = false;
     bool quitRequested = false;
@@ -286,7 +215,7 @@ std::vector<T*> Runtime::FindAllWalking(bool includeInactive) const {
     std::vector<T*> out;
     SearchedObjects searched(includeInactive);
     // The object's components first: only objects that hold a T pay for the hierarchy's checks.
-    for (auto& [id, object] : objects) {
+    for (auto& [id, object] : ObjectsById()) {
         searchCost.visited += object->Components().size();
         if (!object->template GetComponent<T>() || !searched.Counts(object.get())) continue;
         for (T* t : object->template GetComponents<T>()) out.push_back(t);
@@ -313,7 +242,7 @@ template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
     if constexpr (!std::is_base_of_v<Component, T>) {
         SearchedObjects searched(includeInactive);
-        for (auto& [id, object] : objects) {
+        for (auto& [id, object] : ObjectsById()) {
             searchCost.visited += object->Components().size();
             if (T* t = object->template GetComponent<T>(); t && searched.Counts(object.get())) {
                 ++searchCost.found;

@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "engine/FileRead.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -60,15 +60,9 @@ void CollectPreorder(const SceneObject* root, std::vector<const SceneObject*>& o
 
 bool SceneFile::Populate(Scene& scene, const std::filesystem::path& file) {
     FileText text = ReadFile(file, FileLimits::kScene);
-    if (!text) {
-        Debug::LogError("Scene file " + file.string() + " " + text.reason);
-        return false;
-    }
+    ENGINE_FAIL_IF_V(!text, false, "Scene file " + file.string() + " " + text.reason);
     json document = json::parse(text.text, nullptr, false);
-    if (document.is_discarded()) {
-        Debug::LogError("Scene file " + file.string() + " is not valid JSON");
-        return false;
-    }
+    ENGINE_FAIL_IF_V(document.is_discarded(), false, "Scene file " + file.string() + " is not valid JSON");
     BuildOptions options;
     options.where = file.string();
     options.scene = &scene;
@@ -255,15 +249,10 @@ std::vector<SceneObject*> SceneFile::Build(const json& document, const BuildOpti
     if (ok) *ok = false;
     const std::string prefix = options.where.empty() ? std::string() : options.where + ": ";
     auto objectsIt = document.is_object() ? document.find("objects") : document.end();
-    if (!document.is_object() || objectsIt == document.end() || !objectsIt->is_array()) {
-        Debug::LogError(prefix + "expected {\"objects\": [...]}");
-        return {};
-    }
+    ENGINE_FAIL_IF_V(!document.is_object() || objectsIt == document.end() || !objectsIt->is_array(), {},
+                     prefix + "expected {\"objects\": [...]}");
     Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) {
-        Debug::LogError(prefix + "objects cannot be made without an engine runtime");
-        return {};
-    }
+    ENGINE_FAIL_IF_V(!runtime, {}, prefix + "objects cannot be made without an engine runtime");
     if (ok) *ok = true;
 
     Builder builder(*objectsIt, options, *runtime);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/FileRead.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneFile.h"
@@ -60,11 +60,8 @@ std::string SceneManager::ResolvePath(int buildIndex) const {
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     std::string path = ResolvePath(buildIndex);
-    if (path.empty()) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded because it is not in the build list");
-        return;
-    }
+    ENGINE_FAIL_IF(path.empty(), "Scene with build index " + std::to_string(buildIndex) +
+                                     " couldn't be loaded because it is not in the build list");
     LoadScene(path, mode);
 }
 
@@ -78,11 +75,9 @@ void SceneManager::LoadScene(std::string_view path, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     std::string path = ResolvePath(buildIndex);
-    if (path.empty()) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded because it is not in the build list");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(path.empty(), nullptr,
+                     "Scene with build index " + std::to_string(buildIndex) +
+                         " couldn't be loaded because it is not in the build list");
     return LoadSceneAsync(path, mode);
 }
 

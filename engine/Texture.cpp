@@ -12,7 +12,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/FileRead.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 
 // The decoder is compiled here, private to this file: PNG and JPEG only, from memory, no larger than the
 // textures the engine takes.
@@ -180,10 +180,7 @@ void Texture::DecodePictureFile() const {
     const std::filesystem::path file = std::move(pictureFile);
     pictureFile.clear();
     FileText read = ReadFile(file, FileLimits::kStreaming);
-    if (!read) {
-        Debug::LogError("Can't read picture '" + file.string() + "': " + read.reason);
-        return;
-    }
+    ENGINE_FAIL_IF(!read, "Can't read picture '" + file.string() + "': " + read.reason);
     const int w = width, h = height;
     auto* self = const_cast<Texture*>(this);
     const auto* bytes = reinterpret_cast<const unsigned char*>(read.text.data());

@@ -30,7 +30,7 @@
 #include "engine/Graphic.h"
 #include "engine/InputField.h"
 #include "engine/Layout.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/LogViewer.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
@@ -363,15 +363,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
 Component* SceneObject::AddComponentByName(std::string_view typeName) {
     TypeRegistry& registry = TypeRegistry::Global();
     if (typeName == "Transform") return GetTransform();  // every object has exactly one
-    if (!registry.IsA(typeName, "Component")) {
-        Debug::LogError("Unknown component type " + std::string(typeName));
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(!registry.IsA(typeName, "Component"), nullptr,
+                     "Unknown component type " + std::string(typeName));
     std::unique_ptr<Object> made = registry.Create(typeName);
-    if (!dynamic_cast<Component*>(made.get())) {
-        Debug::LogError("Component type " + std::string(typeName) + " cannot be created");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(!dynamic_cast<Component*>(made.get()), nullptr,
+                     "Component type " + std::string(typeName) + " cannot be created");
     return AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/AudioClip.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 
 namespace engine {
 
@@ -27,10 +27,7 @@ WavFileOutput::WavFileOutput(std::filesystem::path to) : file(std::move(to)) {}
 std::unique_ptr<WavFileOutput> WavFileOutput::Open(const std::filesystem::path& file) {
     std::unique_ptr<WavFileOutput> out(new WavFileOutput(file));
     out->stream.open(file, std::ios::binary | std::ios::trunc);
-    if (!out->stream) {
-        Debug::LogError("The sound file " + file.string() + " could not be created");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(!out->stream, nullptr, "The sound file " + file.string() + " could not be created");
     out->WriteHeader(0);
     return out;
 }
@@ -80,10 +77,7 @@ bool WavFileOutput::Close() {
     stream.seekp(0);
     WriteHeader(static_cast<uint32_t>(dataBytes));
     stream.close();
-    if (!stream) {
-        Debug::LogError("The sound file " + file.string() + " could not be written whole");
-        return false;
-    }
+    ENGINE_FAIL_IF_V(!stream, false, "The sound file " + file.string() + " could not be written whole");
     return true;
 }
 

@@ -15,7 +15,7 @@
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Graphic.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Material.h"
 #include "engine/MethodBinding.h"
 #include "engine/Renderer.h"
@@ -403,11 +403,9 @@ void EndOfShiftCamera::SetOrthographicSize() {
 }
 
 void EndOfShiftCamera::SetStep(int step) {
-    if (step < 1 || step > 3) {
-        engine::Debug::LogWarning(
-            "EndOfShift_Varav animator step index is out of range. Set one between 1 and 3 (inclusive).");
-        return;
-    }
+    ENGINE_WARN_IF(
+        step < 1 || step > 3,
+        "EndOfShift_Varav animator step index is out of range. Set one between 1 and 3 (inclusive).");
     if (animator) animator->SetTrigger("step" + std::to_string(step));
 }
 

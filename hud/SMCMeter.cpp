@@ -8,7 +8,7 @@
 #include "app/ui/TierIcon.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -73,12 +73,10 @@ void SMCMeter::OnValueUpdate(SmcToken* token) {
 }
 
 float SMCMeter::FillFor(int score, int previousMax, int currentMax) const {
-    if (currentMax <= previousMax) {
-        engine::Debug::LogError(
-            fmt::format("Likes tier maximum {} does not exceed the previous tier's {}: the meter shows full",
-                        currentMax, previousMax));
-        return maxFillAmount;
-    }
+    ENGINE_FAIL_IF_V(
+        currentMax <= previousMax, maxFillAmount,
+        fmt::format("Likes tier maximum {} does not exceed the previous tier's {}: the meter shows full",
+                    currentMax, previousMax));
     return minFillAmount + (maxFillAmount - minFillAmount) * static_cast<float>(score - previousMax) /
                                static_cast<float>(currentMax - previousMax);
 }

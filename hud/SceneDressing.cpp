@@ -8,7 +8,7 @@
 #include "engine/Collider.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Material.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
@@ -174,8 +174,7 @@ void TVEnvironmentAlpha::DrawStep() {
     if (!(nextDuration >= frame)) {
         if (!warned)
             engine::Debug::LogWarning(
-                "TVEnvironmentAlpha on '" + GetSceneObject()->GetName() +
-                "': tvSpeed gives a step shorter than a frame; each step lasts one frame");
+                engine::Where(this, "tvSpeed gives a step shorter than a frame; each step lasts one frame"));
         warned = true;
         nextDuration = frame;
     }

@@ -10,7 +10,7 @@
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -102,8 +102,7 @@ void TutorialUIGenerator::Generate(LevelComposition* lc) {
             if (slots != nullptr && slotTemplate != nullptr)
                 for (int i = 0; i < size; ++i) engine::Instantiate(slotTemplate, slots->GetTransform());
         } else {
-            engine::Debug::LogError(fmt::format("TutorialUIGenerator on '{}': the top bar has no Tray",
-                                                GetSceneObject()->GetName()));
+            engine::Debug::LogError(engine::Where(this, "the top bar has no Tray"));
         }
     }
     if (SMCMeter* meter = CopyOf(smcMeterTemplate, build)) meter->SetEnabled(false);

@@ -18,7 +18,7 @@
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -38,6 +38,8 @@
 #include "hud/ParticleVFX.h"
 #include "hud/ScoreBar_UI.h"
 #include "hud/SpinningHeart_UI.h"
+#include "hud/VFXManagerHearts.h"
+#include "hud/VFXManagerTexts.h"
 #include "hud/VFXUI.h"
 #include "level/LevelScheduler.h"
 #include "stations/GameButton.h"
@@ -46,7 +48,8 @@
 #include "stations/StationParameters.h"
 #include "stations/TimerPreparaition.h"
 
-VFXManager::VFXManager() = default;
+VFXManager::VFXManager()
+    : flights(std::make_unique<HeartFlights>(*this)), texts(std::make_unique<TextEffects>(*this)) {}
 VFXManager::~VFXManager() = default;
 
 void VFXManager::Describe(engine::FieldVisitor& v) {
@@ -145,10 +148,7 @@ void VFXManager::OnEnabled() {
 std::unique_ptr<KTN::AutoDespawnPool> VFXManager::BuildPool(const char* field,
                                                             KTN::AutoDespawnPoolableComponent* poolTemplate,
                                                             int size, engine::RectTransform* parent) {
-    if (poolTemplate == nullptr) {
-        engine::Debug::LogError(std::string(field) + " is not set in VFX manager");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(poolTemplate == nullptr, nullptr, std::string(field) + " is not set in VFX manager");
     auto pool = std::make_unique<KTN::AutoDespawnPool>();
     pool->InitWithSize(size, poolTemplate, parent ? parent->GetTransform() : nullptr);
     return pool;
@@ -202,22 +202,15 @@ glm::vec2 VFXManager::ToCanvas(glm::vec3 world, const engine::RectTransform* can
     return projection ? projection->WorldToRect(world, canvas) : glm::vec2(world.x, world.y);
 }
 
-ScoreBar_UI* VFXManager::ScoreBar() {
-    if (!_scoreBar.Get()) _scoreBar = engine::Runtime::Current().FindObjectOfType<ScoreBar_UI>();
-    return _scoreBar.Get();
-}
-
 glm::vec3 VFXManager::BalloonAnchorOf(CharacterBehaviour* behaviour) {
     Character* character = behaviour ? behaviour->GetCharacter() : nullptr;
     return character ? character->GetBalloonAnchorPosition() : glm::vec3(0.0f);
 }
 
-namespace {
-bool IsGoldenMood(Customer* customer) {
+bool VFXManager::IsGoldenMood(Customer* customer) {
     CustomerMood* mood = customer->mood.Get();
     return mood && mood->IsGolden();
 }
-}  // namespace
 
 void VFXManager::PopHeartFromCustomerToScore(Customer* customer, bool upsideDown,
                                              KTN::GameEvent<float>* reached) {
@@ -240,90 +233,23 @@ void VFXManager::PopHeartFromGameButtoToScore(GameButton* button, bool upsideDow
 
 void VFXManager::PopHeartFromPositionToScore(bool isGolden, glm::vec2 position, bool upsideDown,
                                              KTN::GameEvent<float>* reached, float heartMultiplier) {
-    ScoreBar_UI* bar = ScoreBar();
-    const glm::vec2 end = bar ? bar->BarPositionForCurrentFill(overlayVFXCanvas.Get()) : position;
-    PopHeartScore(isGolden, position, end, upsideDown ? -1.0f : 1.0f, true, reached, nullptr,
-                  heartMultiplier);
-}
-
-engine::RectTransform* VFXManager::SpawnHeart(KTN::AutoDespawnPool* pool, engine::RectTransform* parent,
-                                              bool isGolden, bool showTrail) {
-    if (pool == nullptr) return nullptr;
-    auto* heart = static_cast<SpinningHeart_UI*>(pool->Spawn());
-    if (heart == nullptr) return nullptr;
-    heart->timeToLive = TravelDuration();
-    heart->GetTransform()->SetParent(parent ? parent->GetTransform() : nullptr, false);
-    heart->SetTrailVisibility(showTrail);
-    if (isGolden)
-        heart->SetForGoldenHeart();
-    else
-        heart->SetForNormalHeart();
-    return heart->GetSceneObject()->GetComponent<engine::RectTransform>();
+    flights->ToScoreBar(isGolden, position, upsideDown, reached, heartMultiplier);
 }
 
 void VFXManager::PopHeartScore(bool isGolden, glm::vec2 from, glm::vec2 to, float upFactor, bool showTrail,
                                KTN::GameEvent<float>* reached, std::function<void()> action,
                                float heartMultiplier) {
-    engine::RectTransform* rect =
-        SpawnHeart(spinningHeartsPool.get(), overlayVFXCanvas.Get(), isGolden, showTrail);
-    // Without an action the arrival fits inside the function object: a score heart allocates nothing here.
-    std::function<void()> arrival;
-    if (action)
-        arrival = [reached, action = std::move(action), heartMultiplier] {
-            if (reached) reached->Invoke(heartMultiplier);
-            action();
-        };
-    else
-        arrival = [reached, heartMultiplier] {
-            if (reached) reached->Invoke(heartMultiplier);
-        };
-    MoveTransformWithCMR::MoveRectTransform(rect, from, to, TravelDuration(), upFactor, std::move(arrival));
+    flights->ToPoint(isGolden, from, to, upFactor, showTrail, reached, std::move(action), heartMultiplier);
 }
-
-namespace {
-std::function<void()> ArrivalOf(KTN::GameEvent<>* reached, std::function<void()> action) {
-    return [reached, action = std::move(action)] {
-        if (reached) reached->Invoke();
-        if (action) action();
-    };
-}
-}  // namespace
 
 void VFXManager::PopHeart(bool isGolden, glm::vec2 from, glm::vec2 to, float upFactor, bool showTrail,
                           KTN::GameEvent<>* reached, std::function<void()> action) {
-    engine::RectTransform* rect =
-        SpawnHeart(spinningHeartsPool.get(), heartsVFXCanvas.Get(), isGolden, showTrail && VFXEnabled);
-    MoveTransformWithCMR::MoveRectTransform(rect, from, to, TravelDuration(), upFactor,
-                                            ArrivalOf(reached, std::move(action)));
+    flights->Fly(isGolden, from, to, upFactor, showTrail, reached, std::move(action));
 }
 
 void VFXManager::PopHeart(bool isGolden, glm::vec2 from, std::function<glm::vec2()> to, float upFactor,
                           bool showTrail, KTN::GameEvent<>* reached, std::function<void()> action) {
-    engine::RectTransform* rect =
-        SpawnHeart(spinningHeartsPool.get(), heartsVFXCanvas.Get(), isGolden, showTrail && VFXEnabled);
-    MoveTransformWithCMR::MoveRectTransform(rect, from, std::move(to), TravelDuration(), upFactor,
-                                            ArrivalOf(reached, std::move(action)));
-}
-
-void VFXManager::PopMoodHeart(Customer* customer, glm::vec3 fromWorld, engine::RectTransform* canvas) {
-    // The end follows the customer while it walks; the customer is watched through a reference.
-    engine::Ref<Customer> target(customer);
-    glm::vec2 last = ToCanvas(BalloonAnchorOf(customer), canvas);
-    engine::Ref<engine::RectTransform> space(canvas);
-    auto follow = [target, space, last]() mutable {
-        if (Customer* c = target.Get()) last = ToCanvas(BalloonAnchorOf(c), space.Get());
-        return last;
-    };
-    PopHeart(IsGoldenMood(customer), ToCanvas(fromWorld, canvas), std::move(follow), 5.0f, false, nullptr,
-             [target] {
-                 Customer* c = target.Get();
-                 if (c == nullptr) return;
-                 if (const GameParameters* parameters = GameParameters::Instance())
-                     KTN::SFXSingletonPlayer::StaticPlay(parameters->customerMoodIncreasedSFX,
-                                                         parameters->customerAMG);
-                 if (CustomerMoodUI* moodUI = c->GetSceneObject()->GetComponent<CustomerMoodUI>())
-                     moodUI->OnHeartArrivedOnMoodUI(c);
-             });
+    flights->Fly(isGolden, from, std::move(to), upFactor, showTrail, reached, std::move(action));
 }
 
 void VFXManager::PopHeartFromStationToCustomer(Station* station, Customer* customer) {
@@ -331,12 +257,12 @@ void VFXManager::PopHeartFromStationToCustomer(Station* station, Customer* custo
     glm::vec3 from = customer->GetTransform()->GetPosition();
     if (engine::IsAlive(station))
         if (AnchorPoint* point = station->GetNearestCharacterPoint(customer)) from = point->WorldPosition();
-    PopMoodHeart(customer, from, heartsVFXCanvas.Get());
+    flights->ToCustomer(customer, from, heartsVFXCanvas.Get());
 }
 
 void VFXManager::PopHeartFromHeroToCustomer(Customer* customer) {
     if (customer == nullptr) return;
-    PopMoodHeart(customer, BalloonAnchorOf(Hero::Instance()), overlayVFXCanvas.Get());
+    flights->ToCustomer(customer, BalloonAnchorOf(Hero::Instance()), overlayVFXCanvas.Get());
 }
 
 void VFXManager::OnMoodIncreased(Customer* customer) {
@@ -345,10 +271,7 @@ void VFXManager::OnMoodIncreased(Customer* customer) {
     if (engine::IsAlive(station) && engine::IsAlive(station->parameters) &&
         station->parameters->IsHidingCustomersMood)
         return;
-    if (!inWorldHeartVFX.Get()) {
-        engine::Debug::LogError("inWorldHeartVFX is not set in VFX manager");
-        return;
-    }
+    ENGINE_FAIL_IF(!inWorldHeartVFX.Get(), "inWorldHeartVFX is not set in VFX manager");
     CustomerMood* mood = customer->mood.Get();
     if (mood && mood->MoodChangeSource == CustomerMood::MoodSource::Station && engine::IsAlive(station))
         PopHeartFromStationToCustomer(station, customer);
@@ -380,17 +303,7 @@ void VFXManager::PopSmcParticle(SmcParticleDestination destination) {
     engine::RectTransform* canvas = overlayVFXCanvas.Get();
     const glm::vec2 from = ToCanvas({destination.From, 0.0f}, canvas);
     const glm::vec2 to = ToCanvas({destination.To, 0.0f}, canvas);
-    engine::RectTransform* rect = nullptr;
-    if (smcParticlesPool)
-        if (auto* particle = static_cast<SpinningHeart_UI*>(smcParticlesPool->Spawn())) {
-            particle->timeToLive = TravelDuration();
-            particle->GetTransform()->SetParent(canvas ? canvas->GetTransform() : nullptr, false);
-            particle->SetTrailVisibility(true);
-            rect = particle->GetSceneObject()->GetComponent<engine::RectTransform>();
-        }
-    MoveTransformWithCMR::MoveRectTransform(rect, from, to, TravelDuration(), 1.0f, [] {
-        KTN::GameEventSystem::Events().SmcParticleReachedScore.Invoke();
-    });
+    flights->LikesParticle(from, to);
 }
 
 void VFXManager::CreateParticlesOnClick(KTN::AutoDespawnPool* pool) {
@@ -454,10 +367,7 @@ void VFXManager::OnQualitySet(PerformanceQuality quality) {
 
 void VFXManager::OnCustomerWorkStarted(CustomerAndAnimation work) {
     if (work.customer == nullptr || work.animation.duration <= minimumTimeForClock) return;
-    if (!workClock.Get()) {
-        engine::Debug::LogError("workClock is not set in VFX manager");
-        return;
-    }
+    ENGINE_FAIL_IF(!workClock.Get(), "workClock is not set in VFX manager");
     engine::Canvas* canvas = PlaneProjHelper::AddBalloonCanvas(BalloonAnchorOf(work.customer), true, 0.0f);
     if (canvas == nullptr) return;
     canvas->GetSceneObject()->SetName(work.customer->GetSceneObject()->GetName() + "_ClockCanvas");
@@ -488,10 +398,7 @@ void VFXManager::PopParticleVFX(engine::SceneObject* particleTemplate, glm::vec2
 }
 
 void VFXManager::PhotoParticles(glm::vec2 from, glm::vec2 to) {
-    if (!photoVFX.Get()) {
-        engine::Debug::LogError("photoVFX is not set in VFX manager");
-        return;
-    }
+    ENGINE_FAIL_IF(!photoVFX.Get(), "photoVFX is not set in VFX manager");
     engine::RectTransform* overlay = overlayVFXCanvas.Get();
     const glm::vec2 start = ToCanvas({from, 0.0f}, overlay);
     const glm::vec2 end = ToCanvas({to, 0.0f}, overlay);
@@ -505,10 +412,7 @@ void VFXManager::PhotoParticles(glm::vec2 from, glm::vec2 to) {
 
 void VFXManager::OnSelfCookingStarted(SelfCookingItemButton* button) {
     if (!engine::IsAlive(button) || !button->decays || button->clockPoint.Count() < 1) return;
-    if (!decayClock.Get()) {
-        engine::Debug::LogError("decayClock is not set in VFX manager");
-        return;
-    }
+    ENGINE_FAIL_IF(!decayClock.Get(), "decayClock is not set in VFX manager");
     engine::Canvas* canvas =
         PlaneProjHelper::AddBalloonCanvas(button->clockPoint.First()->WorldPosition(), true, 0.0f);
     if (canvas == nullptr) return;

@@ -212,16 +212,19 @@ public:
     glm::vec3 lastUpgradedParticlesPosition{0.0f};
 
 private:
+    // The heart flights and the text effects, which the operations above hand their work to
+    // (hud/VFXManagerHearts.h, hud/VFXManagerTexts.h).
+    class HeartFlights;
+    class TextEffects;
+    std::unique_ptr<HeartFlights> flights;
+    std::unique_ptr<TextEffects> texts;
+
     // A pool of `size` clones of the template under the canvas; none, with an error line naming the field,
     // without a template.
     std::unique_ptr<KTN::AutoDespawnPool> BuildPool(const char* field,
                                                     KTN::AutoDespawnPoolableComponent* poolTemplate, int size,
                                                     engine::RectTransform* parent);
     static void SpawnAt(KTN::AutoDespawnPool* pool, glm::vec3 position);
-    // A pooled heart under `parent` with the flight's time to live and look; none without a pool.
-    engine::RectTransform* SpawnHeart(KTN::AutoDespawnPool* pool, engine::RectTransform* parent,
-                                      bool isGolden, bool showTrail);
-    void PopMoodHeart(Customer* customer, glm::vec3 fromWorld, engine::RectTransform* canvas);
     engine::Routine StopVFXAfterDelay();
     // The character's balloon anchor; the origin without a character.
     static glm::vec3 BalloonAnchorOf(CharacterBehaviour* behaviour);
@@ -229,11 +232,7 @@ private:
     void QuickText(Customer* customer, const char* key);
     static glm::vec2 ToCanvas(glm::vec3 world, const engine::RectTransform* canvas);
     static int TravelDuration();
-    ScoreBar_UI* ScoreBar();
-    // The effect copied from its template under a new text canvas at the point, linked to that canvas;
-    // none, with an error line naming the field, without a template.
-    template <class T>
-    T* OnTextCanvas(const char* field, const T* effectTemplate, glm::vec3 position);
+    static bool IsGoldenMood(Customer* customer);
     glm::vec3 MessageAnchor() const;
     engine::Routine ShowChainComboAfterDelay(int combo);
     engine::Routine ShowEndMessageAfterDelay(engine::Ref<BaseObjective> objective, int delay);

@@ -1,5 +1,7 @@
 // The text side of the visual feedback manager: floating texts, centred messages, the star messages of the
 // score and the music of the start and end of service.
+#include "hud/VFXManagerTexts.h"
+
 #include <fmt/format.h>
 
 #include "app/data/GameParameters.h"
@@ -10,7 +12,7 @@
 #include "characters/Hero.h"
 #include "characters/PlaneProjHelper.h"
 #include "engine/Canvas.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -51,47 +53,45 @@ Hero* VFXManager::hero() {
     return _hero.Get();
 }
 
-glm::vec3 VFXManager::MessageAnchor() const {
-    const engine::Transform* anchor = messageFeedbackVFXAnchor.Get();
+glm::vec3 VFXManager::TextEffects::MessageAnchor() const {
+    const engine::Transform* anchor = manager.messageFeedbackVFXAnchor.Get();
     return anchor ? anchor->GetPosition() : glm::vec3(0.0f);
 }
 
 template <class T>
-T* VFXManager::OnTextCanvas(const char* field, const T* effectTemplate, glm::vec3 position) {
-    if (effectTemplate == nullptr) {
-        engine::Debug::LogError(std::string(field) + " is not set in VFX manager");
-        return nullptr;
-    }
+T* VFXManager::TextEffects::OnTextCanvas(const char* field, const T* effectTemplate, glm::vec3 position) {
+    ENGINE_FAIL_IF_V(effectTemplate == nullptr, nullptr, std::string(field) + " is not set in VFX manager");
     engine::Canvas* canvas = PlaneProjHelper::AddTextVFXCanvas(position);
     T* effect = engine::Instantiate(effectTemplate, canvas->GetTransform());
     effect->parentCanvas = canvas;
     return effect;
 }
 
-GenericTextFeedbackUI* VFXManager::CreateGenericTextVFX(const std::string& text, glm::vec3 position) {
-    auto* effect = OnTextCanvas("genericTextVFXTemplate", genericTextVFXTemplate.Get(), position);
+GenericTextFeedbackUI* VFXManager::TextEffects::Generic(const std::string& text, glm::vec3 position) {
+    auto* effect = OnTextCanvas("genericTextVFXTemplate", manager.genericTextVFXTemplate.Get(), position);
     if (effect == nullptr) return nullptr;
     Show(effect->text.Get(), text);
     effect->parentCanvas->GetSceneObject()->layer = effect->GetSceneObject()->layer;
     return effect;
 }
 
-TextWithScoreFeedbackUI* VFXManager::CreateScoreTextVFX(const std::string& text, int score,
-                                                        glm::vec3 position,
-                                                        TextWithScoreFeedbackUI* textWithScoreVFXTemplate,
-                                                        const char* field) {
-    auto* effect = OnTextCanvas(field, textWithScoreVFXTemplate, position);
+TextWithScoreFeedbackUI* VFXManager::TextEffects::WithScore(const std::string& text, int score,
+                                                            glm::vec3 position,
+                                                            TextWithScoreFeedbackUI* effectTemplate,
+                                                            const char* field) {
+    auto* effect = OnTextCanvas(field, effectTemplate, position);
     if (effect == nullptr) return nullptr;
     Show(effect->feedbackText.Get(), text);
     Show(effect->scoreText.Get(), SignedScore(score));
     return effect;
 }
 
-VFXMessageFeedbackUI* VFXManager::CreateMessageFeedbackTextVFX(const std::string& text,
-                                                               int delayBeforeDisappearAnimation,
-                                                               const std::vector<engine::Sprite*>& icons,
-                                                               bool useUnlockVFX, glm::vec3 position) {
-    auto* message = OnTextCanvas("messageFeedbackVFXTemplate", messageFeedbackVFXTemplate.Get(), position);
+VFXMessageFeedbackUI* VFXManager::TextEffects::Message(const std::string& text,
+                                                       int delayBeforeDisappearAnimation,
+                                                       const std::vector<engine::Sprite*>& icons,
+                                                       bool useUnlockVFX, glm::vec3 position) {
+    auto* message =
+        OnTextCanvas("messageFeedbackVFXTemplate", manager.messageFeedbackVFXTemplate.Get(), position);
     if (message == nullptr) return nullptr;
     Show(message->messageText.Get(), text);
     message->delayBeforeDisappearAnimation = delayBeforeDisappearAnimation;
@@ -100,12 +100,38 @@ VFXMessageFeedbackUI* VFXManager::CreateMessageFeedbackTextVFX(const std::string
     return message;
 }
 
-VFXSimpleText* VFXManager::ShowSimpleText(FeedbackSimpleText message) {
-    auto* shown = OnTextCanvas("simpleTextVFXTemplate", simpleTextVFXTemplate.Get(), MessageAnchor());
+VFXSimpleText* VFXManager::TextEffects::Simple(const FeedbackSimpleText& message) {
+    auto* shown = OnTextCanvas("simpleTextVFXTemplate", manager.simpleTextVFXTemplate.Get(), MessageAnchor());
     if (shown == nullptr) return nullptr;
     shown->SetText(message.text);
     shown->delayBeforeDisappearAnimation = message.delayBeforeDisappear;
     return shown;
+}
+
+glm::vec3 VFXManager::MessageAnchor() const {
+    return texts->MessageAnchor();
+}
+
+GenericTextFeedbackUI* VFXManager::CreateGenericTextVFX(const std::string& text, glm::vec3 position) {
+    return texts->Generic(text, position);
+}
+
+TextWithScoreFeedbackUI* VFXManager::CreateScoreTextVFX(const std::string& text, int score,
+                                                        glm::vec3 position,
+                                                        TextWithScoreFeedbackUI* textWithScoreVFXTemplate,
+                                                        const char* field) {
+    return texts->WithScore(text, score, position, textWithScoreVFXTemplate, field);
+}
+
+VFXMessageFeedbackUI* VFXManager::CreateMessageFeedbackTextVFX(const std::string& text,
+                                                               int delayBeforeDisappearAnimation,
+                                                               const std::vector<engine::Sprite*>& icons,
+                                                               bool useUnlockVFX, glm::vec3 position) {
+    return texts->Message(text, delayBeforeDisappearAnimation, icons, useUnlockVFX, position);
+}
+
+VFXSimpleText* VFXManager::ShowSimpleText(FeedbackSimpleText message) {
+    return texts->Simple(message);
 }
 
 void VFXManager::ShowStartOfService() {

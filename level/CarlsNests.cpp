@@ -2,7 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -26,8 +26,7 @@ void CarlsNests::Describe(engine::FieldVisitor& visitor) {
 
 const CarlsNests::CarlsNestInfo* CarlsNests::GetNest() {
     if (nests.empty()) {
-        engine::Debug::LogOnce(GetInstanceId(),
-                               "CarlsNests on '" + GetSceneObject()->GetName() + "': nests is empty");
+        engine::Debug::LogOnce(GetInstanceId(), engine::Where(this, "nests is empty"));
         return nullptr;
     }
     const int last = static_cast<int>(nests.size()) - 1;

@@ -7,7 +7,7 @@
 #include "app/ui/PopupManager.h"
 #include "app/ui/RichTextPopupDialog.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "framework/EventHolder.h"
 #include "framework/FeedbackSimpleText.h"
 #include "framework/GameEventSystem.h"
@@ -44,10 +44,7 @@ void ChallengeBase::OnStart(LevelComposition* levelCompo) {
     const std::string message = "LevelComposition " +
                                 (levelCompo ? levelCompo->Name() : std::string("null")) +
                                 " is not set as challenge";
-    if (dialog == nullptr) {
-        engine::Debug::LogError(message);
-        return;
-    }
+    ENGINE_FAIL_IF(dialog == nullptr, message);
     // The first choice closes the dialog by itself.
     dialog->Init([](int) {}, "<color=red>Error</color>", message, {"Ok"});
 }

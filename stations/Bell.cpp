@@ -10,7 +10,7 @@
 #include "app/effects/WorkClock_Gameplay.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeLocal.h"
@@ -200,10 +200,7 @@ void KeyProduct::OnRestock(Restock* restock) {
 #ifdef GAME_DEVELOPMENT
 void KeyProduct::RestockKeys() {
     KeyProduct* rack = engine::Runtime::Current().FindObjectOfType<KeyProduct>();
-    if (rack == nullptr) {
-        engine::Debug::LogError("There is no key product on scene");
-        return;
-    }
+    ENGINE_FAIL_IF(rack == nullptr, "There is no key product on scene");
     rack->CurrentQuantity(rack->maxQuantity);
 }
 

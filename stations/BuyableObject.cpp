@@ -4,7 +4,7 @@
 #include "app/effects/SimpleInstancedMaterialControl.h"
 #include "app/ui/ScalePulse.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -78,11 +78,8 @@ bool BuyableObject::FullyUpgraded() const {
 
 void BuyableObject::ApplyUpgradeLevel(int upgrade) {
     if (upgrade < 0) return;
-    if (upgrade >= static_cast<int>(availableUpgrades.size())) {
-        engine::Debug::LogError("BuyableObject (" + GetIdentifier() + ") has no upgrade level " +
-                                std::to_string(upgrade));
-        return;
-    }
+    ENGINE_FAIL_IF(upgrade >= static_cast<int>(availableUpgrades.size()),
+                   "BuyableObject (" + GetIdentifier() + ") has no upgrade level " + std::to_string(upgrade));
     // Copied: a bonus may change what the level list's storage holds.
     const std::vector<Bonus*> bonuses = availableUpgrades[upgrade].bonuses;
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) {
@@ -122,11 +119,8 @@ std::string BuyableObject::GetIdentifier() const {
 
 void BuyableObject::SanityCheck() {
     KTNComponent::SanityCheck();
-    if (availableUpgrades.empty()) {
-        engine::Debug::LogError("BuyableObject (" + GetIdentifier() +
-                                ") cannot be bought because it has no available upgrade.");
-        return;
-    }
+    ENGINE_FAIL_IF(availableUpgrades.empty(), "BuyableObject (" + GetIdentifier() +
+                                                  ") cannot be bought because it has no available upgrade.");
     for (const ShopUpgrade& level : availableUpgrades) {
         if (level.bonuses.empty()) {
             engine::Debug::LogError("ShopUpgrade '" + level.TitleLocalized() +

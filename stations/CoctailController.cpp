@@ -7,7 +7,7 @@
 #include "app/effects/MoveTransformWithCMR.h"
 #include "characters/Hero.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeLocal.h"
@@ -151,14 +151,11 @@ void CoctailController::SpawnCoctails(CoctailType type, bool isDelayedVisuals) {
     const CoctailData* data = DataFor(type);
     if (data == nullptr) return;
     const UnfinishedCoctail* cocktail = data->CoctailTemplate;
-    if (!engine::IsAlive(cocktail) || cocktail->SpoiledSprite() == nullptr) {
-        engine::Debug::LogError("CoctailController " + GetSceneObject()->GetName() +
-                                ": the cocktail of kind " + std::to_string(static_cast<int>(type)) +
-                                (engine::IsAlive(cocktail)
-                                     ? " has no Spoiled sprite in unfinishedCoctailsData"
-                                     : " has no CoctailTemplate"));
-        return;
-    }
+    ENGINE_FAIL_IF(!engine::IsAlive(cocktail) || cocktail->SpoiledSprite() == nullptr,
+                   "CoctailController " + GetSceneObject()->GetName() + ": the cocktail of kind " +
+                       std::to_string(static_cast<int>(type)) +
+                       (engine::IsAlive(cocktail) ? " has no Spoiled sprite in unfinishedCoctailsData"
+                                                  : " has no CoctailTemplate"));
     found->Available = false;
     const int index = static_cast<int>(found - coctailSlots.begin());
     const GameParameters* parameters = GameParameters::Instance();
@@ -258,11 +255,9 @@ UnfinishedCoctail* CoctailController::ContainsProducts(const std::vector<Product
 void CoctailController::FlyAnimation(engine::Transform* destination, engine::Sprite* sprite,
                                      GameButton* decoButton, float bounceFactor, KTN::SFX* arriveSFX,
                                      bool fadeOutOnArrival) {
-    if (!engine::IsAlive(decoFlyingTemplate) || destination == nullptr || decoButton == nullptr) {
-        engine::Debug::LogError("CoctailController " + GetSceneObject()->GetName() +
-                                ": FlyAnimation needs decoFlyingTemplate, " + "a destination and a button");
-        return;
-    }
+    ENGINE_FAIL_IF(!engine::IsAlive(decoFlyingTemplate) || destination == nullptr || decoButton == nullptr,
+                   "CoctailController " + GetSceneObject()->GetName() +
+                       ": FlyAnimation needs decoFlyingTemplate, " + "a destination and a button");
     auto* flying = engine::Instantiate(decoFlyingTemplate, GetTransform());
     flying->GetSceneObject()->SetActive(true);
     flying->GetTransform()->SetPosition(decoButton->GetTransform()->GetPosition());

@@ -6,7 +6,7 @@
 #include "app/effects/MoveTransformWithCMR.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
@@ -35,11 +35,9 @@ void FakeTutorialTray::FlyToTray(FakeTutorialItem* item) {
     const int index = item->IndexFlyTo;
     engine::RectTransform* slot =
         index >= 0 && index < static_cast<int>(Slots.size()) ? Slots[index].Get() : nullptr;
-    if (slot == nullptr) {
-        engine::Debug::LogError(fmt::format("FakeTutorialItem {}: IndexFlyTo {} names no fake slot of the {}",
-                                            item->GetSceneObject()->GetName(), index, Slots.size()));
-        return;
-    }
+    ENGINE_FAIL_IF(slot == nullptr,
+                   fmt::format("FakeTutorialItem {}: IndexFlyTo {} names no fake slot of the {}",
+                               item->GetSceneObject()->GetName(), index, Slots.size()));
     const GameParameters* parameters = GameParameters::Instance();
     engine::Ref<FakeTutorialItem> flown(item);
     engine::Ref<FakeTutorialTray> self(this);

@@ -8,7 +8,7 @@
 #include "characters/Hero.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -145,10 +145,7 @@ void FroggyOffice::SetBalloon(bool open, int fillTime) {
         isInPhotoCorner
             ? OpenRequestBalloon(photoCornerBalloonTemplate, canvas.Get(), photoPointBalloon, 0.0f, fillTime)
             : OpenRequestBalloon(balloonTemplate, canvas.Get(), balloonPoint, 0.0f, fillTime);
-    if (created == nullptr) {
-        engine::Debug::LogError(name() + ": FroggyOffice has no balloon template for this request");
-        return;
-    }
+    ENGINE_FAIL_IF(created == nullptr, name() + ": FroggyOffice has no balloon template for this request");
     balloon = created;
     closeRoutine = KTN::CustomInvoke::Invoke(
         this,

@@ -8,7 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
@@ -82,10 +82,8 @@ bool GameButton::FullyUpgraded() const {
 
 void GameButton::ApplyUpgradeLevel(int upgrade) {
     if (upgrade < 0) return;
-    if (upgrade >= static_cast<int>(availableUpgrades.size())) {
-        engine::Debug::LogError(name() + " has no upgrade level " + std::to_string(upgrade));
-        return;
-    }
+    ENGINE_FAIL_IF(upgrade >= static_cast<int>(availableUpgrades.size()),
+                   name() + " has no upgrade level " + std::to_string(upgrade));
     const ShopUpgrade& level = availableUpgrades[upgrade];
     if (engine::SpriteRenderer* renderer = GetSpriteRenderer()) {
         renderer->sprite = level.inGameSprite;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/MethodBinding.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
@@ -196,10 +196,7 @@ void Inventory::Reflect(engine::Reflection<Inventory>& r) {
 #endif
 
 void Inventory::OnLoot(LootObject* loot) {
-    if (loot == nullptr) {
-        engine::Debug::LogError("Trying to add null LootObject to Inventory.");
-        return;
-    }
+    ENGINE_FAIL_IF(loot == nullptr, "Trying to add null LootObject to Inventory.");
     const int examined = std::min(size, static_cast<int>(inventorySlots.size()));
     for (int i = 0; i < examined; ++i) {
         Slot* slot = inventorySlots[i].get();

@@ -12,7 +12,7 @@
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
@@ -232,10 +232,8 @@ AnchorPoint* LiftStation::GetNearestCharacterPoint(CharacterBehaviour* character
 }
 
 float LiftStation::GenerateCustomerLiftDelay() const {
-    if (Settings == nullptr) {
-        engine::Debug::LogError("LiftStation '" + GetSceneObject()->GetName() + "' has no Settings");
-        return 0.0f;
-    }
+    ENGINE_FAIL_IF_V(Settings == nullptr, 0.0f,
+                     "LiftStation '" + GetSceneObject()->GetName() + "' has no Settings");
     return KTN::Core::MinMaxRange(Settings->MinCustomerDelay, Settings->MaxCustomerDelay).Value();
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/data/GameParameters.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/TypeRegistry.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -42,10 +42,8 @@ bool ProductButton::CanHeroWorkOnButton(Hero* /*hero*/) {
 
 void ProductButton::OnWorkFinished(GameButton* button) {
     if (button != this) return;
-    if (result() == nullptr) {
-        engine::Debug::LogWarning(name() + " received a finish work event but has no Service to execute");
-        return;
-    }
+    ENGINE_WARN_IF(result() == nullptr,
+                   name() + " received a finish work event but has no Service to execute");
     if (!IsAvailable()) return;
     if (const GameParameters* game = GameParameters::Instance())
         KTN::SFXSingletonPlayer::StaticPlay(onWorkFinishedSFX, game->stationAMG);

@@ -8,7 +8,7 @@
 #include "characters/Hero.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -235,10 +235,7 @@ engine::Routine SelfCookingItemButton::SelfCooking() {
 }
 
 void SelfCookingItemButton::InitTimer(int duration, int rdyDuration, int dcayDuration) {
-    if (timerTemplate == nullptr) {
-        engine::Debug::LogError("SelfCookingItemButton " + name() + " has no timerTemplate");
-        return;
-    }
+    ENGINE_FAIL_IF(timerTemplate == nullptr, "SelfCookingItemButton " + name() + " has no timerTemplate");
     engine::Transform* parent = timerCanvas ? timerCanvas->GetTransform() : GetTransform();
     TimerPreparaition* timer = engine::Instantiate(timerTemplate, parent);
     timer->StartTime = LevelClock::levelTime();

@@ -4,7 +4,7 @@
 #include "app/data/GameParameters.h"
 #include "characters/CustomerConstraint.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Sprite.h"
 #include "engine/TypeRegistry.h"
 #include "framework/SFX.h"
@@ -63,10 +63,7 @@ void ProductRequest::Describe(engine::FieldVisitor& visitor) {
 }
 
 engine::Sprite* ProductRequest::GetBalloonSprite() const {
-    if (products.empty()) {
-        engine::Debug::LogError("Add some products to " + GetName());
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(products.empty(), nullptr, "Add some products to " + GetName());
     if (products.size() == 1 && BalloonSprite) return BalloonSprite;
     return products.front() ? products.front()->sprite : nullptr;
 }

@@ -8,7 +8,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Layout.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
@@ -225,10 +225,7 @@ void ServiceBalloon::ChangeBalloonDisplayedSprite(engine::Sprite* newSprite) {
 
 void ServiceBalloon::OnClicked() {
     ::Customer* customer = Customer.Get();
-    if (customer == nullptr) {
-        engine::Debug::LogError("Station balloon was clicked but it has no customer");
-        return;
-    }
+    ENGINE_FAIL_IF(customer == nullptr, "Station balloon was clicked but it has no customer");
     if (customer->IsMoneyDeliveryGuy) {
         customer->ValidateCurrentOrder();
         return;

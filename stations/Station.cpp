@@ -14,7 +14,7 @@
 #include "engine/FieldCopy.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Material.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
@@ -111,10 +111,8 @@ Service* Station::InstantiateService(const Service* service) {
     if (!engine::IsAlive(service)) return nullptr;
     std::unique_ptr<engine::Object> made = engine::TypeRegistry::Global().Create(service->TypeName());
     auto* copy = dynamic_cast<Service*>(made.get());
-    if (copy == nullptr) {
-        engine::Debug::LogError(name() + ": the service " + service->GetName() + " cannot be copied");
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(copy == nullptr, nullptr,
+                     name() + ": the service " + service->GetName() + " cannot be copied");
     copy->SetName(service->GetName());
     if (!engine::CopyFields(*const_cast<Service*>(service), *copy))
         engine::Debug::LogError(name() + ": the fields of " + service->GetName() +

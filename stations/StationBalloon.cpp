@@ -4,7 +4,7 @@
 #include "characters/CustomerParameters.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -98,10 +98,7 @@ void StationBalloon::StartAnimation(bool start) {
 
 void StationBalloon::OnClicked() {
     ::Customer* customer = Customer.Get();
-    if (customer == nullptr) {
-        engine::Debug::LogError("Station balloon was clicked but it has no customer");
-        return;
-    }
+    ENGINE_FAIL_IF(customer == nullptr, "Station balloon was clicked but it has no customer");
     KTN::GameEventSystem::Events().stationBalloonClicked.Invoke(customer);
 }
 

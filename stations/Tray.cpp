@@ -9,7 +9,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/Layout.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeLocal.h"
@@ -212,11 +212,8 @@ void Tray::ProductAddedToInventory(LootAndInventorySlot slot) {
 void Tray::FakeProductLootAnimation(glm::vec3 pos, InventorySlot* slot, int index, engine::Sprite* sprite) {
     TrayItem* target =
         index >= 0 && index < static_cast<int>(TrayItems.size()) ? TrayItems[index].Get() : nullptr;
-    if (target == nullptr) {
-        engine::Debug::LogError(
-            fmt::format("Tray {}: no tray item at index {} to fly to", GetSceneObject()->GetName(), index));
-        return;
-    }
+    ENGINE_FAIL_IF(target == nullptr, fmt::format("Tray {}: no tray item at index {} to fly to",
+                                                  GetSceneObject()->GetName(), index));
     TrayItem* flying = MakeFlyingItem(pos, kDecorationFlightSize * slotSize);
     if (flying) {
         flying->Slot = slot;

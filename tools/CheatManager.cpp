@@ -5,7 +5,7 @@
 
 #include "engine/FieldVisitor.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/LogViewer.h"
 #include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
@@ -335,10 +335,7 @@ void CheatManager::Reflect(engine::Reflection<CheatManager>& r) {
 
 void CheatManager::ShowDebugConsole() {
     engine::LogViewer* viewer = engine::Runtime::Current().FindObjectOfType<engine::LogViewer>();
-    if (viewer == nullptr) {
-        engine::Debug::LogWarning("ShowDebugConsole: no log viewer in the scenes");
-        return;
-    }
+    ENGINE_WARN_IF(viewer == nullptr, "ShowDebugConsole: no log viewer in the scenes");
     viewer->ShowConsole();
 }
 

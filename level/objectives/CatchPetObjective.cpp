@@ -4,7 +4,7 @@
 #include "engine/Animator.h"
 #include "engine/EnumField.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
@@ -66,10 +66,7 @@ CatchPetObjective::CatchPetInfo* CatchPetObjective::GetPet(CatchPetObjectiveSett
 
 void CatchPetObjective::Initialize() {
     ready = false;
-    if (petInfos.empty()) {
-        engine::Debug::LogError("CatchPet objective requires at least 1 pet assigned in pet infos!");
-        return;
-    }
+    ENGINE_FAIL_IF(petInfos.empty(), "CatchPet objective requires at least 1 pet assigned in pet infos!");
     if (petPositions.empty()) {
         // No place to show the pet at: nothing is shown or run.
         engine::Debug::LogError(GetSceneObject()->GetName() + ": CatchPet objective has no petPositions");

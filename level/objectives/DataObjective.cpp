@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
@@ -59,11 +59,8 @@ engine::Routine DataObjective::DelayedStart() {
 void DataObjective::Initialize() {
     BaseObjective::Initialize();
     DataObjectiveTracker* rule = tracker.Get();
-    if (rule == nullptr) {
-        engine::Debug::LogError("DataObjective '" + GetSceneObject()->GetName() +
-                                "' has no tracker: it stays unfinished");
-        return;
-    }
+    ENGINE_FAIL_IF(rule == nullptr,
+                   "DataObjective '" + GetSceneObject()->GetName() + "' has no tracker: it stays unfinished");
     rule->Init(this);
 }
 

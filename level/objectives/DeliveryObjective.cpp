@@ -11,7 +11,7 @@
 #include "characters/MoveToParam.h"
 #include "characters/TimedAnimationPlayer.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/MethodBinding.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -67,19 +67,15 @@ void DeliveryObjective::Initialize() {
     BaseObjective::Initialize();
     progressCount = 0;
     deliveryIndex = -1;
-    if (deliveries.empty()) {
-        engine::Debug::LogError(
-            fmt::format("DeliveryObjective '{}': deliveries is empty; no delivery comes", name()));
-        return;
-    }
+    ENGINE_FAIL_IF(deliveries.empty(),
+                   fmt::format("DeliveryObjective '{}': deliveries is empty; no delivery comes", name()));
     bool stocks = false;
     for (const Delivery& delivery : deliveries) stocks = stocks || delivery.stockObject.IsAlive();
-    if (stocks && stockPositions.Count() < 1) {
-        engine::Debug::LogError(fmt::format(
+    ENGINE_FAIL_IF(
+        stocks && stockPositions.Count() < 1,
+        fmt::format(
             "DeliveryObjective '{}': stockPositions has no point for the parcels to stock; no delivery comes",
             name()));
-        return;
-    }
     for (size_t i = 0; i < deliveries.size(); ++i) deliveries[i].Init(this, static_cast<int>(i));
     if (shiftDuration <= 0) {
         // The level may have loaded before this objective listened; its balancing is the scheduler's.

@@ -18,7 +18,7 @@
 #include "characters/MoveToState.h"
 #include "characters/ParamForState.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -107,11 +107,9 @@ void OverlayDialogObjective::StartOfShift(LevelComposition* composition) {
                                                                        : nullptr;
     const auto* settings = LevelObjectiveSettings<const OverlayDialogObjectiveSettings>(level);
     currentDialogInfo = settings ? settings->dialogInfo : nullptr;
-    if (currentDialogInfo == nullptr) {
-        engine::Debug::LogError(fmt::format("Dialog objective don't have dialog info for this balance = {0}",
-                                            composition ? composition->Name() : std::string("null")));
-        return;
-    }
+    ENGINE_FAIL_IF(currentDialogInfo == nullptr,
+                   fmt::format("Dialog objective don't have dialog info for this balance = {0}",
+                               composition ? composition->Name() : std::string("null")));
     currentCharacters.clear();
     for (const DialogCharacter& entry : currentDialogInfo->DialogCharacters) {
         const Customer* visitorTemplate = entry.Behaviour.Get();

@@ -8,6 +8,7 @@
 #include "characters/PlaneProj.h"
 #include "characters/TimedAnimationPlayer.h"
 #include "engine/FieldVisitor.h"
+#include "engine/LogCheck.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
@@ -159,14 +160,8 @@ void StayAlertObjective::StartOfShift(LevelComposition* /*composition*/) {
 void StayAlertObjective::Initialize() {
     CinematicCharacter* runner = character.Get();
     const std::string name = GetSceneObject()->GetName();
-    if (runner == nullptr) {
-        engine::Debug::LogError(name + ": StayAlertObjective has no character");
-        return;
-    }
-    if (gotoTarget.Count() == 0) {
-        engine::Debug::LogError(name + ": StayAlertObjective has no escape points in gotoTarget");
-        return;
-    }
+    ENGINE_FAIL_IF(runner == nullptr, name + ": StayAlertObjective has no character");
+    ENGINE_FAIL_IF(gotoTarget.Count() == 0, name + ": StayAlertObjective has no escape points in gotoTarget");
     if (maxCount < 1) {
         engine::Debug::LogError(name + ": StayAlertObjective maxCount " + std::to_string(maxCount) +
                                 " is below 1, 1 is used");

@@ -9,7 +9,7 @@
 #include "app/ui/Pointable.h"
 #include "characters/Character.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/MethodBinding.h"
 #include "engine/PlayableDirector.h"
 #include "engine/Runtime.h"
@@ -71,11 +71,9 @@ void TellStoryObjective::Initialize() {
     progressCount = 0;
     storyIndex = 0;
     // Without a story to tell the objective stays idle: it never asks.
-    if (!HasCinematics()) {
-        engine::Debug::LogError(
-            fmt::format("TellStoryObjective '{}': cinematics holds no story, nothing is asked", name()));
-        return;
-    }
+    ENGINE_FAIL_IF(
+        !HasCinematics(),
+        fmt::format("TellStoryObjective '{}': cinematics holds no story, nothing is asked", name()));
     appearances.show.AddListener(KTN::Listener::Of(this, &TellStoryObjective::AskToTellStory));
     StartRoutine(appearances.Tick(shiftDuration));
 }

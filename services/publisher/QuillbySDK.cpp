@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "app/data/Config.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/RuntimeLocal.h"
 #include "engine/SceneObject.h"
 #include "services/publisher/Config.h"
@@ -93,12 +93,10 @@ bool QuillbySDK::closeActiveWebView() {
 
 void QuillbySDK::dispatch(std::function<void()> action) {
     QuillbySDKDispatcher* dispatcher = liveDispatcher.load();
-    if (!dispatcher) {
-        engine::Debug::LogWarning(
-            "QBSDK: [quillbysdk] Dispatcher instance is null. This action will not be dispatched. Ensure "
-            "'QuillbySDK.initialize()' method is called first");
-        return;
-    }
+    ENGINE_WARN_IF(
+        !dispatcher,
+        "QBSDK: [quillbysdk] Dispatcher instance is null. This action will not be dispatched. Ensure "
+        "'QuillbySDK.initialize()' method is called first");
     dispatcher->enqueueAction(std::move(action));
 }
 

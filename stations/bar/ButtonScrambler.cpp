@@ -5,6 +5,7 @@
 #include "app/ui/Pointable.h"
 #include "characters/PlaneAnchor.h"
 #include "engine/FieldVisitor.h"
+#include "engine/LogCheck.h"
 #include "engine/MethodBinding.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -32,12 +33,9 @@ void ButtonScrambler::Reflect(engine::Reflection<ButtonScrambler>& r) {
 
 void ButtonScrambler::Scramble() {
     for (size_t n = 0; n < scrambleList.size(); ++n)
-        if (!engine::IsAlive(scrambleList[n])) {
-            engine::Debug::LogError("ButtonScrambler " + GetSceneObject()->GetName() +
-                                    ": scrambleList entry " + std::to_string(n) +
-                                    " is none; nothing is scrambled");
-            return;
-        }
+        ENGINE_FAIL_IF(!engine::IsAlive(scrambleList[n]), "ButtonScrambler " + GetSceneObject()->GetName() +
+                                                              ": scrambleList entry " + std::to_string(n) +
+                                                              " is none; nothing is scrambled");
     for (size_t i = scrambleList.size(); i-- > 1;) {
         const auto j = static_cast<size_t>(engine::Random::Current().Int(0, static_cast<int>(i) - 1));
         Exchange(scrambleList[i], scrambleList[j]);

@@ -7,7 +7,7 @@
 #include "characters/CustomerParameters.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -236,10 +236,7 @@ void ConveyorEntry::SpawnLuggage(const Luggage* luggage) {
     LuggageConveyor* conveyor = LuggageConveyor::Instance();
     MovingLuggage* piece =
         luggage->InstantiateForConveyor(conveyor ? conveyor->GetTransform() : GetTransform());
-    if (piece == nullptr) {
-        engine::Debug::LogError("Luggage '" + luggage->GetName() + "' has no templateConveyor");
-        return;
-    }
+    ENGINE_FAIL_IF(piece == nullptr, "Luggage '" + luggage->GetName() + "' has no templateConveyor");
     engine::Transform* transform = piece->GetTransform();
     transform->SetPosition(path[0]->position());
     transform->localRotation = path[0]->rotatorRotation();

@@ -9,7 +9,7 @@
 #include "engine/AnimationCurve.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -82,11 +82,9 @@ int ServiceDepositList::GetServiceIndex(const Service* service) const {
 Deposit* ServiceDepositList::SpawnContainer(Customer* customer, glm::vec3 position, int index) const {
     if (index < 0 || index >= static_cast<int>(serviceAndTemplates.size())) return nullptr;
     const Deposit* original = serviceAndTemplates[index].template_;
-    if (original == nullptr) {
-        engine::Debug::LogError("ServiceDepositList " + GetName() + " has no template at entry " +
-                                std::to_string(index));
-        return nullptr;
-    }
+    ENGINE_FAIL_IF_V(
+        original == nullptr, nullptr,
+        "ServiceDepositList " + GetName() + " has no template at entry " + std::to_string(index));
     Deposit* basket = engine::Instantiate(original);
     basket->GetTransform()->SetPosition(position);
     basket->GetTransform()->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -5,7 +5,7 @@
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
 #include "engine/InputField.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/MethodBinding.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
@@ -151,11 +151,9 @@ std::string BalanceGenerator::GenerateBalanceString() {
 
 void BalanceGenerator::SaveBalance() {
     const std::string locationName = CurrentLocation ? CurrentLocation->GetName() : "";
-    if (UnsafeFileNamePart(locationName)) {
-        engine::Debug::LogError("BalanceGenerator: the location name '" + locationName +
-                                "' holds a path separator or \"..\"; no balance file is written");
-        return;
-    }
+    ENGINE_FAIL_IF(UnsafeFileNamePart(locationName),
+                   "BalanceGenerator: the location name '" + locationName +
+                       "' holds a path separator or \"..\"; no balance file is written");
     const std::string path = savePath + "balance_" + LocationText(CurrentLocation) + Extention;
     engine::Debug::Log("Balance saved to path:'" + path + "'");
     GenerateBalanceString();

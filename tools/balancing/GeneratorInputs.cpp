@@ -5,7 +5,7 @@
 #include "engine/FieldVisitor.h"
 #include "engine/InputField.h"
 #include "engine/Layout.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
@@ -70,10 +70,7 @@ int SmcGeneratorPanel::GetRandomValue() const {
         percents.push_back(Balancing::ParseWholeNumber(
             smcInputs[i].Input, GetSceneObject()->GetName() + " weight " + std::to_string(i + 1)));
     const int index = Balancing::WeightedIndex(percents);
-    if (index < 0) {
-        engine::Debug::LogError("Can't find smc value.");
-        return 0;
-    }
+    ENGINE_FAIL_IF_V(index < 0, 0, "Can't find smc value.");
     return smcInputs[static_cast<size_t>(index)].Value;
 }
 

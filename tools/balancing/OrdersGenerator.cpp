@@ -5,7 +5,7 @@
 #include "engine/Button.h"
 #include "engine/FieldVisitor.h"
 #include "engine/InputField.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/MethodBinding.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
@@ -215,10 +215,8 @@ void OrdersGenerator::ChooseOrder() {
     const auto found =
         std::find_if(locationBalanceInfos.begin(), locationBalanceInfos.end(),
                      [&](const LocationBalanceInfo& info) { return info.Location == current; });
-    if (found == locationBalanceInfos.end() || current == nullptr) {
-        engine::Debug::LogError("Can't find location " + BalanceGenerator::LocationText(current));
-        return;
-    }
+    ENGINE_FAIL_IF(found == locationBalanceInfos.end() || current == nullptr,
+                   "Can't find location " + BalanceGenerator::LocationText(current));
     if (popup) popup->Init(this, *found);
 }
 
@@ -240,10 +238,7 @@ void OrdersGenerator::ClearOrdersList() {
 }
 
 std::optional<std::string> OrdersGenerator::GetOrderString() const {
-    if (orderScrollItems.empty()) {
-        engine::Debug::LogError("You should choose orders ");
-        return std::nullopt;
-    }
+    ENGINE_FAIL_IF_V(orderScrollItems.empty(), std::nullopt, "You should choose orders ");
     std::vector<int> percents;
     percents.reserve(orderScrollItems.size());
     for (const OrderScrollItem* item : orderScrollItems)
@@ -274,10 +269,8 @@ void ChooseLocationPanel::OpenPanel() {
 }
 
 void ChooseLocationPanel::ChooseLocation(int index) {
-    if (index < 0 || index >= static_cast<int>(locatios.size())) {
-        engine::Debug::LogError("ChooseLocationPanel: no location at index " + std::to_string(index));
-        return;
-    }
+    ENGINE_FAIL_IF(index < 0 || index >= static_cast<int>(locatios.size()),
+                   "ChooseLocationPanel: no location at index " + std::to_string(index));
     Location* location = locatios[static_cast<size_t>(index)];
     if (generator) generator->CurrentLocation = location;
     if (text) text->text = location ? location->GetName() : "";

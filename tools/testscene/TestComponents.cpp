@@ -13,7 +13,7 @@
 #include "engine/FileRead.h"
 #include "engine/Input.h"
 #include "engine/InputField.h"
-#include "engine/Log.h"
+#include "engine/LogCheck.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/MethodBinding.h"
@@ -380,18 +380,13 @@ std::string SymbolChecker::DistinctCharacters(const std::string& text) {
 
 void SymbolChecker::Run() {
     engine::Debug::LogError("Start readying 1");
-    if (!InsideAssets(inputFileName) || !InsideAssets(outputFileName)) {
-        engine::Debug::LogError("SymbolChecker: the file names '" + inputFileName + "' and '" +
-                                outputFileName + "' must be plain names inside Assets/");
-        return;
-    }
+    ENGINE_FAIL_IF(!InsideAssets(inputFileName) || !InsideAssets(outputFileName),
+                   "SymbolChecker: the file names '" + inputFileName + "' and '" + outputFileName +
+                       "' must be plain names inside Assets/");
     const std::string input = "Assets/" + inputFileName + ".txt";
     const engine::FileText read = engine::ReadFile(input, engine::FileLimits::kStreaming);
-    if (!read) {
-        engine::Debug::LogError("SymbolChecker: can't read " + input +
-                                (read.reason.empty() ? std::string() : ": " + read.reason));
-        return;
-    }
+    ENGINE_FAIL_IF(!read, "SymbolChecker: can't read " + input +
+                              (read.reason.empty() ? std::string() : ": " + read.reason));
     const std::string characters = DistinctCharacters(read.text);
     size_t count = 0;
     for (size_t i = 0; i < characters.size(); i += SequenceLength(static_cast<unsigned char>(characters[i])))

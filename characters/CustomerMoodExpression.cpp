@@ -9,6 +9,8 @@
 #include "characters/FacialExpression.h"
 #include "engine/Animator.h"
 #include "engine/FieldVisitor.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
 #include "framework/Listener.h"
@@ -36,13 +38,19 @@ void CustomerMoodExpression::Describe(engine::FieldVisitor& visitor) {
     visitor.Field("happyFace", happyFace);
     visitor.Field("veryHappyFace", veryHappyFace);
     visitor.Field("isAngryPostDone", isAngryPostDone);
+    visitor.Field("faceRenderer", faceRenderer);
+    visitor.Field("veryAngrySprite", veryAngrySprite);
+    visitor.Field("angrySprite", angrySprite);
+    visitor.Field("neutralSprite", neutralSprite);
+    visitor.Field("happySprite", happySprite);
+    visitor.Field("veryHappySprite", veryHappySprite);
 }
 
 engine::Routine CustomerMoodExpression::Init() {
     CustomerMood* mood = customerMood.Get();
     customer = mood ? mood->GetCustomer() : nullptr;
     if (!customer) co_return;
-    ShowFace(neutralFace);
+    ShowFace(Face::Neutral);
     SetAngriness(0);
     auto context = KTN::GameEventSystem::Context(this);
     KTN::EventHolder& events = context;
@@ -79,9 +87,9 @@ void CustomerMoodExpression::OnMoodDecreased(Customer* changed) {
     if (own == nullptr || changed != own || mood == nullptr) return;
     const auto [ratio, angry, happy] = MoodLevels();
     if (mood->IsDead()) {
-        ShowFace(veryAngryFace);
+        ShowFace(Face::VeryAngry);
     } else if (ratio <= angry) {
-        ShowFace(angryFace);
+        ShowFace(Face::Angry);
         SetAngriness(1);
         const CustomerParameters* record = own->Parameters();
         // One post per life, even when the mood drops again while the post is under way.
@@ -89,10 +97,10 @@ void CustomerMoodExpression::OnMoodDecreased(Customer* changed) {
             !angryPostRoutine.IsRunning())
             angryPostRoutine = StartRoutine(AngryPost());
     } else if (ratio < happy) {
-        ShowFace(neutralFace);
+        ShowFace(Face::Neutral);
         SetAngriness(1);
     } else {
-        ShowFace(happyFace);
+        ShowFace(Face::Happy);
         SetAngriness(0);
     }
     if (mood->fullHearts() == 0 && !own->handUp) {
@@ -106,22 +114,30 @@ void CustomerMoodExpression::OnMoodIncreased(Customer* changed) {
     CustomerMood* mood = customerMood.Get();
     if (own == nullptr || changed != own || mood == nullptr) return;
     const auto [ratio, angry, happy] = MoodLevels();
-    FacialExpression* face = nullptr;
+    Face face;
     if (mood->fullHearts() >= mood->GetMaxHearts())
-        face = veryHappyFace;
+        face = Face::VeryHappy;
     else if (ratio >= happy)
-        face = happyFace;
+        face = Face::Happy;
     else if (ratio > angry)
-        face = neutralFace;
+        face = Face::Neutral;
     else
         return;
     ShowFace(face);
     SetAngriness(0);
 }
 
-void CustomerMoodExpression::ShowFace(FacialExpression* face) {
+void CustomerMoodExpression::ShowFace(Face face) {
+    FacialExpression* const expressions[] = {veryAngryFace, angryFace, neutralFace, happyFace, veryHappyFace};
+    const engine::Ref<engine::Sprite>* const sprites[] = {&veryAngrySprite, &angrySprite, &neutralSprite,
+                                                          &happySprite, &veryHappySprite};
+    const auto index = static_cast<size_t>(face);
     if (Customer* own = customer.Get())
-        if (Character* character = own->GetCharacter()) character->BlendInFacialExpression(face);
+        if (Character* character = own->GetCharacter())
+            character->BlendInFacialExpression(expressions[index]);
+    engine::SpriteRenderer* picture = faceRenderer.Get();
+    engine::Sprite* sprite = sprites[index]->Get();
+    if (picture != nullptr && sprite != nullptr) picture->sprite = sprite;
 }
 
 void CustomerMoodExpression::SetAngriness(int value) {

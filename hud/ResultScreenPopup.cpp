@@ -76,7 +76,11 @@ void ResultScreenPopup::Describe(engine::FieldVisitor& v) {
 void ResultScreenPopup::Initialize() {
     LevelScheduler* scheduler = LevelScheduler::Instance();
     ScoreSystem* score = ScoreSystem::Instance();
-    if (scheduler == nullptr || score == nullptr) return;
+    initialized = true;
+    if (scheduler == nullptr || score == nullptr) {
+        StartFillWhenReady();
+        return;
+    }
     // The shift is over: its customers go.
     if (engine::Runtime* runtime = engine::Runtime::TryCurrent())
         for (Customer* customer : runtime->FindObjectsOfType<Customer>(true))
@@ -112,11 +116,19 @@ void ResultScreenPopup::Initialize() {
         result.objectiveCompleted || (result.starsReached >= 1 && score->HasCompletedObjective());
     if (currentBalancing) ScoreSystem::SaveLevelResult(currentBalancing, result);
     events.onResultScreen.Invoke(currentBalancing);
+    StartFillWhenReady();
 }
 
 void ResultScreenPopup::OnOpened() {
-    StartRoutine(FillScore());
+    fillPending = true;
+    StartFillWhenReady();
     PopupBaseWindow::OnOpened();
+}
+
+void ResultScreenPopup::StartFillWhenReady() {
+    if (!fillPending || !initialized) return;
+    fillPending = false;
+    StartRoutine(FillScore());
 }
 
 engine::Routine ResultScreenPopup::FillScore() {
@@ -127,6 +139,7 @@ engine::Routine ResultScreenPopup::FillScore() {
 }
 
 void ResultScreenPopup::OnClosed() {
+    initialized = false;  // a reused window waits for its next set-up
     PopupBaseWindow::OnClosed();
     if (auto action = std::move(extraStuffOnClosed)) action();
 }

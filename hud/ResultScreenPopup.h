@@ -46,7 +46,8 @@ public:
     virtual void OnFailed() {}
     virtual void OnSuccess() {}
 
-    // Starts the score fill, then the base opened step.
+    // Starts the score fill, then the base opened step. A window without an opening animation opens inside
+    // the scheduler's pop, before `Initialize` has read the shift's score: the fill then waits for it.
     void OnOpened() override;
     // The base closed step, then `extraStuffOnClosed` when set.
     void OnClosed() override;
@@ -70,7 +71,11 @@ protected:
     engine::Routine ClickFade();
 
 private:
+    // Starts `FillScore` once the window has opened and `Initialize` has run, whichever comes last.
+    void StartFillWhenReady();
     bool continueTaken = false;
+    bool initialized = false;
+    bool fillPending = false;
 };
 
 // The result popup of a story level: the level's money and objective diamond, the likes tier and score,

@@ -21,6 +21,8 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
@@ -256,8 +258,8 @@ TEST_F(FacesTest, OverrideShowsItsFaceAtOnceOrWarnsWithoutCharacter) {
 
 namespace {
 
-// A customer with a mood, its mood face, five expressions told apart by their sulk value and an animator
-// that goes to the posting state while "angryPost" is set.
+// A customer with a mood, its mood face, five expressions told apart by their sulk value, a face picture
+// with one sprite per expression and an animator that goes to the posting state while "angryPost" is set.
 class MoodFaceTest : public FacesTest {
 protected:
     void SetUp() override {
@@ -307,6 +309,16 @@ protected:
             face->settings->mouthSulk = static_cast<float>(i + 1);
             *faces[i] = face;
         }
+        moodFace->faceRenderer = engine::SceneObject::Create("Face", character->GetTransform())
+                                     ->AddComponent<engine::SpriteRenderer>();
+        engine::Ref<engine::Sprite>* sprites[] = {&moodFace->veryAngrySprite, &moodFace->angrySprite,
+                                                  &moodFace->neutralSprite, &moodFace->happySprite,
+                                                  &moodFace->veryHappySprite};
+        for (int i = 0; i < 5; ++i) {
+            faceSprites[i] = static_cast<engine::Sprite*>(runtime->GetResources().Add(
+                "FaceSprites/" + std::to_string(i), std::make_unique<engine::Sprite>()));
+            *sprites[i] = faceSprites[i];
+        }
         Step(0.02f);  // first frame: Init
     }
     // Sets the hearts and raises a mood change of the customer.
@@ -322,6 +334,13 @@ protected:
         return target ? target->mouthSulk : 0.0f;
     }
     int Angriness() const { return animator->GetInteger("angriness"); }
+    // The face picture's sprite, numbered as Target(); 0 none.
+    float Picture() const {
+        const engine::Sprite* shown = moodFace->faceRenderer->sprite.Get();
+        for (int i = 0; i < 5; ++i)
+            if (shown != nullptr && faceSprites[i] == shown) return static_cast<float>(i + 1);
+        return 0.0f;
+    }
 
     CustomerParameters record;
     BalloonManager* manager = nullptr;
@@ -330,6 +349,7 @@ protected:
     Customer* customer = nullptr;
     CustomerMood* mood = nullptr;
     CustomerMoodExpression* moodFace = nullptr;
+    engine::Sprite* faceSprites[5] = {};
 };
 
 }  // namespace
@@ -350,6 +370,7 @@ TEST_F(MoodFaceTest, HeartsCountTheCurrentHeartUnlessAllAreFull) {
 TEST_F(MoodFaceTest, DecreasesAndIncreasesPickTheFaceAndAngriness) {
     record.SmcType = CustomerParameters::CharacterSmcType::B;
     EXPECT_FLOAT_EQ(Target(), 3.0f);  // neutral at start
+    EXPECT_FLOAT_EQ(Picture(), 3.0f);
     struct Case {
         int full;
         float current;
@@ -364,12 +385,15 @@ TEST_F(MoodFaceTest, DecreasesAndIncreasesPickTheFaceAndAngriness) {
           Case{1, 0.5f, false, 4.0f, 0}, Case{3, 1.0f, false, 5.0f, 0}}) {
         Mood(c.full, c.current, c.decrease);
         EXPECT_FLOAT_EQ(Target(), c.face) << c.full << " " << c.current;
+        EXPECT_FLOAT_EQ(Picture(), c.face) << "the picture shows the same face";
         EXPECT_EQ(Angriness(), c.angriness) << c.full << " " << c.current;
     }
-    // No full heart left and the hand not up: angriness 2 and no face.
+    // No full heart left and the hand not up: angriness 2 and no face on the head; the picture keeps the
+    // angry face.
     Mood(0, 0.5f);
     EXPECT_EQ(Angriness(), 2);
     EXPECT_EQ(character->GetCurrentFacialExpressionSettings(), nullptr);
+    EXPECT_FLOAT_EQ(Picture(), 2.0f);
     // Another customer's change is not ours.
     Customer* other = MakeCharacter("Other")->GetSceneObject()->AddComponent<Customer>();
     KTN::GameEventSystem::Events().moodIncreased.Invoke(other);

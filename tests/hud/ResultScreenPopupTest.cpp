@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "framework/PlayerData.h"
 #include "hud/ResultScreenPopup.h"
+#include "hud/ScoreBar_UI.h"
 #include "level/LevelTestFixture.h"
 #include "level/ScoreSystem.h"
 
@@ -225,4 +226,30 @@ TEST_F(ResultScreenPopupTest, EndOfShiftPopupShowsTheLevelsRewards) {
     EXPECT_EQ(popup->money->text, "0");
     runtime->StepFrames(2, 0.1f);
     EXPECT_EQ(popup->money->text, std::to_string(2 * Money())) << "0.5 s after the fill";
+}
+
+// The popup's score bar sweeps to the shift score whether the window opens before its set-up (a window
+// without an opening animation opens inside the scheduler's pop) or after it.
+TEST_F(ResultScreenPopupTest, TheScoreSweepsToTheShiftScoreInEitherOpeningOrder) {
+    for (const bool openedFirst : {true, false}) {
+        SCOPED_TRACE(openedFirst ? "opened first" : "set up first");
+        engine::SceneObject* object = engine::SceneObject::Create("Result");
+        auto* popup = object->AddComponent<EndOfShiftPopup>();
+        auto* bar =
+            engine::SceneObject::Create("ScoreBar", object->GetTransform())->AddComponent<ScoreBar_UI>();
+        bar->fillForStar = {0.0f, 0.3f, 0.6f, 0.9f, 1.0f};
+        bar->scoreFillDuration = 1.0f;
+        bar->scoreText =
+            engine::SceneObject::Create("Score", bar->GetTransform())->AddComponent<engine::TextGraphic>();
+        popup->scoreBar = bar;
+        score->currentScore = 220;
+        if (openedFirst) popup->OnOpened();
+        popup->Initialize();
+        if (!openedFirst) popup->OnOpened();
+        runtime->StepFrames(20, 0.1f);
+        EXPECT_EQ(bar->scoreText->text, "220");
+        EXPECT_FLOAT_EQ(bar->currentScoreDisplayValue, 220.0f);
+        engine::Destroy(object);
+        runtime->StepFrames(1, 0.1f);
+    }
 }

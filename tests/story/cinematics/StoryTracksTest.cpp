@@ -123,9 +123,11 @@ TEST_F(DialogueTrackTest, ATutorialHintLineNamesItsButtonAndSideOnTheBalloonItOp
     clip->hintButtonName = "TutorialKeyBox";
     clip->TutorialBalloonSide = TutorialBalloonSide::BottomLeft;
     std::vector<std::string> named;
-    auto context = KTN::GameEventSystem::Context(this);
-    KTN::GameEventSystem::Events().tutorialHintBalloonOpened.AddListener(
-        KTN::Listener::Of([&named](const std::string& name) { named.push_back(name); }));
+    {
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::GameEventSystem::Events().tutorialHintBalloonOpened.AddListener(
+            KTN::Listener::Of([&named](const std::string& name) { named.push_back(name); }));
+    }
     Play();
     Frames(12);
     auto* hint = dynamic_cast<TutorialHintBalloon*>(Shown());

@@ -92,6 +92,10 @@ ShiftLog::ShiftLog(std::ostream& out) : out(out) {
     events.cinematicSkipped.AddListener(KTN::Listener::Of([this] {
         this->out << "Cinematic: skipped\n" << std::flush;
     }));
+    events.tutorialStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnTutorialStarted));
+    events.tutorialHintBalloonOpened.AddListener(KTN::Listener::Of(this, &ShiftLog::OnTutorialStep));
+    events.tutorialFinished.AddListener(KTN::Listener::Of(this, &ShiftLog::OnTutorialFinished));
+    events.tutorialSkipped.AddListener(KTN::Listener::Of(this, &ShiftLog::OnTutorialSkipped));
     events.miniGameStarted.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameStarted));
     events.miniGameSuccess.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameSuccess));
     events.miniGameFailed.AddListener(KTN::Listener::Of(this, &ShiftLog::OnMiniGameFailed));
@@ -127,6 +131,25 @@ void ShiftLog::CinematicLine(const char* kind, bool started) {
     const engine::TimelineAsset* timeline = director ? director->GetTimelineAsset() : nullptr;
     out << fmt::format("Cinematic: {} {}\n", kind, timeline ? timeline->GetName() : "(no timeline)")
         << std::flush;
+}
+
+void ShiftLog::OnTutorialStarted() {
+    CineDirectorController* director = CineDirectorController::Instance();
+    const engine::TimelineAsset* timeline = director ? director->GetTimelineAsset() : nullptr;
+    out << fmt::format("Tutorial: {} started\n", timeline ? timeline->GetName() : "(no timeline)")
+        << std::flush;
+}
+
+void ShiftLog::OnTutorialStep(const std::string& buttonName) {
+    out << fmt::format("Tutorial: tap {}\n", buttonName) << std::flush;
+}
+
+void ShiftLog::OnTutorialFinished() {
+    out << "Tutorial: finished\n" << std::flush;
+}
+
+void ShiftLog::OnTutorialSkipped() {
+    out << "Tutorial: skipped\n" << std::flush;
 }
 
 ShiftLog::~ShiftLog() {

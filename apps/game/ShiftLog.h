@@ -68,6 +68,12 @@ private:
     void OnOutroStarted(bool inGame);
     void OnCinematicFinished(const char* kind);
     void CinematicLine(const char* kind, bool started);
+    // "Tutorial: <timeline> started", "Tutorial: tap <button>" as a hint balloon names the button to tap,
+    // and "Tutorial: finished" (or "skipped") at the end of the intro that played it.
+    void OnTutorialStarted();
+    void OnTutorialStep(const std::string& buttonName);
+    void OnTutorialFinished();
+    void OnTutorialSkipped();
     void OnMiniGameStarted(MiniGame* game);
     void OnMiniGameSuccess(int hearts);
     void OnMiniGameFailed(MiniGame* game);

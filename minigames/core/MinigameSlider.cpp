@@ -6,6 +6,7 @@
 
 #include "app/ui/AntTrail.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/FieldVisitor.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
@@ -86,7 +87,14 @@ void MinigameSlider::SetHandleSprite(engine::Sprite* sprite) {
 
 void MinigameSlider::OnDrag(engine::PointerEventData& data) {
     if (!isInteractable) return;
-    if (const engine::Camera* camera = engine::Camera::main())
+    // On a canvas the finger meets the track's plane through the canvas's camera (none for an overlay,
+    // whose world is the screen's pixels); a slider in the world is seen by the main camera.
+    const engine::RectTransform* track = startRect.Get();
+    glm::vec3 onPlane;
+    if (track && GetSceneObject()->GetComponentInParent<engine::Canvas>() &&
+        track->ScreenPointToWorldPoint(data.position, data.pressEventCamera, onPlane))
+        fingerPosition = onPlane;
+    else if (const engine::Camera* camera = engine::Camera::main())
         fingerPosition = camera->ScreenToWorldPoint(glm::vec3(data.position, 0.0f));
     const glm::vec2 along(startToEnd);
     const glm::vec2 finger = glm::vec2(fingerPosition) - glm::vec2(startPosition);

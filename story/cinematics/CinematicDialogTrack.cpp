@@ -132,6 +132,8 @@ void CinematicDialogBehaviour::ShowBalloon(Character* character, const std::stri
             phone->SetCharacterSpriteAndName(characterSprite.Get(), characterName);
             phone->SetTimeText(phoneTimeText);
         } else if (auto* hint = dynamic_cast<TutorialHintBalloon*>(balloon)) {
+            // Set before the balloon's first frame, where it names its button and takes its side.
+            hint->hintButtonName = hintButtonName;
             hint->Side = TutorialBalloonSide;
             if (isCoinRewarded) hint->isCoinRewarded = true;
         }

@@ -99,6 +99,10 @@ TEST_F(DemoShift, TheOfficeShiftShootsUploadsAndPrintsForItsGuests) {
                            "Tray: -, -, -\n", " 2 served, "});
     ExpectInOrder(office,
                   {"Minigame: PetPhoto started", "Screen: popup PetPhotoWindow\n", "Minigame: PetPhoto won"});
+    // The fourth guest's checklist: both boxes ticked and the page swiped away win the clipboard game.
+    ExpectInOrder(office, {" 2 asks for ClipboardCheck at OfficeDesk\n", "Minigame: Clipboard started for ",
+                           "Screen: popup ClipboardWindow\n", "Minigame: Clipboard won after ", " 2 served, ",
+                           "Shift over: Office_1\n"});
     std::smatch m;
     const std::regex summary(
         "Shift over: Office_1\nCustomers served: (\\d+), lost: (\\d+)\nHearts: \\d+\nScore: [^\n]+\nStars: "
@@ -112,39 +116,45 @@ TEST_F(DemoShift, TheOfficeShiftShootsUploadsAndPrintsForItsGuests) {
     EXPECT_TRUE(result->objectiveCompleted);
 }
 
-// The bar's third customer takes champagne with the cocktail: the hand-over starts the champagne minigame
-// for that customer, the script's tap inside the glass's range wins it, and the customer is then served,
-// all within the bar's shift.
-TEST_F(DemoShift, TheBarCheckoutPlaysTheChampagneMinigameAndWinsIt) {
+// Two of the bar's customers take a minigame with the cocktail: the third champagne, the sixth the cocktail
+// fill game. The hand-over starts the minigame for that customer, the script's taps (inside the glass's
+// range) or holds (each drink's button) win it, and the customer is then served, all within the bar's shift.
+TEST_F(DemoShift, TheBarCheckoutsPlayTheirMinigamesAndWinThem) {
     int exitCode = -1;
     const std::string output = Play(exitCode);
     EXPECT_EQ(exitCode, 0) << output;
     ExpectNoFault(output);
     const size_t shift = output.find("Shift started: Bar_1\n");
     ASSERT_NE(shift, std::string::npos) << output;
-    std::vector<std::string> lines = MinigameLines(output.substr(shift));
-    std::erase_if(lines,
-                  [](const std::string& l) { return l.find("Minigame: Champagne ") == std::string::npos; });
-    ASSERT_EQ(lines.size(), 2u) << output;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(lines[0], m, std::regex("Minigame: Champagne started for (\\w+ \\d+)$")))
-        << lines[0];
-    const std::string customer = m[1];
-    ASSERT_TRUE(std::regex_search(
-        lines[1], m,
-        std::regex("Minigame: Champagne won after (\\d+\\.\\d) s, hearts (\\d+), score (\\d+)$")))
-        << lines[1];
-    // The level clock held while it was open; the play took game time all the same.
-    EXPECT_GT(std::stod(m[1]), 0.5) << lines[1];
-    EXPECT_GE(std::stoi(m[2]), 1);
-    EXPECT_GT(std::stoi(m[3]), 0);
-    const size_t started = output.find(lines[0], shift), won = output.find(lines[1], shift),
-                 served = output.find(customer + " served", shift),
-                 summary = output.find("Shift over: Bar_1");
-    EXPECT_LT(output.find(customer + " asks for", shift), started);
-    EXPECT_LT(started, won);
-    EXPECT_LT(won, served);
-    EXPECT_LT(served, summary);
+    const size_t summary = output.find("Shift over: Bar_1", shift);
+    for (const std::string game : {"Champagne", "CocktailFill"}) {
+        SCOPED_TRACE(game);
+        std::vector<std::string> lines = MinigameLines(output.substr(shift, summary - shift));
+        std::erase_if(lines, [&](const std::string& l) {
+            return l.find("Minigame: " + game + " ") == std::string::npos;
+        });
+        ASSERT_EQ(lines.size(), 2u) << output;
+        std::smatch m;
+        ASSERT_TRUE(
+            std::regex_search(lines[0], m, std::regex("Minigame: " + game + " started for (\\w+ \\d+)$")))
+            << lines[0];
+        const std::string customer = m[1];
+        ASSERT_TRUE(std::regex_search(
+            lines[1], m,
+            std::regex("Minigame: " + game + " won after (\\d+\\.\\d) s, hearts (\\d+), score (\\d+)$")))
+            << lines[1];
+        // The level clock held while it was open; the play took game time all the same.
+        EXPECT_GT(std::stod(m[1]), 0.5) << lines[1];
+        EXPECT_GE(std::stoi(m[2]), 1);
+        EXPECT_GT(std::stoi(m[3]), 0);
+        const size_t started = output.find(lines[0], shift), won = output.find(lines[1], shift),
+                     served = output.find(customer + " served", won);
+        EXPECT_LT(output.rfind(customer + " asks for", started), started);
+        EXPECT_GT(output.rfind(customer + " asks for", started), shift);
+        EXPECT_LT(started, won);
+        EXPECT_LT(won, served);
+        EXPECT_LT(served, summary);
+    }
 }
 
 // The next runs on the same store: the store line says what it holds; the consent was given, so the splash

@@ -41,10 +41,12 @@ TEST_F(DemoShift, PlaysToItsEndPrintsTheSummaryAndStoresTheResult) {
                                                          "level Bar_1",
                                                          "popup ObjectiveGauge",
                                                          "popup ChampagneWindow",
+                                                         "popup CocktailFillWindow",
                                                          "popup EndOfShift",
                                                          "level Office_1",
                                                          "popup ObjectiveGauge",
                                                          "popup PetPhotoWindow",
+                                                         "popup ClipboardWindow",
                                                          "popup EndOfShift",
                                                          "level Hotel_1",
                                                          "popup ObjectiveGauge",
@@ -197,6 +199,29 @@ TEST_F(DemoShift, TheIntroSpeaksAndPlaysItsFlashbackInOrder) {
          "Screen: animatic Videos/Lobby_1_Flashback.mp4\n", "Subtitle: The day the hotel opened.\n",
          "Dialogue: Hero: Then let's open the desks.\n", "Cinematic: intro finished\n",
          "Shift started: Lobby_1\n"});
+}
+
+// After the intro's story the lobby's tutorial plays: each of the hero's hint balloons names a button and
+// holds the tutorial until the script taps it, first the key box, then a desk; the intro ends with the
+// tutorial, no step is asked once the shift has started and the shift's first tap still reaches its desk. A
+// second run on the same store plays it again.
+TEST_F(DemoShift, TheLobbysTutorialAsksForTheKeyBoxThenADeskBeforeTheShift) {
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        int exitCode = -1;
+        const std::string output = Play(exitCode);
+        EXPECT_EQ(exitCode, 0) << output;
+        ExpectNoFault(output);
+        ExpectInOrder(output,
+                      {"Chat: Hero: Then I'll be quick!\n", "Tutorial: Lobby_1_Tutorial started\n",
+                       "Dialogue: Hero: Tap the key box to take a key.\n", "Tutorial: tap TutorialKeyBox\n",
+                       "Dialogue: Hero: Tap a desk to serve its guest.\n", "Tutorial: tap TutorialDesk1\n",
+                       "Cinematic: intro finished\n", "Tutorial: finished\n", "Shift started: Lobby_1\n",
+                       "Minigame: FindKey started for "});
+        const std::string lobby = LobbyPart(output);
+        EXPECT_EQ(lobby.find("Tutorial: tap", lobby.find("Shift started: Lobby_1\n")), std::string::npos);
+        EXPECT_EQ(lobby.find("Tutorial: skipped"), std::string::npos);
+    }
 }
 
 // Inside the intro Froggy chats on the hero's phone: two messages, the hero's answer sent by a tap, and the

@@ -109,13 +109,15 @@ TEST(GameApp, ScriptErrorsNameTheAlternativesAndStopTheRun) {
         {"frame 3 tap-at 540 200\nframe 40 start Lobby_1\non \"Dialogue: Froggy\" tap SkipDialog\n"
          "on \"Dialogue: Hero\" tap SkipDialog\non \"Chat: Froggy: Serve them\" tap "
          "PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap PhoneRurodozMessenger(Clone)/TapDetector\n"
-         "at 500 tap KeyBx\n",
-         "line 7: no active object 'KeyBx' to tap; active tappable objects: KeyBox"},
+         "on \"Dialogue: Hero: Tap the key box\" tap TutorialKeyBox\non \"Dialogue: Hero: Tap a desk\" tap "
+         "TutorialDesk1\nat 500 tap KeyBx\n",
+         "line 9: no active object 'KeyBx' to tap; active tappable objects: KeyBox"},
         {"frame 3 tap-at 540 200\nframe 40 start Lobby_1\non \"Dialogue: Froggy\" tap SkipDialog\n"
          "on \"Dialogue: Hero\" tap SkipDialog\non \"Chat: Froggy: Serve them\" tap "
          "PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap PhoneRurodozMessenger(Clone)/TapDetector\n"
-         "at 500 tap Desk3\n",
-         "line 7: 'Desk3' is not active yet: nothing to tap"},
+         "on \"Dialogue: Hero: Tap the key box\" tap TutorialKeyBox\non \"Dialogue: Hero: Tap a desk\" tap "
+         "TutorialDesk1\nat 500 tap Desk3\n",
+         "line 9: 'Desk3' is not active yet: nothing to tap"},
         {"frame 40 start Lobby_9\n",
          "line 1: no level named 'Lobby_9' in the levels manifest; its levels: Lobby_1"},
     };

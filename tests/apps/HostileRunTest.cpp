@@ -87,11 +87,14 @@ const char* const kLevel = "Resources/Levels/Lobby_1.asset.json";
 const char* const kScript = "Scripts/Demo.txt";
 // A script that only accepts the consent and starts the level: for cases about loading and playing, where
 // the demo's taps would meet a course the damage changed.
-// Into the shift: past the consent, into the level, and on through the intro's two lines.
+// Into the shift: past the consent, into the level, and on through the intro's two lines, its chat and the
+// two steps of its tutorial.
 constexpr const char* kIntoTheShift =
     "frame 3 tap-at 540 200\nframe 10 start Lobby_1\non \"Dialogue: Froggy\" tap SkipDialog\n"
     "on \"Dialogue: Hero\" tap SkipDialog\non \"Chat: Froggy: Serve them\" tap "
-    "PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap PhoneRurodozMessenger(Clone)/TapDetector\n";
+    "PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap PhoneRurodozMessenger(Clone)/TapDetector\n"
+    "on \"Dialogue: Hero: Tap the key box\" tap TutorialKeyBox\non \"Dialogue: Hero: Tap a desk\" tap "
+    "TutorialDesk1\n";
 
 struct Case {
     const char* name;
@@ -118,7 +121,8 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
              d.Replace(kScript, "at 8000 tap Checkout\n", "frame 700 start Lobby_1\n");
          },
          {"Family 1 arrives", "Shift started: Lobby_1"},
-         0},
+         0,
+         "--frames 1100"},
         {"a location whose scenes start the game again",
          [](const DamagedContent& d) {
              d.Replace("Resources/Locations/WorldMap.asset.json", R"({"path": "Scenes/WorldMap"})",
@@ -196,9 +200,9 @@ TEST(HostileRun, DamagedCopiesOfTheDemoEndInTheirErrorLines) {
              d.Write(scene, text.substr(0, end) + chain + text.substr(end));
              d.Write("Scripts/Demo.txt", kIntoTheShift);
          },
-         {"Shift started: Lobby_1", "Played 800 frames"},
+         {"Shift started: Lobby_1", "Played 1000 frames"},
          0,
-         "--frames 800"},
+         "--frames 1000"},
         {"a floor outline of 20,000 points",
          [](const DamagedContent& d) { d.FloorOutline(Circle(20000)); },
          {"Outline Floor has 20000 points, more than the 2048 triangulated; refused"},

@@ -50,11 +50,11 @@ TEST_F(DemoPictures, TheLobbyPictureShowsTheDesksPictureWhereItStands) {
     engine::LogCapture log;
     std::ostringstream out;
     HeadlessRun run(GAME_CONTENT_DIR, {}, 0, 1.0f / 30.0f);
-    run.screenshots = {{3257, (dir / "lobby.png").string()}, {130, (dir / "splash.png").string()}};
+    run.screenshots = {{3351, (dir / "lobby.png").string()}, {130, (dir / "splash.png").string()}};
     ASSERT_TRUE(run.Start(out));
-    while (run.played < 3257 && run.Frame()) {
+    while (run.played < 3351 && run.Frame()) {
     }
-    ASSERT_EQ(run.played, 3257);
+    ASSERT_EQ(run.played, 3351);
     // The desk's screen point now, as a named tap aims at it.
     engine::SceneObject* desk = run.runtime()->FindObject("Desk1");
     ASSERT_NE(desk, nullptr);

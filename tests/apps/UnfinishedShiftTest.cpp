@@ -61,12 +61,11 @@ protected:
         std::filesystem::temp_directory_path() / ("unfinished-" + tag + ".db");
 };
 
-// Through the intro and its chat, then no tap: every guest is lost, the arrow points at the product each
-// asks for (the coffee guest's at the coffee flask), and the shift ends.
+// Through the intro, its chat and its tutorial, then no tap: every guest is lost, the arrow points at the
+// product each asks for (the coffee guest's at the coffee flask), and the shift ends.
 TEST_F(UnfinishedShift, AShiftWithoutATapEndsWithItsSummary) {
     int exitCode = -1;
-    const std::string output =
-        PlayDemoUntil("after 2500 tap PhoneRurodozMessenger(Clone)/TapDetector", exitCode);
+    const std::string output = PlayDemoUntil("on \"Dialogue: Hero: Tap a desk\" tap TutorialDesk1", exitCode);
     EXPECT_EQ(exitCode, 0) << output;
     ExpectSummary(output, true);
     EXPECT_NE(output.find("asks for Coffee at"), std::string::npos) << output;

@@ -2,6 +2,7 @@
 
 #include "GameTestFixture.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/PointerEvents.h"
@@ -83,6 +84,39 @@ TEST_F(MinigameSliderTest, ANonInteractableSliderIgnoresDrags) {
     DragTo(10.0f);
     EXPECT_FLOAT_EQ(slider->progress, 0.5f);
     EXPECT_EQ(finishes + reports, 0);
+}
+
+TEST_F(MinigameSliderTest, OnAnOverlayCanvasTheFingerIsMeasuredInScreenPixels) {
+    // The same track on an overlay canvas, from pixel 200 to pixel 800 of a row: the main camera above must
+    // not measure the finger.
+    engine::SceneObject* panel = engine::SceneObject::Create("Panel");
+    panel->AddComponent<engine::RectTransform>();
+    panel->AddComponent<engine::Canvas>();
+    engine::SceneObject* object = engine::SceneObject::Create("OverlaySlider", panel->GetTransform());
+    object->AddComponent<engine::RectTransform>();
+    auto* overlay = object->AddComponent<MinigameSlider>();
+    auto point = [&](const char* name, glm::vec3 at) {
+        engine::SceneObject* child = engine::SceneObject::Create(name, object->GetTransform());
+        auto* rect = child->AddComponent<engine::RectTransform>();
+        child->GetTransform()->SetPosition(at);
+        return rect;
+    };
+    overlay->startRect = point("Start", {200, 300, 0});
+    overlay->endRect = point("End", {800, 300, 0});
+    overlay->handleRect = point("Handle", {200, 300, 0});
+    overlay->hideAnts = true;
+    runtime->Step(0.02f);
+    int done = 0;
+    overlay->Initialize([&done] { ++done; });
+    const float from = overlay->startRect->GetTransform()->GetPosition().x;
+    const float to = overlay->endRect->GetTransform()->GetPosition().x;
+    engine::PointerEventData data;
+    data.position = {from + 0.75f * (to - from), 300.0f};
+    overlay->OnDrag(data);
+    EXPECT_NEAR(overlay->progress, 0.75f, 1e-3f);
+    data.position = {to, 300.0f};
+    overlay->OnDrag(data);
+    EXPECT_EQ(done, 1) << "dragged to the track's end";
 }
 
 TEST_F(MinigameSliderTest, TheTrailGathersItsAntsOnceAndWarnsOfAWrongCount) {

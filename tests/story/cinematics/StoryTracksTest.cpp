@@ -21,6 +21,7 @@
 #include "engine/Transform.h"
 #include "framework/EventHolder.h"
 #include "framework/GameEventSystem.h"
+#include "level/TutorialHintBalloon.h"
 #include "story/TestAnimaticPlayer.h"
 #include "story/cinematics/CineDirectorController.h"
 #include "story/cinematics/CinematicAnimaticTrack.h"
@@ -113,6 +114,28 @@ TEST_F(DialogueTrackTest, APausingLineHoldsTheTimelineUntilTheTap) {
     Frames(10);
     EXPECT_GT(director->time, held + 0.5);
     EXPECT_EQ(lines.size(), 1u) << "a closed line never shows again";
+}
+
+TEST_F(DialogueTrackTest, ATutorialHintLineNamesItsButtonAndSideOnTheBalloonItOpens) {
+    manager->Parameters.extraDialogBalloons.push_back({"Hint", templates.Make<TutorialHintBalloon>("Hint")});
+    CinematicDialogClip* clip = Line(1.0, "", "greeting");
+    clip->overrideBalloonType = true;
+    clip->balloonTemplateIndex = 0;
+    clip->hintButtonName = "TutorialKeyBox";
+    clip->TutorialBalloonSide = TutorialBalloonSide::BottomLeft;
+    std::vector<std::string> named;
+    {
+        auto context = KTN::GameEventSystem::Context(this);
+        KTN::GameEventSystem::Events().tutorialHintBalloonOpened.AddListener(
+            KTN::Listener::Of([&named](const std::string& name) { named.push_back(name); }));
+    }
+    Play();
+    Frames(12);
+    auto* hint = dynamic_cast<TutorialHintBalloon*>(Shown());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->hintButtonName, "TutorialKeyBox");
+    EXPECT_EQ(hint->Side, TutorialBalloonSide::BottomLeft);
+    EXPECT_EQ(named, std::vector<std::string>{"TutorialKeyBox"}) << "announced once, with the clip's button";
 }
 
 TEST_F(DialogueTrackTest, AnInGameLineGoesOnWithTheTimelineAndClosesAtItsClipsEnd) {

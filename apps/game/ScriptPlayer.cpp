@@ -95,10 +95,26 @@ void ScriptPlayer::Before(long long frame) {
     if (next < script.steps.size() && Due(script.steps[next], frame)) run();
 }
 
+namespace {
+// The text of a printed line after its game-time stamp ("   6.369 s  Minigame: ..."), or the whole line
+// when it has none: an `on` step names the text, not the time it was printed at.
+std::string_view WithoutTimeStamp(std::string_view line) {
+    size_t i = line.find_first_not_of(' ');
+    if (i == std::string_view::npos) return line;
+    const size_t digits = i;
+    while (i < line.size() && ((line[i] >= '0' && line[i] <= '9') || line[i] == '.')) ++i;
+    if (i == digits || !line.substr(i).starts_with(" s ")) return line;
+    i = line.find_first_not_of(' ', i + 2);
+    return i == std::string_view::npos ? std::string_view{} : line.substr(i);
+}
+}  // namespace
+
 void ScriptPlayer::Printed(const std::string& line) {
     if (next >= script.steps.size()) return;
     const InputStep& step = script.steps[next];
-    if (step.when == InputStep::When::OnPrinted && line.starts_with(step.printed)) printedSeen = true;
+    if (step.when == InputStep::When::OnPrinted &&
+        (line.starts_with(step.printed) || WithoutTimeStamp(line).starts_with(step.printed)))
+        printedSeen = true;
 }
 
 bool ScriptPlayer::Due(const InputStep& step, long long frame) const {

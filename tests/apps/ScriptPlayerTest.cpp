@@ -183,6 +183,28 @@ TEST_F(ScriptPlayerTest, AnOnStepRunsOnceItsLinePrintedSinceTheStepBefore) {
     EXPECT_TRUE(player.Done());
 }
 
+TEST_F(ScriptPlayerTest, AnOnStepMatchesALinePastItsGameTimeStamp) {
+    std::optional<InputScript> script =
+        InputScript::Parse("frame 1 key Space\non \"Minigame: FindKey started\" tap Desk\n", "test.txt");
+    ASSERT_TRUE(script.has_value());
+    ScriptPlayer player(*runtime, std::move(*script), "test.txt");
+    for (int frame = 0; frame < 3; ++frame) {
+        player.Before(frame);
+        runtime->Step(1.0f / 30.0f);
+    }
+    player.Printed("   6.369 s  Minigame: FindKey won after 2.1 s");  // another line of the same time
+    player.Before(3);
+    runtime->Step(1.0f / 30.0f);
+    EXPECT_EQ(clicks, 0);
+    player.Printed("   6.369 s  Minigame: FindKey started for Family 1");
+    for (int frame = 4; frame < 9; ++frame) {
+        player.Before(frame);
+        runtime->Step(1.0f / 30.0f);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(player.Done());
+}
+
 TEST(InputScriptOn, ABadOnStepIsAnErrorLineWithFileAndLine) {
     struct Case {
         const char* line;

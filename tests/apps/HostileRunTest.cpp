@@ -256,7 +256,8 @@ TEST(HostileRun, ALevelStartedAgainAfterItsShiftPlaysToItsSummary) {
         "on \"Dialogue: Froggy\" tap SkipDialog\non \"Dialogue: Hero\" tap SkipDialog\non \"Chat: Froggy: "
         "Serve "
         "them\" tap PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap "
-        "PhoneRurodozMessenger(Clone)/TapDetector\n";
+        "PhoneRurodozMessenger(Clone)/TapDetector\non \"Dialogue: Hero: Tap the key box\" tap "
+        "TutorialKeyBox\non \"Dialogue: Hero: Tap a desk\" tap TutorialDesk1\n";
     content.Write(kScript, "frame 3 tap-at 540 200\nframe 10 start Lobby_1\n" + intro +
                                "on \"Shift over: Lobby_1\" start Lobby_1\n" + intro);
     const RunResult r = RunGame("--content " + content.Content().string() + " --store " +

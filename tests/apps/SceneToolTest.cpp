@@ -63,7 +63,8 @@ TEST(SceneTool, ACopiedStationLoadsUnderFreshIdsAndTakesTaps) {
         << "frame 3 tap-at 540 200\nframe 10 start Lobby_1\non \"Dialogue: Froggy\" tap SkipDialog\n"
            "on \"Dialogue: Hero\" tap SkipDialog\non \"Chat: Froggy: Serve them\" tap "
            "PhoneRurodozMessenger(Clone)/TapDetector\nafter 2500 tap "
-           "PhoneRurodozMessenger(Clone)/TapDetector\n";
+           "PhoneRurodozMessenger(Clone)/TapDetector\non \"Dialogue: Hero: Tap the key box\" tap "
+           "TutorialKeyBox\non \"Dialogue: Hero: Tap a desk\" tap TutorialDesk1\n";
     const gamerun::RunResult run =
         gamerun::RunGame("--list-tappable 1500 --content '" + (folder / "content").string() + "' --store '" +
                          (folder / "store.db").string() + "'");

@@ -262,7 +262,9 @@ void BM_LobbyFrameWithPhotoWindow(benchmark::State& state) {
     made.windowTemplate->customersPhotoData.resize(1);
     CustomerParameters parameters;
     engine::SceneObject* guest = engine::SceneObject::Create("BenchGuest");
-    guest->AddComponent<Character>();
+    // With its animator, as every customer of the content has one: a character without one logs so each
+    // frame, which is not the window's cost.
+    guest->AddComponent<Character>()->characterAnimator = guest->AddComponent<engine::Animator>();
     auto* customer = guest->AddComponent<Customer>();
     customer->parameters = &parameters;
     float progress = 0.0f;

@@ -82,4 +82,28 @@ void BM_DemoSession(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoSession)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Start-up: from a fresh store and a new run (its runtime, content and first scene) to the frame that prints
+// the first screen's line.
+void BM_TimeToFirstScreen(benchmark::State& state) {
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<Store>();
+        std::ostringstream out;
+        state.ResumeTiming();
+        auto run = std::make_unique<HeadlessRun>(GAME_CONTENT_DIR, "", 0, kFrame);
+        bool playing = run->Start(out);
+        while (playing && out.str().find("Screen: ") == std::string::npos) playing = run->Frame();
+        state.PauseTiming();
+        frames = run->played;
+        if (!playing) state.SkipWithError("the demo ended before its first screen");
+        run->Finish();
+        run.reset();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_TimeToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace

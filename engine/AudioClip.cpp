@@ -14,14 +14,38 @@ AudioClip::AudioClip(std::string name, float clipLength) : length(clipLength) {
     SetName(std::move(name));
 }
 
+namespace {
+std::span<const unsigned char> Bytes(const std::string& text) {
+    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+}  // namespace
+
 void AudioClip::SetSamples(std::vector<float> stereo) {
     samples = std::move(stereo);
-    samples.resize(Frames() * 2);  // a half frame is dropped
-    length = static_cast<float>(static_cast<double>(Frames()) / kRate);
+    encoded.clear();
+    encoded.shrink_to_fit();
+    frames = samples.size() / 2;
+    samples.resize(frames * 2);  // a half frame is dropped
+    length = static_cast<float>(static_cast<double>(frames) / kRate);
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+    if (encoded.empty()) return samples;
+    std::string error;
+    SoundFile::Decode(Bytes(encoded), kRate, samples, error);
+    // The bytes were checked when they were read, so they decode to the frames measured then; the size is
+    // held to that count whatever happens, as the mixer steps by it.
+    samples.resize(frames * 2);
+    encoded.clear();
+    encoded.shrink_to_fit();
+    return samples;
 }
 
 bool AudioClip::LoadFile() {
     samples.clear();
+    samples.shrink_to_fit();
+    encoded.clear();
+    frames = 0;
     length = 0.0f;
     loadedFile = file;
     Runtime* runtime = Runtime::TryCurrent();
@@ -31,13 +55,13 @@ bool AudioClip::LoadFile() {
     // The refusal of a path that leaves the content folder is its own error line.
     const auto where = ContentFile(runtime->GetResources().ContentDir(), file, "", "Sound file");
     if (!where) return false;
-    const FileText read = ReadFile(*where, SoundFile::kLargestFile);
+    FileText read = ReadFile(*where, SoundFile::kLargestFile);
     std::string error = read.reason;
-    std::vector<float> decoded;
-    if (read && SoundFile::Decode(
-                    std::span(reinterpret_cast<const unsigned char*>(read.text.data()), read.text.size()),
-                    kRate, decoded, error)) {
-        SetSamples(std::move(decoded));
+    uint64_t measured = 0;
+    if (read && SoundFile::Measure(Bytes(read.text), kRate, measured, error)) {
+        frames = static_cast<size_t>(measured);
+        length = static_cast<float>(static_cast<double>(frames) / kRate);
+        if (frames > 0) encoded = std::move(read.text);
         return true;
     }
     Debug::LogError("The sound file " + where->string() + " " + error + ": the clip " + GetName() +

@@ -68,6 +68,24 @@ FileText ReadFile(const fs::path& file, size_t maxBytes) {
     return out;
 }
 
+namespace {
+// Whether a part of `file` below `root` is a link (or cannot be told): only then may the file lie outside
+// the folder. The parts are looked at one by one up to the first that does not exist, since nothing under
+// it exists either; without a link the file is inside, as it names no "..".
+bool LinkBelow(const fs::path& root, const fs::path& file) {
+    const fs::path relative = file.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") return true;  // not told apart: resolve the two
+    fs::path at = root;
+    for (const fs::path& part : relative) {
+        at /= part;
+        struct stat status {};
+        if (::lstat(at.c_str(), &status) != 0) return errno != ENOENT && errno != ENOTDIR;
+        if (S_ISLNK(status.st_mode)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 std::optional<fs::path> ContentFile(const fs::path& contentDir, std::string_view relative,
                                     std::string_view suffix, std::string_view what) {
     return FileInside(contentDir, relative, suffix, what, "the content folder");
@@ -87,6 +105,7 @@ std::optional<fs::path> FileInside(const fs::path& root, std::string_view relati
         if (part == "..") return refuse("leaves " + std::string(folder));
     fs::path file = root / given;
     file += std::string(suffix);
+    if (!LinkBelow(root, file)) return file;
     // A link inside the folder may point out of it: compare the resolved forms.
     std::error_code error;
     fs::path base = fs::weakly_canonical(root, error);

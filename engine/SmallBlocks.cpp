@@ -18,8 +18,9 @@ constexpr std::size_t kLargest = 2048;
 constexpr std::size_t kClasses = kLargest / kGrain;
 // New blocks are cut one after another from chunks of this size, aligned to it: the objects of one
 // template copy lie together, and a crowd's objects span few pages. Where the system offers large pages,
-// a chunk asks for them, so that a frame walking thousands of objects does not wait on page-table walks
-// for each.
+// every chunk after a thread's first asks for them, so that a frame walking thousands of objects does not
+// wait on page-table walks for each. The first stays on small pages, which become resident as they are
+// used: a small scene neither waits at start-up for a whole large page to be cleared nor holds it.
 constexpr std::size_t kChunk = std::size_t{2} << 20;
 
 struct FreeBlock {
@@ -39,6 +40,7 @@ thread_local FreeList lists[kClasses];
 // Blocks that start on a cache line (for types aligned to one), by size in lines.
 thread_local FreeList lineLists[kLargest / kLineBytes];
 thread_local Chunk chunk;
+thread_local bool firstChunkCut = false;
 
 constexpr bool Pooled(std::size_t size) {
     return size > 0 && size <= kLargest;
@@ -49,8 +51,10 @@ void* CutBlock(std::size_t bytes, std::size_t align = kGrain) {
     if (static_cast<std::size_t>(chunk.end - chunk.next) < skip() + bytes) {
         auto* memory = static_cast<unsigned char*>(::operator new (kChunk, std::align_val_t{kChunk}));
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-        madvise(memory, kChunk, MADV_HUGEPAGE);  // a hint: without large pages the chunk serves as well
+        // A hint: without large pages the chunk serves as well.
+        if (firstChunkCut) madvise(memory, kChunk, MADV_HUGEPAGE);
 #endif
+        firstChunkCut = true;
         chunk = {memory, memory + kChunk};
     }
     chunk.next += skip();  // the bytes skipped stay unused

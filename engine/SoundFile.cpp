@@ -42,6 +42,12 @@ bool CheckShape(int channels, long long rate, uint64_t frames, std::string& erro
     return true;
 }
 
+// How many frames at `rate` the resampling of `frames` source frames at `sourceRate` makes.
+uint64_t ResampledFrames(uint64_t frames, int sourceRate, int rate) {
+    return (frames * static_cast<uint64_t>(rate) + static_cast<uint64_t>(sourceRate) - 1) /
+           static_cast<uint64_t>(sourceRate);
+}
+
 // `frames` source frames at `sourceRate`, each read by `sample(frame, channel)`, as stereo frames at `rate`:
 // a mono source goes to both sides; between two source frames the value is interpolated linearly.
 template <class Sample>
@@ -49,8 +55,7 @@ void Resample(uint64_t frames, int channels, int sourceRate, int rate, const Sam
               std::vector<float>& stereo) {
     stereo.clear();
     if (frames == 0) return;
-    const uint64_t out = (frames * static_cast<uint64_t>(rate) + static_cast<uint64_t>(sourceRate) - 1) /
-                         static_cast<uint64_t>(sourceRate);
+    const uint64_t out = ResampledFrames(frames, sourceRate, rate);
     stereo.resize(out * 2);
     const int right = channels > 1 ? 1 : 0;
     if (sourceRate == rate) {
@@ -74,7 +79,9 @@ void Resample(uint64_t frames, int channels, int sourceRate, int rate, const Sam
     }
 }
 
-bool DecodeWav(std::span<const unsigned char> bytes, int rate, std::vector<float>& stereo,
+// Reads the file's shape, and its samples into `stereo` unless it is null; `out` is the frame count at
+// `rate`.
+bool DecodeWav(std::span<const unsigned char> bytes, int rate, std::vector<float>* stereo, uint64_t& out,
                std::string& error) {
     if (bytes.size() < 12 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return Fail(error, "is not a WAV file");
@@ -112,6 +119,8 @@ bool DecodeWav(std::span<const unsigned char> bytes, int rate, std::vector<float
         static_cast<uint64_t>(std::max(channels, 1)) * static_cast<uint64_t>(bits / 8);
     const uint64_t frames = dataSize / frameBytes;
     if (!CheckShape(channels, sourceRate, frames, error)) return false;
+    out = frames == 0 ? 0 : ResampledFrames(frames, static_cast<int>(sourceRate), rate);
+    if (!stereo) return true;
     const auto sample = [&](uint64_t frame, int channel) -> float {
         const unsigned char* p = data + frame * frameBytes + static_cast<uint64_t>(channel) * (bits / 8);
         switch (bits) {
@@ -132,7 +141,7 @@ bool DecodeWav(std::span<const unsigned char> bytes, int rate, std::vector<float
             }
         }
     };
-    Resample(frames, channels, static_cast<int>(sourceRate), rate, sample, stereo);
+    Resample(frames, channels, static_cast<int>(sourceRate), rate, sample, *stereo);
     return true;
 }
 
@@ -201,7 +210,9 @@ bool CommentsFit(std::span<const unsigned char> bytes) {
     return true;
 }
 
-bool DecodeVorbis(std::span<const unsigned char> bytes, int rate, std::vector<float>& stereo,
+// As DecodeWav. A Vorbis stream's length is known only once it is decoded, so measuring decodes it too,
+// counting the frames without keeping them.
+bool DecodeVorbis(std::span<const unsigned char> bytes, int rate, std::vector<float>* stereo, uint64_t& out,
                   std::string& error) {
     if (bytes.size() > static_cast<size_t>(INT32_MAX)) return Fail(error, "is too large");
     if (!EndsWhole(bytes)) return Fail(error, "is a Vorbis stream cut short");
@@ -223,38 +234,57 @@ bool DecodeVorbis(std::span<const unsigned char> bytes, int rate, std::vector<fl
     const int channels = info.channels;
     const uint64_t longest = static_cast<uint64_t>(SoundFile::kLongestSeconds * info.sample_rate);
     std::vector<float> decoded;
+    uint64_t frames = 0;
     constexpr int kChunk = 4096;
     float chunk[kChunk * 2];
     for (;;) {
         const int got = stb_vorbis_get_samples_float_interleaved(vorbis, channels, chunk, kChunk * channels);
         if (got <= 0) break;
-        decoded.insert(decoded.end(), chunk, chunk + static_cast<ptrdiff_t>(got) * channels);
-        if (decoded.size() / static_cast<size_t>(channels) > longest)
+        if (stereo) decoded.insert(decoded.end(), chunk, chunk + static_cast<ptrdiff_t>(got) * channels);
+        frames += static_cast<uint64_t>(got);
+        if (frames > longest)
             return Fail(error, fmt::format("is longer than {:.0f} s", SoundFile::kLongestSeconds));
     }
-    const uint64_t frames = decoded.size() / static_cast<size_t>(channels);
+    out = frames == 0 ? 0 : ResampledFrames(frames, info.sample_rate, rate);
+    if (!stereo) return true;
     const auto sample = [&](uint64_t frame, int channel) {
         const float v = decoded[frame * static_cast<uint64_t>(channels) + static_cast<uint64_t>(channel)];
         return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
     };
-    Resample(frames, channels, info.sample_rate, rate, sample, stereo);
+    Resample(frames, channels, info.sample_rate, rate, sample, *stereo);
     return true;
+}
+
+// Decode and Measure in one: the file told apart by its first bytes.
+bool Read(std::span<const unsigned char> bytes, int rate, std::vector<float>* stereo, uint64_t& frames,
+          std::string& error) {
+    frames = 0;
+    if (stereo) stereo->clear();
+    bool read = false;
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0)
+        read = DecodeWav(bytes, rate, stereo, frames, error);
+    else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
+        read = DecodeVorbis(bytes, rate, stereo, frames, error);
+    else
+        error = "is neither a WAV file nor an Ogg Vorbis stream";
+    if (!read) {
+        frames = 0;
+        if (stereo) stereo->clear();
+    }
+    return read;
 }
 
 }  // namespace
 
 bool SoundFile::Decode(std::span<const unsigned char> bytes, int rate, std::vector<float>& stereo,
                        std::string& error) {
-    stereo.clear();
-    bool read = false;
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0)
-        read = DecodeWav(bytes, rate, stereo, error);
-    else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
-        read = DecodeVorbis(bytes, rate, stereo, error);
-    else
-        error = "is neither a WAV file nor an Ogg Vorbis stream";
-    if (!read) stereo.clear();
-    return read;
+    uint64_t frames = 0;
+    return Read(bytes, rate, &stereo, frames, error);
+}
+
+bool SoundFile::Measure(std::span<const unsigned char> bytes, int rate, uint64_t& frames,
+                        std::string& error) {
+    return Read(bytes, rate, nullptr, frames, error);
 }
 
 }  // namespace engine

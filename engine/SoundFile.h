@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct SoundFile {
     // larger than the file") and `stereo` empty, for anything that is not such a sound or is damaged.
     static bool Decode(std::span<const unsigned char> bytes, int rate, std::vector<float>& stereo,
                        std::string& error);
+    // What Decode would answer, and the stereo frames it would make, without making them: a WAV file's
+    // header says it all; a Vorbis stream is decoded to be counted.
+    static bool Measure(std::span<const unsigned char> bytes, int rate, uint64_t& frames, std::string& error);
 };
 
 }  // namespace engine

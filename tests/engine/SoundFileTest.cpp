@@ -11,7 +11,9 @@
 #include "SoundBytes.h"
 #include "TempContentFixture.h"
 #include "engine/AudioClip.h"
+#include "engine/AudioOutput.h"
 #include "engine/AudioSource.h"
+#include "engine/AudioSystem.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -189,6 +191,43 @@ TEST_F(SoundClipTest, ClipsReadTheirFileOrBecomeSilenceOfLengthZero) {
     }
     for (const char* file : {"Missing.wav", "Broken.wav", "outside.wav"})
         EXPECT_EQ(log.Count(LogType::Error, file), 1) << file;
+}
+
+// Loading a clip reads and checks its file and gives it its length, but decodes nothing: a run with no
+// output plays the clip to its end without its samples; the first mix decodes them, the same as a whole read.
+TEST_F(SoundClipTest, ClipsDecodeTheirSamplesWhenFirstMixed) {
+    std::vector<int16_t> ramp(4410);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(i * 7);
+    const std::string wav = soundbytes::Wav(1, 1, 22050, 16, soundbytes::Pcm16(ramp));
+    Write("Sounds/Ramp.wav", wav);
+    Write("Resources/Audio/Ramp.asset.json",
+          R"({"type": "AudioClip", "fields": {"file": "Sounds/Ramp.wav"}})");
+    std::string error;
+    const std::vector<float> whole = Decode(wav, AudioClip::kRate, error);
+    Runtime runtime(content);
+    auto* clip = runtime.GetResources().Load<AudioClip>("Audio/Ramp");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->SamplesHeld());
+    EXPECT_EQ(clip->Frames(), whole.size() / 2);
+    EXPECT_FLOAT_EQ(clip->length,
+                    static_cast<float>(static_cast<double>(whole.size() / 2) / AudioClip::kRate));
+
+    auto* source = SceneObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->clip = clip;
+    source->Play();
+    runtime.StepFrames(10, 1.0f / 30.0f);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(clip->SamplesHeld());
+
+    struct : AudioOutput {
+        void Write(std::span<const float>) override {}
+    } out;
+    AudioSystem::Current().SetOutput(&out);
+    source->Play();
+    runtime.Step(1.0f / 30.0f);
+    AudioSystem::Current().SetOutput(nullptr);
+    EXPECT_TRUE(clip->SamplesHeld());
+    EXPECT_EQ(clip->Samples(), whole);
 }
 
 }  // namespace

@@ -116,6 +116,11 @@ void LuggageConveyor::OnEnabled() {
     events.stationFixed.AddListener(KTN::Listener::Of([this] { shouldUpdate = true; }), this);
 }
 
+void LuggageConveyor::OnDisabled() {
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
+    KTN::Singleton<LuggageConveyor>::OnDisabled();
+}
+
 void LuggageConveyor::OnFrame() {
     if (!shouldUpdate || !spawnAutomatically) return;
     spawnTimeDelay -= static_cast<int>(engine::Time::DeltaTime() * 1000.0f);
@@ -204,6 +209,7 @@ void ConveyorEntry::OnEnabled() {
 
 void ConveyorEntry::OnDisabled() {
     SetBeltAnimation(false);
+    KTN::GameEventSystem::UnregisterFromAllEvents(this);
     KTN::KTNComponent::OnDisabled();
 }
 

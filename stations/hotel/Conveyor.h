@@ -79,6 +79,8 @@ public:
     ENGINE_TYPE(LuggageConveyor, KTN::Singleton<LuggageConveyor>)
     void Describe(engine::FieldVisitor& visitor) override;
     void OnEnabled() override;
+    // Leaves the events it listens to, so a conveyor of an unloaded scene hears no later shift's.
+    void OnDisabled() override;
     void OnFrame() override;
 
     // A random template on the first segment; the next spawn is drawn from spawnDelay.

@@ -71,6 +71,18 @@ TEST_F(ConveyorTest, AConveyorWithoutTemplatesSpawnsNothingAndSaysSoOnce) {
 
 // An entry belt of two points below the main conveyor's middle point (1 unit a segment, speed 1), fed by a
 // luggage whose belt form is an inactive template; the main conveyor spawns nothing by itself.
+// A disabled conveyor (its scene unloading) has left the events it listens to, so a later shift's station
+// break does not reach it; enabled again, it hears them again.
+TEST_F(ConveyorTest, ADisabledConveyorHearsNoStationBreakUntilEnabledAgain) {
+    ASSERT_TRUE(conveyor->shouldUpdate);
+    conveyor->SetEnabled(false);
+    events().stationBreak.Invoke();
+    EXPECT_TRUE(conveyor->shouldUpdate) << "the break reached a disabled conveyor";
+    conveyor->SetEnabled(true);
+    events().stationBreak.Invoke();
+    EXPECT_FALSE(conveyor->shouldUpdate);
+}
+
 class ConveyorEntryTest : public ConveyorTest {
 protected:
     void SetUp() override {

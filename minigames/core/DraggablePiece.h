@@ -23,9 +23,10 @@ class SFX;
 // dragStart accepts runs the piece's OnGrab, then takes the hold offset (the rect's centre, lowered by
 // dragYOffset); a move stops the piece's routines, puts it under the pointer (its DragOp) and back where
 // it was when the window's dragMove refuses; a drop is the window's dragDrop.
-// It holds what both pieces keep (each piece describes its fields in its own order). `Piece` derives from
-// this and gives DragOp(data) and OnGrab(); `PlaySound` plays the click. The handlers are instantiated once,
-// in the piece's own source (its header declares them `extern template`), where the window type is complete.
+// It holds the fields the basket's `Draggable` and the drag game's `DragDraggable` share; each describes
+// them in its own order. `Piece` derives from this and gives DragOp(data) and OnGrab(); `PlaySound` plays
+// the click. The handlers are instantiated once, in the derived class's source (its header declares them
+// `extern template`), where the window type is complete.
 template <class Piece, class Window, void (*PlaySound)(KTN::SFX*)>
 class DraggablePiece : public KTN::KTNComponent,
                        public engine::IPointerDownHandler,
